@@ -1,0 +1,179 @@
+#include "platform/hub/message.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace hub {
+namespace {
+
+using nlohmann::json;
+
+std::string Record(const json& value) {
+  // Invalid UTF-8 in a text is replaced rather than thrown on.
+  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+  text += kRecordSeparator;
+  return text;
+}
+
+std::optional<json> ParseObject(std::string_view record) {
+  json value = json::parse(record, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded() || !value.is_object()) return std::nullopt;
+  return value;
+}
+
+// An optional text member: absent and null read as nothing; another type is malformed.
+bool ReadText(const json& object, const char* key, std::optional<std::string>& out) {
+  const auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return true;
+  if (!it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
+bool ReadInteger(const json& object, const char* key, std::int64_t& out) {
+  const auto it = object.find(key);
+  if (it == object.end() || !it->is_number_integer()) return false;
+  if (it->is_number_unsigned() && it->get<std::uint64_t>() > INT64_MAX) return false;
+  out = it->get<std::int64_t>();
+  return true;
+}
+
+bool CarriesCall(MessageType type) {
+  return type == MessageType::Invocation || type == MessageType::StreamInvocation;
+}
+
+}  // namespace
+
+Message Message::Invocation(std::string target, json arguments,
+                            std::optional<std::string> invocation_id) {
+  Message m;
+  m.type = MessageType::Invocation;
+  m.target = std::move(target);
+  m.arguments = std::move(arguments);
+  m.invocation_id = std::move(invocation_id);
+  return m;
+}
+
+Message Message::Completion(std::string invocation_id, json result) {
+  Message m;
+  m.type = MessageType::Completion;
+  m.invocation_id = std::move(invocation_id);
+  m.result = std::move(result);
+  return m;
+}
+
+Message Message::CompletionError(std::string invocation_id, std::string error) {
+  Message m;
+  m.type = MessageType::Completion;
+  m.invocation_id = std::move(invocation_id);
+  m.error = std::move(error);
+  return m;
+}
+
+Message Message::Ping() { return Message{}; }
+
+Message Message::Close(std::optional<std::string> error) {
+  Message m;
+  m.type = MessageType::Close;
+  m.error = std::move(error);
+  return m;
+}
+
+std::string Encode(const Message& message) {
+  json out = {{"type", static_cast<int>(message.type)}};
+  if (message.invocation_id) out["invocationId"] = *message.invocation_id;
+  if (CarriesCall(message.type)) {
+    out["target"] = message.target;
+    out["arguments"] = message.arguments;
+  }
+  if (message.result) out["result"] = *message.result;
+  if (message.error) out["error"] = *message.error;
+  if (message.type == MessageType::Close && message.allow_reconnect) out["allowReconnect"] = true;
+  return Record(out);
+}
+
+std::string Encode(const HandshakeRequest& request) {
+  return Record({{"protocol", request.protocol}, {"version", request.version}});
+}
+
+std::string Encode(const HandshakeResponse& response) {
+  json out = json::object();
+  if (response.error) out["error"] = *response.error;
+  return Record(out);
+}
+
+std::optional<Message> DecodeMessage(std::string_view record) {
+  const auto object = ParseObject(record);
+  std::int64_t type = 0;
+  if (!object || !ReadInteger(*object, "type", type) || type < INT32_MIN || type > INT32_MAX) {
+    return std::nullopt;
+  }
+  Message m;
+  m.type = static_cast<MessageType>(type);
+  if (!ReadText(*object, "invocationId", m.invocation_id) || !ReadText(*object, "error", m.error)) {
+    return std::nullopt;
+  }
+  if (CarriesCall(m.type)) {
+    const auto target = object->find("target");
+    const auto arguments = object->find("arguments");
+    if (target == object->end() || !target->is_string() || arguments == object->end() ||
+        !arguments->is_array()) {
+      return std::nullopt;
+    }
+    m.target = target->get<std::string>();
+    m.arguments = *arguments;
+  }
+  if (m.type == MessageType::Completion) {
+    if (!m.invocation_id) return std::nullopt;
+    if (const auto result = object->find("result"); result != object->end()) {
+      if (m.error) return std::nullopt;  // a completion carries a result or an error
+      m.result = *result;
+    }
+  }
+  if (const auto reconnect = object->find("allowReconnect"); reconnect != object->end()) {
+    if (!reconnect->is_boolean()) return std::nullopt;
+    m.allow_reconnect = reconnect->get<bool>();
+  }
+  return m;
+}
+
+std::optional<HandshakeRequest> DecodeHandshakeRequest(std::string_view record) {
+  const auto object = ParseObject(record);
+  if (!object) return std::nullopt;
+  const auto protocol = object->find("protocol");
+  std::int64_t version = 0;
+  if (protocol == object->end() || !protocol->is_string() ||
+      !ReadInteger(*object, "version", version)) {
+    return std::nullopt;
+  }
+  return HandshakeRequest{protocol->get<std::string>(), version};
+}
+
+std::optional<HandshakeResponse> DecodeHandshakeResponse(std::string_view record) {
+  const auto object = ParseObject(record);
+  HandshakeResponse response;
+  if (!object || !ReadText(*object, "error", response.error)) return std::nullopt;
+  return response;
+}
+
+void RecordReader::Append(std::string_view text) {
+  if (pos_ == buffer_.size()) {
+    buffer_.clear();
+    pos_ = 0;
+  }
+  buffer_.append(text);
+}
+
+std::optional<std::string> RecordReader::Next() {
+  const auto end = buffer_.find(kRecordSeparator, pos_);
+  if (end == std::string::npos) {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+    return std::nullopt;
+  }
+  std::string record = buffer_.substr(pos_, end - pos_);
+  pos_ = end + 1;
+  return record;
+}
+
+}  // namespace hub
