@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/engine/vector2.h"
+#include "platform/ui/pointer_event_data.h"
+
+namespace engine::ui {
+
+// Delivers pointer input to the UI of one engine, by hit test of screen
+// points or by object path, and keeps the selected object. Input comes from
+// the calls below (a test, a script, or the app's touch input), one pointer
+// at a time, the first finger or a mouse.
+//
+// A hit test finds the raycast-target graphics under the point that are
+// active, on a canvas with a GraphicRaycaster, and not refused by a mask or
+// a canvas group that blocks raycasts above them (up to a canvas that
+// overrides sorting). The top-most is the one drawn last: overlay canvases
+// above camera ones, then by sorting order, then by hierarchy order.
+class EventSystem : public EngineService {
+ public:
+  static EventSystem& current() { return Engine::Current().Service<EventSystem>(); }
+
+  // The hits at a screen point, top-most first.
+  std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint);
+  // The top-most hit, or null.
+  GameObject* Raycast(const Vector2& screenPoint);
+  // Whether the pointer's last position is over a UI graphic.
+  bool IsPointerOverGameObject();
+
+  GameObject* currentSelectedGameObject() const { return selected_.get(); }
+  // The old selection gets a deselect event, the new one a select event.
+  void SetSelectedGameObject(GameObject* selected);
+
+  // Pixels the pointer must move while down before a drag starts.
+  int pixelDragThreshold() const { return pixel_drag_threshold_; }
+  void set_pixelDragThreshold(int pixels) { pixel_drag_threshold_ = pixels; }
+
+  // Pointer input. A press while the pointer is down first releases it.
+  void PointerDown(const Vector2& screenPoint);
+  void PointerMove(const Vector2& screenPoint);
+  void PointerUp(const Vector2& screenPoint);
+  void Click(const Vector2& screenPoint);
+  // Presses and releases the active object at path ("UiRoot/Popup/Button",
+  // as GameObject::Find reads it) at its centre, whatever covers it. False
+  // when there is no such object.
+  bool Click(std::string_view path);
+  // Down at from, `steps` moves along the line, up at to.
+  void Drag(const Vector2& from, const Vector2& to, int steps = 10);
+  // A scroll wheel (or two-finger scroll) of delta over a point.
+  void Scroll(const Vector2& screenPoint, const Vector2& delta);
+
+ private:
+  void Press(GameObject* over, const Vector2& position);
+  void Move(GameObject* over, const Vector2& position);
+  void Release(GameObject* over, const Vector2& position);
+
+  PointerEventData pointer_;
+  bool pressed_ = false;
+  bool has_position_ = false;
+  bool selecting_ = false;
+  Handle<GameObject> selected_;
+  int pixel_drag_threshold_ = 10;
+};
+
+}  // namespace engine::ui
