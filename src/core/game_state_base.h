@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -28,6 +29,35 @@ class GameStateBase : public engine::Component {
   // True strictly inside the window: after its start and before its end.
   static bool IsCheckBlock(const engine::DateTime& serverTime, const engine::DateTime& blockTime,
                            const engine::DateTime& blockEndTime);
+
+  // Shows or hides the Android status bar (full screen when hidden), only on
+  // Android and only when the configuration lets the states toggle it.
+  static void SetStatusBar(bool isOn);
+  // Whether the configuration lets the states toggle the status bar; the data
+  // layer installs it at assembly. Without it, or before the configuration is
+  // registered, the answer is no.
+  static void SetStatusBarConfig(std::function<bool()> isStatusBarOnOff);
+
+  // Both landscape orientations allowed, both portrait ones forbidden.
+  static void SetScreenAutorotateLandscape();
+  static void SetScreenPortrait();
+  // Landscape-left, then auto-rotation.
+  static void SetScreenLandscape();
+  // All four auto-rotation flags off.
+  static void SetScreenAutorotateReset();
+  // The quality level, at most the last one.
+  static void SetQuality(int lv);
+  static int GetQuality();
+
+  // The addresses ShowUpdateView opens: settings of the build.
+  struct UpdateViewAddresses {
+    std::string android_store = "market://details?id=com.zarvo.vrell";
+    std::string ios_store = "itms-apps://apps.apple.com/app/vrell";
+    std::string web_page = "https://vrell.example/";
+  };
+  static UpdateViewAddresses& updateViewAddresses();
+  // Opens the store page of the device's platform, else the product's web page.
+  static void ShowUpdateView();
 
  protected:
   // The first activation runs Init, once per component.

@@ -1,0 +1,62 @@
+#include "app/client_scene.h"
+
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "src/core/android_safe_area.h"
+#include "src/core/built_in_resources.h"
+#include "src/core/game_manager.h"
+#include "src/core/game_resource_manager.h"
+#include "src/core/game_state_base.h"
+#include "src/core/hierarchy_mgr.h"
+#include "src/core/sound_manager.h"
+#include "src/data/game_set_mgr.h"
+
+namespace zarvo::vrell::app {
+
+namespace {
+
+// State roots start inactive: a state's object is active only while it is current.
+engine::GameObject& StateRoot(const char* name) {
+  engine::GameObject& root = engine::GameObject::Create(name);
+  root.SetActive(false);
+  return root;
+}
+
+template <typename T>
+T& Manager(const char* name) {
+  return engine::GameObject::Create(name).AddComponent<T>();
+}
+
+}  // namespace
+
+void ClientScene::Assemble() {
+  Util::BuiltInResources::Register();
+
+  // The start-up settings come first: the states read the language from them.
+  Manager<Data::GameSetMgr>("GameSetMgr");
+
+  auto& hierarchy = Manager<system::HierarchyMgr>("HierarchyMgr");
+  hierarchy.objStateWorld = &StateRoot("objStateWorld");
+  hierarchy.objStateLogin = &StateRoot("objStateLogin");
+  hierarchy.objStateTitle = &StateRoot("objStateTitle");
+  hierarchy.objStateLobby = &StateRoot("objStateLobby");
+  hierarchy.objStateDummy = &StateRoot("objStateDummy");
+  hierarchy.objStateLoginWeb = &StateRoot("objStateLoginWeb");
+  engine::GameObject& common = engine::GameObject::Create("objStateCommon");
+  hierarchy.objStateCommon = &common;
+  engine::GameObject::Create(hierarchy.Common_popuproom_path, &common.transform());
+  engine::GameObject::Create(hierarchy.WebviewMgr_Path, &common.transform());
+
+  // Until the title flow is built, the title root carries the base state.
+  hierarchy.objStateTitle->AddComponent<GameManager::GameStateBase>();
+
+  // The UI root's object; its screens and layers come with the UI frame.
+  engine::GameObject::Create("UiRoot").AddComponent<AndroidSafeArea>();
+
+  Manager<Util::GameResourceManager>("GameResourceManager");
+  Manager<GameManager::SoundManager>("SoundManager");
+  Manager<GameManager::GameManager>("GameManager");
+}
+
+}  // namespace zarvo::vrell::app

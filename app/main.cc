@@ -1,0 +1,104 @@
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "app/client_scene.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/player_prefs.h"
+#include "src/core/game_state_mgr.h"
+#include "src/core/singleton.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: vrell_client [--frames N]\n";
+constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / 60);
+
+struct Options {
+  std::optional<long long> frames;  // run until quit when absent
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--frames" && i + 1 < argc) {
+      const std::string_view value = argv[++i];
+      long long frames = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+      if (ec != std::errc() || end != value.data() + value.size() || frames < 0) return std::nullopt;
+      options.frames = frames;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+// Preferences live in the app's data folder; without it the run keeps them in memory.
+void OpenPreferences() {
+  const std::filesystem::path folder = engine::Application::persistentDataPath();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string error;
+  if (ec || !prefs::PlayerPrefs::Open(folder / "prefs.sqlite", error)) {
+    std::fprintf(stderr, "vrell_client: preferences kept in memory: %s\n", ec ? ec.message().c_str() : error.c_str());
+  }
+}
+
+const char* StateName(zarvo::vrell::GameManager::GameState state) {
+  using namespace zarvo::vrell::GameManager;
+  switch (state) {
+    case STATE_WORLD:
+      return "WORLD";
+    case STATE_LOGIN:
+      return "LOGIN";
+    case STATE_TITLE:
+      return "TITLE";
+    case STATE_LOBBY:
+      return "LOBBY";
+    case STATE_LOBBYWEB:
+      return "LOBBYWEB";
+    default:
+      return "NONE";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+
+  engine::Engine engine(engine::Clock::Mode::Real);
+  engine::Application::set_identifier("com.zarvo.vrell");
+  OpenPreferences();
+  zarvo::vrell::app::ClientScene::Assemble();
+
+  // Real time at about 60 frames a second; the engine runs its fixed steps inside.
+  long long frames = 0;
+  auto next = std::chrono::steady_clock::now();
+  while (!engine.quitRequested() && (!options->frames || frames < *options->frames)) {
+    engine.TickRealtime();
+    ++frames;
+    next += kFrame;
+    const auto now = std::chrono::steady_clock::now();
+    if (next < now) next = now;  // behind: do not rush to catch up
+    std::this_thread::sleep_until(next);
+  }
+  if (!engine.quitRequested()) engine.Quit();
+
+  using zarvo::vrell::GameManager::GameStateMgr;
+  const char* state = GameStateMgr::Exists() ? StateName(GameStateMgr::Instance().game_state) : "NONE";
+  std::printf("vrell_client: %lld frames, state %s\n", frames, state);
+  zarvo::vrell::Util::SingletonRegistry::ReleaseAll();
+  return 0;
+}

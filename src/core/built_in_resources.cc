@@ -1,0 +1,51 @@
+#include "src/core/built_in_resources.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/text_asset.h"
+
+namespace zarvo::vrell::Util {
+
+namespace {
+
+// Text tables: key, Korean, English, Japanese, placeholder id. A ';' stands
+// for a comma inside a text. Japanese shows the English text.
+constexpr const char* kStringsSystem =
+    "key,ko,en,ja,replace\n"
+    "Popup_Iayerback_Common_Title,알림,Notice,Notice,\n"
+    "Popup_Iayerback_Button_Confirm,확인,OK,OK,\n"
+    "Popup_Iayerback_Button_Cancel,취소,Cancel,Cancel,\n"
+    "Popup_Network_Error_2,네트워크 오류가 발생했습니다.,A network error occurred.,A network error occurred.,\n"
+    "Version_Check,서버에 연결할 수 없습니다.\\n네트워크 상태와 앱 버전을 확인해 주세요.,"
+    "Cannot connect to the server.\\nPlease check your network and the app version.,"
+    "Cannot connect to the server.\\nPlease check your network and the app version.,\n"
+    "Page_Version_Up_Download,새 버전이 있습니다. 앱을 업데이트해 주세요.,"
+    "A new version is available. Please update the app.,A new version is available. Please update the app.,\n";
+
+constexpr const char* kErrorTexts =
+    "key,ko,en,ja,replace\n"
+    "Net_500,서버에 연결할 수 없습니다.,Cannot connect to the server.,Cannot connect to the server.,\n"
+    "Invalid_Version,지원하지 않는 앱 버전입니다.,This version of the app is no longer supported.,"
+    "This version of the app is no longer supported.,\n"
+    "Server_Maintenance,서버 점검 중입니다.,The servers are under maintenance.,The servers are under maintenance.,\n";
+
+constexpr float kTitleMusicSeconds = 96.0f;
+
+template <typename T, typename... Args>
+void RegisterOnce(const char* path, Args&&... args) {
+  if (engine::Resources::Load<T>(path)) return;
+  engine::Resources::Register(path, std::make_shared<T>(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+void BuiltInResources::Register() {
+  RegisterOnce<engine::TextAsset>("Strings_System", "Strings_System", kStringsSystem);
+  RegisterOnce<engine::TextAsset>("eError", "eError", kErrorTexts);
+  RegisterOnce<engine::AudioClip>("Sound/title_bgm", "title_bgm", kTitleMusicSeconds);
+}
+
+}  // namespace zarvo::vrell::Util
