@@ -276,16 +276,16 @@ void Animator::Advance(Playback& playback, double seconds, std::vector<Fired>& f
                    [](const Fired& a, const Fired& b) { return a.at < b.at; });
 }
 
-// Handlers may change this animator or its object, so each call is made on a
-// copy of the handler list and stops once the animator is gone or inactive.
+// Handlers may change this animator or its object (even remove their own
+// entry, which the event survives), so raising stops once the animator is gone
+// or inactive.
 void Animator::Raise(const std::vector<Fired>& fired) {
   Handle<Component> self(this);
   for (const Fired& entry : fired) {
     if (!self || !isActiveAndEnabled()) return;
     auto it = handlers_.find(entry.event.functionName);
     if (it == handlers_.end()) continue;
-    Event<const AnimationEvent&> handlers = it->second;
-    handlers.Invoke(entry.event);
+    it->second.Invoke(entry.event);
   }
 }
 

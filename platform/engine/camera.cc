@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector4.h"
 
@@ -12,12 +13,9 @@ namespace engine {
 
 namespace {
 
-// The enabled cameras of an engine in the order they were enabled, and the
-// screen they share.
+// The enabled cameras of an engine in the order they were enabled.
 struct CameraList final : EngineService {
   std::vector<Camera*> cameras;
-  int screen_width = 1920;
-  int screen_height = 1080;
 };
 
 CameraList& Cameras() { return Engine::Current().Service<CameraList>(); }
@@ -31,21 +29,13 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-void Camera::SetScreenSize(int width, int height) {
-  if (width < 1 || height < 1) return;
-  CameraList& list = Cameras();
-  list.screen_width = width;
-  list.screen_height = height;
-}
-
 void Camera::OnEnable() { Cameras().cameras.push_back(this); }
 
 void Camera::OnDisable() { std::erase(Cameras().cameras, this); }
 
 Rect Camera::pixelRect() const {
-  const CameraList& list = Cameras();
-  const auto width = static_cast<float>(list.screen_width);
-  const auto height = static_cast<float>(list.screen_height);
+  const auto width = static_cast<float>(Screen::width());
+  const auto height = static_cast<float>(Screen::height());
   return Rect(rect_.x * width, rect_.y * height, rect_.width * width, rect_.height * height);
 }
 

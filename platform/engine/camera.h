@@ -21,10 +21,6 @@ class Camera final : public Component {
   // The first enabled camera on an active object tagged "MainCamera", or null.
   static Camera* main();
 
-  // The screen the cameras divide, in pixels (1920 x 1080 until set). Sizes
-  // below one pixel are refused.
-  static void SetScreenSize(int width, int height);
-
   float fieldOfView() const { return field_of_view_; }  // vertical, degrees
   void set_fieldOfView(float degrees) { field_of_view_ = degrees; }
   float nearClipPlane() const { return near_; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,12 +11,19 @@ namespace engine {
 // A multicast event: listeners are called in the order they were added.
 // Adding or removing listeners while the event is being raised is safe: a
 // listener added during a raise is first called on the next raise, a listener
-// removed during a raise is not called again, in this raise or later.
+// removed during a raise is not called again, in this raise or later. A
+// listener may even destroy the object that owns the event (a button whose
+// click closes its pop-up): the raise then stops without touching it.
 template <typename... Args>
 class Event {
  public:
   using Listener = std::function<void(Args...)>;
   using Token = std::uint64_t;
+
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+  ~Event() { *alive_ = false; }
 
   Token Add(Listener listener) {
     Token token = ++last_token_;
@@ -50,12 +58,15 @@ class Event {
   bool Empty() const { return Count() == 0; }
 
   void Invoke(Args... args) {
+    std::shared_ptr<bool> alive = alive_;
     ++raising_;
     const std::size_t size = entries_.size();
     for (std::size_t i = 0; i < size; ++i) {
       // Copy so a listener may remove itself while running.
       Listener listener = entries_[i].listener;
-      if (listener) listener(args...);
+      if (!listener) continue;
+      listener(args...);
+      if (!*alive) return;  // the event itself is gone
     }
     --raising_;
     Compact();
@@ -75,6 +86,7 @@ class Event {
   }
 
   std::vector<Entry> entries_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Token last_token_ = 0;
   int raising_ = 0;
   bool dirty_ = false;

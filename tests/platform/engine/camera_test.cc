@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/screen.h"
 #include "tests/platform/engine/math_test_helpers.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ using math_test::Near;
 
 class CameraTest : public ::testing::Test {
  protected:
+  // A landscape screen, so width and height cannot be mixed up unnoticed.
+  CameraTest() { Screen::SetResolution(1920, 1080, true); }
+
   Camera& MakeCamera(const std::string& name, const Vector3& position, const Vector3& euler = Vector3::zero()) {
     GameObject& object = GameObject::Create(name);
     object.transform().set_position(position);
@@ -107,8 +111,7 @@ TEST_F(CameraTest, OrthographicMapsABoxOntoTheScreen) {
 
 TEST_F(CameraTest, PixelRectFollowsTheScreenAndTheViewportRect) {
   Camera& camera = MakeCamera("side", Vector3::zero());
-  Camera::SetScreenSize(800, 600);
-  Camera::SetScreenSize(0, 600);  // refused
+  Screen::SetResolution(800, 600, true);
   camera.set_rect(Rect(0.5f, 0, 0.5f, 1));
   EXPECT_EQ(camera.pixelRect(), Rect(400, 0, 400, 600));
   EXPECT_FLOAT_EQ(camera.aspect(), 400.0f / 600.0f);

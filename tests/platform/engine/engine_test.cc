@@ -349,3 +349,22 @@ TEST(TransformTest, ReparentingKeepsWorldPlacementUnlessTold) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EventTest, AListenerMayDestroyTheEventsOwner) {
+  struct Owner {
+    Event<> clicked;
+  };
+  auto owner = std::make_unique<Owner>();
+  int later_calls = 0;
+  owner->clicked.Add([&] { owner.reset(); });
+  owner->clicked.Add([&] { ++later_calls; });
+  owner->clicked.Invoke();  // must not touch the destroyed event (sanitizers check)
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(later_calls, 0);
+}
+
+}  // namespace
+}  // namespace engine
