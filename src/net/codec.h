@@ -1,0 +1,520 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/date_time.h"
+#include "platform/msgpack/reader.h"
+#include "platform/msgpack/writer.h"
+#include "src/net/field.h"
+
+// The MessagePack codecs of every wire type. Each `Formatter<T>` has
+//   static void Serialize(pack::Writer&, const T&);
+//   static bool Deserialize(pack::Reader&, T&);   // false: the reader holds the error
+// The field type decides the form: optional<T> is T or nil, vector and set an
+// array, map a map, a record (a type with Fields()) a map with text keys, an
+// enumeration a signed 32-bit integer, unique_ptr<B> of a union base B the
+// two-element union array, vector<std::byte> a byte string.
+namespace MessagePack {
+
+template <class T>
+struct Formatter;
+
+template <class T>
+concept WireRecord = std::is_class_v<T> && requires {
+  T::Fields();
+};
+
+template <class E>
+concept WireEnum = std::is_enum_v<E> && !kEnumName<E>.empty();
+
+template <std::int32_t Key, class T>
+struct UnionMember {
+  static constexpr std::int32_t kKey = Key;
+  using Type = T;
+};
+
+// A union base declares its members:
+//   template <> struct UnionTable<ActionResultBase> {
+//     static constexpr std::string_view kName = "ActionResultBase";
+//     using Members = std::tuple<UnionMember<0, LoginAck>, ...>;
+//   };
+template <class B>
+struct UnionTable;
+
+template <class B>
+concept UnionBase = requires {
+  UnionTable<B>::kName;
+};
+
+// What a value of T is held in: a union base by owning pointer, the rest as is.
+template <class T>
+using WireValue = std::conditional_t<UnionBase<T>, std::unique_ptr<T>, T>;
+
+// Date-times travel as UTC instants; unspecified ones count as local.
+pack::Timestamp ToTimestamp(engine::DateTime value);
+// False for an instant outside 0001-01-01..9999-12-31.
+inline bool FromTimestamp(pack::Timestamp value, engine::DateTime& out) {
+  constexpr std::int64_t kTicksPerSecond = engine::TimeSpan::kTicksPerSecond;
+  constexpr std::int64_t kEpochSeconds = engine::DateTime::kUnixEpochTicks / kTicksPerSecond;
+  constexpr std::int64_t kMaxSeconds = engine::DateTime::kMaxTicks / kTicksPerSecond - kEpochSeconds;
+  if (value.seconds < -kEpochSeconds || value.seconds > kMaxSeconds) return false;
+  // The last second of 9999 has room for every sub-second tick, so this stays in range.
+  out = engine::DateTime(engine::DateTime::kUnixEpochTicks + value.seconds * kTicksPerSecond + value.nanoseconds / 100,
+                         engine::DateTimeKind::Utc);
+  return true;
+}
+[[gnu::cold]] bool FailDateRange(pack::Reader& r);
+
+template <>
+struct Formatter<bool> {
+  static void Serialize(pack::Writer& w, bool value) { w.WriteBool(value); }
+  static bool Deserialize(pack::Reader& r, bool& value) { return r.ReadBool(value); }
+};
+
+template <class T>
+requires std::integral<T> &&(!std::same_as<T, bool>)struct Formatter<T> {
+  static void Serialize(pack::Writer& w, T value) { w.WriteInteger(value); }
+  static bool Deserialize(pack::Reader& r, T& value) { return r.ReadInteger(value); }
+};
+
+template <>
+struct Formatter<float> {
+  static void Serialize(pack::Writer& w, float value) { w.WriteFloat32(value); }
+  static bool Deserialize(pack::Reader& r, float& value) { return r.ReadFloat32(value); }
+};
+
+template <>
+struct Formatter<double> {
+  static void Serialize(pack::Writer& w, double value) { w.WriteFloat64(value); }
+  static bool Deserialize(pack::Reader& r, double& value) { return r.ReadFloat64(value); }
+};
+
+template <>
+struct Formatter<std::string> {
+  static void Serialize(pack::Writer& w, const std::string& value) { w.WriteString(value); }
+  static bool Deserialize(pack::Reader& r, std::string& value) {
+    std::string_view text;
+    if (!r.ReadString(text)) return false;
+    value.assign(text);
+    return true;
+  }
+};
+
+template <>
+struct Formatter<ByteString> {
+  static void Serialize(pack::Writer& w, const ByteString& value) {
+    w.WriteBinary({reinterpret_cast<const std::uint8_t*>(value.data()), value.size()});
+  }
+  static bool Deserialize(pack::Reader& r, ByteString& value) {
+    std::span<const std::uint8_t> bytes;
+    if (!r.ReadBinary(bytes)) return false;
+    const auto* first = reinterpret_cast<const std::byte*>(bytes.data());
+    value.assign(first, first + bytes.size());
+    return true;
+  }
+};
+
+template <>
+struct Formatter<engine::DateTime> {
+  static void Serialize(pack::Writer& w, engine::DateTime value) { w.WriteTimestamp(ToTimestamp(value)); }
+  static bool Deserialize(pack::Reader& r, engine::DateTime& value) {
+    pack::Timestamp timestamp;
+    if (!r.ReadTimestamp(timestamp)) return false;
+    return FromTimestamp(timestamp, value) || FailDateRange(r);
+  }
+};
+
+// A duration as its count of 100-nanosecond ticks.
+template <>
+struct Formatter<engine::TimeSpan> {
+  static void Serialize(pack::Writer& w, engine::TimeSpan value) { w.WriteInteger(value.Ticks()); }
+  static bool Deserialize(pack::Reader& r, engine::TimeSpan& value) {
+    std::int64_t ticks = 0;
+    if (!r.ReadInteger(ticks)) return false;
+    value = engine::TimeSpan(ticks);
+    return true;
+  }
+};
+
+template <WireEnum E>
+struct Formatter<E> {
+  static void Serialize(pack::Writer& w, E value) { w.WriteInteger(static_cast<std::int32_t>(value)); }
+  static bool Deserialize(pack::Reader& r, E& value) {
+    std::int32_t number = 0;
+    if (!r.ReadInteger(number)) return false;
+    value = static_cast<E>(number);  // numbers without a name are carried unchanged
+    return true;
+  }
+};
+
+template <class T>
+struct Formatter<std::optional<T>> {
+  static void Serialize(pack::Writer& w, const std::optional<T>& value) {
+    if (value) {
+      Formatter<T>::Serialize(w, *value);
+    } else {
+      w.WriteNil();
+    }
+  }
+  static bool Deserialize(pack::Reader& r, std::optional<T>& value) {
+    if (r.TryReadNil()) {
+      value.reset();
+      return true;
+    }
+    if (!value) value.emplace();
+    return Formatter<T>::Deserialize(r, *value);
+  }
+};
+
+namespace detail {
+
+// Elements take at least one byte each, so a count read from the input never
+// reserves more than the input could hold.
+inline std::size_t Reservable(const pack::Reader& r, std::uint32_t count) {
+  return std::min<std::size_t>(count, r.remaining());
+}
+
+template <class Container, class T>
+void WriteArray(pack::Writer& w, const Container& values) {
+  w.WriteArrayHeader(static_cast<std::uint32_t>(values.size()));
+  for (const auto& v : values) Formatter<T>::Serialize(w, v);
+}
+
+}  // namespace detail
+
+template <class T>
+struct Formatter<std::vector<T>> {
+  static void Serialize(pack::Writer& w, const std::vector<T>& value) {
+    detail::WriteArray<std::vector<T>, T>(w, value);
+  }
+  static bool Deserialize(pack::Reader& r, std::vector<T>& value) {
+    std::uint32_t count = 0;
+    if (!r.ReadArrayHeader(count)) return false;
+    value.clear();
+    value.reserve(detail::Reservable(r, count));
+    for (std::uint32_t i = 0; i < count; ++i) {
+      T element{};
+      if (!Formatter<T>::Deserialize(r, element)) return false;
+      value.push_back(std::move(element));
+    }
+    return true;
+  }
+};
+
+template <class T>
+struct Formatter<std::set<T>> {
+  static void Serialize(pack::Writer& w, const std::set<T>& value) { detail::WriteArray<std::set<T>, T>(w, value); }
+  static bool Deserialize(pack::Reader& r, std::set<T>& value) {
+    std::uint32_t count = 0;
+    if (!r.ReadArrayHeader(count)) return false;
+    value.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+      T element{};
+      if (!Formatter<T>::Deserialize(r, element)) return false;
+      value.insert(std::move(element));
+    }
+    return true;
+  }
+};
+
+template <class K, class V>
+struct Formatter<std::map<K, V>> {
+  static void Serialize(pack::Writer& w, const std::map<K, V>& value) {
+    w.WriteMapHeader(static_cast<std::uint32_t>(value.size()));
+    for (const auto& [k, v] : value) {
+      Formatter<K>::Serialize(w, k);
+      Formatter<V>::Serialize(w, v);
+    }
+  }
+  // A key that occurs twice keeps its later value, as record keys do.
+  static bool Deserialize(pack::Reader& r, std::map<K, V>& value) {
+    std::uint32_t count = 0;
+    if (!r.ReadMapHeader(count)) return false;
+    value.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+      K k{};
+      V v{};
+      if (!Formatter<K>::Deserialize(r, k) || !Formatter<V>::Deserialize(r, v)) return false;
+      value.insert_or_assign(std::move(k), std::move(v));
+    }
+    return true;
+  }
+};
+
+// The static description of a record, derived from its Fields() once.
+template <WireRecord T>
+struct RecordInfo {
+  static constexpr auto kFields = T::Fields();
+  static constexpr std::size_t kCount = std::tuple_size_v<decltype(kFields)>;
+  template <std::size_t I>
+  using FieldType = typename std::tuple_element_t<I, decltype(kFields)>::Type;
+
+  static constexpr std::array<std::string_view, kCount> kNames =
+      std::apply([](const auto&... f) { return std::array<std::string_view, kCount>{f.name...}; }, kFields);
+
+  // Field positions ordered by key bytes, for the lookup of keys that arrive
+  // out of order.
+  static constexpr std::array<std::size_t, kCount> kByName = [] {
+    std::array<std::size_t, kCount> order{};
+    for (std::size_t i = 0; i < kCount; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) { return kNames[a] < kNames[b]; });
+    return order;
+  }();
+  static_assert(
+      [] {
+        for (std::size_t i = 1; i < kCount; ++i) {
+          if (kNames[kByName[i - 1]] == kNames[kByName[i]]) return false;
+        }
+        return true;
+      }(),
+      "a record lists a key twice");
+
+  // Position of the field with this key, or kCount.
+  static std::size_t Find(std::string_view key) {
+    const auto it = std::lower_bound(kByName.begin(), kByName.end(), key,
+                                     [](std::size_t i, std::string_view k) { return kNames[i] < k; });
+    return it != kByName.end() && kNames[*it] == key ? *it : kCount;
+  }
+
+  // Every key as a complete MessagePack text value, encoded when the program
+  // is built and copied verbatim. Keys are short: fixstr, or str 8 from 32 bytes.
+  static_assert(std::ranges::all_of(kNames, [](std::string_view name) { return name.size() <= 0xFF; }),
+                "a key longer than 255 bytes");
+  static constexpr auto kKeyOffsets = [] {
+    std::array<std::size_t, kCount + 1> offsets{};
+    for (std::size_t i = 0; i < kCount; ++i)
+      offsets[i + 1] = offsets[i] + (kNames[i].size() <= 31 ? 1 : 2) + kNames[i].size();
+    return offsets;
+  }();
+  static constexpr auto kEncodedKeys = [] {
+    std::array<std::uint8_t, kKeyOffsets[kCount]> bytes{};
+    std::size_t at = 0;
+    for (const auto name : kNames) {
+      if (name.size() <= 31) {
+        bytes[at++] = static_cast<std::uint8_t>(0xA0 + name.size());
+      } else {
+        bytes[at++] = 0xD9;
+        bytes[at++] = static_cast<std::uint8_t>(name.size());
+      }
+      for (const char c : name) bytes[at++] = static_cast<std::uint8_t>(c);
+    }
+    return bytes;
+  }();
+  template <std::size_t I>
+  static constexpr std::span<const std::uint8_t, kKeyOffsets[I + 1] - kKeyOffsets[I]> kEncodedKey{
+      kEncodedKeys.data() + kKeyOffsets[I], kKeyOffsets[I + 1] - kKeyOffsets[I]};
+
+  // Consumes field `index`'s key when the input continues with its bytes; the
+  // compare has a fixed length per field, so it compiles to a few loads.
+  static bool TryConsumeKey(std::size_t index, pack::Reader& r) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return ((index == I && r.TryConsume(kEncodedKey<I>)) || ...);
+    }
+    (std::make_index_sequence<kCount>{});
+  }
+
+  // Reads field `index` by that field's codec; the dispatch inlines each one.
+  static bool ReadField(std::size_t index, pack::Reader& r, T& value) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      bool ok = false;
+      static_cast<void>(
+          ((index == I && (ok = Formatter<FieldType<I>>::Deserialize(r, value.*(std::get<I>(kFields).member)), true)) ||
+           ...));
+      return ok;
+    }
+    (std::make_index_sequence<kCount>{});
+  }
+};
+
+template <WireRecord T>
+struct Formatter<T> {
+  using Info = RecordInfo<T>;
+
+  // Every field is written, absent ones as nil, so the header is fixed per type.
+  static void Serialize(pack::Writer& w, const T& value) {
+    w.WriteMapHeader(static_cast<std::uint32_t>(Info::kCount));
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      ((w.WriteRaw(Info::template kEncodedKey<I>),
+        Formatter<typename Info::template FieldType<I>>::Serialize(w, value.*(std::get<I>(Info::kFields).member))),
+       ...);
+    }
+    (std::make_index_sequence<Info::kCount>{});
+  }
+
+  // Fields whose key does not come stay empty, whatever T's defaults are;
+  // unknown keys are skipped, and a repeated key's later value wins.
+  static bool Deserialize(pack::Reader& r, T& value) {
+    std::uint32_t count = 0;
+    if (!r.ReadMapHeader(count)) return false;
+    std::apply([&](const auto&... f) { ((value.*(f.member) = {}), ...); }, Info::kFields);
+    std::size_t next = 0;  // keys mostly arrive in wire order: try the next one's bytes first
+    for (std::uint32_t i = 0; i < count; ++i) {
+      std::size_t index = next;
+      if (!Info::TryConsumeKey(next, r)) {
+        std::string_view key;
+        if (!r.ReadString(key)) return false;
+        index = Info::Find(key);
+        if (index == Info::kCount) {
+          if (!r.Skip()) return false;
+          continue;
+        }
+      }
+      if (!Info::ReadField(index, r, value)) return false;
+      next = index + 1;
+    }
+    return true;
+  }
+};
+
+std::string InvalidUnionText(std::string_view base_name);
+
+template <UnionBase B>
+struct Formatter<std::unique_ptr<B>> {
+  using Members = typename UnionTable<B>::Members;
+  static constexpr std::size_t kCount = std::tuple_size_v<Members>;
+
+  struct Entry {
+    std::int32_t key;
+    bool (*read)(pack::Reader&, std::unique_ptr<B>&);
+    void (*write)(pack::Writer&, const B&);  // null for a member that is itself a union base
+  };
+
+  template <class M>
+  static bool ReadMember(pack::Reader& r, std::unique_ptr<B>& value) {
+    if constexpr (UnionBase<M>) {
+      std::unique_ptr<M> inner;
+      if (!Formatter<std::unique_ptr<M>>::Deserialize(r, inner)) return false;
+      value = std::move(inner);
+    } else {
+      if (r.TryReadNil()) {
+        value.reset();
+        return true;
+      }
+      auto member = std::make_unique<M>();
+      if (!Formatter<M>::Deserialize(r, *member)) return false;
+      value = std::move(member);
+    }
+    return true;
+  }
+
+  template <class M>
+  static void WriteMember(pack::Writer& w, const B& value) {
+    Formatter<M>::Serialize(w, static_cast<const M&>(value));
+  }
+
+  // Sorted by key, for the lookup on decode.
+  static constexpr std::array<Entry, kCount> kEntries = [] {
+    auto entries = []<class... U>(std::type_identity<std::tuple<U...>>) {
+      return std::array<Entry, kCount>{
+          Entry{U::kKey, &ReadMember<typename U::Type>,
+                UnionBase<typename U::Type> ? nullptr : &WriteMember<typename U::Type>}...};
+    }(std::type_identity<Members>{});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    return entries;
+  }();
+  static_assert(
+      [] {
+        for (std::size_t i = 1; i < kCount; ++i) {
+          if (kEntries[i - 1].key == kEntries[i].key) return false;
+        }
+        return true;
+      }(),
+      "a union lists a key twice");
+
+  // From a member's exact type to its entry; built once. Keyed by the
+  // type_info's address, which is cheap to hash; a miss falls back to the
+  // type's identity, which also holds where one type has two type_infos.
+  struct TypeLookup {
+    std::unordered_map<const std::type_info*, const Entry*> by_address;
+    std::unordered_map<std::type_index, const Entry*> by_type;
+
+    const Entry* Find(const std::type_info& type) const {
+      if (const auto it = by_address.find(&type); it != by_address.end()) return it->second;
+      const auto it = by_type.find(type);
+      return it == by_type.end() ? nullptr : it->second;
+    }
+  };
+  static const TypeLookup& ByType() {
+    static const TypeLookup lookup = [] {
+      TypeLookup l{decltype(TypeLookup::by_address)(kCount), decltype(TypeLookup::by_type)(kCount)};
+      [&]<class... U>(std::type_identity<std::tuple<U...>>) {
+        (
+            [&] {
+              if constexpr (!UnionBase<typename U::Type>) {
+                l.by_address.emplace(&typeid(typename U::Type), FindKey(U::kKey));
+                l.by_type.emplace(typeid(typename U::Type), FindKey(U::kKey));
+              }
+            }(),
+            ...);
+      }(std::type_identity<Members>{});
+      return l;
+    }();
+    return lookup;
+  }
+
+  // A type without a key (the base itself, a type outside the table) is
+  // written as nil.
+  static void SerializeValue(pack::Writer& w, const B* value) {
+    const Entry* entry = value ? ByType().Find(typeid(*value)) : nullptr;
+    if (!entry) {
+      w.WriteNil();
+      return;
+    }
+    w.WriteArrayHeader(2);
+    w.WriteInteger(entry->key);
+    entry->write(w, *value);
+  }
+  static void Serialize(pack::Writer& w, const std::unique_ptr<B>& value) { SerializeValue(w, value.get()); }
+
+  // An unknown key gives no value and consumes the body; that is not an error.
+  static bool Deserialize(pack::Reader& r, std::unique_ptr<B>& value) {
+    value.reset();
+    if (r.TryReadNil()) return true;
+    if (!r.PeekArray()) {
+      if (r.remaining() == 0) return r.Fail(pack::ErrorCode::kEndOfInput, "input ends inside a value");
+      return r.Fail(pack::ErrorCode::kInvalid, InvalidUnionText(UnionTable<B>::kName));
+    }
+    std::uint32_t count = 0;
+    if (!r.ReadArrayHeader(count)) return false;
+    if (count != 2) return r.Fail(pack::ErrorCode::kInvalid, InvalidUnionText(UnionTable<B>::kName));
+    std::int32_t key = 0;
+    if (!r.ReadInteger(key)) return false;
+    const Entry* entry = FindKey(key);
+    return entry ? entry->read(r, value) : r.Skip();
+  }
+
+  // Keys are small and mostly dense: a direct table from key to entry.
+  static constexpr std::int32_t kMaxKey = kEntries.empty() ? -1 : kEntries.back().key;
+  static_assert(kEntries.empty() || (kEntries.front().key >= 0 && kMaxKey < 8192),
+                "union keys out of the table's range");
+  static constexpr auto kByKey = [] {
+    std::array<std::int16_t, kMaxKey + 1> slots{};
+    std::fill(slots.begin(), slots.end(), std::int16_t{-1});
+    for (std::size_t i = 0; i < kCount; ++i) slots[kEntries[i].key] = static_cast<std::int16_t>(i);
+    return slots;
+  }();
+  static const Entry* FindKey(std::int32_t key) {
+    if (key < 0 || key > kMaxKey || kByKey[key] < 0) return nullptr;
+    return &kEntries[kByKey[key]];
+  }
+};
+
+}  // namespace MessagePack

@@ -1,0 +1,218 @@
+#include "src/net/codec_registry.h"
+
+#include <algorithm>
+#include <atomic>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "src/net/game_heartbeat_req.h"
+#include "src/net/http_action_result.h"
+#include "src/net/reply_union.h"
+#include "src/net/request_unions.h"
+#include "src/net/wire_name.h"
+
+namespace MessagePack {
+
+namespace {
+
+using Entry = GeneratedResolverGetFormatterHelper::Entry;
+
+class TableBuilder;
+
+// Registers T and walks on to the types it is made of.
+template <class T>
+struct Walk {
+  static void Visit(TableBuilder& table);
+};
+
+class TableBuilder {
+ public:
+  template <class T>
+  void Visit() {
+    Walk<T>::Visit(*this);
+  }
+
+  // False when T is in the table already.
+  template <class T>
+  bool Add(WireKind kind) {
+    if (!seen_.insert(typeid(T)).second) return false;
+    entries_.push_back(Entry{typeid(T), kind, WireName<T>(), &StaticFormatter<T>::Instance()});
+    return true;
+  }
+
+  std::vector<Entry> Take() && {
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.kind < b.kind; });
+    return std::move(entries_);
+  }
+
+ private:
+  std::unordered_set<std::type_index> seen_;
+  std::vector<Entry> entries_;
+};
+
+template <class T>
+void Walk<T>::Visit(TableBuilder& table) {
+  if constexpr (UnionBase<T>) {
+    if (table.Add<T>(WireKind::kUnion)) {
+      [&]<class... U>(std::type_identity<std::tuple<U...>>) {
+        (table.Visit<typename U::Type>(), ...);
+      }(std::type_identity<typename UnionTable<T>::Members>{});
+    }
+  } else if constexpr (WireRecord<T>) {
+    if (table.Add<T>(WireKind::kObject)) {
+      std::apply([&](const auto&... f) { (table.Visit<typename std::decay_t<decltype(f)>::Type>(), ...); },
+                 RecordInfo<T>::kFields);
+    }
+  } else if constexpr (WireEnum<T>) {
+    table.Add<T>(WireKind::kEnumeration);
+  }
+  // Anything else is a built-in: numbers, text, byte strings, date-times.
+}
+
+template <class T>
+struct Walk<std::optional<T>> {
+  static void Visit(TableBuilder& table) { table.Visit<T>(); }
+};
+template <class B>
+struct Walk<std::unique_ptr<B>> {
+  static void Visit(TableBuilder& table) { table.Visit<B>(); }
+};
+template <>
+struct Walk<ByteString> {
+  static void Visit(TableBuilder&) {}
+};
+template <class T>
+struct Walk<std::vector<T>> {
+  static void Visit(TableBuilder& table) {
+    if (table.Add<std::vector<T>>(WireKind::kCollection)) table.Visit<T>();
+  }
+};
+template <class T>
+struct Walk<std::set<T>> {
+  static void Visit(TableBuilder& table) {
+    if (table.Add<std::set<T>>(WireKind::kCollection)) table.Visit<T>();
+  }
+};
+template <class K, class V>
+struct Walk<std::map<K, V>> {
+  static void Visit(TableBuilder& table) {
+    if (table.Add<std::map<K, V>>(WireKind::kCollection)) {
+      table.Visit<K>();
+      table.Visit<V>();
+    }
+  }
+};
+
+struct Table {
+  std::vector<Entry> entries;
+  std::unordered_map<std::type_index, std::size_t> numbers;
+};
+
+const Table& TheTable() {
+  static const Table table = [] {
+    TableBuilder builder;
+    // The roots: every union base, and each type with a MessagePack form that
+    // no union or record reaches.
+    builder.Visit<Shared::ActionResultBase>();
+    builder.Visit<Shared::ActionNoti>();
+    builder.Visit<Shared::ReliableRequestBase>();
+    builder.Visit<Shared::SignalrRequestBase>();
+    builder.Visit<Shared::SignalrReliableRequestBase>();
+    builder.Visit<Shared::HttpActionResult>();
+    builder.Visit<Shared::Game_HeartbeatReq>();
+    builder.Visit<Shared::LogoutAck>();
+    builder.Visit<Shared::House_All_InfoAck>();
+    builder.Visit<Shared::Item_EnterListNoti>();
+    builder.Visit<Shared::Item_Trade_NftAck>();
+    builder.Visit<Shared::Player_GetInfoAck>();
+    Table t{std::move(builder).Take(), {}};
+    t.numbers.reserve(t.entries.size());
+    for (std::size_t i = 0; i < t.entries.size(); ++i) t.numbers.emplace(t.entries[i].type, i);
+    return t;
+  }();
+  return table;
+}
+
+template <class... T>
+std::unordered_map<std::type_index, const FormatterBase*> Builtins() {
+  return {{typeid(T), &StaticFormatter<T>::Instance()}...};
+}
+
+}  // namespace
+
+std::span<const Entry> GeneratedResolverGetFormatterHelper::Entries() { return TheTable().entries; }
+
+std::optional<std::size_t> GeneratedResolverGetFormatterHelper::Number(std::type_index type) {
+  const auto& numbers = TheTable().numbers;
+  const auto it = numbers.find(type);
+  if (it == numbers.end()) return std::nullopt;
+  return it->second;
+}
+
+const FormatterBase* GeneratedResolverGetFormatterHelper::GetFormatter(std::type_index type) {
+  const auto number = Number(type);
+  return number ? TheTable().entries[*number].formatter : nullptr;
+}
+
+const GeneratedResolver& GeneratedResolver::Instance() {
+  static const GeneratedResolver instance;
+  return instance;
+}
+
+const FormatterBase* GeneratedResolver::Find(std::type_index type) const {
+  return GeneratedResolverGetFormatterHelper::GetFormatter(type);
+}
+
+const BuiltinResolver& BuiltinResolver::Instance() {
+  static const BuiltinResolver instance;
+  return instance;
+}
+
+const FormatterBase* BuiltinResolver::Find(std::type_index type) const {
+  static const auto builtins =
+      Builtins<bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, std::int64_t,
+               std::uint64_t, float, double, std::string, std::optional<std::string>, ByteString,
+               std::optional<ByteString>, engine::DateTime, std::optional<engine::DateTime>, engine::TimeSpan,
+               std::optional<engine::TimeSpan>>();
+  const auto it = builtins.find(type);
+  return it == builtins.end() ? nullptr : it->second;
+}
+
+std::size_t detail::NextTypeSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+CodecLookup& CodecLookup::Default() {
+  static CodecLookup lookup({&BuiltinResolver::Instance()});
+  return lookup;
+}
+
+bool CodecLookup::SetChain(std::vector<const CodecSource*> chain) {
+  if (used_) return false;
+  chain_ = std::move(chain);
+  return true;
+}
+
+const FormatterBase* CodecLookup::Cached(std::size_t slot, std::type_index type) const {
+  if (slot >= cache_.size()) cache_.resize(slot + 1);
+  auto& cached = cache_[slot];
+  if (!cached) {
+    used_ = true;
+    cached = nullptr;
+    for (const CodecSource* source : chain_) {
+      if (const FormatterBase* found = source->Find(type)) {
+        cached = found;
+        break;
+      }
+    }
+  }
+  return *cached;
+}
+
+bool MessagePackInitializer::Init() {
+  return CodecLookup::Default().SetChain({&GeneratedResolver::Instance(), &BuiltinResolver::Instance()});
+}
+
+}  // namespace MessagePack

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "src/net/action_result_base.h"
+
+// Replies and notifications of fishing, fishing events and e-bike rides.
+// A message's own fields go here: the members, then a Fields() that lists
+// them in wire order ahead of the base fields, e.g.
+//   static constexpr auto Fields() {
+//     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
+//   }
+namespace Shared {
+
+struct Fishing_EnterNoti final : NotiOf<"Fishing_EnterNoti", eProtocolType::Fishing_EnterNoti> {
+  using NotiOf::NotiOf;
+};
+struct Fishing_ExitNoti final : NotiOf<"Fishing_ExitNoti", eProtocolType::Fishing_ExitNoti> {
+  using NotiOf::NotiOf;
+};
+struct Fishing_EndNoti final : NotiOf<"Fishing_EndNoti", eProtocolType::Fishing_EndNoti> {
+  using NotiOf::NotiOf;
+};
+struct EBike_EnterNoti final : NotiOf<"EBike_EnterNoti", eProtocolType::EBike_EnterNoti> {
+  using NotiOf::NotiOf;
+};
+struct EBike_EndNoti final : NotiOf<"EBike_EndNoti", eProtocolType::EBike_EndNoti> {
+  using NotiOf::NotiOf;
+};
+struct EBike_ExitNoti final : NotiOf<"EBike_ExitNoti", eProtocolType::EBike_ExitNoti> {
+  using NotiOf::NotiOf;
+};
+struct Fishing_EnterAck final : ReplyOf<"Fishing_EnterAck", eProtocolType::Fishing_EnterAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Fishing_ExitAck final : ReplyOf<"Fishing_ExitAck", eProtocolType::Fishing_ExitAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Fishing_StartAck final : ReplyOf<"Fishing_StartAck", eProtocolType::Fishing_StartAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Fishing_RankingAck final : ReplyOf<"Fishing_RankingAck", eProtocolType::Fishing_RankingAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Event_WinterFishingTicketAck final
+    : ReplyOf<"Event_WinterFishingTicketAck", eProtocolType::Event_WinterFishingTicketAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Event_RewardAck final : ReplyOf<"Event_RewardAck", eProtocolType::Event_RewardAck> {
+  using ReplyOf::ReplyOf;
+};
+struct EBike_EnterAck final : ReplyOf<"EBike_EnterAck", eProtocolType::EBike_EnterAck> {
+  using ReplyOf::ReplyOf;
+};
+struct EBike_StartAck final : ReplyOf<"EBike_StartAck", eProtocolType::EBike_StartAck> {
+  using ReplyOf::ReplyOf;
+};
+struct EBike_ExitAck final : ReplyOf<"EBike_ExitAck", eProtocolType::EBike_ExitAck> {
+  using ReplyOf::ReplyOf;
+};
+struct EBike_EndAck final : ReplyOf<"EBike_EndAck", eProtocolType::EBike_EndAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Fish_SyntheticAck final : ReplyOf<"Fish_SyntheticAck", eProtocolType::Synthetic_FishAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Fishing_Ranking_AllScoreAck final
+    : ReplyOf<"Fishing_Ranking_AllScoreAck", eProtocolType::Fishing_RankingAllScoreAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Event_FishingContestTicketAck final
+    : ReplyOf<"Event_FishingContestTicketAck", eProtocolType::Event_FishingContestTicketAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Fish_Synthetic_NftAck final : ReplyOf<"Fish_Synthetic_NftAck", eProtocolType::Synthetic_Fish_NftAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Fish_Synthetic_SellAck final : ReplyOf<"Fish_Synthetic_SellAck", eProtocolType::Synthetic_Fish_SellAck> {
+  using ReplyOf::ReplyOf;
+};
+
+}  // namespace Shared

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "src/net/action_result_base.h"
+
+// Replies and notifications of quests.
+// A message's own fields go here: the members, then a Fields() that lists
+// them in wire order ahead of the base fields, e.g.
+//   static constexpr auto Fields() {
+//     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
+//   }
+namespace Shared {
+
+struct QuestNoti final : NotiOf<"QuestNoti", eProtocolType::Quest_Noti> {
+  using NotiOf::NotiOf;
+};
+struct QuestEvent_InfoAck final : ReplyOf<"QuestEvent_InfoAck", eProtocolType::QuestEvent_InfoAck> {
+  using ReplyOf::ReplyOf;
+};
+struct QuestEvent_RewardAck final : ReplyOf<"QuestEvent_RewardAck", eProtocolType::QuestEvent_RewardAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Quest_InfoAck final : ReplyOf<"Quest_InfoAck", eProtocolType::Quest_InfoAck> {
+  using ReplyOf::ReplyOf;
+};
+struct QuestMan_InfoAck final : ReplyOf<"QuestMan_InfoAck", eProtocolType::QuestMan_InfoAck> {
+  using ReplyOf::ReplyOf;
+};
+struct QuestMan_RewardAck final : ReplyOf<"QuestMan_RewardAck", eProtocolType::QuestMan_RewardAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Quest_RewardAck final : ReplyOf<"Quest_RewardAck", eProtocolType::Quest_RewardAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Quest_VideoEndAck final : ReplyOf<"Quest_VideoEndAck", eProtocolType::Quest_VideoEndAck> {
+  using ReplyOf::ReplyOf;
+};
+struct QuestMan_QuizSelectAck final : ReplyOf<"QuestMan_QuizSelectAck", eProtocolType::Quiz_SelectAck> {
+  using ReplyOf::ReplyOf;
+};
+struct QuestMan_AcceptAck final : ReplyOf<"QuestMan_AcceptAck", eProtocolType::QuestMan_AcceptAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Quest_TrailArrivalAck final : ReplyOf<"Quest_TrailArrivalAck", eProtocolType::Quest_TrailArrivalAck> {
+  using ReplyOf::ReplyOf;
+};
+struct Quest_TrailRewardAck final : ReplyOf<"Quest_TrailRewardAck", eProtocolType::Quest_TrailRewardAck> {
+  using ReplyOf::ReplyOf;
+};
+struct VqHalwynBank_DailyQuest_Noti final
+    : NotiOf<"VqHalwynBank_DailyQuest_Noti", eProtocolType::VqHalwynBank_DailyQuest_Noti> {
+  using NotiOf::NotiOf;
+};
+
+}  // namespace Shared

@@ -1,0 +1,165 @@
+// Our encodings read by an independent MessagePack implementation.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <msgpack.hpp>
+#include <string>
+#include <tuple>
+
+#include "src/net/game_heartbeat_req.h"
+#include "src/net/protocol_serializer.h"
+#include "tests/net/wire_test_support.h"
+
+namespace {
+
+using namespace Shared;
+using engine::DateTime;
+using engine::DateTimeKind;
+using MessagePack::Field;
+using wire_test::Bytes;
+
+// A one-line text of what msgpack-cxx read: maps with their keys in order,
+// timestamps as microseconds since 1970.
+std::string Describe(const msgpack::object& o) {
+  switch (o.type) {
+    case msgpack::type::NIL:
+      return "nil";
+    case msgpack::type::BOOLEAN:
+      return o.via.boolean ? "true" : "false";
+    case msgpack::type::POSITIVE_INTEGER:
+      return std::to_string(o.via.u64);
+    case msgpack::type::NEGATIVE_INTEGER:
+      return std::to_string(o.via.i64);
+    case msgpack::type::FLOAT32:
+    case msgpack::type::FLOAT64: {
+      char text[40];
+      std::snprintf(text, sizeof text, "%s:%.9g", o.type == msgpack::type::FLOAT32 ? "f32" : "f64", o.via.f64);
+      return text;
+    }
+    case msgpack::type::STR:
+      return "\"" + std::string(o.via.str.ptr, o.via.str.size) + "\"";
+    case msgpack::type::BIN:
+      return "bin:" + std::to_string(o.via.bin.size);
+    case msgpack::type::ARRAY: {
+      std::string text = "[";
+      for (std::uint32_t i = 0; i < o.via.array.size; ++i) text += (i ? "," : "") + Describe(o.via.array.ptr[i]);
+      return text + "]";
+    }
+    case msgpack::type::MAP: {
+      std::string text = "{";
+      for (std::uint32_t i = 0; i < o.via.map.size; ++i) {
+        text += (i ? "," : "") + Describe(o.via.map.ptr[i].key) + ":" + Describe(o.via.map.ptr[i].val);
+      }
+      return text + "}";
+    }
+    case msgpack::type::EXT: {
+      using Micros = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
+      if (o.via.ext.type() != -1) return "ext";
+      return "ts:" + std::to_string(o.as<Micros>().time_since_epoch().count());
+    }
+  }
+  return "?";
+}
+
+std::string Oracle(const Bytes& bytes) {
+  const msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return Describe(handle.get());
+}
+
+template <class T>
+Bytes Encode(const MessagePack::WireValue<T>& value) {
+  return ProtocolSerializer::Serialize<T>(value).value();
+}
+
+constexpr std::int64_t kNewYearMicros = 1704067200LL * 1000000;
+DateTime NewYear2024() { return DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc); }
+
+TEST(OracleTest, EnvelopeMessages) {
+  EXPECT_EQ(Oracle(Encode<Game_HeartbeatReq>(Game_HeartbeatReq{})), "{\"seq\":0,\"server_now\":nil}");
+  EXPECT_EQ(Oracle(Encode<ActionResultBase>(std::make_unique<ErrorAck>(NewYear2024(), eError::Net_500))),
+            "[3000,{\"server_time\":ts:" + std::to_string(kNewYearMicros) + ",\"error\":-110}]");
+  EXPECT_EQ(Oracle(Encode<HttpActionResult>(HttpActionResult(std::make_unique<Player_LoginAck>()))),
+            "{\"results\":[[1000,{\"server_time\":ts:-62135596800000000,\"error\":0}]]}");
+  Game_HeartbeatReq stamped;
+  stamped.server_now = NewYear2024().AddMilliseconds(500);
+  EXPECT_EQ(Oracle(Encode<SignalrRequestBase>(std::make_unique<Player_LoginReq>())),
+            "[43,{\"seq\":0,\"server_now\":nil}]");
+  EXPECT_EQ(Oracle(Encode<Game_HeartbeatReq>(stamped)),
+            "{\"seq\":0,\"server_now\":ts:" + std::to_string(kNewYearMicros + 500000) + "}");
+}
+
+TEST(OracleTest, GoldenByteStrings) {
+  using wire_test::Hex;
+  EXPECT_EQ(Oracle(Hex("D7 FF 77 35 94 00 65 92 00 80")), "ts:" + std::to_string(kNewYearMicros + 500000));
+  EXPECT_EQ(Oracle(Hex("C7 0C FF 00 00 00 00 FF FF FF F1 88 6E 09 00")), "ts:-62135596800000000");
+  EXPECT_EQ(Oracle(Hex("85 A7 76 65 72 73 69 6F 6E A3 31 2E 30 A3 73 65 71 00 AB 73 65 73 73 69 6F 6E 5F 6B 65 79 "
+                       "C0 B4 73 65 73 73 69 6F 6E 5F 61 63 63 65 73 73 5F 74 6F 6B 65 6E C0 AA 73 65 72 76 65 72 5F "
+                       "6E 6F 77 C0")),
+            "{\"version\":\"1.0\",\"seq\":0,\"session_key\":nil,\"session_access_token\":nil,\"server_now\":nil}");
+}
+
+TEST(OracleTest, IntegersAndEnumerations) {
+  EXPECT_EQ(Oracle(wire_test::EncodeWith(std::uint32_t{4000})), "4000");
+  EXPECT_EQ(Oracle(wire_test::EncodeWith(std::int32_t{-1})), "-1");
+  EXPECT_EQ(Oracle(wire_test::EncodeWith(eError::Expired_Session)), "10002");
+  EXPECT_EQ(Oracle(wire_test::EncodeWith(eError::Net_500)), "-110");
+  EXPECT_EQ(Oracle(wire_test::EncodeWith(std::int64_t{INT64_MIN})), std::to_string(INT64_MIN));
+  EXPECT_EQ(Oracle(wire_test::EncodeWith(std::uint64_t{UINT64_MAX})), std::to_string(UINT64_MAX));
+}
+
+struct Sample {
+  static constexpr std::string_view kTypeName = "Sample";
+  std::optional<std::string> version;
+  std::optional<std::string> empty_text;
+  std::optional<std::vector<std::int32_t>> absent_list;
+  std::optional<std::vector<std::int32_t>> empty_list;
+  std::uint32_t default_medal_upgrade_material_count = 5;
+  float ratio = 0.25f;
+  double weight = -1.5;
+  bool flag = true;
+  std::optional<MessagePack::ByteString> blob = MessagePack::ByteString(3);
+  DateTime empty_time;
+  std::optional<std::map<std::uint32_t, std::int16_t>> counts = std::map<std::uint32_t, std::int16_t>{{7, -300}};
+  static constexpr auto Fields() {
+    return std::tuple{Field("version", &Sample::version),
+                      Field("empty_text", &Sample::empty_text),
+                      Field("absent_list", &Sample::absent_list),
+                      Field("empty_list", &Sample::empty_list),
+                      Field("default_medal_upgrade_material_count", &Sample::default_medal_upgrade_material_count),
+                      Field("ratio", &Sample::ratio),
+                      Field("weight", &Sample::weight),
+                      Field("flag", &Sample::flag),
+                      Field("blob", &Sample::blob),
+                      Field("empty_time", &Sample::empty_time),
+                      Field("counts", &Sample::counts)};
+  }
+};
+
+TEST(OracleTest, EveryFieldForm) {
+  Sample sample;
+  sample.version = "1.0";
+  sample.empty_text = "";
+  sample.empty_list.emplace();
+  EXPECT_EQ(Oracle(wire_test::EncodeWith(sample)),
+            "{\"version\":\"1.0\",\"empty_text\":\"\",\"absent_list\":nil,\"empty_list\":[],"
+            "\"default_medal_upgrade_material_count\":5,\"ratio\":f32:0.25,\"weight\":f64:-1.5,\"flag\":true,"
+            "\"blob\":bin:3,\"empty_time\":ts:-62135596800000000,\"counts\":{7:-300}}");
+}
+
+TEST(OracleTest, EveryReplyUnionMember) {
+  [&]<class... U>(std::type_identity<std::tuple<U...>>) {
+    (
+        [&] {
+          const Bytes bytes =
+              Encode<ActionResultBase>(std::make_unique<typename U::Type>(NewYear2024(), eError::Net_500));
+          EXPECT_EQ(Oracle(bytes), "[" + std::to_string(U::kKey) +
+                                       ",{\"server_time\":ts:" + std::to_string(kNewYearMicros) + ",\"error\":-110}]");
+        }(),
+        ...);
+  }(std::type_identity<MessagePack::UnionTable<ActionResultBase>::Members>{});
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "platform/msgpack/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Whether each integer form is accepted by each field width. Columns: the
+// forms, written with a value that fits every type that accepts the form.
+struct Form {
+  const char* name;
+  Bytes bytes;
+};
+const Form kForms[] = {
+    {"positive fixint", {0x05}},
+    {"negative fixint", {0xFB}},
+    {"uint 8", {0xCC, 0x05}},
+    {"uint 16", {0xCD, 0x00, 0x05}},
+    {"uint 32", {0xCE, 0x00, 0x00, 0x00, 0x05}},
+    {"uint 64", {0xCF, 0, 0, 0, 0, 0, 0, 0, 0x05}},
+    {"int 8", {0xD0, 0xFB}},
+    {"int 16", {0xD1, 0xFF, 0xFB}},
+    {"int 32", {0xD2, 0xFF, 0xFF, 0xFF, 0xFB}},
+    {"int 64", {0xD3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB}},
+};
+
+template <class T>
+std::string Accepted() {
+  std::string row;
+  for (const auto& form : kForms) {
+    pack::Reader reader(form.bytes);
+    T value{};
+    const bool ok = reader.ReadInteger(value);
+    if (ok) {
+      EXPECT_EQ(static_cast<std::int64_t>(value), form.bytes.back() == 0x05 ? 5 : -5) << form.name;
+      EXPECT_EQ(reader.offset(), form.bytes.size()) << form.name;
+    }
+    row += ok ? 'y' : '.';
+  }
+  return row;
+}
+
+TEST(ReaderTest, IntegerFormsAcceptedByEachWidth) {
+  //                                      +fix -fix u8 u16 u32 u64 i8 i16 i32 i64
+  EXPECT_EQ(Accepted<std::uint8_t>(), "y.y.......");
+  EXPECT_EQ(Accepted<std::int8_t>(), "yy....y...");
+  EXPECT_EQ(Accepted<std::int16_t>(), "yyyy..yy..");
+  EXPECT_EQ(Accepted<std::uint16_t>(), "y.yy......");
+  EXPECT_EQ(Accepted<std::int32_t>(), "yyyyy.yyy.");
+  EXPECT_EQ(Accepted<std::uint32_t>(), "y.yyy.....");
+  EXPECT_EQ(Accepted<std::int64_t>(), "yyyyyyyyyy");
+}
+
+TEST(ReaderTest, UnsignedFormAboveASignedFieldIsOutOfRange) {
+  struct Case {
+    Bytes bytes;
+    bool ok;
+  };
+  {
+    const Case cases[] = {{{0xCD, 0x7F, 0xFF}, true}, {{0xCD, 0x80, 0x00}, false}};
+    for (const auto& c : cases) {
+      pack::Reader reader(c.bytes);
+      std::int16_t value = 0;
+      EXPECT_EQ(reader.ReadInteger(value), c.ok);
+      if (!c.ok) {
+        EXPECT_EQ(reader.error().code, pack::ErrorCode::kOutOfRange);
+      }
+    }
+  }
+  {
+    const Case cases[] = {{{0xCE, 0x7F, 0xFF, 0xFF, 0xFF}, true}, {{0xCE, 0x80, 0x00, 0x00, 0x00}, false}};
+    for (const auto& c : cases) {
+      pack::Reader reader(c.bytes);
+      std::int32_t value = 0;
+      EXPECT_EQ(reader.ReadInteger(value), c.ok);
+    }
+  }
+  {
+    const Case cases[] = {{{0xCF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, true},
+                          {{0xCF, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, false}};
+    for (const auto& c : cases) {
+      pack::Reader reader(c.bytes);
+      std::int64_t value = 0;
+      EXPECT_EQ(reader.ReadInteger(value), c.ok);
+    }
+  }
+  // Signed forms hold values below a narrower type's minimum too.
+  const Bytes reader_bytes{0xD1, 0xFF, 0x00};
+  pack::Reader reader(reader_bytes);  // -256
+  std::int16_t fits = 0;
+  EXPECT_TRUE(reader.ReadInteger(fits));
+  EXPECT_EQ(fits, -256);
+}
+
+TEST(ReaderTest, FloatsAcceptIntegersButFloat32NeverFloat64) {
+  float f = 0;
+  EXPECT_TRUE(pack::Reader(Bytes{0x03}).ReadFloat32(f));
+  EXPECT_EQ(f, 3.0f);
+  EXPECT_TRUE(pack::Reader(Bytes{0xCA, 0x3F, 0xC0, 0x00, 0x00}).ReadFloat32(f));
+  EXPECT_EQ(f, 1.5f);
+  const Bytes narrow_bytes{0xCB, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0};
+  pack::Reader narrow(narrow_bytes);
+  EXPECT_FALSE(narrow.ReadFloat32(f));
+  EXPECT_EQ(narrow.error().code, pack::ErrorCode::kWrongForm);
+
+  double d = 0;
+  EXPECT_TRUE(pack::Reader(Bytes{0xCB, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0}).ReadFloat64(d));
+  EXPECT_EQ(d, 1.5);
+  EXPECT_TRUE(pack::Reader(Bytes{0xCA, 0x3F, 0xC0, 0x00, 0x00}).ReadFloat64(d));
+  EXPECT_EQ(d, 1.5);
+  EXPECT_TRUE(pack::Reader(Bytes{0xD0, 0x92}).ReadFloat64(d));
+  EXPECT_EQ(d, -110.0);
+  EXPECT_FALSE(pack::Reader(Bytes{0xC0}).ReadFloat64(d));
+}
+
+TEST(ReaderTest, TextAndBytesAreViewsOfTheirForms) {
+  std::string_view text;
+  const Bytes str8_bytes{0xD9, 0x02, 'h', 'i', 0xA1, 'x'};
+  pack::Reader str8(str8_bytes);
+  EXPECT_TRUE(str8.ReadString(text));
+  EXPECT_EQ(text, "hi");
+  EXPECT_TRUE(str8.ReadString(text));
+  EXPECT_EQ(text, "x");
+  EXPECT_FALSE(pack::Reader(Bytes{0xC4, 0x01, 'x'}).ReadString(text));  // bin is not text
+
+  std::span<const std::uint8_t> bytes;
+  const Bytes bin_bytes{0xC5, 0x00, 0x01, 0x7A};
+  pack::Reader bin(bin_bytes);
+  EXPECT_TRUE(bin.ReadBinary(bytes));
+  EXPECT_EQ(bytes.size(), 1u);
+  EXPECT_EQ(bytes[0], 0x7A);
+  EXPECT_FALSE(pack::Reader(Bytes{0xA1, 'x'}).ReadBinary(bytes));
+}
+
+TEST(ReaderTest, TruncatedValuesFailAtTheEnd) {
+  const Bytes truncated[] = {{},           {0xCD, 0x01},       {0xA3, 'a'}, {0xD9}, {0xC4, 0x02, 0x00},
+                             {0xDC, 0x00}, {0xD6, 0xFF, 0x00}, {0xCB, 0x00}};
+  for (const auto& bytes : truncated) {
+    pack::Reader reader(bytes);
+    std::int32_t i = 0;
+    std::string_view s;
+    std::span<const std::uint8_t> b;
+    std::uint32_t n = 0;
+    pack::Timestamp t;
+    double d = 0;
+    const bool any = reader.ReadInteger(i) || pack::Reader(bytes).ReadString(s) || pack::Reader(bytes).ReadBinary(b) ||
+                     pack::Reader(bytes).ReadArrayHeader(n) || pack::Reader(bytes).ReadTimestamp(t) ||
+                     pack::Reader(bytes).ReadFloat64(d) || pack::Reader(bytes).Skip();
+    EXPECT_FALSE(any) << bytes.size();
+  }
+  const Bytes reader_bytes{0xCD, 0x01};
+  pack::Reader reader(reader_bytes);
+  std::int32_t i = 0;
+  EXPECT_FALSE(reader.ReadInteger(i));
+  EXPECT_EQ(reader.error().code, pack::ErrorCode::kEndOfInput);
+}
+
+TEST(ReaderTest, TimestampsOfTypeMinusOneOnly) {
+  pack::Timestamp t;
+  EXPECT_TRUE(pack::Reader(Bytes{0xD6, 0xFF, 0x65, 0x92, 0x00, 0x80}).ReadTimestamp(t));
+  EXPECT_EQ(t, (pack::Timestamp{1704067200, 0}));
+  EXPECT_TRUE(pack::Reader(Bytes{0xD7, 0xFF, 0x77, 0x35, 0x94, 0x00, 0x65, 0x92, 0x00, 0x80}).ReadTimestamp(t));
+  EXPECT_EQ(t, (pack::Timestamp{1704067200, 500000000}));
+  EXPECT_TRUE(pack::Reader(Bytes{0xC7, 0x0C, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xF1, 0x88, 0x6E, 0x09, 0x00})
+                  .ReadTimestamp(t));
+  EXPECT_EQ(t, (pack::Timestamp{-62135596800, 0}));
+
+  const Bytes rejected[] = {
+      {0xD6, 0x01, 0x65, 0x92, 0x00, 0x80},                          // another extension type
+      {0xC7, 0x08, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0},                    // ext 8 of the wrong length
+      {0xD7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFC, 0x00, 0x00, 0x00, 0x00},  // nanoseconds past a second
+      {0xD4, 0xFF, 0x00},                                            // fixext 1
+      {0xCE, 0x65, 0x92, 0x00, 0x80},                                // a plain integer
+  };
+  for (const auto& bytes : rejected) {
+    pack::Reader reader(bytes);
+    EXPECT_FALSE(reader.ReadTimestamp(t));
+    EXPECT_NE(reader.error().code, pack::ErrorCode::kNone);
+  }
+}
+
+TEST(ReaderTest, SkipConsumesOneWholeValue) {
+  // {"a": [1, {"b": [nil, true]}, ext8, "xyz"], "c": 2.0} then a trailing 7.
+  const Bytes bytes = {0x82, 0xA1, 'a', 0x94, 0x01, 0x81, 0xA1, 'b',  0x92, 0xC0, 0xC3, 0xC7, 0x02, 0x05, 0xAA, 0xBB,
+                       0xA3, 'x',  'y', 'z',  0xA1, 'c',  0xCB, 0x40, 0,    0,    0,    0,    0,    0,    0,    0x07};
+  pack::Reader reader(bytes);
+  EXPECT_TRUE(reader.Skip());
+  EXPECT_EQ(reader.offset(), bytes.size() - 1);
+  std::int32_t tail = 0;
+  EXPECT_TRUE(reader.ReadInteger(tail));
+  EXPECT_EQ(tail, 7);
+}
+
+TEST(ReaderTest, SkipHandlesDeepNestingWithoutRecursion) {
+  Bytes deep(200000, 0x91);  // [[[[...]]]]
+  deep.push_back(0x00);
+  pack::Reader reader(deep);
+  EXPECT_TRUE(reader.Skip());
+  EXPECT_EQ(reader.offset(), deep.size());
+
+  // A count far beyond the input fails at the end instead of looping.
+  const Bytes huge_bytes{0xDD, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+  pack::Reader huge(huge_bytes);
+  EXPECT_FALSE(huge.Skip());
+  EXPECT_EQ(huge.error().code, pack::ErrorCode::kEndOfInput);
+  EXPECT_FALSE(pack::Reader(Bytes{0xC1}).Skip());  // never used
+}
+
+TEST(ReaderTest, FirstFailureIsKept) {
+  const Bytes reader_bytes{0xC0, 0x01};
+  pack::Reader reader(reader_bytes);
+  bool b = false;
+  EXPECT_FALSE(reader.ReadBool(b));
+  std::int32_t i = 0;
+  EXPECT_FALSE(reader.TryReadNil());  // nothing reads after a failure
+  EXPECT_FALSE(reader.ReadInteger(i));
+  EXPECT_EQ(reader.error().code, pack::ErrorCode::kWrongForm);
+  EXPECT_EQ(reader.error().offset, 0u);
+}
+
+}  // namespace
