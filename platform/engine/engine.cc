@@ -87,7 +87,8 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& visit, bool i
 
 GameObject& Engine::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent) {
   // Built inactive, so no component wakes before the copy is complete.
-  GameObject& root = MakeObject(objectTemplate.name + "(Clone)", parent, nullptr, false);
+  GameObject& root = MakeObject(objectTemplate.name + "(Clone)", parent,
+                                objectTemplate.transform ? objectTemplate.transform() : nullptr, false);
   if (objectTemplate.build) objectTemplate.build(root);
   if (objectTemplate.active) root.SetActive(true);
   return root;

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/template_asset.h"
+#include "platform/ui/rect_transform.h"
 #include "src/ui/pop_common_big.h"
 #include "src/ui/pop_cost.h"
 #include "src/ui/pop_effect.h"
@@ -56,21 +57,28 @@ const std::vector<FrameTemplate>& BuiltInTemplates() {
   return templates;
 }
 
+// Screens are UI objects: their roots are rects, so they can fill their layer.
+engine::ObjectTemplate ScreenTemplate(std::string_view asset, UiTemplates::Build build) {
+  engine::ObjectTemplate screen(std::string(asset), std::move(build));
+  screen.transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
+  return screen;
+}
+
 }  // namespace
 
 bool UiTemplates::RegisterUiScreen(Ui_Type type, Build build) {
   const auto* info = zarvo::vrell::Common::FindUiTypeInfo(type);
   if (info == nullptr || info->asset.empty()) return false;
-  engine::TemplateRegistry::Instance().Register({std::string(info->asset), std::move(build)});
+  engine::TemplateRegistry::Instance().Register(ScreenTemplate(info->asset, std::move(build)));
   return true;
 }
 
 void UiTemplates::RegisterFrameTemplates() {
   auto& registry = engine::TemplateRegistry::Instance();
-  for (const FrameTemplate& entry : BundleTemplates()) registry.Register({std::string(entry.asset), entry.build});
+  for (const FrameTemplate& entry : BundleTemplates()) registry.Register(ScreenTemplate(entry.asset, entry.build));
   for (const FrameTemplate& entry : BuiltInTemplates()) {
     const std::string path(entry.asset);
-    registry.Register({path, entry.build});
+    registry.Register(ScreenTemplate(path, entry.build));
     if (engine::Resources::Load<engine::TemplateAsset>(path) == nullptr) {
       engine::Resources::Register(path, std::make_shared<engine::TemplateAsset>(path));
     }

@@ -368,3 +368,20 @@ TEST(EventTest, AListenerMayDestroyTheEventsOwner) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class PanelTransform : public Transform {};
+
+TEST(TemplateTest, ACopysRootTakesTheTemplatesTransformKind) {
+  Engine engine;
+  ObjectTemplate panel("Panel", nullptr);
+  panel.transform = [] { return std::make_unique<PanelTransform>(); };
+  GameObject& copy = engine.Instantiate(panel);
+  EXPECT_NE(dynamic_cast<PanelTransform*>(&copy.transform()), nullptr);
+  EXPECT_EQ(copy.GetComponent<Transform>(), &copy.transform());
+}
+
+}  // namespace
+}  // namespace engine
