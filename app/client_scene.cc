@@ -11,6 +11,8 @@
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/sound_manager.h"
 #include "src/data/game_set_mgr.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/ui_templates.h"
 
 namespace zarvo::vrell::app {
 
@@ -51,8 +53,9 @@ void ClientScene::Assemble() {
   // Until the title flow is built, the title root carries the base state.
   hierarchy.objStateTitle->AddComponent<GameManager::GameStateBase>();
 
-  // The UI root's object; its screens and layers come with the UI frame.
-  engine::GameObject::Create("UiRoot").AddComponent<AndroidSafeArea>();
+  // The UI root with its layers, and the frame's own pop-up templates.
+  Ui::UiTemplates::RegisterFrameTemplates();
+  Ui::UiRoot::Build().gameObject().AddComponent<AndroidSafeArea>();
 
   Manager<Util::GameResourceManager>("GameResourceManager");
   Manager<GameManager::SoundManager>("SoundManager");

@@ -67,6 +67,9 @@ class HierarchyMgr : public zarvo::vrell::Util::SingletonMono<HierarchyMgr> {
     return Lookup(kCommonPopup, Common_popuproom_path, objStateCommon);
   }
   engine::GameObject* common_webviewMgr() { return Lookup(kWebview, WebviewMgr_Path, objStateCommon); }
+  // The UI root's talk-bubble container; read each time, not cached.
+  engine::GameObject* ui_object_3dUi() const { return engine::GameObject::Find(ui_talk_bubbles_path); }
+  std::string ui_talk_bubbles_path = "/UiRoot/uiTalkBokPool";
 
   // The scene paths configured by key, under the world root; the data layer
   // supplies the map when the scene is assembled.

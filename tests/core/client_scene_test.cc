@@ -8,6 +8,7 @@
 #include "src/core/localization_mgr.h"
 #include "src/core/sound_manager.h"
 #include "src/data/game_set_mgr.h"
+#include "src/ui/ui_root.h"
 #include "tests/core/core_fixture.h"
 
 namespace zarvo::vrell {
@@ -34,6 +35,9 @@ TEST_F(ClientSceneTest, TheAssembledClientReachesTitle) {
   }
   EXPECT_NE(hierarchy.common_webviewMgr(), nullptr);
   EXPECT_NE(hierarchy.common_popuproom(), nullptr);
+  EXPECT_NE(hierarchy.ui_object_3dUi(), nullptr);
+  ASSERT_TRUE(Ui::UiRoot::inst);
+  EXPECT_NE(Ui::UiRoot::inst->GetParent(Common::E_Ui_Root_Popup), nullptr);
   EXPECT_EQ(Common::LocalizationMgr::Instance().Language(), engine::SystemLanguage::Korean);
   EXPECT_NE(GameManager::SoundManager::Instance().GetClip(Common::SoundType_BGM, "title_bgm"), nullptr);
 }
