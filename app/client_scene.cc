@@ -56,6 +56,8 @@ void ClientScene::Assemble() {
   // The UI root with its layers, and the frame's own pop-up templates.
   Ui::UiTemplates::RegisterFrameTemplates();
   Ui::UiRoot::Build().gameObject().AddComponent<AndroidSafeArea>();
+  // In LOBBY and LOBBYWEB the frame's errors go to the web page's pop-up.
+  Ui::UiRoot::SetWebviewPopAction(&GameManager::GameStateBase::ShowWebviewPop);
 
   Manager<Util::GameResourceManager>("GameResourceManager");
   Manager<GameManager::SoundManager>("SoundManager");

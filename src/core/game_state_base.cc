@@ -91,4 +91,19 @@ void GameStateBase::ShowUpdateView() {
   }
 }
 
+namespace {
+std::function<void(const std::string&, bool)>& WebviewPopSink() {
+  static std::function<void(const std::string&, bool)> sink;
+  return sink;
+}
+}  // namespace
+
+void GameStateBase::SetWebviewPopSink(std::function<void(const std::string& msg, bool isUpdate)> showWebPop) {
+  WebviewPopSink() = std::move(showWebPop);
+}
+
+void GameStateBase::ShowWebviewPop(const std::string& msg) {
+  if (WebviewPopSink()) WebviewPopSink()(msg, false);
+}
+
 }  // namespace zarvo::vrell::GameManager

@@ -59,6 +59,11 @@ class GameStateBase : public engine::Component {
   // Opens the store page of the device's platform, else the product's web page.
   static void ShowUpdateView();
 
+  // Asks the web page to show its error pop-up with `msg`. The web-view
+  // manager installs how at assembly; until then nothing is shown.
+  static void ShowWebviewPop(const std::string& msg);
+  static void SetWebviewPopSink(std::function<void(const std::string& msg, bool isUpdate)> showWebPop);
+
  protected:
   // The first activation runs Init, once per component.
   void Awake() override { Init(); }
