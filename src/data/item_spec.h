@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/protocol/e_item_type.h"
+#include "src/net/messages/e_item_type.h"
 
 namespace Shared {
 

@@ -8,6 +8,11 @@
 
 #include "src/net/game_heartbeat_req.h"
 #include "src/net/http_action_result.h"
+#include "src/net/messages/gift_result.h"
+#include "src/net/messages/server_records.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/messages/shared_enums.h"
+#include "src/net/messages/town_records.h"
 #include "src/net/reply_union.h"
 #include "src/net/request_unions.h"
 #include "src/net/wire_name.h"
@@ -126,6 +131,37 @@ const Table& TheTable() {
     builder.Visit<Shared::Item_EnterListNoti>();
     builder.Visit<Shared::Item_Trade_NftAck>();
     builder.Visit<Shared::Player_GetInfoAck>();
+    builder.Visit<Shared::GiftResultBase>();
+    builder.Visit<Shared::GiftResults>();
+    builder.Visit<Shared::Connect_InfoReq>();
+    builder.Visit<Shared::Session_CheckReq>();
+    builder.Visit<Shared::LogoutReq>();
+    builder.Visit<Shared::ServerCheckReq>();
+    builder.Visit<Shared::Chat_LoginReq>();
+    builder.Visit<Shared::AuthSMSReq>();
+    builder.Visit<Shared::AuthSMSNumberReq>();
+    builder.Visit<Shared::AuthMailReq>();
+    builder.Visit<Shared::AuthMailNumberReq>();
+    builder.Visit<Shared::Auth_InfoNotiReq>();
+    builder.Visit<Shared::Password_ChangeReq>();
+    builder.Visit<Shared::UnregisterReq>();
+    builder.Visit<Shared::FirebaseTokenReq>();
+    builder.Visit<Shared::Intergration_NewPasswordReq>();
+    builder.Visit<Shared::Intergration_NickSettingReq>();
+    builder.Visit<Shared::HMac_InfoReq>();
+    builder.Visit<Shared::ZubProposeNoReq>();
+    builder.Visit<Shared::KakaoReq>();
+    builder.Visit<Shared::NaverReq>();
+    builder.Visit<Shared::UserData>();
+    builder.Visit<Shared::World_PlayerData>();
+    builder.Visit<Shared::ContentStateData>();
+    builder.Visit<Shared::CostInfo>();
+    builder.Visit<Shared::GiftInfo>();
+    builder.Visit<Shared::AutoBattleRewardData>();
+    builder.Visit<Shared::Town_Data>();
+    [&]<class... E>(std::type_identity<std::tuple<E...>>) {
+      (builder.Visit<E>(), ...);
+    }(std::type_identity<Shared::SharedEnums>{});
     Table t{std::move(builder).Take(), {}};
     t.numbers.reserve(t.entries.size());
     for (std::size_t i = 0; i < t.entries.size(); ++i) t.numbers.emplace(t.entries[i].type, i);

@@ -7,7 +7,7 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "src/protocol/goods_data.h"
+#include "src/net/messages/goods_data.h"
 #include "src/ui/ui_base.h"
 
 namespace zarvo::vrell::Ui::Common {

@@ -8,7 +8,7 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "src/protocol/item_data.h"
+#include "src/net/messages/item_data.h"
 #include "src/ui/custom_scroll_rect.h"
 #include "src/ui/ui_base.h"
 

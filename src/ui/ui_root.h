@@ -12,7 +12,7 @@
 #include "src/core/command_mgr.h"
 #include "src/core/game_resource_manager.h"
 #include "src/net/e_error.h"
-#include "src/protocol/item_data.h"
+#include "src/net/messages/item_data.h"
 #include "src/ui/e_ui_popup_kind.h"
 #include "src/ui/pop_text_info.h"
 #include "src/ui/pop_text_popup.h"

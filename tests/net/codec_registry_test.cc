@@ -39,10 +39,14 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
     }
   }
   // The 137 union members, the 5 replies without a key, HttpActionResult,
-  // Game_HeartbeatReq and the two requests of the request unions.
+  // Game_HeartbeatReq, the 21 session requests, the 22 records they embed, the
+  // 7 reward results with the 5 records of their family, the 6 records kept
+  // for the servers and the town lot.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 4);
-  EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kUnion; }), 5);
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 1);
+  // The reply, notification and two request unions, the hub request union and
+  // the reward-result union.
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kUnion; }), 6);
 }
 
 TEST(CodecRegistryTest, FindsCollectionsEnumerationsUnionsAndRecords) {

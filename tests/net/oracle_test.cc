@@ -81,12 +81,14 @@ TEST(OracleTest, EnvelopeMessages) {
   EXPECT_EQ(Oracle(Encode<Game_HeartbeatReq>(Game_HeartbeatReq{})), "{\"seq\":0,\"server_now\":nil}");
   EXPECT_EQ(Oracle(Encode<ActionResultBase>(std::make_unique<ErrorAck>(NewYear2024(), eError::Net_500))),
             "[3000,{\"server_time\":ts:" + std::to_string(kNewYearMicros) + ",\"error\":-110}]");
-  EXPECT_EQ(Oracle(Encode<HttpActionResult>(HttpActionResult(std::make_unique<Player_LoginAck>()))),
-            "{\"results\":[[1000,{\"server_time\":ts:-62135596800000000,\"error\":0}]]}");
+  EXPECT_EQ(Oracle(Encode<HttpActionResult>(HttpActionResult(std::make_unique<Chat_LoginAck>()))),
+            "{\"results\":[[1001,{\"server_time\":ts:-62135596800000000,\"error\":0}]]}");
   Game_HeartbeatReq stamped;
   stamped.server_now = NewYear2024().AddMilliseconds(500);
   EXPECT_EQ(Oracle(Encode<SignalrRequestBase>(std::make_unique<Player_LoginReq>())),
-            "[43,{\"seq\":0,\"server_now\":nil}]");
+            "[43,{\"id\":nil,\"platform\":0,\"protocol_version\":0,\"device_model_name\":nil,"
+            "\"device_os_version\":nil,\"session_key\":nil,\"session_access_token\":nil,\"seq\":0,"
+            "\"server_now\":nil}]");
   EXPECT_EQ(Oracle(Encode<Game_HeartbeatReq>(stamped)),
             "{\"seq\":0,\"server_now\":ts:" + std::to_string(kNewYearMicros + 500000) + "}");
 }
@@ -155,8 +157,12 @@ TEST(OracleTest, EveryReplyUnionMember) {
         [&] {
           const Bytes bytes =
               Encode<ActionResultBase>(std::make_unique<typename U::Type>(NewYear2024(), eError::Net_500));
-          EXPECT_EQ(Oracle(bytes), "[" + std::to_string(U::kKey) +
-                                       ",{\"server_time\":ts:" + std::to_string(kNewYearMicros) + ",\"error\":-110}]");
+          // Own fields come first and are pinned with each message; the base
+          // fields close every member's map.
+          const std::string seen = Oracle(bytes);
+          const std::string head = "[" + std::to_string(U::kKey) + ",{";
+          const std::string tail = "\"server_time\":ts:" + std::to_string(kNewYearMicros) + ",\"error\":-110}]";
+          EXPECT_TRUE(seen.starts_with(head) && seen.ends_with(tail)) << seen;
         }(),
         ...);
   }(std::type_identity<MessagePack::UnionTable<ActionResultBase>::Members>{});

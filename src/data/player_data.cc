@@ -1,0 +1,249 @@
+#include "src/data/player_data.h"
+
+#include <utility>
+
+#include "platform/engine/engine.h"
+#include "src/core/sound_manager.h"
+
+namespace zarvo::vrell::Player {
+
+namespace {
+
+using Shared::eAuthState;
+
+// The server is trusted with the amounts; a sum past the range wraps instead
+// of being undefined.
+std::int64_t WrappingAdd(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+
+// The magnitude of a negative change, as the unsigned amount of a subtraction.
+std::uint32_t Magnitude(std::int64_t change) {
+  return static_cast<std::uint32_t>(std::uint64_t{0} - static_cast<std::uint64_t>(change));
+}
+
+eAuthState AuthState(bool complete) { return complete ? eAuthState::Complete : eAuthState::Wait; }
+
+engine::DateTime UtcNow() { return engine::Engine::Current().clock().UtcNow(); }
+
+void PlaySound(const char* name) {
+  GameManager::SoundManager::Instance().PlayOneShot(Common::SoundType_Effect, name, 1.0f);
+}
+
+}  // namespace
+
+void PlayerData::Initialize() { actor_stat.curr_energy = 100.0; }
+
+void PlayerData::SetTableRows(std::vector<std::uint32_t> goods_ids,
+                              std::map<std::uint32_t, Shared::item_spec> item_rows) {
+  goods_ids_ = std::move(goods_ids);
+  item_rows_ = std::move(item_rows);
+}
+
+void PlayerData::SetInitData() {
+  goods.clear();
+  items.clear();
+  avatars.clear();
+  mail_list.clear();
+  blessbox_dic.clear();
+  fishing_state.clear();
+  _dicEbike_state.clear();
+  actor_stat = Shared::ActorStat{};
+  strMyReCommandID.clear();
+  nick.clear();
+  _myIDCard.reset();
+  _tonw_Data.reset();
+  achievementData.reset();
+  mail_info.reset();
+  bikeGameTotalScore = 0;
+  bikeCount = 0;
+}
+
+void PlayerData::SetPlayerData(const Shared::Player_LoginAck& ack) {
+  SetInitData();
+  local_info_data.str_server_Local_Country = ack.nation_cd.value_or("");
+  if (ack.items) items = *ack.items;
+
+  // One entry per goods row, in table order; goods the table lacks are dropped.
+  const engine::DateTime now = UtcNow();
+  for (const std::uint32_t goods_id : goods_ids_) {
+    if (goods.contains(goods_id)) continue;
+    const Shared::GoodsData* held = nullptr;
+    if (ack.goods) {
+      const auto it = ack.goods->find(goods_id);
+      if (it != ack.goods->end()) held = &it->second;
+    }
+    goods.emplace(goods_id, held ? Shared::GoodsData(goods_id, held->count, held->refresh_date)
+                                 : Shared::GoodsData(goods_id, 0, now));
+  }
+
+  if (ack.avatars) avatars = *ack.avatars;
+  nick = ack.nick.value_or("");
+  if (ack.actor_stat) actor_stat = *ack.actor_stat;
+
+  mail_info = ack.mail_info;
+  if (ack.mail_list) mail_list = *ack.mail_list;
+  if (mail_list.empty()) {
+    if (!mail_info) mail_info.emplace();
+    mail_info->is_new_mail = 0;
+  }
+  if (ack.bless_box_state) blessbox_dic = *ack.bless_box_state;
+
+  inventory_Lv = ack.inventory_level;
+  inventory_Size = ack.inventory_size;
+  if (ack.fish_book) fish_book.insert(ack.fish_book->begin(), ack.fish_book->end());
+  if (ack.fishing_state) fishing_state = *ack.fishing_state;
+  if (ack.event_state) event_state = *ack.event_state;
+  if (ack.event_reward) {
+    // Only the winter-fishing reward is kept, under its own kind's number.
+    constexpr auto kWinterFishing = Shared::eEventRewardType::WinterFishing;
+    event_reward.clear();
+    for (const auto& [key, reward] : *ack.event_reward) {
+      if (reward.event_type == kWinterFishing) {
+        event_reward[static_cast<std::int32_t>(kWinterFishing)] =
+            Shared::Event_RewardData(kWinterFishing, reward.reward_cnt, reward.event_date);
+      }
+    }
+  }
+  syntheticFish_Datas = ack.synthetic_fish.value_or(std::vector<Shared::SyntheticFish_Data>{});
+
+  if (ack.ebike_state) {
+    _dicEbike_state = *ack.ebike_state;
+    for (const auto& [building, state] : _dicEbike_state) {
+      if (IsSameTimeDayCheck(state.ebike_date, false)) bikeCount += state.ebike_cnt;
+    }
+  }
+  if (ack.idcard) _myIDCard = ack.idcard;
+
+  auth_brightwakeState = AuthState(ack.auth_brightwak);
+  auth_passState = AuthState(ack.auth_pass);
+  auth_mailState = ack.auth_mail;
+  auth_qvHalwyn = AuthState(ack.auth_vqhalwyn);
+  achievementData = ack.achievement;
+  if (ack.my_town) SetMyTownData(*ack.my_town);
+  if (ack.my_recommender_code && !ack.my_recommender_code->empty()) strMyReCommandID = *ack.my_recommender_code;
+}
+
+Shared::GoodsData& PlayerData::Goods(std::uint32_t goods_id) {
+  auto it = goods.find(goods_id);
+  if (it == goods.end()) it = goods.emplace(goods_id, Shared::GoodsData(goods_id, 0, UtcNow())).first;
+  return it->second;
+}
+
+std::int64_t PlayerData::GetQelCnt() { return Goods(kQel).count; }
+std::int64_t PlayerData::GetRocksCnt() { return Goods(kRocks).count; }
+
+void PlayerData::ChangeGoods(std::uint32_t goods_id, std::int64_t change) {
+  Shared::GoodsData& held = Goods(goods_id);
+  held.count = WrappingAdd(held.count, change);
+  PlaySound(GameManager::SoundManager::Name_Goods);
+}
+
+void PlayerData::AddQel(std::uint32_t n) { ChangeGoods(kQel, n); }
+void PlayerData::MinusQel(std::uint32_t n) { ChangeGoods(kQel, -std::int64_t{n}); }
+void PlayerData::AddRocks(std::uint32_t n) { ChangeGoods(kRocks, n); }
+void PlayerData::MinusRocks(std::uint32_t n) { ChangeGoods(kRocks, -std::int64_t{n}); }
+
+void PlayerData::AddGoodsResult(const Shared::GoodsResult* result) {
+  if (!result || !result->after_goods) return;
+  const std::uint32_t goods_id = result->after_goods->id;
+  if (goods_id != kQel && goods_id != kRocks) return;
+  // A zero change goes the minus way: the count stays, the sound still plays.
+  const std::int64_t change = result->add_count;
+  if (change > 0) {
+    ChangeGoods(goods_id, static_cast<std::uint32_t>(change));
+  } else {
+    ChangeGoods(goods_id, -std::int64_t{Magnitude(change)});
+  }
+}
+
+void PlayerData::UpdateItem(std::uint32_t item_id, std::int64_t count) {
+  const auto [it, added] = items.try_emplace(item_id, item_id, count);
+  if (!added) it->second.count = WrappingAdd(it->second.count, count);
+}
+
+void PlayerData::AddGiftResultBase(const Shared::GiftResultBase* gift, std::vector<Shared::ItemData>* lines) {
+  const auto line = [lines](std::uint32_t line_id, std::int64_t count) {
+    if (lines) lines->emplace_back(line_id, count);
+  };
+  if (const auto* item = dynamic_cast<const Shared::ItemResult*>(gift)) {
+    if (!item->after_item) return;
+    const std::uint32_t item_id = item->after_item->id;
+    UpdateItem(item_id, item->add_count);
+    line(item_id, item->add_count);
+    const auto row = item_rows_.find(item_id);
+    if (row != item_rows_.end() && row->second.type == Shared::eItemType::Fish && fish_book.insert(item_id).second) {
+      CheckAchievement();
+    }
+  } else if (const auto* result = dynamic_cast<const Shared::GoodsResult*>(gift)) {
+    if (!result->after_goods) return;
+    AddGoodsResult(result);
+    line(result->after_goods->id, result->add_count);
+  } else if (const auto* exp = dynamic_cast<const Shared::AvatarExpResult*>(gift)) {
+    if (exp->after_level == 0 || exp->after_exp == 0) return;
+    UpDateExp(exp->after_level, exp->after_exp);
+    line(0, exp->add_exp);
+  } else if (const auto* inventory = dynamic_cast<const Shared::InventoryResult*>(gift)) {
+    inventory_Size = inventory->after_size;
+  }
+  // Unit, unit-item and house-object results change nothing here.
+}
+
+Shared::AvatarData* PlayerData::GetMyAvatar() { return avatars.empty() ? nullptr : &avatars.begin()->second; }
+
+std::uint32_t PlayerData::GetMyAvatarKey() const { return avatars.empty() ? 1 : avatars.begin()->first; }
+
+void PlayerData::UpDateExp(std::uint8_t level, std::int64_t exp) {
+  Shared::AvatarData* avatar = GetMyAvatar();
+  if (!avatar) return;
+  avatar->exp = exp;
+  if (avatar->level != level) PlaySound(GameManager::SoundManager::Name_LvUp);
+  avatar->level = level;
+}
+
+void PlayerData::CheckAchievement() {
+  std::size_t fish_kinds = 0;
+  for (const auto& [row_id, row] : item_rows_) fish_kinds += row.type == Shared::eItemType::Fish ? 1 : 0;
+  if (fish_kinds == 0) return;
+  // Single precision, as the servers reckon it: 4 of 5 kinds is exactly enough.
+  if (static_cast<float>(fish_book.size()) / static_cast<float>(fish_kinds) >= 0.8f) SetAchievementData(1);
+}
+
+void PlayerData::SetAchievementData(std::uint8_t flag) {
+  if (!achievementData) achievementData.emplace();
+  if (achievementData->fishing_god != 0) return;
+  achievementData->fishing_god = flag;
+  achievementData->fishing_god_date = engine::Engine::Current().clock().Now();
+}
+
+void PlayerData::SetAchievementData(const Shared::AchievementData& data) { achievementData = data; }
+
+void PlayerData::SetMyTownData(const Shared::Town_Position& position) {
+  _tonw_Data = Shared::Town_Data(position.x, position.y, position.area, 1, nick);
+}
+
+void PlayerData::ChangeAuthMail(eAuthState state) {
+  auth_mailState = state;
+  if (emaile_State == E_Email_State::Email_LoginState_ReCerti) {
+    emaile_State = E_Email_State::Email_LoginState_ReCertiComplete;
+  }
+}
+
+void PlayerData::ChangeAuthPass(eAuthState state) { auth_passState = state; }
+void PlayerData::ChangeAuthBrightwake(eAuthState state) { auth_brightwakeState = state; }
+void PlayerData::ChangeAuthQVHalwyn(eAuthState state) { auth_qvHalwyn = state; }
+
+void PlayerData::SetLoginState(Shared::eLoginState state) {
+  loginState = state;
+  emaile_State = state == Shared::eLoginState::Intergration_Login_Email_ReCerti
+                     ? E_Email_State::Email_LoginState_ReCerti
+                     : E_Email_State::none;
+}
+
+bool PlayerData::IsSameTimeDayCheck(engine::DateTime date, bool utc) {
+  const engine::Clock& clock = engine::Engine::Current().clock();
+  const engine::DateTime today = utc ? clock.UtcNow() : clock.Now();
+  return date.Year() == today.Year() && date.Month() == today.Month() && date.Day() == today.Day();
+}
+
+}  // namespace zarvo::vrell::Player

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/date_time.h"
+#include "src/core/singleton.h"
+#include "src/data/item_spec.h"
+#include "src/net/messages/gift_result.h"
+#include "src/net/messages/session_messages.h"
+
+namespace zarvo::vrell::Data {
+
+// The device's and the server's country and language.
+struct LocalInfo {
+  std::string str_device_local_country = "KR";
+  std::string str_device_local_Language = "ko";
+  std::string str_server_Local_Country = "KR";
+  std::string str_server_Local_Language = "ko";
+};
+
+}  // namespace zarvo::vrell::Data
+
+namespace zarvo::vrell::Player {
+
+// Where the e-mail re-certification that an integration login asks for stands.
+enum class E_Email_State : std::int32_t {
+  none = 0,
+  Email_LoginState_none = 1,
+  Email_LoginState_ReCerti = 2,
+  Email_LoginState_ReCertiComplete = 3,
+};
+
+// The signed-in player: filled at world login, then changed by replies,
+// notifications and screens. The server is the authority: changes are
+// mirrored as they come, with no lower bounds.
+class PlayerData : public Util::Singleton<PlayerData> {
+ public:
+  // The two currencies among the goods.
+  static constexpr std::uint32_t kQel = 4000;
+  static constexpr std::uint32_t kRocks = 4001;
+
+  std::int64_t id = 0;  // the user number
+  Shared::ePlatform platform = Shared::ePlatform::None;
+  std::map<std::uint32_t, Shared::ItemData> items;
+  std::map<std::uint32_t, Shared::GoodsData> goods;  // one entry per goods row after login
+  std::optional<Shared::Town_Data> _tonw_Data;       // the own town plot
+  std::optional<Shared::IDCardData> _myIDCard;
+  std::map<std::uint32_t, Shared::AvatarData> avatars;  // the first entry is the current avatar
+  std::string nick;
+  Shared::ActorStat actor_stat;
+  Shared::eAuthState auth_mailState = Shared::eAuthState::Wait;
+  Shared::eAuthState auth_passState = Shared::eAuthState::Wait;
+  Shared::eAuthState auth_brightwakeState = Shared::eAuthState::Wait;
+  Shared::eAuthState auth_qvHalwyn = Shared::eAuthState::Wait;
+  std::optional<Shared::MailInfo_Data> mail_info;
+  std::vector<Shared::MailList_Data> mail_list;
+  std::map<std::uint32_t, Shared::Bless_BoxStateData> blessbox_dic;  // by building id
+  std::uint32_t inventory_Lv = 0;
+  std::uint32_t inventory_Size = 0;  // bag capacity
+  std::set<std::int64_t> fish_book;  // every fish ever caught; only grows
+  std::optional<Shared::AchievementData> achievementData;
+  std::string strMyReCommandID;
+  std::map<std::uint32_t, Shared::Fishing_StateData> fishing_state;  // by fishing spot
+  std::map<std::int32_t, Shared::EventStateData> event_state;
+  std::map<std::int32_t, Shared::Event_RewardData> event_reward;
+  std::vector<Shared::SyntheticFish_Data> syntheticFish_Datas;
+  Shared::eLoginState loginState = Shared::eLoginState::None;
+  E_Email_State emaile_State = E_Email_State::none;
+  std::map<std::uint32_t, Shared::EBike_StateData> _dicEbike_state;  // by e-bike building
+  std::int64_t bikeGameTotalScore = 0;
+  std::int32_t bikeCount = 0;  // rides today
+  Data::LocalInfo local_info_data;
+
+  void Initialize() override;
+
+  // What the rules read of the static tables: the goods ids in table order
+  // and the item rows by id. The table manager hands them over when it
+  // registers the login reply's tables; before that there are none.
+  void SetTableRows(std::vector<std::uint32_t> goods_ids, std::map<std::uint32_t, Shared::item_spec> item_rows);
+
+  // Resets the model, then takes the world-login reply over. Absent parts
+  // leave the reset value.
+  void SetPlayerData(const Shared::Player_LoginAck& ack);
+  void SetInitData();
+
+  // The balance of a currency; a missing entry is first added with count 0.
+  std::int64_t GetQelCnt();
+  std::int64_t GetRocksCnt();
+  void AddQel(std::uint32_t n);
+  void MinusQel(std::uint32_t n);
+  void AddRocks(std::uint32_t n);
+  void MinusRocks(std::uint32_t n);
+  // Applies the change of a goods result to Qel or Rocks; other goods stay.
+  void AddGoodsResult(const Shared::GoodsResult* result);
+
+  // Adds the change to the held stack, making it when absent.
+  void UpdateItem(std::uint32_t item_id, std::int64_t count);
+
+  // Applies one reward result by its kind and, when `lines` is given, appends
+  // what it showed (item id 0 stands for experience).
+  void AddGiftResultBase(const Shared::GiftResultBase* gift, std::vector<Shared::ItemData>* lines = nullptr);
+
+  // The avatar under the first key, or null.
+  Shared::AvatarData* GetMyAvatar();
+  // That first key, or 1 when there is no avatar.
+  std::uint32_t GetMyAvatarKey() const;
+  // Sets the current avatar's experience and level; a new level plays the
+  // level-up sound.
+  void UpDateExp(std::uint8_t level, std::int64_t exp);
+
+  // The fishing-god rule: at least 80 % of the fish kinds in the fish book.
+  void CheckAchievement();
+  // Sets the flag once, stamped with the local time.
+  void SetAchievementData(std::uint8_t flag);
+  void SetAchievementData(const Shared::AchievementData& data);
+
+  void SetMyTownData(const Shared::Town_Position& position);
+
+  void ChangeAuthMail(Shared::eAuthState state);
+  void ChangeAuthPass(Shared::eAuthState state);
+  void ChangeAuthBrightwake(Shared::eAuthState state);
+  void ChangeAuthQVHalwyn(Shared::eAuthState state);
+  void SetLoginState(Shared::eLoginState state);
+
+  // Whether the date's year, month and day are today's, in UTC or local time.
+  static bool IsSameTimeDayCheck(engine::DateTime date, bool utc);
+
+ private:
+  friend class Util::Singleton<PlayerData>;
+  PlayerData() = default;
+
+  Shared::GoodsData& Goods(std::uint32_t goods_id);
+  void ChangeGoods(std::uint32_t goods_id, std::int64_t change);
+
+  std::vector<std::uint32_t> goods_ids_;
+  std::map<std::uint32_t, Shared::item_spec> item_rows_;
+};
+
+}  // namespace zarvo::vrell::Player

@@ -1,0 +1,196 @@
+#include "src/data/player_data.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "src/core/singleton.h"
+
+namespace zarvo::vrell::Player {
+namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::TimeSpan;
+using Shared::eAuthState;
+using Shared::eItemType;
+using Shared::ItemData;
+
+Shared::item_spec Row(std::uint32_t id, eItemType type) { return {id, "", "", type}; }
+
+class PlayerDataTest : public ::testing::Test {
+ protected:
+  PlayerDataTest() {
+    engine.clock().SetTimeZone(TimeSpan::FromHours(9));
+    engine.clock().SetUtcNow(kNow);
+    // Five fish kinds, a bag item, and the goods rows in table order.
+    player.SetTableRows({4000, 4001, 4002, 4001}, {{5001, Row(5001, eItemType::Fish)},
+                                                   {5002, Row(5002, eItemType::Fish)},
+                                                   {5003, Row(5003, eItemType::Fish)},
+                                                   {5004, Row(5004, eItemType::Fish)},
+                                                   {5005, Row(5005, eItemType::Fish)},
+                                                   {12, Row(12, eItemType::Dump)}});
+  }
+  ~PlayerDataTest() override { Util::SingletonRegistry::ReleaseAll(); }
+
+  void Apply(const Shared::GiftResultBase& gift) { player.AddGiftResultBase(&gift, &lines); }
+
+  static inline const DateTime kNow = DateTime(2024, 6, 1, 3, 0, 0, 0, DateTimeKind::Utc);
+
+  engine::Engine engine;
+  PlayerData& player = PlayerData::Instance();
+  std::vector<ItemData> lines;
+};
+
+MATCHER_P2(Line, id, count, "") { return arg.id == static_cast<std::uint32_t>(id) && arg.count == count; }
+
+TEST_F(PlayerDataTest, ItemResultsAddToTheStackAndFillTheFishBook) {
+  player.items = {{12, ItemData(12, 5)}};
+  Apply(Shared::ItemResult(ItemData(12, 2), -2));  // the change counts, not the stack sent
+  Apply(Shared::ItemResult(ItemData(700, 1), 4));  // no row: still held
+  EXPECT_EQ(player.items.at(12).count, 3);
+  EXPECT_EQ(player.items.at(700).count, 4);
+  EXPECT_TRUE(player.fish_book.empty());
+
+  // The fourth of five fish kinds earns the achievement, once.
+  for (const std::uint32_t fish : {5001u, 5002u, 5003u}) Apply(Shared::ItemResult(ItemData(fish, 1), 1));
+  Apply(Shared::ItemResult(ItemData(5001, 2), 1));
+  EXPECT_FALSE(player.achievementData);
+  Apply(Shared::ItemResult(ItemData(5004, 1), 1));
+  ASSERT_TRUE(player.achievementData);
+  EXPECT_EQ(player.achievementData->fishing_god, 1);
+  EXPECT_EQ(player.achievementData->fishing_god_date, engine.clock().Now());
+  engine.clock().Advance(60);
+  Apply(Shared::ItemResult(ItemData(5005, 1), 1));
+  EXPECT_EQ(player.achievementData->fishing_god_date, engine.clock().Now().AddSeconds(-60));
+  EXPECT_EQ(player.fish_book.size(), 5u);
+  EXPECT_EQ(lines.size(), 8u);
+  EXPECT_THAT(lines.front(), Line(12, -2));
+}
+
+TEST_F(PlayerDataTest, GoodsResultsMoveOnlyTheTwoCurrencies) {
+  player.goods = {{4001, Shared::GoodsData(4001, 1000, kNow)}};
+  Apply(Shared::GoodsResult(Shared::GoodsData(4001, 750, kNow), -250));
+  Apply(Shared::GoodsResult(Shared::GoodsData(4000, 0, kNow), 30));  // no entry yet: made at 0
+  Apply(Shared::GoodsResult(Shared::GoodsData(4001, 0, kNow), 0));
+  Apply(Shared::GoodsResult(Shared::GoodsData(4005, 9, kNow), 9));
+  Apply(Shared::GoodsResult(Shared::GoodsData(4000, 0, kNow), INT64_MIN));  // no undefined negation
+  EXPECT_EQ(player.GetRocksCnt(), 750);
+  EXPECT_EQ(player.GetQelCnt(), 30);
+  EXPECT_FALSE(player.goods.contains(4005));
+  EXPECT_THAT(lines, ::testing::ElementsAre(Line(4001, -250), Line(4000, 30), Line(4001, 0), Line(4005, 9),
+                                            Line(4000, INT64_MIN)));
+}
+
+TEST_F(PlayerDataTest, ExperienceNeedsBothValuesAndOtherResultsChangeLittle) {
+  player.avatars = {{3, Shared::AvatarData(0, 3, 100, 2, 0, 0, 0, 0, 0)}};
+  Shared::AvatarExpResult no_level;
+  no_level.after_exp = 500;
+  no_level.add_exp = 400;
+  Shared::AvatarExpResult no_exp;
+  no_exp.after_level = 3;
+  Apply(no_level);
+  Apply(no_exp);
+  EXPECT_EQ(player.GetMyAvatar()->exp, 100);
+  EXPECT_TRUE(lines.empty());
+
+  Apply(Shared::AvatarExpResult(Shared::AvatarData(0, 3, 1500, 3, 0, 0, 0, 0, 0), 1400, 1));
+  EXPECT_EQ(player.GetMyAvatar()->exp, 1500);
+  EXPECT_EQ(player.GetMyAvatar()->level, 3);
+  EXPECT_THAT(lines, ::testing::ElementsAre(Line(0, 1400)));
+
+  Apply(Shared::InventoryResult(20, 30, 10));
+  EXPECT_EQ(player.inventory_Size, 30u);
+  Apply(Shared::UnitResult(Shared::UnitData(1, 1, 1, 1), 1));
+  Apply(Shared::UnitItemResult(Shared::UnitItemData(1, 1, 1, 1)));
+  Apply(Shared::HouseObjectResult(Shared::House_ObjectData{1, 1, 0, 0, 9}, 1));
+  Apply(Shared::ItemResult());  // no stack: nothing to add to
+  player.AddGiftResultBase(nullptr, &lines);
+  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(player.items.empty());
+}
+
+TEST_F(PlayerDataTest, WorldLoginRebuildsGoodsFromTheTable) {
+  Shared::Player_LoginAck ack;
+  ack.goods = {{4000, Shared::GoodsData(4000, 77, DateTime(2023, 1, 1))}, {9999, Shared::GoodsData(9999, 5, kNow)}};
+  player.SetPlayerData(ack);
+  ASSERT_EQ(player.goods.size(), 3u);  // 4000, 4001, 4002; 4001 listed twice, 9999 dropped
+  EXPECT_EQ(player.goods.at(4000).count, 77);
+  EXPECT_EQ(player.goods.at(4000).refresh_date, DateTime(2023, 1, 1));
+  EXPECT_EQ(player.goods.at(4001).count, 0);
+  EXPECT_EQ(player.goods.at(4001).refresh_date, kNow);
+  EXPECT_EQ(player.goods.at(4002).id, 4002u);
+}
+
+TEST_F(PlayerDataTest, WorldLoginResetsThenTakesTheReplyOver) {
+  const DateTime today_local = engine.clock().Now();  // 12:00 local, 03:00 UTC
+  Shared::Player_LoginAck first;
+  first.nick = "neo";
+  first.idcard = Shared::IDCardData{kNow, "00"};
+  first.my_town = Shared::Town_Position(7, 10, 11);
+  first.my_recommender_code = "R-1";
+  first.fish_book = std::set<std::uint32_t>{5001};
+  first.auth_pass = true;
+  first.auth_mail = eAuthState::Complete;
+  first.nation_cd = "JP";
+  first.event_reward = {{1, Shared::Event_RewardData(Shared::eEventRewardType::VqBank, 3, kNow)},
+                        {8, Shared::Event_RewardData(Shared::eEventRewardType::WinterFishing, 1, kNow)}};
+  first.ebike_state = {{1, Shared::EBike_StateData(1, 2, today_local, 0)},
+                       {2, Shared::EBike_StateData(2, 3, today_local.AddHours(-10), 0)},
+                       {3, Shared::EBike_StateData(3, 5, today_local.AddDays(-1), 0)}};
+  player.SetPlayerData(first);
+
+  EXPECT_EQ(player.nick, "neo");
+  EXPECT_TRUE(player._myIDCard);
+  ASSERT_TRUE(player._tonw_Data);
+  EXPECT_EQ(player._tonw_Data->area, 7);
+  EXPECT_EQ(player._tonw_Data->grade, 1);
+  EXPECT_EQ(player._tonw_Data->nick, "neo");
+  EXPECT_EQ(player.strMyReCommandID, "R-1");
+  EXPECT_EQ(player.auth_passState, eAuthState::Complete);
+  EXPECT_EQ(player.auth_brightwakeState, eAuthState::Wait);
+  EXPECT_EQ(player.auth_mailState, eAuthState::Complete);
+  EXPECT_EQ(player.local_info_data.str_server_Local_Country, "JP");
+  ASSERT_EQ(player.event_reward.size(), 1u);  // only the winter-fishing reward, under 2
+  EXPECT_EQ(player.event_reward.at(2).reward_cnt, 1);
+  EXPECT_EQ(player.bikeCount, 5);  // today's two courses, by the local date
+  // No mail: a summary without new mail.
+  ASSERT_TRUE(player.mail_info);
+  EXPECT_EQ(player.mail_info->is_new_mail, 0);
+
+  Shared::Player_LoginAck second;
+  second.fish_book = std::set<std::uint32_t>{5002};
+  second.my_recommender_code = "";
+  second.mail_info = Shared::MailInfo_Data(1);
+  second.mail_list = std::vector<Shared::MailList_Data>(2);
+  player.SetPlayerData(second);
+  EXPECT_EQ(player.nick, "");
+  EXPECT_FALSE(player._myIDCard);
+  EXPECT_FALSE(player._tonw_Data);
+  EXPECT_EQ(player.strMyReCommandID, "");
+  EXPECT_EQ(player.fish_book, (std::set<std::int64_t>{5001, 5002}));
+  EXPECT_EQ(player.event_reward.size(), 1u);  // kept: the reply carried none
+  EXPECT_EQ(player.bikeCount, 0);
+  EXPECT_EQ(player.mail_info->is_new_mail, 1);
+  EXPECT_EQ(player.mail_list.size(), 2u);
+  EXPECT_TRUE(player.actor_stat.move_pos_x_list);  // a fresh record when the reply has none
+}
+
+TEST_F(PlayerDataTest, LoginStateDrivesTheEmailRecertification) {
+  player.SetLoginState(Shared::eLoginState::Intergration_Login_Email_ReCerti);
+  EXPECT_EQ(player.emaile_State, E_Email_State::Email_LoginState_ReCerti);
+  player.ChangeAuthMail(eAuthState::Complete);
+  EXPECT_EQ(player.emaile_State, E_Email_State::Email_LoginState_ReCertiComplete);
+  EXPECT_EQ(player.auth_mailState, eAuthState::Complete);
+  player.SetLoginState(Shared::eLoginState::Intergration_Login_EmailReCerti);  // the other member, 103
+  EXPECT_EQ(player.emaile_State, E_Email_State::none);
+  player.ChangeAuthMail(eAuthState::Wait);
+  EXPECT_EQ(player.emaile_State, E_Email_State::none);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::Player
