@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/network_assembly.h"
 #include "platform/engine/game_object.h"
 #include "src/core/android_safe_area.h"
 #include "src/core/built_in_resources.h"
@@ -61,6 +62,7 @@ void ClientScene::Assemble() {
 
   Manager<Util::GameResourceManager>("GameResourceManager");
   Manager<GameManager::SoundManager>("SoundManager");
+  NetworkAssembly::Assemble();
   Manager<GameManager::GameManager>("GameManager");
 }
 

@@ -11,16 +11,20 @@
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/prefs/protected_prefs.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/singleton.h"
+#include "src/net/http_client.h"
+#include "src/net/messages/session_messages.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: vrell_client [--frames N]\n";
+constexpr const char* kUsage = "usage: vrell_client [--frames N] [--connect-info MANAGER_URL]\n";
 constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / 60);
 
 struct Options {
-  std::optional<long long> frames;  // run until quit when absent
+  std::optional<long long> frames;          // run until quit when absent
+  std::optional<std::string> connect_info;  // the manager server's base address
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -33,6 +37,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
       if (ec != std::errc() || end != value.data() + value.size() || frames < 0) return std::nullopt;
       options.frames = frames;
+    } else if (arg == "--connect-info" && i + 1 < argc) {
+      options.connect_info = argv[++i];
     } else {
       return std::nullopt;
     }
@@ -49,6 +55,25 @@ void OpenPreferences() {
   if (ec || !prefs::PlayerPrefs::Open(folder / "prefs.sqlite", error)) {
     std::fprintf(stderr, "vrell_client: preferences kept in memory: %s\n", ec ? ec.message().c_str() : error.c_str());
   }
+  // The session tokens: sealed under a key of this install.
+  if (ec || !prefs::ProtectedPrefs::Open(folder / "protected.sqlite", folder / "protected.key", error)) {
+    std::fprintf(stderr, "vrell_client: protected store kept in memory: %s\n",
+                 ec ? ec.message().c_str() : error.c_str());
+  }
+}
+
+// The start-up exchange with the manager server, which answers where the
+// login server is: the client's first request.
+void SendConnectInfo(const std::string& manager) {
+  using zarvo::vrell::Network::HttpClient;
+  HttpClient::client->Initialize({{Shared::eServer::Manager, manager}});
+  HttpClient::client->Post<Shared::Connect_InfoReq, Shared::Connect_InfoAck>(
+      Shared::Connect_InfoReq(engine::Application::version()),
+      [](const std::string& error, Shared::Connect_InfoAck& ack, Shared::HttpActionResult&) {
+        std::printf("vrell_client: connect info: %s, login server %s%s%s\n", Shared::ToString(ack.error).c_str(),
+                    ack.server_address.value_or("none").c_str(), error.empty() ? "" : ", ", error.c_str());
+        std::fflush(stdout);
+      });
 }
 
 const char* StateName(zarvo::vrell::GameManager::GameState state) {
@@ -82,6 +107,7 @@ int main(int argc, char** argv) {
   engine::Application::set_identifier("com.zarvo.vrell");
   OpenPreferences();
   zarvo::vrell::app::ClientScene::Assemble();
+  if (options->connect_info) SendConnectInfo(*options->connect_info);
 
   // Real time at about 60 frames a second; the engine runs its fixed steps inside.
   long long frames = 0;

@@ -1,0 +1,36 @@
+#include "app/network_assembly.h"
+
+#include "platform/engine/game_object.h"
+#include "src/net/http_client.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/net/network_info.h"
+#include "src/net/network_ui.h"
+#include "src/ui/ui_root.h"
+
+namespace zarvo::vrell::app {
+
+void NetworkAssembly::Assemble() {
+  InstallUi();
+  engine::GameObject::Create("HttpClient").AddComponent<Network::HttpClient>();
+  Network::NetworkInfo::Instance();
+  net::NetProtocolMgr::Instance();
+}
+
+void NetworkAssembly::InstallUi() {
+  using Ui::UiRoot;
+  auto& ui = Network::NetworkUi::Current();
+  ui.showLoading = [] {
+    if (UiRoot::inst) UiRoot::inst->ShowLoading();
+  };
+  ui.closeLoading = [] {
+    if (UiRoot::inst) UiRoot::inst->CloseLoading();
+  };
+  ui.showNetErrorPopup = [](Shared::eError error) {
+    if (UiRoot::inst) UiRoot::inst->ShowNetErrorPopup(error);
+  };
+  ui.showSingleWarringPop = [](const std::string& title, const std::string& message) {
+    if (UiRoot::inst) UiRoot::inst->ShowSingleWarringPop(title, message);
+  };
+}
+
+}  // namespace zarvo::vrell::app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "devserver/hub_server.h"
+#include "devserver/net/http_server.h"
+#include "devserver/post_server.h"
+
+namespace devserver {
+
+// The client's servers on loopback, each on its own port: the manager and
+// login servers, the world and chat hubs and the content server. Tests script
+// them per case; the program runs them with DefaultScript.
+struct ServerPorts {
+  std::uint16_t manager = 0;  // 0 picks a free port
+  std::uint16_t login = 0;
+  std::uint16_t world = 0;
+  std::uint16_t chat = 0;
+  std::uint16_t content = 0;
+};
+
+class DevServer {
+ public:
+  // Files of `content_folder` are served under "/" by the content server.
+  explicit DevServer(const std::filesystem::path& content_folder = {});
+
+  void Start(const ServerPorts& ports = {});
+  void Stop();
+
+  std::string content_url() const { return content_.url() + "/"; }
+
+  PostServer manager;
+  PostServer login;
+  HubServer world;
+  HubServer chat;
+
+ private:
+  HttpServer content_;
+};
+
+// The answers of a plain session: connect info pointing at this login server,
+// account logins with a new user number each, both hub logins, avatar and
+// room replies, and every move pushed back to everyone on the world hub. Set
+// after Start, since the answers carry the bound addresses.
+void DefaultScript(DevServer& server);
+
+}  // namespace devserver

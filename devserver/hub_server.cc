@@ -1,0 +1,75 @@
+#include "devserver/hub_server.h"
+
+#include <algorithm>
+
+#include "src/net/message_pack_data_shuttle.h"
+
+namespace devserver {
+
+HubServer::HubServer() : hub_(server_.AddHub("/game_hub")) {
+  hub_.OnConnected([this](const std::string& id) {
+    const std::lock_guard lock(mutex_);
+    connections_.push_back(id);
+  });
+  hub_.OnDisconnected([this](const std::string& id, const std::string&) {
+    const std::lock_guard lock(mutex_);
+    std::erase(connections_, id);
+  });
+  hub_.OnInvocation([this](const HubInvocation& invocation) { OnInvocation(invocation); });
+}
+
+void HubServer::Script(const std::string& target, HubScript script) {
+  const std::lock_guard lock(mutex_);
+  scripts_[target] = std::move(script);
+}
+
+void HubServer::Push(const std::string& connection_id, const Replies& replies, const std::string& method) {
+  std::vector<MessagePack::ByteString> elements;
+  elements.reserve(replies.size());
+  for (const auto& reply : replies) elements.push_back(EncodeReply(reply));
+  PushElements(connection_id, std::move(elements), method);
+}
+
+void HubServer::PushElements(const std::string& connection_id, std::vector<MessagePack::ByteString> elements,
+                             const std::string& method) {
+  Shared::MessagePackDataShuttle shuttle;
+  for (auto& element : elements) shuttle.AddData(std::move(element));
+  hub_.Invoke(connection_id, method, nlohmann::json::array({shuttle.ToJson()}));
+}
+
+void HubServer::Close(const std::string& connection_id) { hub_.Close(connection_id); }
+
+void HubServer::KeepCalls(bool keep) {
+  const std::lock_guard lock(mutex_);
+  keep_calls_ = keep;
+}
+
+std::vector<HubCall> HubServer::Calls() const {
+  const std::lock_guard lock(mutex_);
+  return calls_;
+}
+
+std::vector<std::string> HubServer::Connections() const {
+  const std::lock_guard lock(mutex_);
+  return connections_;
+}
+
+void HubServer::OnInvocation(const HubInvocation& invocation) {
+  HubCall call{invocation.connection_id, invocation.target,
+               invocation.arguments.is_array() && !invocation.arguments.empty() ? invocation.arguments[0]
+                                                                                 : nlohmann::json(),
+               invocation.invocation_id.has_value()};
+  HubScript script;
+  {
+    const std::lock_guard lock(mutex_);
+    if (keep_calls_) calls_.push_back(call);
+    if (const auto it = scripts_.find(call.target); it != scripts_.end()) script = it->second;
+  }
+  if (script) {
+    const Replies replies = script(call);
+    if (!replies.empty()) Push(call.connection_id, replies);
+  }
+  if (invocation.invocation_id) hub_.Complete(call.connection_id, *invocation.invocation_id, nullptr);
+}
+
+}  // namespace devserver

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "devserver/net/http_server.h"
+#include "devserver/replies.h"
+#include "src/net/field.h"
+
+namespace devserver {
+
+// A request as the hub received it.
+struct HubCall {
+  std::string connection_id;
+  std::string target;      // the request's type name
+  nlohmann::json request;  // its single argument
+  bool with_completion = false;
+};
+
+// What the hub pushes back to the caller, in one "common" call; none when empty.
+using HubScript = std::function<Replies(const HubCall&)>;
+
+// A world or chat hub at "/game_hub". Requests are answered by the script of
+// their target; everything goes back pushed through the client method
+// "common" as Base64 MessagePack reply-union values, and an invocation that
+// asks for a completion also gets an empty one. Safe from any thread.
+class HubServer {
+ public:
+  HubServer();
+
+  void Script(const std::string& target, HubScript script);
+  // Pushes the replies in one call of the client method ("common" unless named).
+  void Push(const std::string& connection_id, const Replies& replies, const std::string& method = "common");
+  // Pushes encoded elements as they are, well-formed or not.
+  void PushElements(const std::string& connection_id, std::vector<MessagePack::ByteString> elements,
+                    const std::string& method = "common");
+  // Closes the connection from the server's side.
+  void Close(const std::string& connection_id);
+
+  // Every call is kept for Calls() unless turned off (long load runs).
+  void KeepCalls(bool keep);
+  std::vector<HubCall> Calls() const;
+  // The open connections, oldest first.
+  std::vector<std::string> Connections() const;
+
+  std::uint16_t Start(std::uint16_t port = 0) { return server_.Start(port); }
+  void Stop() { server_.Stop(); }
+  std::string url() const { return server_.url() + "/game_hub"; }
+
+ private:
+  void OnInvocation(const HubInvocation& invocation);
+
+  HttpServer server_;
+  HubEndpoint& hub_;
+  mutable std::mutex mutex_;
+  std::map<std::string, HubScript> scripts_;
+  bool keep_calls_ = true;
+  std::vector<HubCall> calls_;
+  std::vector<std::string> connections_;
+};
+
+}  // namespace devserver

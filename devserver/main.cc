@@ -1,0 +1,96 @@
+// The client's servers on loopback with the default script, for scripts/run
+// and for trying the client by hand. Prints one "role address" line per
+// server, then serves until SIGINT or SIGTERM.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include <pthread.h>
+
+#include "devserver/dev_server.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vrell_devserver [--manager-port N] [--login-port N] [--world-port N] [--chat-port N]\n"
+    "                       [--content-port N] [--content DIR]\n";
+
+struct Options {
+  devserver::ServerPorts ports;
+  std::filesystem::path content;
+};
+
+std::optional<std::uint16_t> Port(std::string_view text) {
+  std::uint16_t port = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return port;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options options;
+  auto& p = options.ports;
+  const std::pair<std::string_view, std::uint16_t*> port_flags[] = {{"--manager-port", &p.manager},
+                                                                     {"--login-port", &p.login},
+                                                                     {"--world-port", &p.world},
+                                                                     {"--chat-port", &p.chat},
+                                                                     {"--content-port", &p.content}};
+  for (int i = 1; i < argc; i += 2) {
+    if (i + 1 == argc) return std::nullopt;  // a flag without its value
+    const std::string_view flag = argv[i];
+    const std::string_view value = argv[i + 1];
+    if (flag == "--content") {
+      options.content = value;
+      continue;
+    }
+    const auto* port = std::find_if(std::begin(port_flags), std::end(port_flags),
+                                    [&](const auto& entry) { return entry.first == flag; });
+    const auto parsed = Port(value);
+    if (port == std::end(port_flags) || !parsed) return std::nullopt;
+    *port->second = *parsed;
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = Parse(argc, argv);
+  if (!options) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  // Blocked before the servers' threads start, so only sigwait sees them.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+  devserver::DevServer server(options->content);
+  try {
+    server.Start(options->ports);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vrell_devserver: %s\n", e.what());
+    return 1;
+  }
+  // The script must run after Start: it hands out the bound addresses.
+  devserver::DefaultScript(server);
+  std::printf("manager %s\nlogin %s\nworld %s\nchat %s\ncontent %s\n", server.manager.url().c_str(),
+              server.login.url().c_str(), server.world.url().c_str(), server.chat.url().c_str(),
+              server.content_url().c_str());
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stop, &signal);
+  server.Stop();
+  return 0;
+}

@@ -1,0 +1,43 @@
+#include "src/devpanel/dev_create.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/protected_prefs.h"
+#include "src/net/http_client.h"
+
+namespace zarvo::vrell::Network {
+
+namespace {
+
+// Where the login screens read the remembered credentials.
+constexpr const char* kIdKey = "Key_ID";
+constexpr const char* kPasswordKey = "Key_PW";
+
+}  // namespace
+
+void DevCreate::Awake() {
+  if (!_btnTestCreate) return;
+  _btnTestCreate->onClick.Clear();
+  _btnTestCreate->onClick.Add([this] { CreateTest(); });
+}
+
+void DevCreate::CreateTest() {
+  _strID = _inputID ? _inputID->text() : std::string();
+  _strPW = _inputPW ? _inputPW->text() : std::string();
+  if (!HttpClient::client) return;
+  HttpClient::client->Post<Shared::LoginReq, Shared::LoginAck>(
+      Shared::LoginReq(true, Shared::ePlatform::Test, _strID, _strID, _strPW, _strID, Shared::eProvider::None, "82",
+                       _strID, ""),
+      [self = engine::Handle<DevCreate>(this)](const std::string&, Shared::LoginAck& ack, Shared::HttpActionResult&) {
+        if (self) self->OnCreateIDComplete(ack);
+      });
+}
+
+void DevCreate::OnCreateIDComplete(const Shared::LoginAck& ack) {
+  if (ack.error != Shared::eError::None) return;
+  gameObject().SetActive(false);
+  prefs::PlayerPrefs::SetString(kIdKey, _strID);
+  prefs::ProtectedPrefs::Set(kPasswordKey, _strPW);
+}
+
+}  // namespace zarvo::vrell::Network

@@ -1,0 +1,64 @@
+#include "src/devpanel/test.h"
+
+#include <algorithm>
+
+#include "platform/engine/application.h"
+#include "platform/engine/quality_settings.h"
+#include "platform/prefs/player_prefs.h"
+#include "src/core/command_mgr.h"
+#include "src/core/game_state_base.h"
+#include "src/net/network_info.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/ui_type.h"
+
+namespace zarvo::vrell::Network {
+
+namespace {
+
+constexpr const char* kWebLinkPopKey = "Key_WebPop";
+
+void Open(Common::Ui_Type type) {
+  if (Ui::UiRoot::inst) Ui::UiRoot::inst->OpenUi(type);
+}
+
+}  // namespace
+
+void Test::TestWebviewDownLoad() { engine::Application::OpenURL(nft_view_address + nft_view_card); }
+
+void Test::onclickSoldItem(std::int64_t building_id) {
+  brenn::system::CommandInfo command;
+  command.command_type = brenn::system::CMD_BUILDING_ENTER;
+  command.param_2 = building_id;
+  brenn::system::CommandMgr::Instance().Invoke(command);
+}
+
+void Test::ResetData() { prefs::PlayerPrefs::SetInt(kWebLinkPopKey, 0); }
+
+void Test::ShowTownMap() { Open(Common::Ui_Type::Ui_Town_Select_Map); }
+void Test::ShowGetIDCard() { Open(Common::Ui_Type::Ui_PopGetCard); }
+void Test::TestBike() { Open(Common::Ui_Type::Ui_BikeGameReady); }
+void Test::TestBikeScore() { Open(Common::Ui_Type::Ui_BikeGameScore); }
+
+void Test::OnClickPClose() { NetworkInfo::Instance().CloseGameServer(); }
+
+void Test::OnClickPlusQ() { SetQuality(GameManager::GameStateBase::GetQuality() + 1); }
+void Test::OnClickMinuQ() { SetQuality(GameManager::GameStateBase::GetQuality() - 1); }
+
+void Test::SetQuality(int level) {
+  const int last = static_cast<int>(engine::QualitySettings::names().size()) - 1;
+  level = std::clamp(level, 0, std::max(last, 0));
+  GameManager::GameStateBase::SetQuality(level);
+  if (txtQuality) txtQuality->set_text(std::to_string(level));
+}
+
+void Test::InitObejctView() {
+  if (!_ani) return;
+  _ani->ResetTrigger("action");
+  _ani->Play("Idle", 0, 0.0f);
+}
+
+void Test::EndAction() {
+  if (_ani) _ani->SetTrigger("action");
+}
+
+}  // namespace zarvo::vrell::Network

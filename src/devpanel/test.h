@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/animator.h"
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+#include "platform/ui/text.h"
+
+namespace zarvo::vrell::Network {
+
+// The developer panel's button handlers: each triggers one request, screen or
+// state change of another part of the client by hand.
+class Test : public engine::Component {
+ public:
+  Test() : Component(false) {}
+
+  // Opens, outside the app, the development gateway's page of one NFT card.
+  void TestWebviewDownLoad();
+  // Puts "enter this building" on the command bus.
+  void onclickSoldItem(std::int64_t building_id);
+  // The web-link pop-up shows again.
+  void ResetData();
+  void ShowTownMap();
+  void ShowGetIDCard();
+  void TestBike();
+  void TestBikeScore();
+  // Closes the world-hub connection.
+  void OnClickPClose();
+  // One graphics quality level up or down, within the levels there are.
+  void OnClickPlusQ();
+  void OnClickMinuQ();
+  // The preview object's animation from its idle start, or its action.
+  void InitObejctView();
+  void EndAction();
+
+  engine::Handle<engine::Animator> _ani;
+  engine::Handle<engine::ui::Text> txtQuality;
+  // Developer settings of the build.
+  std::string nft_view_address = "http://127.0.0.1:8890/nftview/";
+  std::string nft_view_card = "VRELL-ID-0001";
+
+ private:
+  void SetQuality(int level);
+};
+
+}  // namespace zarvo::vrell::Network

@@ -1,0 +1,21 @@
+#include "src/net/game_state_dummy.h"
+
+#include <stdexcept>
+
+namespace zarvo::vrell::GameManager {
+
+World::UserClient& GameStateDummy::OnClicUser() {
+  if (!world_) throw std::logic_error("the load-test bots need the world installed first");
+  ++test_num;
+  return *bot_list.emplace_back(std::make_unique<World::UserClient>(test_num, *world_));
+}
+
+void GameStateDummy::StateUpdate(float dt) {
+  for (const auto& bot : bot_list) bot->FrameUpdate(dt);
+}
+
+void GameStateDummy::StateUpdate() {
+  for (const auto& bot : bot_list) bot->Poll();
+}
+
+}  // namespace zarvo::vrell::GameManager

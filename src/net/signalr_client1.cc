@@ -1,0 +1,14 @@
+#include "src/net/signalr_client1.h"
+
+#include "src/net/codec_registry.h"
+#include "src/net/network_ui.h"
+
+void SignalrClient1::Init(const std::string& address) {
+  MessagePack::MessagePackInitializer::Init();
+  SignalrClient::Init(address);
+}
+
+void SignalrClient1::OnConnectionClosed() {
+  Event_OnClosed.Invoke();
+  zarvo::vrell::Network::NetworkUi::Current().ShowSingleWarringPop("알림", "Network On Closed.");
+}

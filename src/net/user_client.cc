@@ -1,0 +1,130 @@
+#include "src/net/user_client.h"
+
+#include <chrono>
+#include <iostream>
+#include <random>
+
+
+namespace zarvo::vrell::World {
+
+namespace {
+
+// A grid of 35 by 34 points on the ground of the town, y 0.
+constexpr std::array<double, 3570> MakeWanderTable() {
+  std::array<double, 3570> table{};
+  for (std::size_t i = 0; i < table.size() / 3; ++i) {
+    table[3 * i] = -50.0 + 3.0 * static_cast<double>(i % 35);
+    table[3 * i + 1] = 0.0;
+    table[3 * i + 2] = -50.0 + 3.0 * static_cast<double>(i / 35);
+  }
+  return table;
+}
+
+std::string Address(const std::optional<Shared::ServerAddress>& address) {
+  return address && address->ip ? *address->ip : std::string();
+}
+
+}  // namespace
+
+const std::array<double, 3570> UserClient::ran_pos = MakeWanderTable();
+
+UserClient::UserClient(std::int32_t number, BotWorld& world) : test_no(number), world_(world) {}
+
+void UserClient::OnLoginComplete(const std::string&, Shared::LoginAck& login, Shared::HttpActionResult&) {
+  ack = std::move(login);
+  net_state = kAccountLogin;
+
+  net_info = std::make_unique<Network::NetworkInfo1>();
+  net_info->Initialize();
+  net_info->game_server = std::make_unique<SignalrClient1>();
+  net_info->game_server->Init(Address(ack->world_addr));
+  net_info->chat_server = std::make_unique<SignalrClient1>();
+  net_info->chat_server->Init(Address(ack->chat_addr));
+  client_signalr = net_info->game_server.get();
+  net_info->SetNetworkInfo(*ack);
+
+  client_signalr->Event_OnConnected.Add([this] { OnConnected(); });
+  net_mgr = std::make_unique<net::NetProtocolMgr1>(*net_info);
+  const auto complete = [this](Shared::ActionResultBase& reply, bool failed) { net_mgr->OnAckRoot(reply, failed); };
+  client_signalr->AddCallback_ForMsgPack<Shared::Player_MoveAck>(complete);
+  client_signalr->AddCallback_ForMsgPack<Shared::Player_LoginAck>(complete);
+  client_signalr->AddCallback_ForMsgPack<Shared::Avatar_SelectAck>(complete);
+  client_signalr->AddCallback_ForMsgPack<Shared::Room_EnterRoomAck>(complete);
+  client_signalr->AddCallback_ForMsgPack(
+      "common", [this](Shared::ActionResultBase& reply, bool failed) { net_mgr->OnNotiRoot(reply, failed); });
+  net_mgr->AddNetNotiEventListener<Shared::Player_EnterNoti>([this](Shared::ActionResultBase& noti) {
+    if (auto pawn = world_.CreatePlayer(static_cast<Shared::Player_EnterNoti&>(noti), usn)) test_player = std::move(pawn);
+  });
+  net_mgr->AddNetNotiEventListener<Shared::Player_MoveNoti>([this](Shared::ActionResultBase& noti) {
+    if (test_player) world_.StartMove(*test_player, static_cast<Shared::Player_MoveNoti&>(noti), usn);
+  });
+
+  net_state = kWorldConnecting;
+  client_signalr->NetStart();
+}
+
+void UserClient::OnConnected() {
+  net_state = kWorldOpen;
+  net_mgr->Send<Shared::Player_LoginReq, Shared::Player_LoginAck>(
+      Shared::Player_LoginReq(Shared::Player_LoginReq::kProtocolVersion, "Windows", "10 Pro", net_info->session_key,
+                              net_info->session_access_token),
+      [this](Shared::ActionResultBase& reply) { OnPlayerLogin(reply); });
+}
+
+void UserClient::OnPlayerLogin(Shared::ActionResultBase& reply) {
+  usn = static_cast<Shared::Player_LoginAck&>(reply).user_id;
+  net_state = kWorldLogin;
+  std::clog << "Hello OnLoginComplete : " << usn << '\n';
+  world_.SendAvatarSelect(*net_mgr, 1, [this](Shared::ActionResultBase&) { OnAvatarSelect(); });
+}
+
+void UserClient::OnAvatarSelect() {
+  net_state = kAvatarSelected;
+  std::clog << "Avatar Select : " << '\n';
+  world_.SendRoomEnter(*net_mgr, 11, [this](Shared::ActionResultBase&) { OnEnterRoom(); });
+}
+
+void UserClient::OnEnterRoom() {
+  net_state = kInRoom;
+  std::clog << "Enter World : " << '\n';
+  ready = true;
+  WanderStep();
+}
+
+void UserClient::FrameUpdate(float dt) {
+  if (!ready || !test_player) return;
+  test_player->FrameUpdate(dt);
+  path_time -= dt;
+  if (path_time <= 0) WanderStep();
+  net_info->CalcHeartbeat(dt);
+}
+
+void UserClient::Poll() {
+  client.road.Poll();
+  if (!net_info) return;
+  for (SignalrClient1* hub : {net_info->game_server.get(), net_info->chat_server.get()}) {
+    if (hub) hub->Poll();
+  }
+}
+
+void UserClient::WanderStep() {
+  if (!ready) return;
+  std::mt19937 random(static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count()));
+  path_time = static_cast<float>(std::uniform_int_distribution<int>(2, 9)(random));
+  // A point starts at a multiple of 3, so x, y and z come from one triple.
+  const int drawn = std::uniform_int_distribution<int>(0, static_cast<int>(ran_pos.size()) - 4)(random);
+  const std::size_t at = static_cast<std::size_t>(drawn - drawn % 3);
+  if (!test_player) return;
+  const engine::Vector3 target(static_cast<float>(ran_pos[at]), static_cast<float>(ran_pos[at + 1]),
+                               static_cast<float>(ran_pos[at + 2]));
+  if (const auto corners = world_.CalculatePath(test_player->position(), target)) SendPath(*corners);
+}
+
+void UserClient::SendPath(const std::vector<engine::Vector3>& corners) {
+  if (test_player->IsReturningHome()) return;
+  world_.SendMove(*net_mgr, usn, corners);
+}
+
+}  // namespace zarvo::vrell::World

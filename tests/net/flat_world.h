@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "src/net/bot_world.h"
+
+namespace net_test {
+
+// The shared world as the load-test bots see it, without the world: an open
+// plane where every path is a straight line, pawns that stay where they are
+// put, and the world's requests in the fields the bots fill. It counts what
+// the bots did.
+class FlatWorld : public zarvo::vrell::World::BotWorld {
+ public:
+  class Pawn : public zarvo::vrell::World::BotPawn {
+   public:
+    engine::Vector3 position() const override { return {}; }
+    bool IsReturningHome() const override { return returning_home; }
+    void FrameUpdate(float) override {}
+    bool returning_home = false;
+  };
+
+  bool SendAvatarSelect(zarvo::vrell::net::NetProtocolMgr1& net, std::uint32_t avatar_id,
+                        zarvo::vrell::net::NetProtocolMgr1::AckAction done) override;
+  bool SendRoomEnter(zarvo::vrell::net::NetProtocolMgr1& net, std::uint32_t building_id,
+                     zarvo::vrell::net::NetProtocolMgr1::AckAction done) override;
+  bool SendMove(zarvo::vrell::net::NetProtocolMgr1& net, std::int64_t user_id,
+                const std::vector<engine::Vector3>& corners) override;
+  std::unique_ptr<zarvo::vrell::World::BotPawn> CreatePlayer(const Shared::Player_EnterNoti& noti,
+                                                             std::int64_t usn) override;
+  void StartMove(zarvo::vrell::World::BotPawn& pawn, const Shared::Player_MoveNoti& noti, std::int64_t usn) override;
+  std::optional<std::vector<engine::Vector3>> CalculatePath(const engine::Vector3& from,
+                                                            const engine::Vector3& to) override;
+
+  std::int64_t move_requests = 0;  // paths handed to SendMove
+  std::int64_t moves_sent = 0;     // of those, the ones the hub took
+  std::int64_t moves_handled = 0;
+  std::vector<engine::Vector3> targets;  // every path asked for, when kept
+  bool keep_targets = false;
+};
+
+}  // namespace net_test

@@ -1,0 +1,249 @@
+#include "src/net/net_protocol_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "src/data/game_datas.h"
+#include "src/net/error_ack.h"
+#include "src/net/game_heartbeat_req.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/messages/social_messages.h"
+#include "src/net/network_info.h"
+#include "tests/net/network_test.h"
+
+namespace {
+
+using devserver::MakeReplies;
+using Shared::eError;
+using zarvo::vrell::net::NetProtocolMgr;
+using zarvo::vrell::Network::NetworkInfo;
+
+class NetProtocolMgrTest : public net_test::NetworkTest {
+ protected:
+  NetProtocolMgrTest() : mgr(NetProtocolMgr::Instance()), info(NetworkInfo::Instance()) {}
+
+  std::size_t WorldCalls(const std::string& target) const { return Count(server.world.Calls(), target); }
+  std::size_t ChatCalls(const std::string& target) const { return Count(server.chat.Calls(), target); }
+  static std::size_t Count(const std::vector<devserver::HubCall>& calls, const std::string& target) {
+    return static_cast<std::size_t>(
+        std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.target == target; }));
+  }
+
+  void PushWorld(devserver::Replies replies) { server.world.Push(server.world.Connections().front(), replies); }
+  void PushChat(devserver::Replies replies) { server.chat.Push(server.chat.Connections().front(), replies); }
+
+  // A world-hub login waiting for its reply, recording what reaches which callback.
+  bool SendLogin() {
+    return mgr.Send<Shared::Player_LoginReq, Shared::Player_LoginAck>(
+        Shared::Player_LoginReq(), [this](Shared::ActionResultBase& ack) { log.push_back(Describe("success", ack)); },
+        [this](eError error) { log.push_back("error " + std::to_string(static_cast<int>(error))); });
+  }
+  bool SendChatLogin() {
+    return mgr.ChatSend<Shared::Chat_LoginReq, Shared::Chat_LoginAck>(
+        Shared::Chat_LoginReq(), [this](Shared::ActionResultBase& ack) { log.push_back(Describe("chat success", ack)); },
+        [this](eError error) { log.push_back("chat error " + std::to_string(static_cast<int>(error))); });
+  }
+  static std::string Describe(const std::string& what, const Shared::ActionResultBase& ack) {
+    return what + " " + Shared::ToString(ack.protocol_type()) + " " + std::to_string(static_cast<int>(ack.error));
+  }
+
+  // Lets the hubs answer whatever is on its way, then looks.
+  void Settle() { RunFor(0.3f); }
+
+  NetProtocolMgr& mgr;
+  NetworkInfo& info;
+  std::vector<std::string> log;
+};
+
+TEST_F(NetProtocolMgrTest, OneRequestWaitsPerHubAndOnlyItsReplyEndsTheWait) {
+  ConnectHubs();
+  ASSERT_TRUE(SendLogin());
+  EXPECT_FALSE(SendLogin());
+  EXPECT_FALSE(mgr.Send(Shared::Game_HeartbeatReq()));
+  EXPECT_TRUE(SendChatLogin());  // the chat hub has a flag of its own
+  ASSERT_TRUE(RunUntil([&] { return ChatCalls("Chat_LoginReq") == 1; }));
+  Settle();
+  EXPECT_EQ(WorldCalls("Player_LoginReq"), 1u);
+  EXPECT_EQ(WorldCalls("Game_HeartbeatReq"), 0u);
+
+  PushWorld(MakeReplies(Shared::Player_LoginNoti()));  // no handler, not the awaited type: dropped
+  Settle();
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(mgr.Mute);
+
+  PushWorld(MakeReplies(Shared::Player_LoginAck()));
+  ASSERT_TRUE(RunUntil([&] { return !log.empty(); }));
+  EXPECT_EQ(log, std::vector<std::string>{"success Player_LoginAck 0"});
+  EXPECT_FALSE(mgr.Mute);
+  EXPECT_TRUE(mgr.ChatMute);
+  EXPECT_TRUE(SendLogin());
+}
+
+TEST_F(NetProtocolMgrTest, AFailedWorldReplyGoesToTheSuccessCallbackWithoutAPopup) {
+  ConnectHubs();
+  ASSERT_TRUE(SendLogin());
+  PushWorld(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
+  ASSERT_TRUE(RunUntil([&] { return !log.empty(); }));
+  Settle();
+  EXPECT_EQ(log, std::vector<std::string>{"success ErrorAck 10002"});
+  EXPECT_FALSE(mgr.Mute);
+  EXPECT_TRUE(screen.empty());
+}
+
+TEST_F(NetProtocolMgrTest, AFailedChatReplyShowsThePopupThenReachesTheErrorCallback) {
+  ConnectHubs();
+  PushChat(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Not_Logined)));  // nothing waits: pop-up only
+  ASSERT_TRUE(RunUntil([&] { return screen.size() == 1; }));
+  EXPECT_TRUE(log.empty());
+
+  ASSERT_TRUE(SendChatLogin());
+  PushChat(MakeReplies(Shared::Chat_LoginAck(engine::DateTime(), eError::Expired_Session)));
+  ASSERT_TRUE(RunUntil([&] { return !log.empty(); }));
+  EXPECT_EQ(screen, (std::vector<std::string>{"error 10004", "error 10002"}));
+  EXPECT_EQ(log, std::vector<std::string>{"chat error 10002"});
+  EXPECT_FALSE(mgr.ChatMute);
+
+  ASSERT_TRUE(SendChatLogin());
+  PushChat(MakeReplies(Shared::Chat_LoginAck()));
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
+  EXPECT_EQ(log.back(), "chat success Chat_LoginAck 0");
+}
+
+TEST_F(NetProtocolMgrTest, RegisteredNotificationsReachTheirHandlerAndFailedOnesThePopup) {
+  ConnectHubs();
+  mgr.AddNetNotiEventListener<Shared::Player_MoveNoti>([&](Shared::ActionResultBase& ack) { log.push_back(Describe("move", ack)); });
+  mgr.AddNetNotiEventListener<Shared::Player_MoveNoti>([&](Shared::ActionResultBase&) { log.push_back("second"); });
+  mgr.AddNetChatNotiEventListener<Shared::Chat_MsgNoti>([&](Shared::ActionResultBase& ack) { log.push_back(Describe("chat", ack)); });
+  ASSERT_TRUE(SendLogin());
+
+  PushWorld(MakeReplies(Shared::Player_MoveNoti(), Shared::Player_MoveNoti(engine::DateTime(), eError::Actor_Donot_Move)));
+  PushChat(MakeReplies(Shared::Chat_MsgNoti()));
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 2 && screen.size() == 1; }));
+  Settle();
+  EXPECT_EQ(log, (std::vector<std::string>{"move Player_MoveNoti 0", "chat Chat_MsgNoti 0"}));
+  EXPECT_EQ(screen, std::vector<std::string>{"error 10006"});
+  EXPECT_TRUE(mgr.Mute);  // a notification never ends the wait
+}
+
+// A request that cannot go out must not leave its hub waiting for a reply
+// that will never come.
+TEST_F(NetProtocolMgrTest, ARequestTheConnectionCannotTakeIsRefused) {
+  info.SetServerURl(server.world.url(), server.chat.url());  // new clients, not connected
+  info.net_time = 5.0f;
+  EXPECT_FALSE(SendLogin());
+  EXPECT_FALSE(SendChatLogin());
+  EXPECT_FALSE(mgr.Send(Shared::Game_HeartbeatReq()));
+  EXPECT_FALSE(mgr.Mute);
+  EXPECT_FALSE(mgr.ChatMute);
+  EXPECT_EQ(info.net_time, 5.0f);
+}
+
+TEST_F(NetProtocolMgrTest, AHeartbeatGoesOutAfterTwelveSecondsWithoutAnotherSend) {
+  ConnectHubs();
+  info.RefreshHeartbeat();
+  info.RefreshHeartbeatChat();
+  info.CalcHeartbeat(6.0f);
+  ASSERT_TRUE(mgr.Send(Shared::Auth_InfoNotiReq()));  // restarts the countdown
+  info.CalcHeartbeat(11.999f);
+  info.CalcHeartbeatChat(11.999f);
+  Settle();
+  EXPECT_EQ(WorldCalls("Game_HeartbeatReq"), 0u);
+  EXPECT_EQ(ChatCalls("Game_HeartbeatReq"), 0u);
+
+  info.CalcHeartbeat(0.01f);
+  info.CalcHeartbeatChat(0.01f);
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Game_HeartbeatReq") == 1 && ChatCalls("Game_HeartbeatReq") == 1; }));
+  const auto calls = server.world.Calls();
+  const devserver::HubCall& heartbeat = calls.back();
+  EXPECT_FALSE(heartbeat.with_completion);
+  EXPECT_EQ(heartbeat.request["seq"], 0);
+  EXPECT_TRUE(heartbeat.request["server_now"].is_string());
+  EXPECT_EQ(info.net_time, 12.0f);
+
+  info.CalcHeartbeat(12.0f);  // exactly at zero
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Game_HeartbeatReq") == 2; }));
+}
+
+TEST_F(NetProtocolMgrTest, AHeartbeatDueWhileARequestWaitsIsDroppedAndTheCountdownStartsAgain) {
+  ConnectHubs();
+  ASSERT_TRUE(SendLogin());
+  info.CalcHeartbeat(12.0f);
+  EXPECT_EQ(info.net_time, 12.0f);
+  Settle();
+  EXPECT_EQ(WorldCalls("Game_HeartbeatReq"), 0u);
+}
+
+TEST_F(NetProtocolMgrTest, ALostWorldHubResetsThatHubAndTellsTheCurrentState) {
+  ConnectHubs();
+  std::vector<std::string> order;
+  mgr.GameEvent_OnClosed.Add([&] { order.push_back("event, state told " + std::to_string(state->closed)); });
+  ASSERT_TRUE(SendLogin());
+  ASSERT_TRUE(SendChatLogin());
+  SignalrClient* lost = info.game_server.get();
+  zarvo::vrell::Data::GameDatas::Instance().isLogOutEvent = true;
+
+  server.world.Close(server.world.Connections().front());
+  ASSERT_TRUE(RunUntil([&] { return !order.empty(); }));
+  Settle();
+  EXPECT_EQ(order, std::vector<std::string>{"event, state told 1"});
+  EXPECT_TRUE(state->log_out_mark_seen);
+  EXPECT_FALSE(zarvo::vrell::Data::GameDatas::Instance().isLogOutEvent);
+  EXPECT_NE(info.game_server.get(), lost);
+  EXPECT_TRUE(info.game_server->IsClosed());  // a new client, not connected
+  EXPECT_FALSE(mgr.Mute);
+  EXPECT_TRUE(mgr.ChatMute);  // the chat hub's request still waits
+}
+
+TEST_F(NetProtocolMgrTest, ALostChatHubResetsOnlyTheChatHub) {
+  ConnectHubs();
+  int closed = 0;
+  mgr.ChatEvent_OnClosed.Add([&] { ++closed; });
+  ASSERT_TRUE(SendLogin());
+  ASSERT_TRUE(SendChatLogin());
+  SignalrClient* lost = info.chat_server.get();
+
+  server.chat.Close(server.chat.Connections().front());
+  ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
+  Settle();
+  EXPECT_EQ(closed, 1);
+  EXPECT_NE(info.chat_server.get(), lost);
+  EXPECT_FALSE(mgr.ChatMute);
+  EXPECT_TRUE(mgr.Mute);
+  EXPECT_EQ(state->closed, 0);
+}
+
+// Sign-out closes the old connections and rebuilds the clients at once: what
+// the old ones report afterwards reaches no one.
+TEST_F(NetProtocolMgrTest, CloseServerRebuildsBothClientsAndTheOldOnesAreNotHeard) {
+  ConnectHubs();
+  int closed = 0;
+  mgr.GameEvent_OnClosed.Add([&] { ++closed; });
+  mgr.ChatEvent_OnClosed.Add([&] { ++closed; });
+  ASSERT_TRUE(SendLogin());
+  SignalrClient* world = info.game_server.get();
+
+  info.CloseServer();
+  EXPECT_NE(info.game_server.get(), world);
+  EXPECT_FALSE(mgr.Mute);
+  ASSERT_TRUE(RunUntil([&] { return server.world.Connections().empty() && server.chat.Connections().empty(); }));
+  Settle();
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(state->closed, 0);
+  EXPECT_TRUE(info.game_server->IsClosed());
+}
+
+TEST_F(NetProtocolMgrTest, OpenedHubsRaiseTheManagersConnectedEvents) {
+  int world = 0;
+  int chat = 0;
+  mgr.GameEvent_OnConnected.Add([&] { ++world; });
+  mgr.ChatEvent_OnConnected.Add([&] { ++chat; });
+  ConnectHubs();
+  Settle();
+  EXPECT_EQ(world, 1);
+  EXPECT_EQ(chat, 1);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "src/net/signalr_client.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "src/net/error_ack.h"
+#include "src/net/game_heartbeat_req.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/network_info.h"
+#include "tests/net/network_test.h"
+#include "tests/net/wire_test_support.h"
+
+namespace {
+
+using devserver::MakeReplies;
+using Shared::eError;
+using zarvo::vrell::Network::NetworkInfo;
+using State = hub::Connection::State;
+
+// A move as the world expects it; only the hub road's part matters here.
+struct Player_MoveReq final : Shared::HubRequestOf<"Player_MoveReq", Shared::eProtocolType::Player_MoveReq> {
+  std::int64_t user_id = 0;
+  std::optional<std::vector<float>> move_pos_x_list;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple_cat(std::tuple{Field("user_id", &Player_MoveReq::user_id),
+                                     Field("move_pos_x_list", &Player_MoveReq::move_pos_x_list)},
+                          SignalrRequestBase::Fields());
+  }
+};
+
+engine::DateTime Utc(int year, int month, int day) {
+  return engine::DateTime(year, month, day, 0, 0, 0, 0, engine::DateTimeKind::Utc);
+}
+
+MessagePack::ByteString Bytes(const wire_test::Bytes& bytes) {
+  const auto* first = reinterpret_cast<const std::byte*>(bytes.data());
+  return {first, first + bytes.size()};
+}
+
+// One client of its own on the world hub, polled by the test.
+class SignalrClientTest : public net_test::NetworkTest {
+ protected:
+  struct Received {
+    std::string type;
+    bool failed;
+  };
+
+  SignalrClientTest() {
+    client.Init(server.world.url());
+    client.Event_OnConnected.Add([this] { events.push_back("connected"); });
+    client.Event_OnClosed.Add([this] { events.push_back("closed"); });
+    client.AddCallback_ForMsgPack("common", [this](Shared::ActionResultBase& ack, bool failed) {
+      received.push_back({typeid(ack).name(), failed});
+    });
+  }
+
+  bool Poll(const std::function<bool()>& done) {
+    return RunUntil([&] {
+      client.Poll();
+      return done();
+    });
+  }
+
+  void Connect() {
+    client.NetStart();
+    ASSERT_TRUE(Poll([&] { return !server.world.Connections().empty(); }));
+    ASSERT_EQ(events, std::vector<std::string>{"connected"});
+  }
+
+  std::string Connection() const { return server.world.Connections().front(); }
+
+  SignalrClient client;
+  std::vector<std::string> events;
+  std::vector<Received> received;
+};
+
+template <class T>
+std::string Name() {
+  return typeid(T).name();
+}
+
+TEST_F(SignalrClientTest, ARequestIsAnInvocationNamedAfterItsTypeWithOneJsonObject) {
+  Connect();
+  Player_MoveReq move;
+  move.user_id = 7;
+  move.move_pos_x_list = std::vector<float>{1.5f};
+  const engine::DateTime stamped = NetworkInfo::Instance().server_time();
+  ASSERT_TRUE(client.Send(move));
+  Shared::Player_LoginReq login;
+  ASSERT_TRUE((client.Send<Shared::Player_LoginReq, Shared::Player_LoginAck>(login)));
+  ASSERT_TRUE(Poll([&] { return server.world.Calls().size() == 2; }));
+
+  const auto calls = server.world.Calls();
+  EXPECT_EQ(calls[0].target, "Player_MoveReq");
+  EXPECT_FALSE(calls[0].with_completion);
+  const nlohmann::json& request = calls[0].request;
+  EXPECT_EQ(request["user_id"], 7);
+  EXPECT_EQ(request["move_pos_x_list"], nlohmann::json::array({1.5}));
+  EXPECT_EQ(request["seq"], 0);
+  EXPECT_EQ(request["protocol_type"], "Player_MoveReq");
+  ASSERT_TRUE(request["server_now"].is_string());
+  const std::string now = request["server_now"];
+  EXPECT_TRUE(now.ends_with("Z")) << now;
+  EXPECT_EQ(engine::DateTime::ParseIso8601(now), stamped);
+
+  EXPECT_EQ(calls[1].target, "Player_LoginReq");
+  EXPECT_TRUE(calls[1].with_completion);
+  EXPECT_EQ(calls[1].request["protocol_type"], "Player_LoginReq");
+}
+
+TEST_F(SignalrClientTest, APushReachesTheCallbackElementByElementAndTheLastSetsTheClock) {
+  Connect();
+  server.world.Push(Connection(), MakeReplies(Shared::ErrorAck(Utc(2024, 1, 1), eError::None),
+                                              Shared::Player_MoveNoti(Utc(2024, 3, 1), eError::Actor_Donot_Move),
+                                              Shared::Player_LoginNoti(Utc(2024, 2, 1), eError::None)));
+  ASSERT_TRUE(Poll([&] { return received.size() == 3; }));
+  EXPECT_EQ(received[0].type, Name<Shared::ErrorAck>());
+  EXPECT_FALSE(received[0].failed);
+  EXPECT_EQ(received[1].type, Name<Shared::Player_MoveNoti>());
+  EXPECT_TRUE(received[1].failed);
+  EXPECT_EQ(received[2].type, Name<Shared::Player_LoginNoti>());
+  EXPECT_EQ(NetworkInfo::Instance().clock.server_time_base, Utc(2024, 2, 1));
+}
+
+TEST_F(SignalrClientTest, ElementsThatAreNoReplySkipAndTheRestStillArrive) {
+  Connect();
+  std::vector<MessagePack::ByteString> elements;
+  elements.push_back(devserver::EncodeReply(std::make_unique<Shared::ErrorAck>()));
+  elements.push_back(Bytes(wire_test::Hex("92 CD 13 88 80")));  // a key nobody knows
+  elements.push_back(Bytes(wire_test::Hex("93 00 80 C0")));     // not a union value
+  elements.push_back(devserver::EncodeReply(std::make_unique<Shared::Player_LoginNoti>()));
+  server.world.PushElements(Connection(), std::move(elements));
+  server.world.PushElements(Connection(), {});  // an empty push delivers nothing
+  server.world.Push(Connection(), MakeReplies(Shared::ErrorAck()));
+  ASSERT_TRUE(Poll([&] { return received.size() == 3; }));
+  EXPECT_EQ(received[0].type, Name<Shared::ErrorAck>());
+  EXPECT_EQ(received[1].type, Name<Shared::Player_LoginNoti>());
+  EXPECT_EQ(received[2].type, Name<Shared::ErrorAck>());
+}
+
+TEST_F(SignalrClientTest, SendsAreRefusedUnlessTheConnectionIsOpen) {
+  Shared::Game_HeartbeatReq heartbeat;
+  EXPECT_FALSE(client.Send(heartbeat));
+  Shared::Player_LoginReq login;
+  EXPECT_FALSE((client.Send<Shared::Player_LoginReq, Shared::Player_LoginAck>(login)));
+  RunFor(0.2f);
+  EXPECT_TRUE(server.world.Calls().empty());
+}
+
+TEST_F(SignalrClientTest, ALostConnectionRaisesClosedOnce) {
+  Connect();
+  server.world.Close(Connection());
+  ASSERT_TRUE(Poll([&] { return events.size() == 2; }));
+  RunFor(0.2f);
+  EXPECT_EQ(events, (std::vector<std::string>{"connected", "closed"}));
+  EXPECT_TRUE(client.IsClosed());
+}
+
+TEST_F(SignalrClientTest, AConnectionThatCannotOpenRaisesClosed) {
+  SignalrClient dead;
+  dead.Init("http://127.0.0.1:1/game_hub");
+  int closed = 0;
+  dead.Event_OnClosed.Add([&] { ++closed; });
+  dead.NetStart();
+  ASSERT_TRUE(RunUntil([&] {
+    dead.Poll();
+    return closed == 1;
+  }));
+}
+
+TEST_F(SignalrClientTest, ADisposedClientDeliversNothingMore) {
+  Connect();
+  const std::string connection = Connection();
+  client.Dispose();
+  server.world.Push(connection, MakeReplies(Shared::ErrorAck()));
+  ASSERT_TRUE(Poll([&] { return client.IsClosed(); }));
+  RunFor(0.2f);
+  EXPECT_TRUE(received.empty());
+  EXPECT_EQ(events, std::vector<std::string>{"connected"});
+}
+
+}  // namespace
