@@ -31,6 +31,10 @@ void NetworkAssembly::InstallUi() {
   ui.showSingleWarringPop = [](const std::string& title, const std::string& message) {
     if (UiRoot::inst) UiRoot::inst->ShowSingleWarringPop(title, message);
   };
+  ui.showSingleWarringPopWithAction = [](const std::string& title, const std::string& message,
+                                        std::function<void()> action) {
+    if (UiRoot::inst) UiRoot::inst->ShowSingleWarringPop(title, message, std::move(action));
+  };
 }
 
 }  // namespace zarvo::vrell::app

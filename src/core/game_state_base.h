@@ -6,6 +6,11 @@
 #include "platform/engine/engine.h"
 #include "src/core/game_state.h"
 
+namespace Shared {
+struct Connect_InfoAck;
+struct HttpActionResult;
+}  // namespace Shared
+
 namespace zarvo::vrell::GameManager {
 
 // Base of the state components, one on each state root of the scene. Only the
@@ -58,6 +63,14 @@ class GameStateBase : public engine::Component {
   static UpdateViewAddresses& updateViewAddresses();
   // Opens the store page of the device's platform, else the product's web page.
   static void ShowUpdateView();
+
+  // Asks the manager server for the connect info (the application version
+  // goes with it) and hands the answer to `ack`; without any network, shows
+  // the version-check warning whose button quits, and sends nothing. Defined
+  // with the HTTP road in the network library, which the states link.
+  using ConnectInfoCallback =
+      std::function<void(const std::string& error, Shared::Connect_InfoAck& ack, Shared::HttpActionResult& rest)>;
+  static void OnConnectInfo(ConnectInfoCallback ack);
 
   // Asks the web page to show its error pop-up with `msg`. The web-view
   // manager installs how at assembly; until then nothing is shown.

@@ -19,12 +19,19 @@ class NetworkUi : public engine::EngineService {
   std::function<void()> closeLoading;
   std::function<void(Shared::eError)> showNetErrorPopup;
   std::function<void(const std::string& title, const std::string& message)> showSingleWarringPop;
+  std::function<void(const std::string& title, const std::string& message, std::function<void()> action)>
+      showSingleWarringPopWithAction;
 
   void ShowLoading() const { Call(showLoading); }
   void CloseLoading() const { Call(closeLoading); }
   void ShowNetErrorPopup(Shared::eError error) const { Call(showNetErrorPopup, error); }
   void ShowSingleWarringPop(const std::string& title, const std::string& message) const {
     Call(showSingleWarringPop, title, message);
+  }
+  // The same box whose button runs `action`.
+  void ShowSingleWarringPop(const std::string& title, const std::string& message,
+                            const std::function<void()>& action) const {
+    Call(showSingleWarringPopWithAction, title, message, action);
   }
 
  private:

@@ -9,7 +9,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
+#include "src/core/game_state_base.h"
 #include "src/net/error_ack.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/network_info.h"
@@ -223,3 +225,47 @@ TEST_F(HttpClientTest, ARoleWithoutAddressEndsAsTheTransferFailureWithoutSending
 }
 
 }  // namespace
+
+namespace zarvo::vrell::Network {
+namespace {
+
+// The states' shared connect-info request.
+class ConnectInfoTest : public HttpClientTest {
+ protected:
+  void Request() {
+    GameManager::GameStateBase::OnConnectInfo(
+        [this](const std::string&, Shared::Connect_InfoAck&, Shared::HttpActionResult&) { ++answers; });
+  }
+  int answers = 0;
+};
+
+TEST_F(ConnectInfoTest, WithANetworkOneRequestGoesToTheManagerServer) {
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Request();
+  ASSERT_TRUE(RunUntil([&] { return answers > 0; }));
+  EXPECT_EQ(answers, 1);
+  ASSERT_EQ(server.manager.Posts().size(), 1u);
+  EXPECT_EQ(server.manager.Posts()[0].path, "Connect/ConnectInfo");
+}
+
+TEST_F(ConnectInfoTest, WithoutANetworkOnlyTheWarningShowsAndItsButtonQuits) {
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  std::function<void()> button;
+  NetworkUi::Current().showSingleWarringPopWithAction = [&](const std::string& title, const std::string& text,
+                                                            std::function<void()> action) {
+    screen.push_back("warning " + title + ": " + text);
+    button = std::move(action);
+  };
+  Request();
+  RunFor(0.2f);
+  EXPECT_EQ(answers, 0);
+  EXPECT_TRUE(server.manager.Posts().empty());
+  ASSERT_EQ(screen.size(), 1u);
+  EXPECT_EQ(screen[0].rfind("warning ", 0), 0u);
+  ASSERT_TRUE(button);
+  button();
+  EXPECT_TRUE(engine.quitRequested());
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::Network

@@ -1,0 +1,32 @@
+// The connect-info request of the state base: the states share it, and it
+// rides the HTTP road, so it is defined here with that road.
+#include "platform/engine/application.h"
+#include "src/core/game_state_base.h"
+#include "src/core/localization_mgr.h"
+#include "src/net/http_action_result.h"
+#include "src/net/http_client.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/network_ui.h"
+
+namespace zarvo::vrell::GameManager {
+
+void GameStateBase::OnConnectInfo(ConnectInfoCallback ack) {
+  if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+    auto& texts = Common::LocalizationMgr::Instance();
+    Network::NetworkUi::Current().ShowSingleWarringPop(texts.GetTextOfId("Popup_Iayerback_Common_Title"),
+                                                       texts.GetTextOfId("Version_Check"),
+                                                       [] { engine::Application::Quit(); });
+    return;
+  }
+  if (!Network::HttpClient::client) {  // nothing to send it with: a transfer failure
+    Shared::Connect_InfoAck reply;
+    reply.error = Shared::eError::Net_500;
+    Shared::HttpActionResult rest;
+    ack("no HTTP client", reply, rest);
+    return;
+  }
+  Network::HttpClient::client->Post<Shared::Connect_InfoReq, Shared::Connect_InfoAck>(
+      Shared::Connect_InfoReq(engine::Application::version()), std::move(ack));
+}
+
+}  // namespace zarvo::vrell::GameManager
