@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <memory>
-#include <msgpack.hpp>
 #include <string>
 #include <tuple>
 
 #include "src/net/game_heartbeat_req.h"
 #include "src/net/protocol_serializer.h"
+#include "tests/net/oracle_support.h"
 #include "tests/net/wire_test_support.h"
 
 namespace {
@@ -21,53 +19,8 @@ using engine::DateTimeKind;
 using MessagePack::Field;
 using wire_test::Bytes;
 
-// A one-line text of what msgpack-cxx read: maps with their keys in order,
-// timestamps as microseconds since 1970.
-std::string Describe(const msgpack::object& o) {
-  switch (o.type) {
-    case msgpack::type::NIL:
-      return "nil";
-    case msgpack::type::BOOLEAN:
-      return o.via.boolean ? "true" : "false";
-    case msgpack::type::POSITIVE_INTEGER:
-      return std::to_string(o.via.u64);
-    case msgpack::type::NEGATIVE_INTEGER:
-      return std::to_string(o.via.i64);
-    case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: {
-      char text[40];
-      std::snprintf(text, sizeof text, "%s:%.9g", o.type == msgpack::type::FLOAT32 ? "f32" : "f64", o.via.f64);
-      return text;
-    }
-    case msgpack::type::STR:
-      return "\"" + std::string(o.via.str.ptr, o.via.str.size) + "\"";
-    case msgpack::type::BIN:
-      return "bin:" + std::to_string(o.via.bin.size);
-    case msgpack::type::ARRAY: {
-      std::string text = "[";
-      for (std::uint32_t i = 0; i < o.via.array.size; ++i) text += (i ? "," : "") + Describe(o.via.array.ptr[i]);
-      return text + "]";
-    }
-    case msgpack::type::MAP: {
-      std::string text = "{";
-      for (std::uint32_t i = 0; i < o.via.map.size; ++i) {
-        text += (i ? "," : "") + Describe(o.via.map.ptr[i].key) + ":" + Describe(o.via.map.ptr[i].val);
-      }
-      return text + "}";
-    }
-    case msgpack::type::EXT: {
-      using Micros = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
-      if (o.via.ext.type() != -1) return "ext";
-      return "ts:" + std::to_string(o.as<Micros>().time_since_epoch().count());
-    }
-  }
-  return "?";
-}
-
-std::string Oracle(const Bytes& bytes) {
-  const msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return Describe(handle.get());
-}
+// What msgpack-cxx read, as one line of text.
+std::string Oracle(const Bytes& bytes) { return oracle::Describe(bytes); }
 
 template <class T>
 Bytes Encode(const MessagePack::WireValue<T>& value) {
