@@ -1,11 +1,14 @@
 #include "devserver/dev_server.h"
 
-#include <atomic>
-#include <charconv>
 #include <chrono>
+#include <map>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "platform/engine/date_time.h"
+#include "src/net/protocol_serializer.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/world_messages.h"
 
@@ -16,6 +19,14 @@ namespace {
 engine::DateTime UtcNow() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return engine::DateTime::FromUnixTimeMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+// The request of a post, decoded with the client's own codecs.
+template <class T>
+std::optional<T> Decoded(const ReceivedPost& post) {
+  auto decoded = Shared::ProtocolSerializer::Deserialize<T>(std::span(post.body));
+  if (!decoded) return std::nullopt;
+  return std::move(decoded.value());
 }
 
 template <class T>
@@ -62,17 +73,71 @@ void DefaultScript(DevServer& server) {
     return PostAnswer::Of(Stamped(std::move(ack)));
   });
 
-  auto next_user = std::make_shared<std::atomic<std::int64_t>>(1000);
-  server.login.Script("Account/Login", [=](const ReceivedPost&) {
-    const std::int64_t usn = (*next_user)++;
+  DevAccounts& accounts = server.accounts;
+  server.login.Script("Account/Login", [=, &accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::LoginReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const auto session = accounts.Login(req->id.value_or(""), req->access_token.value_or(""));
+    if (!session) return PostAnswer::Of(Stamped(Shared::LoginAck(engine::DateTime(), Shared::eError::Login_Invalid_Pw)));
     Shared::LoginAck ack;
-    ack.session_key = std::to_string(usn);
-    ack.session_access_token = "access-" + std::to_string(usn);
-    ack.session_refresh_token = "refresh-" + std::to_string(usn);
+    // The session key is the user number as decimal text.
+    ack.session_key = std::to_string(session->usn);
+    ack.session_access_token = session->access_token;
+    ack.session_refresh_token = session->refresh_token;
+    ack.nick = req->id;
     ack.world_addr = Shared::ServerAddress{world_url, 0};
     ack.chat_addr = Shared::ServerAddress{chat_url, 0};
     return PostAnswer::Of(Stamped(std::move(ack)));
   });
+  server.login.Script("Session/Session_Check", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Session_CheckReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const std::string key = req->session_key.value_or("");
+    const std::string refresh = req->session_refresh_token.value_or("");
+    Shared::Session_CheckAck ack;
+    std::optional<DevAccounts::Session> valid;
+    if (req->token_req_type == 1) {
+      valid = accounts.Reissue(key, refresh);
+      ack.token_state = valid ? 0 : 2;
+    } else {
+      switch (accounts.CheckSession(key, req->session_access_token.value_or(""), refresh)) {
+        case DevAccounts::Check::Valid: ack.token_state = 0; break;
+        case DevAccounts::Check::AccessExpired: ack.token_state = 1; break;
+        case DevAccounts::Check::Ended: ack.token_state = 2; break;
+      }
+    }
+    if (ack.token_state == 0) {
+      if (valid) {
+        ack.session_access_token = valid->access_token;
+        ack.session_refresh_token = valid->refresh_token;
+      }
+      if (const auto account = accounts.AccountOf(key)) {
+        ack.id = account->id;
+        ack.pw = account->pw;
+      }
+    }
+    return PostAnswer::Of(Stamped(std::move(ack)));
+  });
+  // Codes arrive at once; the code that certifies is always kDevAuthCode.
+  const auto code_check = [](const std::optional<std::string>& code) {
+    return code == kDevAuthCode ? Shared::eError::None : Shared::eError::Auth_Number_Different;
+  };
+  server.login.Script("PlatformOAuth/AuthSMS",
+                      [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthSMSAck())); });
+  server.login.Script("PlatformOAuth/AuthSMSNumber", [code_check](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::AuthSMSNumberReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    return PostAnswer::Of(Stamped(Shared::AuthSMSNumberAck(engine::DateTime(), code_check(req->auth_no))));
+  });
+  server.login.Script("PlatformOAuth/AuthMail",
+                      [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthMailAck())); });
+  server.login.Script("PlatformOAuth/AuthMailNumber", [code_check](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::AuthMailNumberReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    return PostAnswer::Of(Stamped(Shared::AuthMailNumberAck(engine::DateTime(), code_check(req->auth_no))));
+  });
+  server.login.Script("Account/FirebaseToken",
+                      [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::FirebaseTokenAck())); });
 
   // A reply to a request goes out through "common" and, for the load-test
   // bots, also under its own type's name; each client hears one of the two.
@@ -85,14 +150,27 @@ void DefaultScript(DevServer& server) {
     for (auto& extra : more) replies.push_back(std::move(extra));
     return replies;
   };
-  world.Script("Player_LoginReq", [answer](const HubCall& call) {
-    Shared::Player_LoginAck ack;
-    // The login server's session key is the user number as decimal text.
+  // Both hubs take only the sessions the login server opened.
+  const auto session_of = [&accounts](const HubCall& call) -> std::optional<std::string> {
     const auto key = call.request.value("session_key", nlohmann::json());
-    if (key.is_string()) {
-      const std::string& text = key.get_ref<const std::string&>();
-      std::from_chars(text.data(), text.data() + text.size(), ack.user_id);
-    }
+    const auto access = call.request.value("session_access_token", nlohmann::json());
+    if (!key.is_string() || !access.is_string()) return std::nullopt;
+    if (!accounts.IsValid(key.get<std::string>(), access.get<std::string>())) return std::nullopt;
+    return key.get<std::string>();
+  };
+  world.Script("Player_LoginReq", [answer, session_of, &accounts](const HubCall& call) {
+    const auto key = session_of(call);
+    if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
+    const auto account = accounts.AccountOf(*key);
+    if (!account) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
+    Shared::Player_LoginAck ack;
+    ack.user_id = account->usn;
+    ack.nick = account->id;
+    // Every account owns the first avatar, so the road leads into the world.
+    Shared::AvatarData avatar;
+    avatar.id = 1;
+    avatar.level = 1;
+    ack.avatars = std::map<std::uint32_t, Shared::AvatarData>{{avatar.id, avatar}};
     return answer(call, std::move(ack));
   });
   world.Script("Avatar_SelectReq", [answer](const HubCall& call) { return answer(call, Shared::Avatar_SelectAck()); });
@@ -105,7 +183,10 @@ void DefaultScript(DevServer& server) {
     for (const std::string& id : world.Connections()) world.Push(id, moved);
     return answer(call, Shared::Player_MoveAck());
   });
-  server.chat.Script("Chat_LoginReq", [](const HubCall&) { return MakeReplies(Stamped(Shared::Chat_LoginAck())); });
+  server.chat.Script("Chat_LoginReq", [session_of](const HubCall& call) {
+    const Shared::eError error = session_of(call) ? Shared::eError::None : Shared::eError::Invalid_SessionToken;
+    return MakeReplies(Stamped(Shared::Chat_LoginAck(engine::DateTime(), error)));
+  });
 }
 
 }  // namespace devserver

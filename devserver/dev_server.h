@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devserver/dev_accounts.h"
 #include "devserver/hub_server.h"
 #include "devserver/net/http_server.h"
 #include "devserver/post_server.h"
@@ -35,15 +36,22 @@ class DevServer {
   PostServer login;
   HubServer world;
   HubServer chat;
+  // The accounts and sessions of the default script.
+  DevAccounts accounts;
 
  private:
   HttpServer content_;
 };
 
-// The answers of a plain session: connect info pointing at this login server,
-// account logins with a new user number each, both hub logins, avatar and
-// room replies, and every move pushed back to everyone on the world hub. Set
-// after Start, since the answers carry the bound addresses.
+// The SMS and e-mail code that the default script accepts.
+inline constexpr const char* kDevAuthCode = "123456";
+
+// The answers of a plain session: connect info pointing at this login server
+// and content server, account logins (an unknown id makes its account),
+// session checks and token re-issues, SMS and e-mail codes, the push token,
+// both hub logins for the sessions it opened, avatar and room replies, and
+// every move pushed back to everyone on the world hub. Set after Start,
+// since the answers carry the bound addresses.
 void DefaultScript(DevServer& server);
 
 }  // namespace devserver

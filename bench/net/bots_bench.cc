@@ -51,8 +51,11 @@ void BM_Bots(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     UserClient& bot = bots.OnClicUser();
     bot.client.road.SetAddress({Shared::eServer::Login, server.login.url()});
+    // One account per bot: a second login of an account ends its first session.
+    Shared::LoginReq login;
+    login.id = "bot" + std::to_string(i);
     bot.client.Post<Shared::LoginReq, Shared::LoginAck>(
-        bots, Shared::LoginReq(), [&bot](const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {
+        bots, std::move(login), [&bot](const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {
           bot.OnLoginComplete(error, ack, rest);
         });
   }

@@ -1,0 +1,82 @@
+#include "devserver/dev_accounts.h"
+
+#include <charconv>
+
+namespace devserver {
+
+namespace {
+
+std::optional<std::int64_t> UserNumber(const std::string& session_key) {
+  std::int64_t usn = 0;
+  const auto [end, ec] = std::from_chars(session_key.data(), session_key.data() + session_key.size(), usn);
+  if (ec != std::errc() || end != session_key.data() + session_key.size()) return std::nullopt;
+  return usn;
+}
+
+}  // namespace
+
+std::optional<DevAccounts::Session> DevAccounts::Login(const std::string& id, const std::string& pw) {
+  std::lock_guard lock(mutex_);
+  auto [account, created] = accounts_.try_emplace(id, Account{next_usn_, id, pw});
+  if (created) ++next_usn_;
+  if (account->second.pw != pw) return std::nullopt;
+  const std::int64_t usn = account->second.usn;
+  const std::string n = std::to_string(next_token_++);
+  Session& session = sessions_[usn];
+  session = Session{usn, "access-" + n, "refresh-" + n};
+  return session;
+}
+
+const DevAccounts::Session* DevAccounts::Find(const std::string& session_key) const {
+  const auto usn = UserNumber(session_key);
+  if (!usn) return nullptr;
+  const auto found = sessions_.find(*usn);
+  return found == sessions_.end() ? nullptr : &found->second;
+}
+
+DevAccounts::Check DevAccounts::CheckSession(const std::string& session_key, const std::string& access_token,
+                                             const std::string& refresh_token) const {
+  std::lock_guard lock(mutex_);
+  const Session* session = Find(session_key);
+  if (!session) return Check::Ended;
+  if (session->access_token == access_token) return Check::Valid;
+  return session->refresh_token == refresh_token ? Check::AccessExpired : Check::Ended;
+}
+
+std::optional<DevAccounts::Session> DevAccounts::Reissue(const std::string& session_key,
+                                                         const std::string& refresh_token) {
+  std::lock_guard lock(mutex_);
+  const Session* found = Find(session_key);
+  if (!found || found->refresh_token != refresh_token) return std::nullopt;
+  Session& session = sessions_[found->usn];
+  const std::string n = std::to_string(next_token_++);
+  session.access_token = "access-" + n;
+  session.refresh_token = "refresh-" + n;
+  return session;
+}
+
+bool DevAccounts::IsValid(const std::string& session_key, const std::string& access_token) const {
+  std::lock_guard lock(mutex_);
+  const Session* session = Find(session_key);
+  return session && session->access_token == access_token;
+}
+
+std::optional<DevAccounts::Account> DevAccounts::AccountOf(const std::string& session_key) const {
+  std::lock_guard lock(mutex_);
+  const Session* session = Find(session_key);
+  if (!session) return std::nullopt;
+  for (const auto& [id, account] : accounts_) {
+    if (account.usn == session->usn) return account;
+  }
+  return std::nullopt;
+}
+
+void DevAccounts::ExpireAccess(const std::string& session_key) {
+  std::lock_guard lock(mutex_);
+  const auto usn = UserNumber(session_key);
+  if (!usn) return;
+  const auto found = sessions_.find(*usn);
+  if (found != sessions_.end()) found->second.access_token = "expired-" + std::to_string(next_token_++);
+}
+
+}  // namespace devserver

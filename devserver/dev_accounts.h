@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+// The default script's accounts and sessions, as a login server keeps them.
+// An id signs in with the password it was first used with; an unknown id
+// makes a new account on the spot, so a fresh client can always sign in.
+// Safe from any thread.
+class DevAccounts {
+ public:
+  struct Session {
+    std::int64_t usn = 0;
+    std::string access_token;
+    std::string refresh_token;
+  };
+  struct Account {
+    std::int64_t usn = 0;
+    std::string id;
+    std::string pw;
+  };
+
+  // A new session for the id, or nothing when the password does not match.
+  std::optional<Session> Login(const std::string& id, const std::string& pw);
+
+  enum class Check { Valid, AccessExpired, Ended };
+  // The session named by its key (the user number in decimal) with its
+  // access token; a refresh token that still matches means only the access
+  // token is stale.
+  Check CheckSession(const std::string& session_key, const std::string& access_token,
+                     const std::string& refresh_token) const;
+  // A new access token for a session whose refresh token matches.
+  std::optional<Session> Reissue(const std::string& session_key, const std::string& refresh_token);
+  // Whether the key and access token name a live session.
+  bool IsValid(const std::string& session_key, const std::string& access_token) const;
+  std::optional<Account> AccountOf(const std::string& session_key) const;
+
+  // Makes the session's access token stale, as the passing of time would.
+  void ExpireAccess(const std::string& session_key);
+
+ private:
+  const Session* Find(const std::string& session_key) const;
+
+  mutable std::mutex mutex_;
+  std::int64_t next_usn_ = 1000;
+  std::int64_t next_token_ = 1;
+  std::map<std::string, Account> accounts_;     // by id
+  std::map<std::int64_t, Session> sessions_;    // by user number
+};
+
+}  // namespace devserver
