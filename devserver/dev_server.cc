@@ -58,6 +58,10 @@ void DevServer::Stop() {
   content_.Stop();
 }
 
+std::string DevServer::StartUpFile(bool maintenance) const {
+  return "key,value\nmaintenance," + std::string(maintenance ? "1" : "0") + "\nmanager," + manager.url() + "\n";
+}
+
 void DefaultScript(DevServer& server) {
   const std::string login_url = server.login.url();
   const std::string content_url = server.content_url();

@@ -32,6 +32,11 @@ class DevServer {
 
   std::string content_url() const { return content_.url() + "/"; }
 
+  // The content server's start-up file "CDN_GameData/cdn_game_data.csv": a
+  // header line, the maintenance flag (1: closed) and this manager server's
+  // address, each in its second field.
+  std::string StartUpFile(bool maintenance = false) const;
+
   PostServer manager;
   PostServer login;
   HubServer world;

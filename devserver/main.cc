@@ -9,11 +9,15 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include "devserver/dev_server.h"
 
@@ -21,7 +25,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vrell_devserver [--manager-port N] [--login-port N] [--world-port N] [--chat-port N]\n"
-    "                       [--content-port N] [--content DIR]\n";
+    "                       [--content-port N] [--content DIR]\n"
+    "The content server serves DIR (a fresh temporary folder when absent), into\n"
+    "which the start-up file CDN_GameData/cdn_game_data.csv is written.\n";
 
 struct Options {
   devserver::ServerPorts ports;
@@ -60,6 +66,12 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
+bool WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +87,18 @@ int main(int argc, char** argv) {
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-  devserver::DevServer server(options->content);
+  std::error_code ec;
+  const bool own_folder = options->content.empty();
+  const std::filesystem::path content =
+      own_folder ? std::filesystem::temp_directory_path(ec) / ("vrell_devserver." + std::to_string(getpid()))
+                 : options->content;
+  std::filesystem::create_directories(content / "CDN_GameData", ec);
+  if (ec) {
+    std::fprintf(stderr, "vrell_devserver: content folder %s: %s\n", content.c_str(), ec.message().c_str());
+    return 1;
+  }
+
+  devserver::DevServer server(content);
   try {
     server.Start(options->ports);
   } catch (const std::exception& e) {
@@ -84,6 +107,12 @@ int main(int argc, char** argv) {
   }
   // The script must run after Start: it hands out the bound addresses.
   devserver::DefaultScript(server);
+  // The start-up file names the manager server, whose port is known only now.
+  if (!WriteFile(content / "CDN_GameData" / "cdn_game_data.csv", server.StartUpFile())) {
+    std::fprintf(stderr, "vrell_devserver: cannot write the start-up file in %s\n", content.c_str());
+    server.Stop();
+    return 1;
+  }
   std::printf("manager %s\nlogin %s\nworld %s\nchat %s\ncontent %s\n", server.manager.url().c_str(),
               server.login.url().c_str(), server.world.url().c_str(), server.chat.url().c_str(),
               server.content_url().c_str());
@@ -92,5 +121,6 @@ int main(int argc, char** argv) {
   int signal = 0;
   sigwait(&stop, &signal);
   server.Stop();
+  if (own_folder) std::filesystem::remove_all(content, ec);
   return 0;
 }
