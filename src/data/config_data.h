@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zarvo::vrell::Data {
 
@@ -14,6 +15,19 @@ struct ConfigData {
   std::int32_t tradeMaxValue = 0;
   // On Android: whether screens may switch the system status bar.
   bool isStatusBarOnOff = false;
+  // Whole seconds the partner-bank link button stays locked after a use.
+  std::int32_t halwynButtonTimeSecond = 0;
+  // The web pages. The formats take composite arguments: the lobby address
+  // {0} the base address, {1} the device language, {2} the device country;
+  // the bank quest address {0} the player's number, {1} the quest group,
+  // {2} the continue number.
+  std::string webLangUrl;
+  std::string webVqUrl;
+  std::string webVqUrl_Dev;
+  std::string webVqExchangeUrl;
+  std::string webVqExchangeUrl_Dev;
+  std::string strVqQuestUrl;
+  std::string strDevVqQuestUrl;
 };
 
 }  // namespace zarvo::vrell::Data

@@ -3,7 +3,11 @@
 #include <utility>
 
 #include "platform/engine/engine.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/protected_prefs.h"
+#include "src/core/game_manager.h"
 #include "src/core/sound_manager.h"
+#include "src/net/network_info.h"
 
 namespace zarvo::vrell::Player {
 
@@ -238,6 +242,46 @@ void PlayerData::SetLoginState(Shared::eLoginState state) {
   emaile_State = state == Shared::eLoginState::Intergration_Login_Email_ReCerti
                      ? E_Email_State::Email_LoginState_ReCerti
                      : E_Email_State::none;
+}
+
+void PlayerData::SetInitLoginData() {
+  webLoginData = Data::callAppLogIn{};
+  IsLoginOn = false;
+  using Root = GameManager::GameManager;
+  for (const char* key :
+       {KEY_LOGIN, Root::KEY_Session, Root::KEY_Session_access_token, Root::KEY_Session_refresh_access_token}) {
+    prefs::ProtectedPrefs::Delete(key);
+  }
+  Network::NetworkInfo::Instance().SetInitToken();
+  emaile_State = E_Email_State::none;
+}
+
+void PlayerData::SetWebLoginData(const Data::callAppLogIn& data) {
+  webLoginData = data;
+  IsLoginOn = true;
+}
+
+void PlayerData::SaveLoginData(const Data::callAppLogIn& data) { webLoginData = data; }
+
+void PlayerData::SaveLoginData() { prefs::ProtectedPrefs::Set(KEY_LOGIN, Data::ToJson(webLoginData)); }
+
+void PlayerData::SetLoginNation_cd(const std::string& code) { local_info_data.str_server_Local_Country = code; }
+
+void PlayerData::SetLoginLanguage_cd(const std::string& code) { local_info_data.str_server_Local_Language = code; }
+
+void PlayerData::SetSavePushData(const Data::webPushReadPage& data) {
+  webPushData = data;
+  isPushSend = true;
+}
+
+void PlayerData::SetToken(const std::string& token) {
+  FCM_Token = token;
+  if (!token.empty()) prefs::PlayerPrefs::SetString(KEY_FCM, token);
+}
+
+std::string PlayerData::GetToken() {
+  if (FCM_Token.empty()) FCM_Token = prefs::PlayerPrefs::GetString(KEY_FCM);
+  return FCM_Token;
 }
 
 bool PlayerData::IsSameTimeDayCheck(engine::DateTime date, bool utc) {

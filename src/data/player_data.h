@@ -10,6 +10,7 @@
 #include "platform/engine/date_time.h"
 #include "src/core/singleton.h"
 #include "src/data/item_spec.h"
+#include "src/data/web_records.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/session_messages.h"
 
@@ -44,6 +45,16 @@ class PlayerData : public Util::Singleton<PlayerData> {
   static constexpr std::uint32_t kQel = 4000;
   static constexpr std::uint32_t kRocks = 4001;
 
+  // The player's device preference keys. The password and the sign-in record
+  // (which carries it) live only in the protected store.
+  static constexpr const char* KEY_FCM = "fcm_token";
+  static constexpr const char* KEY_ID = "Key_ID";
+  static constexpr const char* KEY_PW = "Key_PW";
+  static constexpr const char* KEY_WEBLINK_POP = "Key_WebPop";
+  static constexpr const char* KEY_LOGIN = "Key_login";
+  // The server nation code that some screens compare with.
+  static constexpr const char* KEY_NATION_KR = "KR";
+
   std::int64_t id = 0;  // the user number
   Shared::ePlatform platform = Shared::ePlatform::None;
   std::map<std::uint32_t, Shared::ItemData> items;
@@ -64,6 +75,12 @@ class PlayerData : public Util::Singleton<PlayerData> {
   std::uint32_t inventory_Size = 0;  // bag capacity
   std::set<std::int64_t> fish_book;  // every fish ever caught; only grows
   std::optional<Shared::AchievementData> achievementData;
+  std::string strDeepLinkValue;  // the query of a received dynamic link
+  // The window in which the identity card may be minted as an NFT; set from
+  // the quest configuration when the static tables are registered, empty
+  // until then.
+  engine::DateTime NFT_start_date;
+  engine::DateTime NFT_end_date;
   std::string strMyReCommandID;
   std::map<std::uint32_t, Shared::Fishing_StateData> fishing_state;  // by fishing spot
   std::map<std::int32_t, Shared::EventStateData> event_state;
@@ -73,7 +90,13 @@ class PlayerData : public Util::Singleton<PlayerData> {
   E_Email_State emaile_State = E_Email_State::none;
   std::map<std::uint32_t, Shared::EBike_StateData> _dicEbike_state;  // by e-bike building
   std::int64_t bikeGameTotalScore = 0;
-  std::int32_t bikeCount = 0;  // rides today
+  std::int32_t bikeCount = 0;         // rides today
+  std::string FCM_Token;              // the push token; empty until set or loaded
+  Data::callAppLogIn webLoginData;    // the last sign-in through the lobby page
+  bool IsLoginOn = false;             // from SetWebLoginData until SetInitLoginData
+  Data::webPushReadPage webPushData;  // the page an opened push message names
+  bool isPushSend = false;            // that page is still to be shown
+  std::int32_t saveBuildId = 11;      // the building to return to
   Data::LocalInfo local_info_data;
 
   void Initialize() override;
@@ -126,6 +149,24 @@ class PlayerData : public Util::Singleton<PlayerData> {
   void ChangeAuthBrightwake(Shared::eAuthState state);
   void ChangeAuthQVHalwyn(Shared::eAuthState state);
   void SetLoginState(Shared::eLoginState state);
+
+  // Log-out, session errors and withdrawal: forgets the sign-in record, the
+  // stored one and the session key and tokens, stored and in memory.
+  void SetInitLoginData();
+  void SetWebLoginData(const Data::callAppLogIn& data);
+  // Keeps the record without marking a sign-in.
+  void SaveLoginData(const Data::callAppLogIn& data);
+  // Stores the record as JSON under KEY_LOGIN in the protected store.
+  void SaveLoginData();
+  // The server nation and language codes of the login reply.
+  void SetLoginNation_cd(const std::string& code);
+  void SetLoginLanguage_cd(const std::string& code);
+  void SetSavePushData(const Data::webPushReadPage& data);
+
+  // An empty token clears FCM_Token but keeps the stored one, which the next
+  // GetToken loads again.
+  void SetToken(const std::string& token);
+  std::string GetToken();
 
   // Whether the date's year, month and day are today's, in UTC or local time.
   static bool IsSameTimeDayCheck(engine::DateTime date, bool utc);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@ class HttpClient : public engine::Component {
 
   void Initialize(const std::vector<std::pair<Shared::eServer, std::string>>& hosts) { road_.Initialize(hosts); }
   void SetAddress(const std::pair<Shared::eServer, std::string>& host) { road_.SetAddress(host); }
+  // The base address of each role.
+  const std::map<Shared::eServer, std::string>& remote_hosts() const { return road_._remote_hosts; }
 
   // Sends behind the loading cover. A failed transfer reaches the callback as
   // an empty TAck with `error` Net_500 and the transfer's error text.

@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/protected_prefs.h"
+#include "src/core/game_manager.h"
 #include "src/core/singleton.h"
+#include "src/data/web_records.h"
+#include "src/net/network_info.h"
 
 namespace zarvo::vrell::Player {
 namespace {
@@ -190,6 +195,87 @@ TEST_F(PlayerDataTest, LoginStateDrivesTheEmailRecertification) {
   EXPECT_EQ(player.emaile_State, E_Email_State::none);
   player.ChangeAuthMail(eAuthState::Wait);
   EXPECT_EQ(player.emaile_State, E_Email_State::none);
+}
+
+// The sign-in record, the session and the push token on a fresh device.
+class PlayerLoginDataTest : public ::testing::Test {
+ protected:
+  using Root = GameManager::GameManager;
+  using Protected = prefs::ProtectedPrefs;
+
+  PlayerLoginDataTest() {
+    prefs::PlayerPrefs::OpenInMemory();
+    Protected::OpenInMemory();
+    record.id = "01012345678";
+    record.pw = "secret";
+    record.webFunName = "callBackAppLogIn";
+    record.isSuccess = true;
+    record.loginState = 100;
+  }
+  ~PlayerLoginDataTest() override { Util::SingletonRegistry::ReleaseAll(); }
+
+  engine::Engine engine;
+  PlayerData& player = PlayerData::Instance();
+  Network::NetworkInfo& network = Network::NetworkInfo::Instance();
+  Data::callAppLogIn record;
+};
+
+TEST_F(PlayerLoginDataTest, LogOutForgetsTheSignInAndTheSessionWhateverIsStored) {
+  for (const bool stored : {true, false}) {
+    SCOPED_TRACE(stored ? "keys stored" : "no keys");
+    player.SetWebLoginData(record);
+    player.emaile_State = E_Email_State::Email_LoginState_ReCerti;
+    network.session_key = "key";
+    network.session_access_token = "access";
+    network.session_refresh_token = "refresh";
+    Protected::Set(PlayerData::KEY_PW, "kept");  // the remembered password is not the session's
+    if (stored) {
+      player.SaveLoginData();
+      for (const char* key :
+           {Root::KEY_Session, Root::KEY_Session_access_token, Root::KEY_Session_refresh_access_token}) {
+        Protected::Set(key, "stored");
+      }
+    }
+
+    player.SetInitLoginData();
+
+    EXPECT_EQ(player.webLoginData, Data::callAppLogIn{});
+    EXPECT_FALSE(player.IsLoginOn);
+    EXPECT_EQ(player.emaile_State, E_Email_State::none);
+    EXPECT_EQ(network.session_key, "");
+    EXPECT_EQ(network.session_access_token, "");
+    EXPECT_EQ(network.session_refresh_token, "");
+    for (const char* key : {PlayerData::KEY_LOGIN, Root::KEY_Session, Root::KEY_Session_access_token,
+                            Root::KEY_Session_refresh_access_token}) {
+      EXPECT_FALSE(Protected::Has(key)) << key;
+    }
+    EXPECT_EQ(Protected::Get(PlayerData::KEY_PW), "kept");
+  }
+}
+
+TEST_F(PlayerLoginDataTest, TheSignInRecordIsStoredProtectedAndReadsBack) {
+  player.SaveLoginData(record);
+  EXPECT_FALSE(player.IsLoginOn) << "keeping a record is no sign-in";
+  player.SetWebLoginData(record);
+  EXPECT_TRUE(player.IsLoginOn);
+
+  player.SaveLoginData();
+  const std::optional<std::string> stored = Protected::Get(PlayerData::KEY_LOGIN);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(Data::FromJson<Data::callAppLogIn>(*stored), record);
+  EXPECT_FALSE(prefs::PlayerPrefs::HasKey(PlayerData::KEY_LOGIN)) << "it carries the password";
+}
+
+TEST_F(PlayerLoginDataTest, AnEmptyPushTokenKeepsTheStoredOne) {
+  EXPECT_EQ(player.GetToken(), "") << "fresh device";
+  player.SetToken("token-1");
+  EXPECT_EQ(prefs::PlayerPrefs::GetString(PlayerData::KEY_FCM), "token-1");
+
+  player.SetToken("");
+  EXPECT_EQ(player.FCM_Token, "");
+  EXPECT_EQ(prefs::PlayerPrefs::GetString(PlayerData::KEY_FCM), "token-1");
+  EXPECT_EQ(player.GetToken(), "token-1");
+  EXPECT_EQ(player.FCM_Token, "token-1");
 }
 
 }  // namespace
