@@ -9,6 +9,10 @@
 #include "platform/engine/event.h"
 #include "src/core/singleton_mono.h"
 
+namespace zarvo::vrell::Common {
+class WebViewUiMgr;
+}  // namespace zarvo::vrell::Common
+
 namespace zarvo::vrell::GameManager {
 
 // The application root. When first activated, before its first frame, it
@@ -37,6 +41,10 @@ class GameManager : public zarvo::vrell::Util::SingletonMono<GameManager> {
   void OnWebvuewLoadEnd() {}
   using PageMessageSink = std::function<void(const std::string& name, const std::string& param)>;
   void SetPageMessageSink(PageMessageSink sink) { page_message_sink_ = std::move(sink); }
+
+  // The web-view bridge, as GameStateBase::GetWebviewMgr finds it; defined
+  // with the bridge in the web-view library.
+  static Common::WebViewUiMgr* GetWebviewMgr();
 
   // The page function that receives the answer to an app call, or none.
   static std::optional<std::string> GetWebCallBackFuncName(std::string_view typeName);

@@ -11,6 +11,10 @@ struct Connect_InfoAck;
 struct HttpActionResult;
 }  // namespace Shared
 
+namespace zarvo::vrell::Common {
+class WebViewUiMgr;
+}  // namespace zarvo::vrell::Common
+
 namespace zarvo::vrell::GameManager {
 
 // Base of the state components, one on each state root of the scene. Only the
@@ -76,6 +80,10 @@ class GameStateBase : public engine::Component {
   // manager installs how at assembly; until then nothing is shown.
   static void ShowWebviewPop(const std::string& msg);
   static void SetWebviewPopSink(std::function<void(const std::string& msg, bool isUpdate)> showWebPop);
+
+  // The web-view bridge on the scene's "WebviewMgr" object, or null. Defined
+  // with the bridge in the web-view library, which the states link.
+  static Common::WebViewUiMgr* GetWebviewMgr();
 
  protected:
   // The first activation runs Init, once per component.

@@ -1,0 +1,564 @@
+#include "src/webview/web_view_ui_mgr.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "platform/device/services.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/protected_prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/utf8_char.h"
+#include "src/core/game_manager.h"
+#include "src/core/game_resource_manager.h"
+#include "src/core/game_state_base.h"
+#include "src/core/game_state_mgr.h"
+#include "src/core/string_format.h"
+#include "src/data/config_data.h"
+#include "src/data/game_set_mgr.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/net/http_client.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/network_ui.h"
+#include "src/ui/ui_root.h"
+
+namespace zarvo::vrell::Common {
+
+namespace {
+
+using GameManager::GameStateMgr;
+using Player::PlayerData;
+
+bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
+
+bool IsGameLive() {
+  Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
+  return settings == nullptr || settings->IsGameLive();
+}
+
+// The base of the lobby page address: the portal address when live, else the development page.
+std::string WebHomeUrl() {
+  Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
+  if (settings == nullptr) return {};
+  return settings->IsGameLive() ? settings->GetWebviewUrl() : WebViewUiMgr::devHomeUrl();
+}
+
+// The page addresses of the content configuration; all empty before it is loaded.
+const Data::ConfigData& Config() {
+  static const Data::ConfigData none;
+  const auto& config = Table::TableMgr::Instance().configData;
+  return config ? *config : none;
+}
+
+void OpenOutside(const std::string& url) { device::Services::Get<device::SystemBrowser>().OpenURL(url); }
+
+// The UI root's loading cover, when there is a UI root.
+void ShowUiLoading(bool on) {
+  if (!Ui::UiRoot::inst) return;
+  if (on) {
+    Ui::UiRoot::inst->ShowLoading();
+  } else {
+    Ui::UiRoot::inst->CloseLoading();
+  }
+}
+
+// Makes the object fill `parent` at scale one.
+void Fill(engine::GameObject& object, engine::Transform* parent) {
+  object.transform().SetParent(parent, false);
+  if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&object.transform())) {
+    rect->set_anchoredPosition(engine::Vector2(0, 0));
+    rect->set_offsetMin(engine::Vector2(0, 0));
+    rect->set_offsetMax(engine::Vector2(0, 0));
+  }
+  object.transform().set_localScale(engine::Vector3(1, 1, 1));
+}
+
+template <class... Args, class Listener>
+void Reattach(engine::Event<Args...>& event, std::optional<std::uint64_t>& token, Listener listener) {
+  if (token) event.Remove(*token);
+  token = event.Add(std::move(listener));
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+LobbyPageRoutes& LobbyRoutes() {
+  static LobbyPageRoutes routes;
+  return routes;
+}
+
+bool LobbyIsCurrent() { return GameStateMgr::Instance().game_state == GameManager::STATE_LOBBY; }
+
+template <class T, class Act>
+void WithRecord(const std::string& json, Act act) {
+  if (std::optional<T> record = Data::FromJson<T>(json)) act(*record);
+}
+
+using PageRoute = void (*)(WebViewUiMgr& bridge, const std::string& json);
+
+// The page messages the client acts on. "callBuyItem", "callHideMenu" and "callbundleInfo" lead
+// to nothing in the client, so they are not listed.
+constexpr std::pair<std::string_view, PageRoute> kPageRoutes[] = {
+    {"callAppLogIn",
+     [](WebViewUiMgr&, const std::string& json) {
+       WithRecord<Data::callAppLogIn>(json, [](const Data::callAppLogIn& record) {
+         if (const auto& route = LobbyRoutes().ManualLoginBeforeConnectInfo) route(record);
+       });
+     }},
+    {"appGameStart",
+     [](WebViewUiMgr&, const std::string& json) {
+       // Only the lobby state goes anywhere on it; the others keep the base's empty GoWorld.
+       WithRecord<Data::appGameStart>(json, [](const Data::appGameStart& record) {
+         if (GameManager::GameStateBase* state = GameStateMgr::Instance().CurrentState()) {
+           state->GoWorld(record.location);
+         }
+       });
+     }},
+    {"callAuthNumber",
+     [](WebViewUiMgr&, const std::string& json) {
+       if (!LobbyIsCurrent()) return;
+       WithRecord<Data::callAuthNumber>(json, [](const Data::callAuthNumber& record) {
+         if (const auto& route = LobbyRoutes().ConnectAuthNumber) route(record);
+       });
+     }},
+    {"callAuthNumberCheck",
+     [](WebViewUiMgr&, const std::string& json) {
+       if (!LobbyIsCurrent()) return;
+       WithRecord<Data::callAuthNumberCheck>(json, [](const Data::callAuthNumberCheck& record) {
+         if (const auto& route = LobbyRoutes().ConnectAuthNumberCheck) route(record);
+       });
+     }},
+    {"callHmac",
+     [](WebViewUiMgr& bridge, const std::string& json) {
+       WithRecord<Data::callHmac>(json, [&](const Data::callHmac& record) { bridge.ConnectHmac(record.webFunName); });
+     }},
+    {"callReferralCode",
+     [](WebViewUiMgr& bridge, const std::string& json) {
+       WithRecord<Data::callReferralCode>(json, [&](const Data::callReferralCode& record) {
+         bridge.SendWebviewData(record.webFunName, Data::callReferralCode{.webFunName = record.webFunName,
+                                                                          .propose_no = WebViewUiMgr::GetDeepLink()});
+       });
+     }},
+    {"callAppLogOut",
+     [](WebViewUiMgr& bridge, const std::string& json) {
+       WithRecord<Data::callAppLogOut>(json, [&](const Data::callAppLogOut& record) {
+         prefs::ProtectedPrefs::Delete(GameManager::GameManager::KEY_Session_access_token);
+         prefs::ProtectedPrefs::Delete(GameManager::GameManager::KEY_Session_refresh_access_token);
+         PlayerData::Instance().SetInitLoginData();
+         bridge.SendWebviewData(record.webFunName,
+                                Data::callAppLogOut{.is_logOut = true, .webFunName = record.webFunName});
+       });
+     }},
+    {"webSendUrl",
+     [](WebViewUiMgr& bridge, const std::string& json) {
+       // The page's tab request comes back to the page.
+       WithRecord<Data::webSendUrl>(json,
+                                    [&](const Data::webSendUrl& record) { bridge.SendDirectWebViewData(record); });
+     }},
+    {"callPasswordChange",
+     [](WebViewUiMgr&, const std::string& json) {
+       WithRecord<Data::callPasswordChange>(
+           json, [](const Data::callPasswordChange& record) { WebViewUiMgr::ConnectResetPw(record.id, record.pw); });
+     }},
+    {"callWebBrowser",
+     [](WebViewUiMgr&, const std::string& json) {
+       WithRecord<Data::callWebBrowser>(json, [](const Data::callWebBrowser& record) { OpenOutside(record.url); });
+     }},
+    {"callUpdateUi", [](WebViewUiMgr&, const std::string&) { GameManager::GameStateBase::ShowUpdateView(); }},
+    {"closeFromWeb", [](WebViewUiMgr& bridge, const std::string&) { bridge.CloseWorldWeb(); }},
+    {"nextFromWeb",
+     [](WebViewUiMgr& bridge, const std::string&) {
+       bridge.CloseWorldWeb();
+       if (Ui::UiRoot::inst) {
+         Ui::UiRoot::inst->UiOpen(Ui_Type::UI_FinancialAdvice, Ui::UiRoot::inst->GetParent(E_Ui_Root_Popup));
+       }
+     }},
+};
+
+}  // namespace
+
+WebViewUiMgr::WebViewUiMgr(engine::GameObject& objWebui, CanvasWebView& webview) : _objWebui(&objWebui) {
+  _webview.canvas = &webview;
+}
+
+void WebViewUiMgr::SetLobbyPageRoutes(LobbyPageRoutes routes) { LobbyRoutes() = std::move(routes); }
+
+std::string& WebViewUiMgr::devHomeUrl() {
+  static std::string address = "https://dev.vrell.example/vue/home";
+  return address;
+}
+
+// ---- Lobby page
+
+void WebViewUiMgr::ActivateLobbyPage() {
+  gameObject().SetActive(true);
+  if (_objWebui) _objWebui->SetActive(true);
+  if (_webview.canvas) _webview.canvas->gameObject().SetActive(true);
+}
+
+void WebViewUiMgr::SetInit(OnLoadWebview loadHandler, OnReceiveMessage messageHandler) {
+  ActivateLobbyPage();
+  onWebviewLoadComplete = std::move(loadHandler);
+  onWebviewReceiveMessage = std::move(messageHandler);
+  keyboard = nullptr;
+  if (device::WebView* view = _webview.view()) {
+    const Data::LocalInfo& local = PlayerData::Instance().local_info_data;
+    view->SetInitialUrl(Util::StringFormat::Format(Config().webLangUrl, WebHomeUrl(),
+                                                   local.str_device_local_Language, local.str_device_local_country));
+  }
+  CloseLoading();
+}
+
+void WebViewUiMgr::LoadWebview(std::function<void()> next) {
+  ActivateLobbyPage();
+  device::WebView* view = _webview.view();
+  if (view == nullptr) return;
+  const engine::Handle<WebViewUiMgr> self = this;
+  auto show = [self, view, next = std::move(next)] {
+    if (self) self->ShowLobbyPage(*view, next);
+  };
+  if (_webState != WebState_None) {
+    show();
+    return;
+  }
+
+  _webState = WebState_Init;
+  view->WhenInitialized([self, view, show] {
+    view->WhenNextLoadFinished([self, view, show] {
+      if (!self) return;
+      if (OnAndroid()) view->SetTextZoom(100);
+      self->AttachMessages(self->_webview, *view);
+      Reattach(view->LoadProgressChanged, self->_webview.load, [self](const device::LoadProgress& progress) {
+        if (!self) return;
+        if (const OnLoadWebview handler = self->onWebviewLoadComplete) handler(progress);
+      });
+      show();
+    });
+  });
+}
+
+void WebViewUiMgr::ShowLobbyPage(device::WebView& view, const std::function<void()>& next) {
+  view.Show();
+  view.SetRenderingEnabled(true);
+  _webState = WebState_ViewOn;
+  if (next) next();
+}
+
+void WebViewUiMgr::AttachMessages(PageView& page, device::WebView& view) {
+  const engine::Handle<WebViewUiMgr> self = this;
+  Reattach(view.MessageEmitted, page.message, [self](const std::string& message) {
+    if (!self) return;
+    // A copy: the handler may set up the next lobby visit, which replaces it.
+    if (const OnReceiveMessage handler = self->onWebviewReceiveMessage) handler(message);
+  });
+}
+
+void WebViewUiMgr::OpenWebview() {
+  if (device::WebView* view = _webview.view()) view->Show();
+}
+
+void WebViewUiMgr::CloseNativeWeb() {
+  if (device::WebView* view = _webview.view()) view->Hide();
+}
+
+void WebViewUiMgr::CloseWebview() {
+  if (_objWebui) _objWebui->SetActive(false);
+  device::WebView* view = _webview.view();
+  if (view == nullptr) return;
+  SendWebFuncWaitAct("callcloseloadingUi", [view] {
+    if (engine::Application::platform() != engine::RuntimePlatform::WindowsEditor) view->SetRenderingEnabled(false);
+  });
+}
+
+void WebViewUiMgr::ShowWebview() {
+  if (_objWebui) _objWebui->SetActive(true);
+  if (device::WebView* view = _webview.view()) view->SetRenderingEnabled(true);
+}
+
+bool WebViewUiMgr::IsWebviewOn() const {
+  if (engine::Application::platform() == engine::RuntimePlatform::WindowsEditor) {
+    return _webview.canvas && _webview.canvas->gameObject().activeSelf();
+  }
+  const device::WebView* view = _webview.view();
+  return view != nullptr && view->IsVisible();
+}
+
+void WebViewUiMgr::ReLoadWeb() {
+  if (!_webview.canvas || !_webview.canvas->gameObject().activeInHierarchy()) return;
+  if (device::WebView* view = _webview.view()) view->Reload();
+}
+
+// ---- World pages
+
+CanvasWebView* WebViewUiMgr::MakeCustomWebview(const char* resource) {
+  engine::GameObject* object = Util::GameResourceManager::Instance().CreateObject(resource);
+  if (object == nullptr) return nullptr;
+  auto* canvas = object->GetComponent<CanvasWebView>();
+  if (canvas == nullptr) engine::Engine::Current().DestroyImmediate(*object);
+  return canvas;
+}
+
+CanvasWebView* WebViewUiMgr::MakeCustomCloseWebview() {
+  CanvasWebView* canvas = MakeCustomWebview(kExchangeWebviewResource);
+  if (canvas == nullptr) return nullptr;
+  if (_world_WebUI_Close) engine::Engine::Current().DestroyImmediate(*_world_WebUI_Close);
+  _world_WebUI_Close = Util::GameResourceManager::Instance().CreateObject(kCloseWebviewResource);
+  engine::Transform* close = _world_WebUI_Close ? _world_WebUI_Close->transform().Find("CloseButton") : nullptr;
+  if (auto* button = close ? close->gameObject().GetComponent<engine::ui::Button>() : nullptr) {
+    button->onClick.Clear();
+    button->onClick.Add([self = engine::Handle<WebViewUiMgr>(this)] {
+      if (self) self->CloseWorldWeb();
+    });
+  }
+  return canvas;
+}
+
+void WebViewUiMgr::SetInitWorldWeb(engine::Transform* parent, WebType type) {
+  if (!_worldWebview.canvas) _worldWebview = {.canvas = MakeCustomWebview(kWorldWebviewResource)};
+  if (!_worldWebview.canvas) return;
+  PrepareWorldPage(_worldWebview, parent, true);
+  // The chat page shows once its first page has loaded.
+  StartWorldPage(&WebViewUiMgr::_worldWebview, GetWebviewURL(type), type == WebType_VQ_WithTalk);
+}
+
+void WebViewUiMgr::SetInitVerticalWorldWeb(engine::Transform* parent) {
+  if (!_world_Vertical_Webview.canvas) _world_Vertical_Webview = {.canvas = MakeCustomCloseWebview()};
+  if (!_world_Vertical_Webview.canvas) return;
+  PrepareWorldPage(_world_Vertical_Webview, parent, false);
+  // Placed after the view, so the overlay lies above it.
+  if (_world_WebUI_Close) Fill(*_world_WebUI_Close, parent);
+  StartWorldPage(&WebViewUiMgr::_world_Vertical_Webview, GetWebviewURL(WebType_Exchange), false);
+}
+
+void WebViewUiMgr::PrepareWorldPage(PageView& page, engine::Transform* parent, bool native2DMode) {
+  ShowUiLoading(true);
+  Fill(page.canvas->gameObject(), parent);
+  device::WebView* view = page.view();
+  if (view == nullptr) return;
+  view->SetResolution(0.5f);
+  view->SetNative2DMode(native2DMode);
+  // On Android the page's fields take the device keyboard through the relay instead.
+  view->SetNativeOnScreenKeyboardEnabled(!OnAndroid());
+  view->SetKeyboardEnabled(!OnAndroid());
+}
+
+void WebViewUiMgr::StartWorldPage(Page page, const std::string& url, bool waitFirstLoad) {
+  device::WebView* view = (this->*page).view();
+  if (view == nullptr) return;
+  view->SetInitialUrl(url);
+  const engine::Handle<WebViewUiMgr> self = this;
+  // The waits belong to the view, so they end with it; a page closed meanwhile is left alone.
+  auto current = [self, page, view] { return self && (self.get()->*page).view() == view; };
+  view->WhenInitialized([self, page, view, waitFirstLoad, current] {
+    if (!current()) return;
+    if (OnAndroid()) {
+      Reattach(view->FocusedInputFieldChanged, (self.get()->*page).focus,
+               [self, page](device::FocusedInputFieldType type) {
+                 if (self) self->OnFocusedInputField(self.get()->*page, type);
+               });
+    }
+    view->SetRenderingEnabled(false);
+    view->Hide();
+    auto show = [self, page, view, current] {
+      if (current()) self->ShowWorldPage(self.get()->*page, *view);
+    };
+    if (waitFirstLoad) {
+      view->WhenNextLoadFinished(show);
+    } else {
+      show();
+    }
+  });
+}
+
+void WebViewUiMgr::ShowWorldPage(PageView& page, device::WebView& view) {
+  ShowUiLoading(false);
+  view.SetRenderingEnabled(true);
+  view.Show();
+  if (OnAndroid()) view.SetTextZoom(100);
+  AttachMessages(page, view);
+  keyboard = nullptr;
+}
+
+std::string WebViewUiMgr::GetWebviewURL(WebType type) {
+  const Data::ConfigData& addresses = Config();
+  if (type == WebType_Exchange) return IsGameLive() ? addresses.webVqExchangeUrl : addresses.webVqExchangeUrl_Dev;
+  return IsGameLive() ? addresses.webVqUrl : addresses.webVqUrl_Dev;
+}
+
+void WebViewUiMgr::CloseWorldWeb() {
+  for (PageView* page : {&_worldWebview, &_world_Vertical_Webview}) {
+    if (!page->canvas) continue;
+    if (device::WebView* view = page->view()) view->Hide();
+    engine::Engine::Current().Destroy(page->canvas->gameObject());
+    *page = {};
+  }
+  if (_world_WebUI_Close) {
+    engine::Engine::Current().DestroyImmediate(*_world_WebUI_Close);
+    _world_WebUI_Close = nullptr;
+  }
+}
+
+void WebViewUiMgr::ShowVqAllBankQuestWeb(std::int32_t groupId, std::int32_t continueNum) {
+  const Data::ConfigData& addresses = Config();
+  OpenOutside(Util::StringFormat::Format(IsGameLive() ? addresses.strVqQuestUrl : addresses.strDevVqQuestUrl,
+                                         PlayerData::Instance().id, groupId, continueNum));
+}
+
+// ---- Keyboard relay
+
+void WebViewUiMgr::OnFocusedInputField(const PageView& page, device::FocusedInputFieldType type) {
+  if (type != device::FocusedInputFieldType::Text) return;
+  _keyboardPage = page.canvas;
+  isKeyBoardOn = true;
+  device::OnScreenKeyboard& device = device::Services::Get<device::OnScreenKeyboard>();
+  if (device.IsVisible()) return;
+  device.Open("", device::KeyboardLayout::DecimalPad, false);
+  keyboard = &device;
+}
+
+void WebViewUiMgr::Update() {
+  if (!OnAndroid() || !isKeyBoardOn || keyboard == nullptr) return;
+  const device::KeyboardStatus status = keyboard->Status();
+  if (status == device::KeyboardStatus::Done || status == device::KeyboardStatus::LostFocus) RelayKeyboard();
+}
+
+void WebViewUiMgr::RelayKeyboard() {
+  isKeyBoardOn = false;
+  const std::string text = keyboard->Text();
+  keyboard = nullptr;
+  device::WebView* page = _keyboardPage ? _keyboardPage->webView() : nullptr;
+  if (page == nullptr) return;
+  std::vector<std::string_view> characters;
+  for (std::string_view rest = text; !rest.empty();) characters.push_back(engine::ui::PopUtf8Char(rest).bytes);
+  page->SendKey("Clear");
+  // The page's field takes each key in front of the last, so the last typed goes first.
+  for (auto it = characters.rbegin(); it != characters.rend(); ++it) page->SendKey(std::string(*it));
+  page->SendKey("Enter");
+  page->SetFocused(false);
+}
+
+// ---- Script calls
+
+std::function<void(const std::string&)> WebViewUiMgr::AfterReturn(std::function<void()> action) {
+  if (!action) return nullptr;
+  return [action = std::move(action)](const std::string&) { action(); };
+}
+
+void WebViewUiMgr::RunOnLobbyPage(std::string script, Wait wait, std::function<void(const std::string&)> done) {
+  device::WebView* view = _webview.view();
+  if (view == nullptr) return;
+  auto run = [view, script = std::move(script), done = std::move(done)] {
+    if (done) {
+      view->RunScript(script, done);
+    } else {
+      view->RunScript(script);
+    }
+  };
+  if (wait == Wait::View) {
+    view->WhenInitialized(std::move(run));
+  } else {
+    view->WhenInitialized([view, run = std::move(run)] { view->WhenNextLoadFinished(run); });
+  }
+}
+
+void WebViewUiMgr::ShowLoading() {
+  const device::WebView* view = _webview.view();
+  if (view != nullptr && view->IsVisible()) SendWebData("callloadingUi", "");
+}
+
+void WebViewUiMgr::CloseLoading() {
+  const device::WebView* view = _webview.view();
+  if (view != nullptr && view->IsVisible()) SendWebData("callcloseloadingUi", "");
+}
+
+void WebViewUiMgr::WebReload() {
+  if (_objWebui) _objWebui->SetActive(true);
+  SendWebData("webReload", "");
+}
+
+void WebViewUiMgr::ShowWebPop(const std::string& msg, bool isUpdate) {
+  SendWebviewData("setErrorPup", Data::setErrorPup{.msg = msg, .isUpdate = isUpdate});
+}
+
+void WebViewUiMgr::SendWebData(const std::string& name, const std::string& argText) {
+  RunOnLobbyPage(Call(name, argText), Wait::View, nullptr);
+}
+
+void WebViewUiMgr::SendWebFunc(const std::string& name) {
+  device::WebView* view = _webview.view();
+  if (view != nullptr && view->IsInitialized()) view->RunScript(name + "()");
+}
+
+void WebViewUiMgr::SendWebFuncWaitAct(const std::string& name, std::function<void()> action) {
+  if (device::WebView* view = _webview.view()) view->RunScript(name + "()", AfterReturn(std::move(action)));
+}
+
+void WebViewUiMgr::WebCallLogOut(std::function<void()> action) {
+  const std::string name = GameManager::GameManager::GetWebCallBackFuncName("callAppLogOut").value_or("");
+  SendWebviewData(name, Data::callAppLogOut{.is_logOut = true, .webFunName = name}, AfterReturn(std::move(action)));
+  PlayerData::Instance().SetInitLoginData();
+}
+
+std::string WebViewUiMgr::GetDeepLink() {
+  std::string query = PlayerData::Instance().strDeepLinkValue;
+  std::erase(query, '?');
+  const std::size_t equals = query.find('=');
+  if (equals == std::string::npos || query.find('=', equals + 1) != std::string::npos) return {};
+  if (std::string_view(query).substr(0, equals) != "code") return {};
+  return query.substr(equals + 1);
+}
+
+void WebViewUiMgr::SetChangeTab(int tab) {
+  static constexpr std::array<const char*, 4> kTabNames = {"home", "wallet", "community", "my"};
+  if (tab < WebMenu_home || tab > WebMenu_my) return;
+  SelectWebTap(kTabNames[static_cast<std::size_t>(tab)]);
+}
+
+void WebViewUiMgr::SelectWebTap(const std::string& name) { SendDirectWebViewData(Data::webSendUrl{.url = name}); }
+
+// ---- Page messages
+
+void WebViewUiMgr::SetData(const std::string& name, const std::string& param) {
+  const auto* route = std::find_if(std::begin(kPageRoutes), std::end(kPageRoutes),
+                                   [&](const auto& entry) { return entry.first == name; });
+  if (route == std::end(kPageRoutes)) return;
+  std::string json = param;
+  ReplaceAll(json, "{{", "{");
+  ReplaceAll(json, "}}", "}");
+  route->second(*this, json);
+}
+
+void WebViewUiMgr::ConnectHmac(const std::string& webFunName) {
+  Network::HttpClient* http = Network::HttpClient::client.get();
+  if (http == nullptr) return;  // no road before the scene's network is assembled
+  http->Post<Shared::HMac_InfoReq, Shared::HMac_InfoAck>(
+      Shared::HMac_InfoReq(), [self = engine::Handle<WebViewUiMgr>(this), webFunName](
+                                  const std::string&, Shared::HMac_InfoAck& ack, Shared::HttpActionResult&) {
+        if (ack.error != Shared::eError::None) {
+          Network::NetworkUi::Current().ShowNetErrorPopup(ack.error);
+          return;
+        }
+        if (!self) return;
+        self->SendWebviewData(webFunName, Data::callHmac{.webFunName = webFunName,
+                                                         .hmac = ack.hmac.value_or(""),
+                                                         .nonce = ack.nonce.value_or(""),
+                                                         .date = ack.date_str.value_or("")});
+      });
+}
+
+void WebViewUiMgr::ConnectResetPw(const std::string& id, const std::string& pw) {
+  // The reply tells the page nothing, so it is not read.
+  if (Network::HttpClient* http = Network::HttpClient::client.get()) {
+    http->Post<Shared::Password_ChangeReq, Shared::Password_ChangeAck>(Shared::Password_ChangeReq("82", id, pw),
+                                                                       nullptr);
+  }
+}
+
+}  // namespace zarvo::vrell::Common
