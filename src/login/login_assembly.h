@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zarvo::vrell::GameManager {
+
+// The start-up and login states in the client's scene.
+struct LoginAssembly {
+  // Adds the title, lobby and web-login states to their state roots (the
+  // lobby with its exit panel) and routes the lobby page's sign-in and SMS
+  // messages to the lobby. The scene's state roots are made first.
+  static void Assemble();
+};
+
+}  // namespace zarvo::vrell::GameManager
