@@ -1,0 +1,15 @@
+#include "src/account/account_assembly.h"
+
+#include "src/account/pop_certified_mail.h"
+#include "src/account/pop_my_info.h"
+#include "src/ui/ui_templates.h"
+
+namespace zarvo::vrell::Ui {
+
+void AccountAssembly::Assemble() {
+  using zarvo::vrell::Common::Ui_Type;
+  UiTemplates::RegisterUiScreen(Ui_Type::Ui_Pop_MyInfo, &Common::PopMyInfo::Build);
+  UiTemplates::RegisterUiScreen(Ui_Type::Ui_Pop_Mail, &PopCertifiedMail::Build);
+}
+
+}  // namespace zarvo::vrell::Ui

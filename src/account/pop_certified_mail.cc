@@ -1,0 +1,129 @@
+#include "src/account/pop_certified_mail.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "src/core/localization_mgr.h"
+#include "src/data/player_data.h"
+#include "src/net/http_client.h"
+#include "src/net/messages/session_messages.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/widget_builder.h"
+
+namespace zarvo::vrell::Ui {
+
+namespace {
+
+using Player::PlayerData;
+
+std::string TextOf(const std::string& key) {
+  return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key);
+}
+
+void Warn(const std::string& key) {
+  if (UiRoot::inst) UiRoot::inst->ShowSingleWarringPop(TextOf("Popup_Iayerback_Common_Title"), TextOf(key));
+}
+
+// Posts to the login server behind the loading cover; `done` gets the reply,
+// a transfer failure as its error, unless the pop-up is gone by then.
+template <class TReq, class TAck>
+void Post(TReq req, engine::Handle<PopCertifiedMail> self, std::function<void(PopCertifiedMail&, TAck&)> done) {
+  if (!Network::HttpClient::client) return;
+  Network::HttpClient::client->Post<TReq, TAck>(
+      std::move(req), [self, done = std::move(done)](const std::string&, TAck& ack, Shared::HttpActionResult&) {
+        if (self) done(*self, ack);
+      });
+}
+
+bool IsError(Shared::eError error) { return UiRoot::inst && UiRoot::inst->IsErrorPopOn(error); }
+
+engine::ui::InputField& Input(engine::GameObject& parent, const char* name, engine::Vector2 position) {
+  engine::GameObject& field = WidgetBuilder::Panel(parent, name);
+  static_cast<engine::ui::RectTransform&>(field.transform()).set_anchoredPosition(position);
+  field.AddComponent<engine::ui::Image>();
+  auto& input = field.AddComponent<engine::ui::InputField>();
+  input.set_textComponent(&WidgetBuilder::Text(field, "Text"));
+  return input;
+}
+
+}  // namespace
+
+void PopCertifiedMail::Build(engine::GameObject& root) {
+  auto& pop = root.AddComponent<PopCertifiedMail>();
+  const engine::Handle<PopCertifiedMail> self(&pop);
+  const auto bind = [&](engine::ui::Button& button, void (PopCertifiedMail::*click)()) {
+    button.onClick.Add([self, click] {
+      if (self) (self.get()->*click)();
+    });
+    return &button;
+  };
+  pop.inputMail = &Input(root, "inputMail", {-100, 60});
+  pop.btnSendMail = bind(WidgetBuilder::Button(root, "btnSendMail", {200, 60}), &PopCertifiedMail::OnClickSendMail);
+  pop.inputCertified = &Input(root, "inputCertified", {-100, -60});
+  pop.btnSendCertified =
+      bind(WidgetBuilder::Button(root, "btnSendCertified", {200, -60}), &PopCertifiedMail::OnClickSendCertified);
+  bind(WidgetBuilder::Button(root, "btnClose", {250, 200}), &PopCertifiedMail::CloseLayer);
+}
+
+void PopCertifiedMail::SetInit() {
+  UiBase::SetInit();
+  inputMail->set_text("");
+  inputCertified->set_text("");
+  SetLockCertifeid();
+  callBackComplete.Clear();
+  gameObject().transform().SetAsLastSibling();
+}
+
+void PopCertifiedMail::OnClickSendMail() {
+  const std::string mail = inputMail->text();
+  if (!CheckEmailAddress(mail)) {
+    Warn("Popup_Option_Permission_Mail_Error");
+    return;
+  }
+  const auto sent = [](PopCertifiedMail& pop, Shared::AuthMailAck& ack) {
+    if (IsError(ack.error)) return;
+    // The code was mailed; the address counts as certified only once the code is accepted.
+    if (UiRoot::inst) UiRoot::inst->ShowToast(TextOf("Popup_Option_Permission_Mail_Ok"));
+    pop.SetLockMail();
+  };
+  Post<Shared::AuthMailReq, Shared::AuthMailAck>(Shared::AuthMailReq(mail, PlayerData::Instance().id), this, sent);
+}
+
+void PopCertifiedMail::OnClickSendCertified() {
+  const std::string code = inputCertified->text();
+  if (code.empty()) {
+    Warn("Popup_Option_Permission_Error");
+    return;
+  }
+  const auto checked = [](PopCertifiedMail& pop, Shared::AuthMailNumberAck& ack) {
+    if (IsError(ack.error)) {
+      pop.callBackComplete.Invoke(false);
+      return;
+    }
+    pop.CloseLayer();
+    Warn("Popup_Option_Permission_Ok");
+    PlayerData::Instance().ChangeAuthMail(Shared::eAuthState::Complete);
+    pop.callBackComplete.Invoke(true);
+  };
+  Post<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>(Shared::AuthMailNumberReq(code, PlayerData::Instance().id),
+                                                             this, checked);
+}
+
+bool PopCertifiedMail::CheckEmailAddress(const std::string& str) {
+  return !str.empty() && CountOccurrences(str, '@') == 1;
+}
+
+std::size_t PopCertifiedMail::CountOccurrences(const std::string& input, char target) {
+  return static_cast<std::size_t>(std::count(input.begin(), input.end(), target));
+}
+
+void PopCertifiedMail::SetSides(bool addressSide) {
+  inputMail->set_interactable(addressSide);
+  btnSendMail->set_interactable(addressSide);
+  inputCertified->set_interactable(!addressSide);
+  btnSendCertified->set_interactable(!addressSide);
+}
+
+}  // namespace zarvo::vrell::Ui
