@@ -4,6 +4,7 @@
 
 #include "app/network_assembly.h"
 #include "platform/engine/game_object.h"
+#include "src/account/account_assembly.h"
 #include "src/core/android_safe_area.h"
 #include "src/core/built_in_resources.h"
 #include "src/core/game_manager.h"
@@ -11,9 +12,13 @@
 #include "src/core/game_state_base.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/sound_manager.h"
+#include "src/data/assetbundle_mgr.h"
 #include "src/data/game_set_mgr.h"
+#include "src/login/login_assembly.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
+#include "src/webview/web_view_assembly.h"
+#include "src/world/game_state_world.h"
 
 namespace zarvo::vrell::app {
 
@@ -51,9 +56,6 @@ void ClientScene::Assemble() {
   engine::GameObject::Create(hierarchy.Common_popuproom_path, &common.transform());
   engine::GameObject::Create(hierarchy.WebviewMgr_Path, &common.transform());
 
-  // Until the title flow is built, the title root carries the base state.
-  hierarchy.objStateTitle->AddComponent<GameManager::GameStateBase>();
-
   // The UI root with its layers, and the frame's own pop-up templates.
   Ui::UiTemplates::RegisterFrameTemplates();
   Ui::UiRoot::Build().gameObject().AddComponent<AndroidSafeArea>();
@@ -62,8 +64,17 @@ void ClientScene::Assemble() {
 
   Manager<Util::GameResourceManager>("GameResourceManager");
   Manager<GameManager::SoundManager>("SoundManager");
+  Manager<Data::AssetbundleMgr>("AssetbundleMgr");
   NetworkAssembly::Assemble();
   Manager<GameManager::GameManager>("GameManager");
+
+  // The web pages, the screens of the features and the states; the states
+  // come last, so the first tick finds everything they reach for.
+  Common::WebViewAssembly::Assemble();
+  Ui::AccountAssembly::Assemble();
+  GameManager::LoginAssembly::Assemble();
+  // The world state so far registers its certification handler.
+  hierarchy.objStateWorld->AddComponent<GameManager::GameStateWorld>();
 }
 
 }  // namespace zarvo::vrell::app

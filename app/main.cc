@@ -8,23 +8,27 @@
 #include <thread>
 
 #include "app/client_scene.h"
+#include "app/headless_pages.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
 #include "src/core/game_state_mgr.h"
+#include "src/core/hierarchy_mgr.h"
 #include "src/core/singleton.h"
+#include "src/login/game_state_title.h"
 #include "src/net/http_client.h"
-#include "src/net/messages/session_messages.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: vrell_client [--frames N] [--connect-info MANAGER_URL]\n";
+constexpr const char* kUsage =
+    "usage: vrell_client [--frames N] [--content CONTENT_URL]\n"
+    "  --content  the content server the title reads its start-up file from\n";
 constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / 60);
 
 struct Options {
   std::optional<long long> frames;          // run until quit when absent
-  std::optional<std::string> connect_info;  // the manager server's base address
+  std::optional<std::string> content;  // the content server's base address
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -37,8 +41,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
       if (ec != std::errc() || end != value.data() + value.size() || frames < 0) return std::nullopt;
       options.frames = frames;
-    } else if (arg == "--connect-info" && i + 1 < argc) {
-      options.connect_info = argv[++i];
+    } else if (arg == "--content" && i + 1 < argc) {
+      options.content = argv[++i];
     } else {
       return std::nullopt;
     }
@@ -62,18 +66,20 @@ void OpenPreferences() {
   }
 }
 
-// The start-up exchange with the manager server, which answers where the
-// login server is: the client's first request.
-void SendConnectInfo(const std::string& manager) {
+// Where the title reads its start-up file, which names the manager server.
+void SetContentHost(const std::string& content) {
+  using zarvo::vrell::GameManager::GameStateTitle;
+  engine::GameObject* root = zarvo::vrell::system::HierarchyMgr::Instance().objStateTitle.get();
+  if (auto* title = root ? root->GetComponent<GameStateTitle>() : nullptr) title->addresses.content_host = content;
+}
+
+// The login server the connect-info reply named, once it has arrived.
+std::string LoginHost() {
   using zarvo::vrell::Network::HttpClient;
-  HttpClient::client->Initialize({{Shared::eServer::Manager, manager}});
-  HttpClient::client->Post<Shared::Connect_InfoReq, Shared::Connect_InfoAck>(
-      Shared::Connect_InfoReq(engine::Application::version()),
-      [](const std::string& error, Shared::Connect_InfoAck& ack, Shared::HttpActionResult&) {
-        std::printf("vrell_client: connect info: %s, login server %s%s%s\n", Shared::ToString(ack.error).c_str(),
-                    ack.server_address.value_or("none").c_str(), error.empty() ? "" : ", ", error.c_str());
-        std::fflush(stdout);
-      });
+  if (!HttpClient::client) return "none";
+  const auto& hosts = HttpClient::client->remote_hosts();
+  const auto login = hosts.find(Shared::eServer::Login);
+  return login == hosts.end() ? "none" : login->second;
 }
 
 const char* StateName(zarvo::vrell::GameManager::GameState state) {
@@ -105,9 +111,12 @@ int main(int argc, char** argv) {
 
   engine::Engine engine(engine::Clock::Mode::Real);
   engine::Application::set_identifier("com.zarvo.vrell");
+  // The headless client runs as a Linux program, not as the phone build.
+  engine::Application::set_platform(engine::RuntimePlatform::LinuxPlayer);
   OpenPreferences();
   zarvo::vrell::app::ClientScene::Assemble();
-  if (options->connect_info) SendConnectInfo(*options->connect_info);
+  zarvo::vrell::app::HeadlessPages::Install();
+  if (options->content) SetContentHost(*options->content);
 
   // Real time at about 60 frames a second; the engine runs its fixed steps inside.
   long long frames = 0;
@@ -124,7 +133,7 @@ int main(int argc, char** argv) {
 
   using zarvo::vrell::GameManager::GameStateMgr;
   const char* state = GameStateMgr::Exists() ? StateName(GameStateMgr::Instance().game_state) : "NONE";
-  std::printf("vrell_client: %lld frames, state %s\n", frames, state);
+  std::printf("vrell_client: %lld frames, state %s, login server %s\n", frames, state, LoginHost().c_str());
   zarvo::vrell::Util::SingletonRegistry::ReleaseAll();
   return 0;
 }

@@ -15,12 +15,14 @@ std::optional<std::int64_t> UserNumber(const std::string& session_key) {
 
 }  // namespace
 
-std::optional<DevAccounts::Session> DevAccounts::Login(const std::string& id, const std::string& pw) {
+std::optional<DevAccounts::Session> DevAccounts::Login(const std::string& id, const std::string& pw,
+                                                       bool auto_login) {
   std::lock_guard lock(mutex_);
   auto [account, created] = accounts_.try_emplace(id, Account{next_usn_, id, pw});
   if (created) ++next_usn_;
   if (account->second.pw != pw) return std::nullopt;
   const std::int64_t usn = account->second.usn;
+  if (const auto open = sessions_.find(usn); auto_login && open != sessions_.end()) return open->second;
   const std::string n = std::to_string(next_token_++);
   Session& session = sessions_[usn];
   session = Session{usn, "access-" + n, "refresh-" + n};

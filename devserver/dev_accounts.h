@@ -26,7 +26,9 @@ class DevAccounts {
   };
 
   // A new session for the id, or nothing when the password does not match.
-  std::optional<Session> Login(const std::string& id, const std::string& pw);
+  // An automatic login (with the credentials a session check returned)
+  // keeps the account's open session, as the client keeps it too.
+  std::optional<Session> Login(const std::string& id, const std::string& pw, bool auto_login = false);
 
   enum class Check { Valid, AccessExpired, Ended };
   // The session named by its key (the user number in decimal) with its

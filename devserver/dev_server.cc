@@ -81,7 +81,7 @@ void DefaultScript(DevServer& server) {
   server.login.Script("Account/Login", [=, &accounts](const ReceivedPost& post) {
     const auto req = Decoded<Shared::LoginReq>(post);
     if (!req) return PostAnswer::Status(400);
-    const auto session = accounts.Login(req->id.value_or(""), req->access_token.value_or(""));
+    const auto session = accounts.Login(req->id.value_or(""), req->access_token.value_or(""), req->auto_login);
     if (!session) return PostAnswer::Of(Stamped(Shared::LoginAck(engine::DateTime(), Shared::eError::Login_Invalid_Pw)));
     Shared::LoginAck ack;
     // The session key is the user number as decimal text.

@@ -136,6 +136,9 @@ class HeadlessWebView final : public WebView, public std::enable_shared_from_thi
   // those completions wait for the next call. Returns how many completed.
   int CompleteScripts();
 
+  // Whether game code waits for the next page load to finish.
+  bool AwaitsLoad() const { return !load_waiters_.empty(); }
+
   const Settings& settings() const { return settings_; }
   const std::string& initial_url() const { return initial_url_; }
   // Every address the view went to, in order.

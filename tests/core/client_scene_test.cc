@@ -19,6 +19,8 @@ using GameManager::GameStateMgr;
 class ClientSceneTest : public testing::CoreTest {};
 
 TEST_F(ClientSceneTest, TheAssembledClientReachesTitle) {
+  // The title runs the texts in Korean on a Korean device, in English elsewhere.
+  engine::Application::set_systemLanguage(engine::SystemLanguage::Korean);
   app::ClientScene::Assemble();
   EXPECT_FALSE(GameStateMgr::Exists()) << "nothing runs before the first frame";
   for (int frame = 0; frame < 120; ++frame) engine.Tick(1.0f / 60);

@@ -16,6 +16,7 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
 #include "src/ui/ui_root.h"
+#include "tests/peers/frame_loop.h"
 
 namespace {
 
@@ -36,15 +37,7 @@ class NetworkAssemblyTest : public ::testing::Test {
   }
   ~NetworkAssemblyTest() override { zarvo::vrell::Util::SingletonRegistry::ReleaseAll(); }
 
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      engine.Tick(0.02f);
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
+  bool RunUntil(const std::function<bool()>& done) { return peers::RunUntil(engine, done); }
 
   engine::Engine engine;
   devserver::DevServer server;

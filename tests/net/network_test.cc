@@ -12,6 +12,7 @@
 #include "src/net/network_info.h"
 #include "src/net/network_ui.h"
 #include "src/net/signalr_client.h"
+#include "tests/peers/frame_loop.h"
 
 namespace net_test {
 
@@ -47,15 +48,7 @@ NetworkTest::NetworkTest() {
 
 NetworkTest::~NetworkTest() { zarvo::vrell::Util::SingletonRegistry::ReleaseAll(); }
 
-bool NetworkTest::RunUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + 15s;  // only a guard against a hang
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    engine.Tick(0.02f);
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
+bool NetworkTest::RunUntil(const std::function<bool()>& done) { return peers::RunUntil(engine, done); }
 
 void NetworkTest::RunFor(float seconds) {
   for (float left = seconds; left > 1e-4f; left -= 0.02f) {

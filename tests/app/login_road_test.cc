@@ -1,0 +1,291 @@
+// The assembled client on the road from the title to the world, against the
+// local servers and their default script: the connect info, the page's
+// sign-in, the session check and its re-issue, the account login and both
+// hub logins, and the ways the road stops.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/client_scene.h"
+#include "app/headless_pages.h"
+#include "devserver/dev_server.h"
+#include "platform/device/services.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/protected_prefs.h"
+#include "src/core/game_manager.h"
+#include "src/core/game_state_mgr.h"
+#include "src/core/hierarchy_mgr.h"
+#include "src/core/localization_mgr.h"
+#include "src/core/singleton.h"
+#include "src/data/player_data.h"
+#include "src/data/web_records.h"
+#include "src/login/game_state_lobby.h"
+#include "src/login/game_state_title.h"
+#include "src/net/http_client.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/network_info.h"
+#include "src/net/protocol_serializer.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/ui_root_popup.h"
+#include "src/webview/canvas_web_view.h"
+#include "tests/peers/frame_loop.h"
+
+namespace zarvo::vrell {
+namespace {
+
+using GameManager::GameStateMgr;
+namespace fs = std::filesystem;
+
+constexpr const char* kId = "01055501234";
+constexpr const char* kPw = "road-pw";
+
+class LoginRoadTest : public ::testing::Test {
+ protected:
+  LoginRoadTest() : content_(fs::temp_directory_path() / ("vrell_login_road." + std::to_string(::getpid()))) {
+    fs::create_directories(content_ / "CDN_GameData");
+    server_ = std::make_unique<devserver::DevServer>(content_);
+    device::Services::Reset();
+    prefs::PlayerPrefs::OpenInMemory();
+    prefs::ProtectedPrefs::OpenInMemory();
+    // The access-rights panel was confirmed on an earlier start.
+    prefs::PlayerPrefs::SetString(GameManager::GameStateTitle::kAccessRightsCheck, "true");
+    server_->Start();
+    devserver::DefaultScript(*server_);
+    std::ofstream(content_ / "CDN_GameData" / "cdn_game_data.csv") << server_->StartUpFile();
+
+    app::ClientScene::Assemble();
+    title()->addresses.content_host = server_->content_url();
+  }
+
+  ~LoginRoadTest() override {
+    server_->Stop();
+    Util::SingletonRegistry::ReleaseAll();
+    std::error_code ec;
+    fs::remove_all(content_, ec);
+  }
+
+  static GameStateMgr& states() { return GameStateMgr::Instance(); }
+  static GameManager::GameStateTitle* title() {
+    return system::HierarchyMgr::Instance().objStateTitle->GetComponent<GameManager::GameStateTitle>();
+  }
+  static GameManager::GameStateLobby* lobby() {
+    return system::HierarchyMgr::Instance().objStateLobby->GetComponent<GameManager::GameStateLobby>();
+  }
+  devserver::DevServer& server() { return *server_; }
+
+  // Frames of 0.02 s, the pages playing along, until `done`; the servers get
+  // real time to answer. False when it never happens.
+  bool RunUntil(const std::function<bool()>& done) { return peers::RunUntil(engine_, done, PlayPages); }
+  void RunFor(int frames) { peers::RunFrames(engine_, frames, PlayPages); }
+  static void PlayPages() { app::HeadlessPages::Play(); }
+
+  // From the first frame through the title: the start-up file, the connect
+  // info, then the end of the asset patch (which a test stands in for, as the
+  // patcher would end it) and the hand-over to the lobby, which shows its page
+  // and checks for a stored session.
+  bool ReachLobby() {
+    if (!RunUntil([&] { return LoginHost() == server().login.url(); })) return false;
+    title()->OnBundleDownloadEnd();
+    return RunUntil([&] {
+      return states().game_state == GameManager::STATE_LOBBY && lobby()->IsStartWeb &&
+             lobby()->pendingState() == GameManager::GameStateLobbyState::none && Posts("Connect/ConnectInfo") >= 2;
+    });
+  }
+  // The page's sign-in with the id and password typed on it, up to the lobby
+  // telling the page the result.
+  bool SignInOnPage() {
+    PostFromPage("callAppLogIn", R"({"id":")" + std::string(kId) + R"(","pw":")" + kPw +
+                                     R"(","webFunName":"callBackAppLogIn"})");
+    return RunUntil([&] { return PageCalls("callBackAppLogIn") == 1 && Player::PlayerData::Instance().IsLoginOn; });
+  }
+  bool ReachWorld() {
+    PostFromPage("appGameStart", R"({"location":"11"})");
+    return RunUntil([&] { return states().game_state == GameManager::STATE_WORLD; });
+  }
+
+  static std::string LoginHost() {
+    const auto& hosts = Network::HttpClient::client->remote_hosts();
+    const auto login = hosts.find(Shared::eServer::Login);
+    return login == hosts.end() ? std::string() : login->second;
+  }
+  std::size_t Posts(const std::string& path) const {
+    std::size_t n = 0;
+    for (const auto& post : server_->manager.Posts()) n += post.path == path;
+    for (const auto& post : server_->login.Posts()) n += post.path == path;
+    return n;
+  }
+  std::vector<devserver::HubCall> Calls(const devserver::HubServer& hub, const std::string& target) const {
+    std::vector<devserver::HubCall> calls;
+    for (auto& call : hub.Calls()) {
+      if (call.target == target) calls.push_back(call);
+    }
+    return calls;
+  }
+
+  // The lobby page: the view of the web-view bridge.
+  static device::HeadlessWebView& Page() {
+    engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
+    auto* canvas = holder->GetComponentInChildren<Common::CanvasWebView>();
+    return *dynamic_cast<device::HeadlessWebView*>(canvas->webView());
+  }
+  static void PostFromPage(const std::string& name, const std::string& json) {
+    Page().PostPageMessage(name + "://?" + json);
+  }
+  static int PageCalls(const std::string& name) {
+    int calls = 0;
+    for (const std::string& script : Page().scripts()) calls += script.rfind(name + "( ", 0) == 0;
+    return calls;
+  }
+  // The page's error pop-ups, in order.
+  static std::vector<Data::setErrorPup> PagePops() {
+    std::vector<Data::setErrorPup> pops;
+    const std::string head = "setErrorPup( ";
+    for (const std::string& script : Page().scripts()) {
+      if (script.rfind(head, 0) != 0) continue;
+      if (auto pop = Data::FromJson<Data::setErrorPup>(
+              std::string_view(script).substr(head.size(), script.size() - head.size() - 1))) {
+        pops.push_back(*pop);
+      }
+    }
+    return pops;
+  }
+  static std::string Text(const char* key) { return Common::LocalizationMgr::Instance().GetTextOfId(key); }
+  static std::string Stored(const char* key) { return prefs::ProtectedPrefs::Get(key).value_or(""); }
+
+  // Connect-info answers of this script from now on.
+  void ScriptConnectInfo(const std::function<void(Shared::Connect_InfoAck&)>& change) {
+    const std::string login = server().login.url();
+    const std::string content = server().content_url();
+    server().manager.Script("Connect/ConnectInfo", [=](const devserver::ReceivedPost&) {
+      Shared::Connect_InfoAck ack;
+      ack.server_address = login;
+      ack.aos_bundle_addr = content;
+      ack.ios_bundle_addr = content;
+      ack.kr_time = engine::DateTime::FromUnixTimeMilliseconds(1'800'000'000'000);
+      change(ack);
+      return devserver::PostAnswer::Of(std::move(ack));
+    });
+  }
+
+  engine::Engine engine_;
+
+ private:
+  fs::path content_;
+  std::unique_ptr<devserver::DevServer> server_;
+};
+
+TEST_F(LoginRoadTest, TheRoadLeadsFromTheTitleIntoTheWorldWithBothHubLogins) {
+  ASSERT_TRUE(ReachLobby());
+  EXPECT_TRUE(Stored(GameManager::GameManager::KEY_Session).empty()) << "a fresh device keeps no session";
+  ASSERT_TRUE(SignInOnPage());
+  const std::string key = Stored(GameManager::GameManager::KEY_Session);
+  const auto account = server().accounts.AccountOf(key);
+  ASSERT_TRUE(account) << "the manual sign-in stores the session it opened";
+  EXPECT_EQ(account->id, kId);
+
+  ASSERT_TRUE(ReachWorld());
+  const auto world_logins = Calls(server().world, "Player_LoginReq");
+  ASSERT_EQ(world_logins.size(), 1u);
+  const nlohmann::json& login = world_logins[0].request;
+  EXPECT_EQ(login["id"], kId);
+  EXPECT_EQ(login["platform"], 10);
+  EXPECT_EQ(login["protocol_version"], 83);
+  EXPECT_EQ(login["session_key"], key);
+  EXPECT_EQ(login["session_access_token"], Stored(GameManager::GameManager::KEY_Session_access_token));
+  EXPECT_EQ(Player::PlayerData::Instance().id, account->usn);
+
+  ASSERT_TRUE(RunUntil([&] { return !Calls(server().chat, "Chat_LoginReq").empty(); }));
+  const nlohmann::json chat = Calls(server().chat, "Chat_LoginReq")[0].request;
+  EXPECT_EQ(chat["user_id"], account->usn) << "the chat login names the player of the world login";
+  EXPECT_EQ(chat["session_key"], key);
+  EXPECT_TRUE(PagePops().empty());
+}
+
+// An expired access token is re-issued on the road to the world, and the new
+// tokens are taken: the world hub takes only the live session's token.
+TEST_F(LoginRoadTest, AnExpiredAccessTokenIsReissuedAndTheNewTokensCarryTheRoad) {
+  ASSERT_TRUE(ReachLobby());
+  ASSERT_TRUE(SignInOnPage());
+  const std::string key = Stored(GameManager::GameManager::KEY_Session);
+  const std::string old_access = Stored(GameManager::GameManager::KEY_Session_access_token);
+  server().accounts.ExpireAccess(key);
+
+  ASSERT_TRUE(ReachWorld());
+  const std::string new_access = Stored(GameManager::GameManager::KEY_Session_access_token);
+  EXPECT_NE(new_access, old_access);
+  EXPECT_EQ(Network::NetworkInfo::Instance().session_access_token, new_access);
+  const auto world_logins = Calls(server().world, "Player_LoginReq");
+  ASSERT_EQ(world_logins.size(), 1u);
+  EXPECT_EQ(world_logins[0].request["session_access_token"], new_access);
+  EXPECT_EQ(Posts("Session/Session_Check"), 3u) << "start-up check, road check, re-issue";
+}
+
+TEST_F(LoginRoadTest, AnUpdateDemandStopsTheSignInWithTheStorePopUp) {
+  ASSERT_TRUE(ReachLobby());
+  ScriptConnectInfo([](Shared::Connect_InfoAck& ack) { ack.recommended_update = 1; });
+  PostFromPage("callAppLogIn", R"({"id":"01055501234","pw":"road-pw","webFunName":"callBackAppLogIn"})");
+  ASSERT_TRUE(RunUntil([&] { return !PagePops().empty(); }));
+  RunFor(20);
+
+  EXPECT_EQ(PagePops().back().msg, Text("Page_Version_Up_Download"));
+  EXPECT_TRUE(PagePops().back().isUpdate);
+  EXPECT_EQ(Posts("Account/Login"), 0u);
+  EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
+}
+
+TEST_F(LoginRoadTest, AMaintenanceWindowKeepsThePlayerOutOfTheWorld) {
+  ASSERT_TRUE(ReachLobby());
+  ASSERT_TRUE(SignInOnPage());
+  ScriptConnectInfo([](Shared::Connect_InfoAck& ack) {
+    ack.server_block_begin = ack.kr_time.AddHours(-1);
+    ack.server_block_end = ack.kr_time.AddHours(1);
+    ack.server_block_msg = "Server_Maintenace";
+  });
+  PostFromPage("appGameStart", R"({"location":"11"})");
+  ASSERT_TRUE(RunUntil([&] { return !PagePops().empty(); }));
+  RunFor(20);
+
+  EXPECT_EQ(PagePops().back().msg, Text("Server_Maintenace")) << "the text of the key the server names";
+  EXPECT_TRUE(server().world.Connections().empty());
+  EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
+  EXPECT_EQ(lobby()->lobbyState(), GameManager::LobbyState::LobbyState_WEB) << "the page takes requests again";
+}
+
+// The chat hub refuses the login: the player goes back to the lobby page
+// with the error, both hub connections closed, rather than staying in a
+// world without chat.
+TEST_F(LoginRoadTest, AFailedChatLoginReturnsToTheLobby) {
+  ASSERT_TRUE(ReachLobby());
+  ASSERT_TRUE(SignInOnPage());
+  server().chat.Script("Chat_LoginReq", [](const devserver::HubCall&) {
+    return devserver::MakeReplies(Shared::Chat_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
+  });
+  PostFromPage("appGameStart", R"({"location":"11"})");
+  ASSERT_TRUE(RunUntil([&] { return !Calls(server().chat, "Chat_LoginReq").empty(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    return states().game_state == GameManager::STATE_LOBBY && server().world.Connections().empty() &&
+           server().chat.Connections().empty();
+  }));
+
+  EXPECT_EQ(lobby()->lobbyState(), GameManager::LobbyState::LobbyState_WEB);
+  // The error shows on the page when the refusal comes before the world is
+  // entered, else as the client's own pop-up.
+  ASSERT_TRUE(Ui::UiRoot::inst);
+  EXPECT_TRUE(Ui::UiRoot::inst->uiRootPopup()->IsOpen() || !PagePops().empty());
+}
+
+}  // namespace
+}  // namespace zarvo::vrell
