@@ -14,6 +14,7 @@
 #include "src/core/sound_manager.h"
 #include "src/data/assetbundle_mgr.h"
 #include "src/data/game_set_mgr.h"
+#include "src/data/player_data.h"
 #include "src/login/login_assembly.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
@@ -66,7 +67,10 @@ void ClientScene::Assemble() {
   Manager<GameManager::SoundManager>("SoundManager");
   Manager<Data::AssetbundleMgr>("AssetbundleMgr");
   NetworkAssembly::Assemble();
-  Manager<GameManager::GameManager>("GameManager");
+  // Back from the background in the lobby, the page is told the app did not move on.
+  Manager<GameManager::GameManager>("GameManager").resumedInLobby.Add([] {
+    Player::PlayerData::Instance().webLoginData.isMove = false;
+  });
 
   // The web pages, the screens of the features and the states; the states
   // come last, so the first tick finds everything they reach for.

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/device/android_runtime.h"
+#include "platform/device/push_messaging.h"
+#include "platform/device/services.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
@@ -36,7 +39,22 @@ void PlaySound(const char* name) {
 
 }  // namespace
 
-void PlayerData::Initialize() { actor_stat.curr_energy = 100.0; }
+void PlayerData::Initialize() {
+  actor_stat.curr_energy = 100.0;
+  IsLoginOn = false;
+  FCM_Token.clear();
+  // A token the push client hands out by itself is kept like one asked for.
+  auto& push = device::Services::Get<device::PushMessaging>();
+  push.TokenReceived.Add([](const std::string& token) {
+    if (Exists()) Instance().SetToken(token);
+  });
+  push.SetTokenRegistrationOnInitEnabled(true);
+  // The device's own country and language; the defaults stay where it gives none.
+  if (const auto locale = device::Services::Get<device::AndroidRuntime>().DefaultLocale()) {
+    if (!locale->country.empty()) local_info_data.str_device_local_country = locale->country;
+    if (!locale->language.empty()) local_info_data.str_device_local_Language = locale->language;
+  }
+}
 
 void PlayerData::SetTableRows(std::vector<std::uint32_t> goods_ids,
                               std::map<std::uint32_t, Shared::item_spec> item_rows) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/application.h"
+#include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/sound_manager.h"
 #include "src/data/game_set_mgr.h"
+#include "src/data/player_data.h"
 #include "src/ui/ui_root.h"
 #include "tests/core/core_fixture.h"
 
@@ -42,6 +44,14 @@ TEST_F(ClientSceneTest, TheAssembledClientReachesTitle) {
   EXPECT_NE(Ui::UiRoot::inst->GetParent(Common::E_Ui_Root_Popup), nullptr);
   EXPECT_EQ(Common::LocalizationMgr::Instance().Language(), engine::SystemLanguage::Korean);
   EXPECT_NE(GameManager::SoundManager::Instance().GetClip(Common::SoundType_BGM, "title_bgm"), nullptr);
+}
+
+TEST_F(ClientSceneTest, ResumingInTheLobbyTellsThePageTheAppDidNotMoveOn) {
+  app::ClientScene::Assemble();
+  engine.Tick(1.0f / 60);
+  Player::PlayerData::Instance().webLoginData.isMove = true;
+  GameManager::GameManager::Instance().resumedInLobby.Invoke();
+  EXPECT_FALSE(Player::PlayerData::Instance().webLoginData.isMove);
 }
 
 }  // namespace

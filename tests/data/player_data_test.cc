@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/device/services.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
@@ -276,6 +277,33 @@ TEST_F(PlayerLoginDataTest, AnEmptyPushTokenKeepsTheStoredOne) {
   EXPECT_EQ(prefs::PlayerPrefs::GetString(PlayerData::KEY_FCM), "token-1");
   EXPECT_EQ(player.GetToken(), "token-1");
   EXPECT_EQ(player.FCM_Token, "token-1");
+}
+
+// What the model takes from the device when it is made: the default locale
+// (or "KR" and "ko" when there is none) and any token the push client hands
+// out by itself.
+TEST(PlayerDeviceTest, TakesTheDeviceLocaleAndThePushClientsOwnToken) {
+  engine::Engine engine;
+  device::Services::Reset();
+  prefs::PlayerPrefs::OpenInMemory();
+  device::HeadlessDevice& device = device::Services::Headless();
+  device.android.SetDefaultLocale(device::Locale{"JP", "ja"});
+
+  PlayerData& player = PlayerData::Instance();
+  EXPECT_EQ(player.local_info_data.str_device_local_country, "JP");
+  EXPECT_EQ(player.local_info_data.str_device_local_Language, "ja");
+  EXPECT_TRUE(device.push.token_registration_on_init_enabled());
+  device.push.IssueToken("push-token");
+  EXPECT_EQ(player.FCM_Token, "push-token");
+  EXPECT_EQ(prefs::PlayerPrefs::GetString(PlayerData::KEY_FCM), "push-token");
+
+  Util::SingletonRegistry::ReleaseAll();
+  device.push.IssueToken("after-release");  // no model to take it, and none is made
+  EXPECT_FALSE(PlayerData::Exists());
+  device.android.SetDefaultLocale(std::nullopt);
+  EXPECT_EQ(PlayerData::Instance().local_info_data.str_device_local_country, "KR");
+  EXPECT_EQ(PlayerData::Instance().local_info_data.str_device_local_Language, "ko");
+  Util::SingletonRegistry::ReleaseAll();
 }
 
 }  // namespace
