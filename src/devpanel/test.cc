@@ -1,15 +1,22 @@
 #include "src/devpanel/test.h"
 
 #include <algorithm>
+#include <any>
 
 #include "platform/engine/application.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/prefs/player_prefs.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_state_base.h"
+#include "src/core/hierarchy_mgr.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
 #include "src/ui/ui_root.h"
+#include "src/ui/ui_base.h"
 #include "src/ui/ui_type.h"
+#include "src/webview/web_view_ctr.h"
+#include "src/webview/web_view_ui_mgr.h"
 
 namespace zarvo::vrell::Network {
 
@@ -40,6 +47,32 @@ void Test::TestBike() { Open(Common::Ui_Type::Ui_BikeGameReady); }
 void Test::TestBikeScore() { Open(Common::Ui_Type::Ui_BikeGameScore); }
 
 void Test::OnClickPClose() { NetworkInfo::Instance().CloseGameServer(); }
+
+void Test::ShowPass() {
+  net::NetProtocolMgr::Instance().Send(Shared::Auth_InfoNotiReq());
+  Common::WebViewCtr::Instance().ShowWebview(Common::WebviewKind::WebViewKind_Pass);
+}
+
+void Test::ShowBrightwake() {
+  net::NetProtocolMgr::Instance().Send(Shared::Auth_InfoNotiReq());
+  Common::WebViewCtr::Instance().ShowWebview(Common::WebviewKind::WebViewKind_Brightwake);
+}
+
+void Test::ShowWebview() { Common::WebViewCtr::Instance().ShowWebview(Common::WebviewKind::WebViewKind_Pass); }
+
+void Test::OnClickTestVqQuest() {
+  if (Common::WebViewUiMgr* bridge = GameManager::GameStateBase::GetWebviewMgr()) bridge->ShowVqAllBankQuestWeb(1, 128);
+}
+
+void Test::TestCharacterSelect() {
+  if (!Ui::UiRoot::inst) return;
+  engine::GameObject* room = system::HierarchyMgr::Instance().common_popuproom();
+  if (Ui::UiBase* selection =
+          Ui::UiRoot::inst->UiOpen(Common::Ui_Type::Ui_CharacterSelect, room ? &room->transform() : nullptr)) {
+    selection->SetDataValue(std::any(false));
+    selection->OpenUi();
+  }
+}
 
 void Test::OnClickPlusQ() { SetQuality(GameManager::GameStateBase::GetQuality() + 1); }
 void Test::OnClickMinuQ() { SetQuality(GameManager::GameStateBase::GetQuality() - 1); }

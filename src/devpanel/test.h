@@ -28,6 +28,15 @@ class Test : public engine::Component {
   void TestBikeScore();
   // Closes the world-hub connection.
   void OnClickPClose();
+  // Announce the certification to the world hub, then open its outside page.
+  void ShowPass();
+  void ShowBrightwake();
+  // The PASS page without the announcement.
+  void ShowWebview();
+  // The partner bank's quest page of group 1 at step 128.
+  void OnClickTestVqQuest();
+  // The avatar selection in the common pop-up room, as a first choice.
+  void TestCharacterSelect();
   // One graphics quality level up or down, within the levels there are.
   void OnClickPlusQ();
   void OnClickMinuQ();

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "platform/device/services.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/quality_settings.h"
@@ -10,6 +16,8 @@
 #include "platform/ui/text.h"
 #include "src/devpanel/dev_create.h"
 #include "src/devpanel/test.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
 #include "src/net/http_client.h"
 #include "tests/net/network_test.h"
 
@@ -101,6 +109,33 @@ TEST_F(DevPanelTest, AFailedCreationChangesNothing) {
   EXPECT_TRUE(create.gameObject().activeSelf());
   EXPECT_EQ(prefs::PlayerPrefs::GetString("Key_ID"), "before");
   EXPECT_FALSE(prefs::ProtectedPrefs::Has("Key_PW"));
+}
+
+// The certification buttons announce the outside page to the world hub with
+// an empty record, then open it; the bare page button only opens it.
+TEST_F(DevPanelTest, CertificationButtonsAnnounceThenOpenTheOutsidePage) {
+  device::Services::Reset();
+  ConnectHubs();
+  auto& tables = zarvo::vrell::Table::TableMgr::Instance();
+  tables.listWebUrl = {"https://pass.test/?usn=", "https://brightwake.test/?usn="};
+  zarvo::vrell::Player::PlayerData::Instance().id = 42;
+  auto& panel = engine::GameObject::Create("Test").AddComponent<PanelButtons>();
+
+  panel.ShowPass();
+  panel.ShowBrightwake();
+  panel.ShowWebview();
+
+  EXPECT_EQ(device::Services::Headless().browser.opened(),
+            (std::vector<std::string>{"https://pass.test/?usn=42", "https://brightwake.test/?usn=42",
+                                      "https://pass.test/?usn=42"}));
+  ASSERT_TRUE(RunUntil([&] { return server.world.Calls().size() >= 2; }));
+  RunFor(0.2f);
+  const auto calls = server.world.Calls();
+  ASSERT_EQ(calls.size(), 2u);
+  for (const auto& call : calls) {
+    EXPECT_EQ(call.target, "Auth_InfoNotiReq");
+    EXPECT_EQ(call.request["info"], (nlohmann::json{{"usn", 0}, {"auth_type", 0}, {"success", false}}));
+  }
 }
 
 }  // namespace

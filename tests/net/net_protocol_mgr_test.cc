@@ -120,8 +120,10 @@ TEST_F(NetProtocolMgrTest, RegisteredNotificationsReachTheirHandlerAndFailedOnes
   ASSERT_TRUE(SendLogin());
 
   PushWorld(MakeReplies(Shared::Player_MoveNoti(), Shared::Player_MoveNoti(engine::DateTime(), eError::Actor_Donot_Move)));
+  // The two hubs are two connections: nothing orders their pushes between them.
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 1 && screen.size() == 1; }));
   PushChat(MakeReplies(Shared::Chat_MsgNoti()));
-  ASSERT_TRUE(RunUntil([&] { return log.size() == 2 && screen.size() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
   Settle();
   EXPECT_EQ(log, (std::vector<std::string>{"move Player_MoveNoti 0", "chat Chat_MsgNoti 0"}));
   EXPECT_EQ(screen, std::vector<std::string>{"error 10006"});
