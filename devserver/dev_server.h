@@ -26,6 +26,8 @@ class DevServer {
  public:
   // Files of `content_folder` are served under "/" by the content server.
   explicit DevServer(const std::filesystem::path& content_folder = {});
+  // Stops every server before the scripts' state (the accounts) goes.
+  ~DevServer() { Stop(); }
 
   void Start(const ServerPorts& ports = {});
   void Stop();

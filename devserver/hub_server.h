@@ -32,6 +32,8 @@ using HubScript = std::function<Replies(const HubCall&)>;
 class HubServer {
  public:
   HubServer();
+  // Stops serving first, so no handler runs on members already gone.
+  ~HubServer() { server_.Stop(); }
 
   void Script(const std::string& target, HubScript script);
   // Pushes the replies in one call of the client method ("common" unless named).

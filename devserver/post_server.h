@@ -42,6 +42,8 @@ using PostScript = std::function<PostAnswer(const ReceivedPost&)>;
 class PostServer {
  public:
   explicit PostServer(Shared::eServer role);
+  // Stops serving first, so no handler runs on members already gone.
+  ~PostServer() { server_.Stop(); }
 
   void Script(const std::string& path, PostScript script);
   std::vector<ReceivedPost> Posts() const;
