@@ -61,6 +61,7 @@ class PlayerData : public Util::Singleton<PlayerData> {
   std::map<std::uint32_t, Shared::GoodsData> goods;  // one entry per goods row after login
   std::optional<Shared::Town_Data> _tonw_Data;       // the own town plot
   std::optional<Shared::IDCardData> _myIDCard;
+  std::string IDCardKeyWorld;  // the keyword of the identity card's NFT, in memory only
   std::map<std::uint32_t, Shared::AvatarData> avatars;  // the first entry is the current avatar
   std::string nick;
   Shared::ActorStat actor_stat;

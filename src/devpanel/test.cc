@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <any>
+#include <string>
+#include <utility>
 
 #include "platform/engine/application.h"
 #include "platform/engine/quality_settings.h"
@@ -9,11 +11,17 @@
 #include "src/core/command_mgr.h"
 #include "src/core/game_state_base.h"
 #include "src/core/hierarchy_mgr.h"
+#include "src/data/player_data.h"
+#include "src/net/http_client.h"
+#include "src/net/messages/economy_messages.h"
+#include "src/net/messages/fishing_messages.h"
+#include "src/net/messages/quest_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
-#include "src/ui/ui_root.h"
+#include "src/net/network_ui.h"
 #include "src/ui/ui_base.h"
+#include "src/ui/ui_root.h"
 #include "src/ui/ui_type.h"
 #include "src/webview/web_view_ctr.h"
 #include "src/webview/web_view_ui_mgr.h"
@@ -29,6 +37,30 @@ void Open(Common::Ui_Type type) {
 }
 
 }  // namespace
+
+void Test::OnClickTest() {
+  net::NetProtocolMgr::Instance().Send<Shared::Event_RewardReq, Shared::Event_RewardAck>(Shared::Event_RewardReq());
+}
+
+void Test::ConnectQuest() {
+  net::NetProtocolMgr::Instance().Send<Shared::Quest_InfoReq, Shared::Quest_InfoAck>(Shared::Quest_InfoReq());
+}
+
+void Test::TestQuestManAccepptReq(std::int32_t qman_no) {
+  Shared::QuestMan_AcceptReq req;
+  req.qman_no = qman_no;
+  net::NetProtocolMgr::Instance().Send<Shared::QuestMan_AcceptReq, Shared::QuestMan_AcceptAck>(std::move(req));
+}
+
+void Test::TestConnectNFT() {
+  if (!HttpClient::client) return;
+  HttpClient::client->Post<Shared::Nft_IDCard_MakeReq, Shared::Nft_IDCard_MakeAck>(
+      Shared::Nft_IDCard_MakeReq(),
+      [](const std::string&, Shared::Nft_IDCard_MakeAck& ack, Shared::HttpActionResult&) {
+        NetworkUi::Current().ShowSingleWarringPop("NFT", ack.state.value_or(""));
+        Player::PlayerData::Instance().IDCardKeyWorld = ack.keyword.value_or("");
+      });
+}
 
 void Test::TestWebviewDownLoad() { engine::Application::OpenURL(nft_view_address + nft_view_card); }
 

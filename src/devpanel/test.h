@@ -16,6 +16,13 @@ class Test : public engine::Component {
  public:
   Test() : Component(false) {}
 
+  // Single requests whose replies need no handling.
+  void OnClickTest();
+  void ConnectQuest();
+  void TestQuestManAccepptReq(std::int32_t qman_no);
+  // Mints the identity card's NFT, shows the reply's state and keeps its
+  // keyword, whatever its error.
+  void TestConnectNFT();
   // Opens, outside the app, the development gateway's page of one NFT card.
   void TestWebviewDownLoad();
   // Puts "enter this building" on the command bus.

@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/device/services.h"
@@ -19,14 +24,23 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/http_client.h"
+#include "src/net/messages/economy_messages.h"
+#include "src/net/messages/fishing_messages.h"
+#include "src/net/messages/quest_messages.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/net/protocol_serializer.h"
 #include "tests/net/network_test.h"
+#include "tests/net/wire_test_support.h"
 
 namespace {
 
+using devserver::MakeReplies;
 using devserver::PostAnswer;
 using devserver::ReceivedPost;
 using zarvo::vrell::Network::DevCreate;
 using zarvo::vrell::Network::HttpClient;
+using zarvo::vrell::Player::PlayerData;
+using zarvo::vrell::net::NetProtocolMgr;
 // Inside a test, Test names the test itself.
 using PanelButtons = zarvo::vrell::Network::Test;
 
@@ -135,6 +149,98 @@ TEST_F(DevPanelTest, CertificationButtonsAnnounceThenOpenTheOutsidePage) {
   for (const auto& call : calls) {
     EXPECT_EQ(call.target, "Auth_InfoNotiReq");
     EXPECT_EQ(call.request["info"], (nlohmann::json{{"usn", 0}, {"auth_type", 0}, {"success", false}}));
+  }
+}
+
+// Each request button sends a waiting request under its own name, and the
+// reply of the matching type ends the wait, so the next button can send.
+TEST_F(DevPanelTest, RequestButtonsSendTheirRequestAndTheirReplyEndsTheWait) {
+  struct Button {
+    std::string target;
+    std::function<void(PanelButtons&)> press;
+    std::function<devserver::Replies()> reply;
+    nlohmann::json own;  // the request's own members
+  };
+  const std::vector<Button> buttons = {
+      {"Event_RewardReq", [](PanelButtons& p) { p.OnClickTest(); },
+       [] { return MakeReplies(Shared::Event_RewardAck()); }, {{"event_gift_id", 0}, {"event_info_id", 0}}},
+      {"Quest_InfoReq", [](PanelButtons& p) { p.ConnectQuest(); }, [] { return MakeReplies(Shared::Quest_InfoAck()); },
+       nlohmann::json::object()},
+      {"QuestMan_AcceptReq", [](PanelButtons& p) { p.TestQuestManAccepptReq(-7); },
+       [] { return MakeReplies(Shared::QuestMan_AcceptAck()); }, {{"qman_no", -7}}},
+  };
+  ConnectHubs();
+  for (const Button& button : buttons) {
+    server.world.Script(button.target, [reply = button.reply](const devserver::HubCall&) { return reply(); });
+  }
+  auto& panel = engine::GameObject::Create("Test").AddComponent<PanelButtons>();
+  NetProtocolMgr& mgr = NetProtocolMgr::Instance();
+
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(buttons[i].target);
+    buttons[i].press(panel);
+    EXPECT_TRUE(mgr.Mute);  // waiting for its reply
+    ASSERT_TRUE(RunUntil([&] { return server.world.Calls().size() == i + 1 && !mgr.Mute; }));
+    const devserver::HubCall call = server.world.Calls()[i];
+    EXPECT_EQ(call.target, buttons[i].target);
+    EXPECT_TRUE(call.with_completion);
+    nlohmann::json request = call.request;
+    EXPECT_TRUE(request["server_now"].is_string()) << request.dump();
+    request.erase("server_now");
+    nlohmann::json expected = buttons[i].own;
+    expected["seq"] = 0;
+    expected["protocol_type"] = buttons[i].target;
+    EXPECT_EQ(request, expected);
+  }
+}
+
+// The same requests in MessagePack: own fields first, then the hub request's.
+TEST_F(DevPanelTest, RequestsKeepTheirWireOrder) {
+  using wire_test::Hex;
+  using wire_test::ToHex;
+  const auto bytes = [](const auto& req) {
+    auto encoded = Shared::ProtocolSerializer::Serialize<std::decay_t<decltype(req)>>(req);
+    return encoded ? ToHex(encoded.value()) : encoded.error().message;
+  };
+  const std::string seq_and_no_time = "A3 736571 00 AA 7365727665725F6E6F77 C0";
+  Shared::Event_RewardReq reward;
+  reward.event_gift_id = 3;
+  reward.event_info_id = 7;
+  EXPECT_EQ(bytes(reward),
+            ToHex(Hex("84 AD 6576656E745F676966745F6964 03 AD 6576656E745F696E666F5F6964 07 " + seq_and_no_time)));
+  EXPECT_EQ(bytes(Shared::Quest_InfoReq()), ToHex(Hex("82 " + seq_and_no_time)));
+  Shared::QuestMan_AcceptReq accept;
+  accept.qman_no = 300;
+  EXPECT_EQ(bytes(accept), ToHex(Hex("83 A7 716D616E5F6E6F CD012C " + seq_and_no_time)));
+}
+
+// The NFT reply's state shows and its keyword is kept, whatever its error.
+TEST_F(DevPanelTest, NftButtonShowsTheStateAndKeepsTheKeywordWhateverTheError) {
+  auto& panel = engine::GameObject::Create("Test").AddComponent<PanelButtons>();
+  for (const Shared::eError error : {Shared::eError::None, Shared::eError::Not_Logined}) {
+    SCOPED_TRACE(static_cast<int>(error));
+    const std::string keyword = "key-" + std::to_string(static_cast<int>(error));
+    server.login.Script("NftIDCard/Make", [&](const ReceivedPost&) {
+      Shared::Nft_IDCard_MakeAck ack(engine::DateTime(), error);
+      ack.state = "02";
+      ack.keyword = keyword;
+      return PostAnswer::Of(std::move(ack));
+    });
+    PlayerData::Instance().IDCardKeyWorld = "before";
+    screen.clear();
+
+    panel.TestConnectNFT();
+    ASSERT_TRUE(RunUntil([&] { return PlayerData::Instance().IDCardKeyWorld == keyword; }));
+    EXPECT_NE(std::find(screen.begin(), screen.end(), "warning NFT: 02"), screen.end());
+  }
+
+  const auto posts = server.login.Posts();
+  ASSERT_EQ(posts.size(), 2u);
+  for (const ReceivedPost& post : posts) {
+    EXPECT_EQ(post.path, "NftIDCard/Make");
+    auto req = Shared::ProtocolSerializer::Deserialize<Shared::Nft_IDCard_MakeReq>(std::span(post.body));
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req.value().usn, 0);  // the panel sends it empty
   }
 }
 

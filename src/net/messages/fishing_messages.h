@@ -1,14 +1,33 @@
 #pragma once
 
-#include "src/net/action_result_base.h"
+#include <cstdint>
+#include <tuple>
 
-// Replies and notifications of fishing, fishing events and e-bike rides.
+#include "src/net/action_result_base.h"
+#include "src/net/field.h"
+#include "src/net/request_base.h"
+
+// Requests, replies and notifications of fishing, fishing events and e-bike rides.
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
 //     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
+
+// Claims an event's gift bundle.
+struct Event_RewardReq final : HubRequestOf<"Event_RewardReq", eProtocolType::Event_RewardReq> {
+  std::uint32_t event_gift_id = 0;  // an event_gift_spec id; 0 from the contest screen
+  std::uint32_t event_info_id = 0;  // the running contest's event_info_spec id
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple_cat(
+        std::tuple{Field("event_gift_id", &Event_RewardReq::event_gift_id),
+                   Field("event_info_id", &Event_RewardReq::event_info_id)},
+        SignalrRequestBase::Fields());
+  }
+};
 
 struct Fishing_EnterNoti final : NotiOf<"Fishing_EnterNoti", eProtocolType::Fishing_EnterNoti> {
   using NotiOf::NotiOf;

@@ -1,14 +1,32 @@
 #pragma once
 
-#include "src/net/action_result_base.h"
+#include <cstdint>
+#include <tuple>
 
-// Replies and notifications of quests.
+#include "src/net/action_result_base.h"
+#include "src/net/field.h"
+#include "src/net/request_base.h"
+
+// Requests, replies and notifications of quests.
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
 //     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
+
+// Asks for the whole quest state.
+struct Quest_InfoReq final : HubRequestOf<"Quest_InfoReq", eProtocolType::Quest_InfoReq> {};
+
+// Takes the offer of a quest-man.
+struct QuestMan_AcceptReq final : HubRequestOf<"QuestMan_AcceptReq", eProtocolType::QuestMan_AcceptReq> {
+  std::int32_t qman_no = 0;
+
+  static constexpr auto Fields() {
+    return std::tuple_cat(std::tuple{MessagePack::Field("qman_no", &QuestMan_AcceptReq::qman_no)},
+                          SignalrRequestBase::Fields());
+  }
+};
 
 struct QuestNoti final : NotiOf<"QuestNoti", eProtocolType::Quest_Noti> {
   using NotiOf::NotiOf;
