@@ -1,14 +1,18 @@
 #include "devserver/dev_server.h"
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/engine/date_time.h"
 #include "src/net/protocol_serializer.h"
+#include "src/net/messages/economy_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/world_messages.h"
 
@@ -176,6 +180,38 @@ void DefaultScript(DevServer& server) {
     avatar.level = 1;
     ack.avatars = std::map<std::uint32_t, Shared::AvatarData>{{avatar.id, avatar}};
     return answer(call, std::move(ack));
+  });
+  // A portal purchase is booked only on a connection signed in for it; the
+  // holdings last as long as the devserver.
+  struct PortalShop {
+    std::map<std::string, std::int64_t> signed_in;  // connection -> user number
+    std::map<std::pair<std::int64_t, std::uint32_t>, std::int64_t> holdings;  // (user, goods) -> amount
+  };
+  const auto portal = std::make_shared<PortalShop>();
+  world.Script("Portal_Shop_LoginReq", [answer, session_of, &accounts, portal](const HubCall& call) {
+    const auto key = session_of(call);
+    const auto account = key ? accounts.AccountOf(*key) : std::nullopt;
+    if (!account) {
+      return answer(call, Shared::Portal_Shop_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
+    }
+    portal->signed_in[call.connection_id] = account->usn;
+    return answer(call, Shared::Portal_Shop_LoginAck());
+  });
+  world.Script("Portal_TradeReq", [answer, portal](const HubCall& call) {
+    const auto user = portal->signed_in.find(call.connection_id);
+    if (user == portal->signed_in.end()) {
+      return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Not_Logined));
+    }
+    const auto goods = call.request.value("goods_id", nlohmann::json());
+    const auto count = call.request.value("count", nlohmann::json());
+    if (!goods.is_number_unsigned() || goods.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max() ||
+        !count.is_number_integer()) {
+      return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Invalid_Packet_data));
+    }
+    const auto goods_id = goods.get<std::uint32_t>();
+    std::int64_t& held = portal->holdings[{user->second, goods_id}];
+    held += count.get<std::int64_t>();
+    return answer(call, Shared::Portal_TradeAck(goods_id, held, 0, 0));
   });
   world.Script("Avatar_SelectReq", [answer](const HubCall& call) { return answer(call, Shared::Avatar_SelectAck()); });
   // Entering a room brings the player into view.

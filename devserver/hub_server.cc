@@ -1,6 +1,7 @@
 #include "devserver/hub_server.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "src/net/message_pack_data_shuttle.h"
 
@@ -47,6 +48,14 @@ void HubServer::KeepCalls(bool keep) {
 std::vector<HubCall> HubServer::Calls() const {
   const std::lock_guard lock(mutex_);
   return calls_;
+}
+
+std::vector<HubCall> HubServer::Calls(const std::string& target) const {
+  const std::lock_guard lock(mutex_);
+  std::vector<HubCall> calls;
+  std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(calls),
+               [&](const HubCall& call) { return call.target == target; });
+  return calls;
 }
 
 std::vector<std::string> HubServer::Connections() const {

@@ -47,6 +47,8 @@ class HubServer {
   // Every call is kept for Calls() unless turned off (long load runs).
   void KeepCalls(bool keep);
   std::vector<HubCall> Calls() const;
+  // The kept calls of one target, in order.
+  std::vector<HubCall> Calls(const std::string& target) const;
   // The open connections, oldest first.
   std::vector<std::string> Connections() const;
 

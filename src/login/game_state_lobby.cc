@@ -23,6 +23,7 @@
 #include "src/login/game_state_login_web.h"
 #include "src/net/http_action_result.h"
 #include "src/net/http_client.h"
+#include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
 #include "src/ui/ui_root.h"
@@ -87,6 +88,22 @@ void ShowConnectInfoError(Shared::eError error) {
   }
 }
 
+// A road's request failed: a transfer failure as the version notice, any
+// other code as the network error pop-up.
+void ShowRoadError(Shared::eError error) {
+  if (error == Shared::eError::Net_500) {
+    GameStateBase::ShowWebviewPop(Text("Version_Check"));
+  } else {
+    Root().ShowNetErrorPopup(error);
+  }
+}
+
+// Shows the page's loading indicator and opens the world hub.
+void ConnectGameServer() {
+  Page().ShowLoading();
+  if (NetworkInfo::Instance().game_server) NetworkInfo::Instance().game_server->NetStart();
+}
+
 // The update demand; the page offers the store.
 void ShowUpdatePop() { Page().ShowWebPop(Text("Page_Version_Up_Download"), true); }
 
@@ -130,6 +147,7 @@ void GameStateLobby::Init() {
   // Registered once for the whole run.
   auto& protocol = net::NetProtocolMgr::Instance();
   protocol.GameEvent_OnConnected.Add(Guarded(this, [this] { OnConnectedGameServer(); }));
+  protocol.GameEvent_OnClosed.Add(Guarded(this, [this] { OnCloseGameServer(); }));
   protocol.ChatEvent_OnConnected.Add(Guarded(this, [this] { OnConnectedChatServer(); }));
   IsTokenSend = false;
   IsStartWeb = false;
@@ -206,6 +224,18 @@ void GameStateLobby::RunStep(GameStateLobbyState step) {
       break;
     case GameStateLobbyState_CharacterSelect:
       CharacterSelect();
+      break;
+    case GameStateLobbyState_PortalShopConnectInfo:
+      RequestConnectInfo(&GameStateLobby::OnPortalShopCompleteConnectInfo);
+      break;
+    case GameStateLobbyState_PortalShopLoginConnectWorldServer:
+      ConnectGameServer();
+      break;
+    case GameStateLobbyState_PortalShopLogin:
+      OnConnectPortalShopLogin();
+      break;
+    case GameStateLobbyState_PortalShopTradeConnect:
+      OnConnectPortalTrade();
       break;
     case GameStateLobbyState_GoTitle:
       GoTitle();
@@ -530,30 +560,31 @@ void GameStateLobby::OnCompleteConnectInfo(const Shared::Connect_InfoAck& ack) {
   Page().CloseLoading();
   if (ack.error != Shared::eError::None) {
     _lobby_state = LobbyState_WEB;
-    if (ack.error == Shared::eError::Net_500) {
-      ShowWebviewPop(Text("Version_Check"));
-    } else {
-      Root().ShowNetErrorPopup(ack.error);
-    }
+    ShowRoadError(ack.error);
     return;
   }
   GameManager::Instance().isAppUpdate = ack.recommended_update == 1;
   const bool iosBuild = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
   const std::string bundle = ack.BundleAddress(iosBuild).value_or(std::string());
   if (Data::AssetbundleMgr* patcher = Data::AssetbundleMgr::Instance()) patcher->SetPatchUrl(bundle);
+  if (IsRoadClosed(ack)) return;
+  // Bundles of another address are patched by the title first.
+  const std::string saved = Data::GameSetMgr::GetBundlePath();
+  SetChangeState(!saved.empty() && saved == bundle ? GameStateLobbyState_ConnectWorld : GameStateLobbyState_GoTitle);
+}
+
+bool GameStateLobby::IsRoadClosed(const Shared::Connect_InfoAck& ack) {
   if (ack.recommended_update == 1) {
     _lobby_state = LobbyState_WEB;
     ShowUpdatePop();
-    return;
+    return true;
   }
   if (!ack.white_list_user && IsCheckBlock(ack.kr_time, ack.server_block_begin, ack.server_block_end)) {
     _lobby_state = LobbyState_WEB;
     ShowWebviewPop(Text(ack.server_block_msg.value_or(std::string())));
-    return;
+    return true;
   }
-  // Bundles of another address are patched by the title first.
-  const std::string saved = Data::GameSetMgr::GetBundlePath();
-  SetChangeState(!saved.empty() && saved == bundle ? GameStateLobbyState_ConnectWorld : GameStateLobbyState_GoTitle);
+  return false;
 }
 
 void GameStateLobby::GoTitle() {
@@ -564,11 +595,15 @@ void GameStateLobby::GoTitle() {
 
 void GameStateLobby::ConnectWorld() {
   _lobby_state = LobbyState_GOWORLD_LOADING;
-  Page().ShowLoading();
-  if (NetworkInfo::Instance().game_server) NetworkInfo::Instance().game_server->NetStart();
+  ConnectGameServer();
 }
 
-void GameStateLobby::OnConnectedGameServer() { SetChangeState(GameStateLobbyState_ConnectWorldLogin); }
+void GameStateLobby::OnConnectedGameServer() {
+  if (isTest) return;
+  SetChangeState(_saveGameStateLobbyState == GameStateLobbyState_PortalShopLoginConnectWorldServer
+                     ? GameStateLobbyState_PortalShopLogin
+                     : GameStateLobbyState_ConnectWorldLogin);
+}
 
 void GameStateLobby::OnConnectPlayerLogin() {
   const NetworkInfo& network = NetworkInfo::Instance();
@@ -639,5 +674,76 @@ void GameStateLobby::CharacterSelect() {
     selection->OpenUi();
   }
 }
+
+// ---- The portal-shop road
+
+void GameStateLobby::OnPortalShopWebCallBack(Shared::eTradeType trade_type, std::uint32_t goods_id,
+                                             std::int64_t amount) {
+  _trade_type = trade_type;
+  _goods_id = goods_id;
+  _amount = amount;
+  SetChangeState(GameStateLobbyState_PortalShopConnectInfo);
+}
+
+void GameStateLobby::OnPortalShopWebCallBack(std::uint32_t goods_id, std::int64_t amount) {
+  OnPortalShopWebCallBack(Shared::eTradeType::PORTAL_PAY, goods_id, amount);
+}
+
+void GameStateLobby::OnPortalShopCompleteConnectInfo(const Shared::Connect_InfoAck& ack) {
+  if (ack.error != Shared::eError::None) {
+    ShowRoadError(ack.error);
+    return;
+  }
+  if (IsRoadClosed(ack)) return;
+  SetChangeState(GameStateLobbyState_PortalShopLoginConnectWorldServer);
+}
+
+void GameStateLobby::OnConnectPortalShopLogin() {
+  _lobby_state = LobbyState_WEB;
+  net::NetProtocolMgr::Instance().Send<Shared::Portal_Shop_LoginReq, Shared::Portal_Shop_LoginAck>(
+      Shared::Portal_Shop_LoginReq(PlayerData::Instance().webLoginData.id,
+                                   prefs::ProtectedPrefs::Get(GameManager::KEY_Session),
+                                   prefs::ProtectedPrefs::Get(GameManager::KEY_Session_access_token),
+                                   PlayerData::Instance().platform),
+      Guarded(this, [this](Shared::ActionResultBase& ack) {
+        if (ack.error != Shared::eError::None) {
+          Root().ShowNetErrorPopup(ack.error);
+          ReopenPage();
+          return;
+        }
+        SetChangeState(GameStateLobbyState_PortalShopTradeConnect);
+      }));
+}
+
+void GameStateLobby::OnConnectPortalTrade() {
+  net::NetProtocolMgr::Instance().Send<Shared::Portal_TradeReq, Shared::Portal_TradeAck>(
+      Shared::Portal_TradeReq(_trade_type, _goods_id, _amount), Guarded(this, [this](Shared::ActionResultBase& ack) {
+        // Whatever the answer, the purchase is over.
+        SetChangeState(GameStateLobbyState_PortalShopTradeConnectComplete);
+        Page().CloseLoading();
+        const auto* trade = dynamic_cast<const Shared::Portal_TradeAck*>(&ack);
+        if (ack.error != Shared::eError::None || trade == nullptr) {
+          ShowRoadError(ack.error);
+          return;
+        }
+        // The page's record holds 32-bit numbers.
+        const Data::callBuyItem bought{static_cast<std::int32_t>(trade->item_id),
+                                       static_cast<std::int32_t>(trade->remains), 0, 0};
+        Page().SendWebviewData("callBackBuyItem", bought);
+        NetworkInfo::Instance().CloseGameServer();
+      }));
+}
+
+// The hub closed after a completed purchase: the road is done.
+void GameStateLobby::OnCloseGameServer() {
+  if (_saveGameStateLobbyState == GameStateLobbyState_PortalShopTradeConnectComplete) SetChangeState(none);
+}
+
+void GameStateLobby::TestConnectP() {
+  isTest = true;
+  ConnectGameServer();
+}
+
+void GameStateLobby::TestCloseP() { NetworkInfo::Instance().CloseGameServer(); }
 
 }  // namespace zarvo::vrell::GameManager

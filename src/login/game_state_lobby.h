@@ -10,6 +10,7 @@
 #include "src/core/game_state_base.h"
 #include "src/data/web_records.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/shared_enums.h"
 
 namespace zarvo::vrell::GameManager {
 
@@ -73,9 +74,10 @@ class GameStateLobbyExit : public engine::Component {
 
 // The lobby (state LOBBY): hosts the lobby page, restores and checks the
 // stored session, hands sign-ins to the web-login state, registers the push
-// token, serves the page's SMS requests and runs the road to the world. Its
-// flow is a chart of one-shot steps: handlers and replies only store the next
-// step, and the next fixed tick takes it and runs exactly that step.
+// token, serves the page's SMS requests, runs the road to the world and books
+// the web shop's purchases through the world hub. Its flow is a chart of
+// one-shot steps: handlers and replies only store the next step, and the next
+// fixed tick takes it and runs exactly that step.
 class GameStateLobby : public GameStateBase {
  public:
   void Init() override;
@@ -96,6 +98,15 @@ class GameStateLobby : public GameStateBase {
   void ConnectAuthNumber(const Data::callAuthNumber& data);
   void ConnectAuthNumberCheck(const Data::callAuthNumberCheck& data);
 
+  // A web-shop purchase to book through the world hub; the page hears the
+  // result as "callBackBuyItem". Without a kind it is a portal payment.
+  void OnPortalShopWebCallBack(Shared::eTradeType trade_type, std::uint32_t goods_id, std::int64_t amount);
+  void OnPortalShopWebCallBack(std::uint32_t goods_id, std::int64_t amount);
+  // Developer tests of the portal road: a bare world-hub connection that the
+  // lobby leaves alone from then on, and its close.
+  void TestConnectP();
+  void TestCloseP();
+
   // The lobby tab bar asks the page to switch tab.
   void OnChangeLayer(int tab);
   // Sets the pending and the saved step.
@@ -110,6 +121,7 @@ class GameStateLobby : public GameStateBase {
   bool IsTokenSend = false;  // registered with the login server in this run
   bool IsStartWeb = false;   // the page has been set up once in this run
   bool isExit = false;       // the exit question is showing
+  bool isTest = false;       // a developer test owns the world hub: its connection is ignored for the run
 
  private:
   // What a session check (with at most one re-issue) came to.
@@ -159,6 +171,14 @@ class GameStateLobby : public GameStateBase {
   void OnChatLoginFailed();
   void CharacterSelect();
   void GoTitle();
+  // An update demand or the maintenance window ends a road on the page.
+  bool IsRoadClosed(const Shared::Connect_InfoAck& ack);
+
+  // The portal-shop road: steps 24, 26 and 27, and the world hub's close.
+  void OnPortalShopCompleteConnectInfo(const Shared::Connect_InfoAck& ack);
+  void OnConnectPortalShopLogin();
+  void OnConnectPortalTrade();
+  void OnCloseGameServer();
   // The road stopped: both covers close and the page takes requests again.
   void ReopenPage();
   void CloseExitPanel();
@@ -170,6 +190,10 @@ class GameStateLobby : public GameStateBase {
   GameStateLobbyState _saveGameStateLobbyState = GameStateLobbyState::none;
   Data::callAuthNumber _webAuthnumber;
   Data::callAuthNumberCheck _webcheckData;
+  // The pending portal-shop purchase.
+  Shared::eTradeType _trade_type = Shared::eTradeType::NONE;
+  std::uint32_t _goods_id = 0;
+  std::int64_t _amount = 0;
 };
 
 }  // namespace zarvo::vrell::GameManager

@@ -8,7 +8,10 @@
 
 #include "src/net/game_heartbeat_req.h"
 #include "src/net/http_action_result.h"
+#include "src/net/messages/economy_messages.h"
+#include "src/net/messages/fishing_messages.h"
 #include "src/net/messages/gift_result.h"
+#include "src/net/messages/quest_messages.h"
 #include "src/net/messages/server_records.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/shared_enums.h"
@@ -152,6 +155,12 @@ const Table& TheTable() {
     builder.Visit<Shared::ZubProposeNoReq>();
     builder.Visit<Shared::KakaoReq>();
     builder.Visit<Shared::NaverReq>();
+    builder.Visit<Shared::Nft_IDCard_MakeReq>();
+    builder.Visit<Shared::Portal_Shop_LoginReq>();
+    builder.Visit<Shared::Portal_TradeReq>();
+    builder.Visit<Shared::Event_RewardReq>();
+    builder.Visit<Shared::Quest_InfoReq>();
+    builder.Visit<Shared::QuestMan_AcceptReq>();
     builder.Visit<Shared::UserData>();
     builder.Visit<Shared::World_PlayerData>();
     builder.Visit<Shared::ContentStateData>();

@@ -127,14 +127,6 @@ class LoginRoadTest : public ::testing::Test {
     for (const auto& post : server_->login.Posts()) n += post.path == path;
     return n;
   }
-  std::vector<devserver::HubCall> Calls(const devserver::HubServer& hub, const std::string& target) const {
-    std::vector<devserver::HubCall> calls;
-    for (auto& call : hub.Calls()) {
-      if (call.target == target) calls.push_back(call);
-    }
-    return calls;
-  }
-
   // The lobby page: the view of the web-view bridge.
   static device::HeadlessWebView& Page() {
     engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
@@ -197,7 +189,7 @@ TEST_F(LoginRoadTest, TheRoadLeadsFromTheTitleIntoTheWorldWithBothHubLogins) {
   EXPECT_EQ(account->id, kId);
 
   ASSERT_TRUE(ReachWorld());
-  const auto world_logins = Calls(server().world, "Player_LoginReq");
+  const auto world_logins = server().world.Calls("Player_LoginReq");
   ASSERT_EQ(world_logins.size(), 1u);
   const nlohmann::json& login = world_logins[0].request;
   EXPECT_EQ(login["id"], kId);
@@ -207,8 +199,8 @@ TEST_F(LoginRoadTest, TheRoadLeadsFromTheTitleIntoTheWorldWithBothHubLogins) {
   EXPECT_EQ(login["session_access_token"], Stored(GameManager::GameManager::KEY_Session_access_token));
   EXPECT_EQ(Player::PlayerData::Instance().id, account->usn);
 
-  ASSERT_TRUE(RunUntil([&] { return !Calls(server().chat, "Chat_LoginReq").empty(); }));
-  const nlohmann::json chat = Calls(server().chat, "Chat_LoginReq")[0].request;
+  ASSERT_TRUE(RunUntil([&] { return !server().chat.Calls("Chat_LoginReq").empty(); }));
+  const nlohmann::json chat = server().chat.Calls("Chat_LoginReq")[0].request;
   EXPECT_EQ(chat["user_id"], account->usn) << "the chat login names the player of the world login";
   EXPECT_EQ(chat["session_key"], key);
   EXPECT_TRUE(PagePops().empty());
@@ -227,7 +219,7 @@ TEST_F(LoginRoadTest, AnExpiredAccessTokenIsReissuedAndTheNewTokensCarryTheRoad)
   const std::string new_access = Stored(GameManager::GameManager::KEY_Session_access_token);
   EXPECT_NE(new_access, old_access);
   EXPECT_EQ(Network::NetworkInfo::Instance().session_access_token, new_access);
-  const auto world_logins = Calls(server().world, "Player_LoginReq");
+  const auto world_logins = server().world.Calls("Player_LoginReq");
   ASSERT_EQ(world_logins.size(), 1u);
   EXPECT_EQ(world_logins[0].request["session_access_token"], new_access);
   EXPECT_EQ(Posts("Session/Session_Check"), 3u) << "start-up check, road check, re-issue";
@@ -274,7 +266,7 @@ TEST_F(LoginRoadTest, AFailedChatLoginReturnsToTheLobby) {
     return devserver::MakeReplies(Shared::Chat_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
   });
   PostFromPage("appGameStart", R"({"location":"11"})");
-  ASSERT_TRUE(RunUntil([&] { return !Calls(server().chat, "Chat_LoginReq").empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return !server().chat.Calls("Chat_LoginReq").empty(); }));
   ASSERT_TRUE(RunUntil([&] {
     return states().game_state == GameManager::STATE_LOBBY && server().world.Connections().empty() &&
            server().chat.Connections().empty();

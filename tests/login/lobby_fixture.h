@@ -151,6 +151,15 @@ class LobbyTest : public UiTest {
       view.ReportLoadProgress(device::LoadProgressType::Finished, 1.0f);
     }
   }
+  // The page's loading indicator was last asked to hide.
+  static bool PageLoadingHidden() {
+    const auto& scripts = PageView().scripts();
+    for (auto it = scripts.rbegin(); it != scripts.rend(); ++it) {
+      if (it->starts_with("callloadingUi(")) return false;
+      if (it->starts_with("callcloseloadingUi(")) return true;
+    }
+    return false;
+  }
   // A page message from the lobby page.
   static void PostFromPage(const std::string& name, const std::string& json) {
     PageView().PostPageMessage(name + "://?" + json);

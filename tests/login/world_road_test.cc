@@ -18,15 +18,6 @@ using Shared::Session_CheckAck;
 
 constexpr const char* kSessionPath = "Session/Session_Check";
 
-// The hub calls of one target.
-std::vector<HubCall> CallsOf(const devserver::HubServer& hub, const std::string& target) {
-  std::vector<HubCall> calls;
-  for (const HubCall& call : hub.Calls()) {
-    if (call.target == target) calls.push_back(call);
-  }
-  return calls;
-}
-
 // A signed-in lobby whose bundles belong to the content server's address.
 class WorldRoadTest : public LobbyTest {
  protected:
@@ -37,15 +28,6 @@ class WorldRoadTest : public LobbyTest {
     checks_before = Sent<Shared::Session_CheckReq>(server.login, kSessionPath).size();
   }
 
-  // The page's loading indicator was last asked to hide.
-  static bool PageLoadingHidden() {
-    const auto& scripts = PageView().scripts();
-    for (auto it = scripts.rbegin(); it != scripts.rend(); ++it) {
-      if (it->starts_with("callloadingUi(")) return false;
-      if (it->starts_with("callcloseloadingUi(")) return true;
-    }
-    return false;
-  }
   std::size_t RoadChecks() const { return Sent<Shared::Session_CheckReq>(server.login, kSessionPath).size() - checks_before; }
   // The page asks to enter the world.
   static void AppGameStart(const std::string& location) {
@@ -94,15 +76,15 @@ TEST_P(AvatarRoadTest, TheRoadEndsInTheWorldOrTheAvatarSelection) {
                                                   lobby->pendingState() == State::none;
   }));
 
-  const auto logins = CallsOf(server.world, "Player_LoginReq");
+  const auto logins = server.world.Calls("Player_LoginReq");
   ASSERT_EQ(logins.size(), 1u);
   EXPECT_EQ(logins[0].request["protocol_version"], 83);
   EXPECT_EQ(logins[0].request["id"], "01012345678");
   EXPECT_EQ(logins[0].request["platform"], static_cast<int>(Shared::ePlatform::ID_Pass));
   EXPECT_EQ(logins[0].request["session_key"], network().session_key);
   EXPECT_EQ(player().id, std::stoll(network().session_key));
-  ASSERT_TRUE(RunUntil([&] { return CallsOf(server.chat, "Chat_LoginReq").size() == 1; }));
-  EXPECT_EQ(CallsOf(server.chat, "Chat_LoginReq")[0].request["user_id"], player().id);
+  ASSERT_TRUE(RunUntil([&] { return server.chat.Calls("Chat_LoginReq").size() == 1; }));
+  EXPECT_EQ(server.chat.Calls("Chat_LoginReq")[0].request["user_id"], player().id);
   EXPECT_EQ(player().saveBuildId, 35);
 
   if (hasAvatar) {
@@ -131,7 +113,7 @@ TEST_P(BundleRoadTest, BundlesOfAnotherAddressGoBackToTheTitle) {
   EXPECT_EQ(states().game_state, GameManager::STATE_TITLE);
   EXPECT_EQ(Data::AssetbundleMgr::Instance()->patch_url, server.content_url());
   EXPECT_FALSE(system::HierarchyMgr::Instance().common_webviewMgr()->activeSelf());
-  EXPECT_TRUE(CallsOf(server.world, "Player_LoginReq").empty());
+  EXPECT_TRUE(server.world.Calls("Player_LoginReq").empty());
   EXPECT_EQ(lobby->savedState(), State::none);
 }
 
@@ -142,7 +124,7 @@ TEST_F(WorldRoadTest, AWorldLoginErrorLeavesThePageUsable) {
     return devserver::MakeReplies(Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
   });
   AppGameStart("");
-  ASSERT_TRUE(RunUntil([&] { return !CallsOf(server.world, "Player_LoginReq").empty() &&
+  ASSERT_TRUE(RunUntil([&] { return !server.world.Calls("Player_LoginReq").empty() &&
                                     lobby->lobbyState() == Lobby::LobbyState_WEB; }));
   Settle();
   const auto pops = PagePops();
@@ -151,7 +133,7 @@ TEST_F(WorldRoadTest, AWorldLoginErrorLeavesThePageUsable) {
   EXPECT_FALSE(root->objLoading()->activeSelf());
   EXPECT_TRUE(PageLoadingHidden());
   EXPECT_EQ(world->entered, 0);
-  EXPECT_TRUE(CallsOf(server.chat, "Chat_LoginReq").empty());
+  EXPECT_TRUE(server.chat.Calls("Chat_LoginReq").empty());
 
   AppGameStart("");
   EXPECT_EQ(lobby->lobbyState(), Lobby::LobbyState_GOWORLD_LOADING) << "the page may ask again";
@@ -312,7 +294,7 @@ TEST_P(ChatFailureTest, AFailedChatLoginUndoesTheRoad) {
            (!c.after_step || c.has_avatar == (world->entered == 1));
   }));
   // Frames too short for a fixed tick: nothing else moves while the answer comes.
-  ASSERT_TRUE(RunUntil([&] { return CallsOf(server.chat, "Chat_LoginReq").size() == 1; }, 1e-5f));
+  ASSERT_TRUE(RunUntil([&] { return server.chat.Calls("Chat_LoginReq").size() == 1; }, 1e-5f));
   server.chat.Push(server.chat.Connections().front(),
                    devserver::MakeReplies(Shared::Chat_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken)));
   ASSERT_TRUE(RunUntil([&] { return lobby->lobbyState() == Lobby::LobbyState_WEB && lobby->pendingState() != next; },

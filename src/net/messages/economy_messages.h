@@ -1,8 +1,16 @@
 #pragma once
 
-#include "src/net/action_result_base.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
-// Replies and notifications of inventory, shops, rewards and NFT cards.
+#include "src/net/action_result_base.h"
+#include "src/net/messages/shared_enums.h"
+#include "src/net/request_base.h"
+
+// Requests, replies and notifications of inventory, shops, rewards and NFT cards.
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
@@ -22,8 +30,27 @@ struct RocksBuy_Noti final : NotiOf<"RocksBuy_Noti", eProtocolType::RocksBuy_Not
 struct Inventory_LevelAck final : ReplyOf<"Inventory_LevelAck", eProtocolType::Inventory_LevelAck> {
   using ReplyOf::ReplyOf;
 };
+// Asks for the identity card's NFT.
+struct Nft_IDCard_MakeReq final : HttpRequestOf<"Nft_IDCard_MakeReq", eProtocolType::Nft_IDCard_MakeReq> {
+  std::int64_t usn = 0;  // the requesting player's user number
+
+  static constexpr auto Fields() {
+    return std::tuple_cat(std::tuple{MessagePack::Field("usn", &Nft_IDCard_MakeReq::usn)},
+                          ReliableRequestBase::Fields());
+  }
+};
 struct Nft_IDCard_MakeAck final : ReplyOf<"Nft_IDCard_MakeAck", eProtocolType::Nft_IDCard_MakeAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<std::string> state;    // the card's new nft_state, stored unchanged
+  std::optional<std::string> keyword;  // shown to the player
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple_cat(
+        std::tuple{Field("state", &Nft_IDCard_MakeAck::state), Field("keyword", &Nft_IDCard_MakeAck::keyword)},
+        ActionResultBase::Fields());
+  }
 };
 struct CheckNftProssessionAck final : ReplyOf<"CheckNftProssessionAck", eProtocolType::CheckNftProssessionAck> {
   using ReplyOf::ReplyOf;
@@ -34,11 +61,70 @@ struct RandomBox_OpenAck final : ReplyOf<"RandomBox_OpenAck", eProtocolType::Ran
 struct Roulette_UseAck final : ReplyOf<"Roulette_UseAck", eProtocolType::Roulette_UseAck> {
   using ReplyOf::ReplyOf;
 };
+// Signs the account into the world hub for a web-shop purchase alone.
+struct Portal_Shop_LoginReq final : HubRequestOf<"Portal_Shop_LoginReq", eProtocolType::Portal_Shop_LoginReq> {
+  std::optional<std::string> id;  // the sign-in id
+  std::optional<std::string> session_key;
+  std::optional<std::string> session_access_token;
+  ePlatform platform = ePlatform::None;
+
+  Portal_Shop_LoginReq() = default;
+  Portal_Shop_LoginReq(std::optional<std::string> id_value, std::optional<std::string> session_key_value,
+                       std::optional<std::string> session_access_token_value, ePlatform platform_value)
+      : id(std::move(id_value)),
+        session_key(std::move(session_key_value)),
+        session_access_token(std::move(session_access_token_value)),
+        platform(platform_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    using T = Portal_Shop_LoginReq;
+    return std::tuple_cat(std::tuple{Field("id", &T::id), Field("session_key", &T::session_key),
+                                     Field("session_access_token", &T::session_access_token),
+                                     Field("platform", &T::platform)},
+                          SignalrRequestBase::Fields());
+  }
+};
 struct Portal_Shop_LoginAck final : ReplyOf<"Portal_Shop_LoginAck", eProtocolType::Portal_Shop_LoginAck> {
   using ReplyOf::ReplyOf;
 };
+
+// Books a web-shop purchase in the game.
+struct Portal_TradeReq final : HubRequestOf<"Portal_TradeReq", eProtocolType::Portal_TradeReq> {
+  eTradeType trade_type = eTradeType::NONE;
+  std::uint32_t goods_id = 0;
+  std::int64_t count = 0;
+
+  Portal_TradeReq() = default;
+  Portal_TradeReq(eTradeType trade_type_value, std::uint32_t goods_id_value, std::int64_t amount)
+      : trade_type(trade_type_value), goods_id(goods_id_value), count(amount) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    using T = Portal_TradeReq;
+    return std::tuple_cat(
+        std::tuple{Field("trade_type", &T::trade_type), Field("goods_id", &T::goods_id), Field("count", &T::count)},
+        SignalrRequestBase::Fields());
+  }
+};
 struct Portal_TradeAck final : ReplyOf<"Portal_TradeAck", eProtocolType::Portal_TradeAck> {
   using ReplyOf::ReplyOf;
+
+  std::uint32_t item_id = 0;  // the goods or item traded
+  std::int64_t remains = 0;   // the player's holding after the trade
+
+  Portal_TradeAck() = default;
+  // The servers also pass the experience and level; the reply carries neither.
+  Portal_TradeAck(std::uint32_t item_id_value, std::int64_t remains_value, std::int64_t /*experience*/,
+                  std::int32_t /*level*/)
+      : item_id(item_id_value), remains(remains_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple_cat(
+        std::tuple{Field("item_id", &Portal_TradeAck::item_id), Field("remains", &Portal_TradeAck::remains)},
+        ActionResultBase::Fields());
+  }
 };
 struct Item_Trade_NftAck final : ReplyOf<"Item_Trade_NftAck", eProtocolType::Item_Trade_NftAck> {
   using ReplyOf::ReplyOf;
