@@ -10,8 +10,10 @@
 #include "platform/prefs/player_prefs.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_state_base.h"
+#include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/data/player_data.h"
+#include "src/login/game_state_lobby.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/fishing_messages.h"
@@ -94,6 +96,24 @@ void Test::ShowWebview() { Common::WebViewCtr::Instance().ShowWebview(Common::We
 
 void Test::OnClickTestVqQuest() {
   if (Common::WebViewUiMgr* bridge = GameManager::GameStateBase::GetWebviewMgr()) bridge->ShowVqAllBankQuestWeb(1, 128);
+}
+
+namespace {
+
+GameManager::GameStateLobby* Lobby() {
+  if (!GameManager::GameStateMgr::Exists()) return nullptr;
+  return dynamic_cast<GameManager::GameStateLobby*>(
+      GameManager::GameStateMgr::Instance().GetState(GameManager::STATE_LOBBY));
+}
+
+}  // namespace
+
+void Test::OnClickPortalTrade() {
+  if (auto* lobby = Lobby()) lobby->OnPortalShopWebCallBack(Shared::eTradeType::PORTAL_PAY, 4000, 1);
+}
+
+void Test::OnClickPConnect() {
+  if (auto* lobby = Lobby()) lobby->TestConnectP();
 }
 
 void Test::TestCharacterSelect() {

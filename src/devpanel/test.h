@@ -44,6 +44,10 @@ class Test : public engine::Component {
   void OnClickTestVqQuest();
   // The avatar selection in the common pop-up room, as a first choice.
   void TestCharacterSelect();
+  // The lobby's portal road by hand: a test purchase of one goods 4000, or a
+  // bare world-hub connection the lobby ignores.
+  void OnClickPortalTrade();
+  void OnClickPConnect();
   // One graphics quality level up or down, within the levels there are.
   void OnClickPlusQ();
   void OnClickMinuQ();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "src/devpanel/test.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "tests/login/lobby_fixture.h"
@@ -210,6 +211,24 @@ TEST_F(PortalRoadTest, ATestConnectionIsLeftAlone) {
   EXPECT_TRUE(server.world.Calls().empty());
   EXPECT_EQ(lobby->savedState(), State::GameStateLobbyState_PortalShopLoginConnectWorldServer);
   EXPECT_EQ(lobby->pendingState(), State::none);
+}
+
+// The developer panel's two portal buttons start the lobby's test purchase
+// and its bare test connection.
+TEST_F(PortalRoadTest, TheTestPanelStartsATestPurchaseAndATestConnection) {
+  auto& panel = engine::GameObject::Create("Test").AddComponent<Network::Test>();
+  panel.OnClickPortalTrade();
+  EXPECT_EQ(lobby->pendingState(), State::GameStateLobbyState_PortalShopConnectInfo);
+  ASSERT_TRUE(RunUntil([&] { return PageCalls("callBackBuyItem") == 1; }));
+  const auto trades = server.world.Calls("Portal_TradeReq");
+  ASSERT_EQ(trades.size(), 1u);
+  EXPECT_EQ(trades[0].request["trade_type"], static_cast<int>(eTradeType::PORTAL_PAY));
+  EXPECT_EQ(trades[0].request["goods_id"], 4000);
+  EXPECT_EQ(trades[0].request["count"], 1);
+
+  ASSERT_TRUE(RunUntil([&] { return server.world.Connections().empty(); }));
+  panel.OnClickPConnect();
+  EXPECT_TRUE(lobby->isTest);
 }
 
 }  // namespace
