@@ -39,6 +39,15 @@ T Stamped(T reply) {
   return reply;
 }
 
+// A code check: the typed code against the one the default script accepts.
+template <class TReq, class TAck>
+PostAnswer CodeCheck(const ReceivedPost& post) {
+  const auto req = Decoded<TReq>(post);
+  if (!req) return PostAnswer::Status(400);
+  const Shared::eError error = req->auth_no == kDevAuthCode ? Shared::eError::None : Shared::eError::Auth_Number_Different;
+  return PostAnswer::Of(Stamped(TAck(engine::DateTime(), error)));
+}
+
 }  // namespace
 
 DevServer::DevServer(const std::filesystem::path& content_folder)
@@ -127,23 +136,12 @@ void DefaultScript(DevServer& server) {
     return PostAnswer::Of(Stamped(std::move(ack)));
   });
   // Codes arrive at once; the code that certifies is always kDevAuthCode.
-  const auto code_check = [](const std::optional<std::string>& code) {
-    return code == kDevAuthCode ? Shared::eError::None : Shared::eError::Auth_Number_Different;
-  };
   server.login.Script("PlatformOAuth/AuthSMS",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthSMSAck())); });
-  server.login.Script("PlatformOAuth/AuthSMSNumber", [code_check](const ReceivedPost& post) {
-    const auto req = Decoded<Shared::AuthSMSNumberReq>(post);
-    if (!req) return PostAnswer::Status(400);
-    return PostAnswer::Of(Stamped(Shared::AuthSMSNumberAck(engine::DateTime(), code_check(req->auth_no))));
-  });
+  server.login.Script("PlatformOAuth/AuthSMSNumber", CodeCheck<Shared::AuthSMSNumberReq, Shared::AuthSMSNumberAck>);
   server.login.Script("PlatformOAuth/AuthMail",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthMailAck())); });
-  server.login.Script("PlatformOAuth/AuthMailNumber", [code_check](const ReceivedPost& post) {
-    const auto req = Decoded<Shared::AuthMailNumberReq>(post);
-    if (!req) return PostAnswer::Status(400);
-    return PostAnswer::Of(Stamped(Shared::AuthMailNumberAck(engine::DateTime(), code_check(req->auth_no))));
-  });
+  server.login.Script("PlatformOAuth/AuthMailNumber", CodeCheck<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>);
   server.login.Script("Account/FirebaseToken",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::FirebaseTokenAck())); });
 

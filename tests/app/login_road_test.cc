@@ -42,6 +42,7 @@
 #include "src/ui/ui_root_popup.h"
 #include "src/webview/canvas_web_view.h"
 #include "tests/peers/frame_loop.h"
+#include "tests/peers/page_calls.h"
 
 namespace zarvo::vrell {
 namespace {
@@ -136,24 +137,8 @@ class LoginRoadTest : public ::testing::Test {
   static void PostFromPage(const std::string& name, const std::string& json) {
     Page().PostPageMessage(name + "://?" + json);
   }
-  static int PageCalls(const std::string& name) {
-    int calls = 0;
-    for (const std::string& script : Page().scripts()) calls += script.rfind(name + "( ", 0) == 0;
-    return calls;
-  }
-  // The page's error pop-ups, in order.
-  static std::vector<Data::setErrorPup> PagePops() {
-    std::vector<Data::setErrorPup> pops;
-    const std::string head = "setErrorPup( ";
-    for (const std::string& script : Page().scripts()) {
-      if (script.rfind(head, 0) != 0) continue;
-      if (auto pop = Data::FromJson<Data::setErrorPup>(
-              std::string_view(script).substr(head.size(), script.size() - head.size() - 1))) {
-        pops.push_back(*pop);
-      }
-    }
-    return pops;
-  }
+  static int PageCalls(const std::string& name) { return peers::PageCalls(Page(), name); }
+  static std::vector<Data::setErrorPup> PagePops() { return peers::PagePops(Page()); }
   static std::string Text(const char* key) { return Common::LocalizationMgr::Instance().GetTextOfId(key); }
   static std::string Stored(const char* key) { return prefs::ProtectedPrefs::Get(key).value_or(""); }
 

@@ -36,6 +36,7 @@
 #include "src/webview/web_view_ui_mgr.h"
 #include "tests/ui/ui_fixture.h"
 #include "tests/peers/frame_loop.h"
+#include "tests/peers/page_calls.h"
 
 namespace zarvo::vrell::testing {
 
@@ -167,31 +168,16 @@ class LobbyTest : public UiTest {
   // The record of the last call of page function `name`, if any.
   template <class T>
   static std::optional<T> PageCall(const std::string& name) {
-    const std::string head = name + "( ";
-    const auto& scripts = PageView().scripts();
-    for (auto it = scripts.rbegin(); it != scripts.rend(); ++it) {
-      if (it->rfind(head, 0) == 0 && it->back() == ')') {
-        return Data::FromJson<T>(std::string_view(*it).substr(head.size(), it->size() - head.size() - 1));
-      }
-    }
-    return std::nullopt;
+    auto records = peers::PageCallRecords<T>(PageView(), name);
+    if (records.empty()) return std::nullopt;
+    return records.back();
   }
   // How many times page function `name` was called.
-  static int PageCalls(const std::string& name) {
-    int calls = 0;
-    for (const std::string& script : PageView().scripts()) calls += script.rfind(name + "( ", 0) == 0;
-    return calls;
-  }
+  static int PageCalls(const std::string& name) { return peers::PageCalls(PageView(), name); }
   // The texts of the page's error pop-ups, in order.
   static std::vector<std::string> PagePops() {
     std::vector<std::string> texts;
-    for (const std::string& script : PageView().scripts()) {
-      const std::string head = "setErrorPup( ";
-      if (script.rfind(head, 0) != 0) continue;
-      if (auto pop = Data::FromJson<Data::setErrorPup>(std::string_view(script).substr(head.size(), script.size() - head.size() - 1))) {
-        texts.push_back(pop->msg);
-      }
-    }
+    for (const Data::setErrorPup& pop : peers::PagePops(PageView())) texts.push_back(pop.msg);
     return texts;
   }
 
