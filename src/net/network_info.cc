@@ -97,6 +97,16 @@ void NetworkInfo::ResetData() {
   mgr.ChatNetInit();
 }
 
+bool NetworkInfo::ResetServerURI(bool isLive) {
+  if (!bundleDataLoader) return false;
+  const std::vector<std::string> list = bundleDataLoader(isLive);
+  if (list.size() < 6) return false;
+  Replace(game_server, list[4]);
+  Replace(chat_server, list[5]);
+  net::NetProtocolMgr::Instance().NetInit();
+  return true;
+}
+
 void NetworkInfo::ResetGameServerData() {
   Replace(game_server, GameURL);
   auto& mgr = net::NetProtocolMgr::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ class NetworkInfo : public Util::SingletonMono<NetworkInfo> {
   void ResetGameServerData();
   void ResetChatServerData();
 
+  // New, unconnected clients on the hub addresses of the table manager's
+  // address list for the live or the development servers (entries 4 and 5).
+  // A list without them changes nothing and gives false.
+  bool ResetServerURI(bool isLive);
+
   const std::string& GetLoginURL() const { return LoginURL; }
   const std::string& GetGameURL() const { return GameURL; }
   const std::string& GetChatURL() const { return ChatURL; }
@@ -69,6 +75,9 @@ class NetworkInfo : public Util::SingletonMono<NetworkInfo> {
   std::unique_ptr<SignalrClient> game_server;
   std::unique_ptr<SignalrClient> chat_server;
   std::string LoginURL = "http://127.0.0.1:8891/";
+  // Reloads and returns the table manager's address list; the table manager
+  // sits above this library, so the assembly installs it.
+  std::function<std::vector<std::string>(bool isLive)> bundleDataLoader;
   std::string GameURL;
   std::string ChatURL;
 

@@ -94,4 +94,41 @@ TEST_F(NetworkInfoTest, NewHubAddressesGiveNewUnconnectedClientsAndNothingPendin
   ASSERT_TRUE(RunUntil([&] { return connected == 1; }));
 }
 
+TEST_F(NetworkInfoTest, TheAddressListGivesNewClientsOnItsFifthAndSixthEntries) {
+  auto& mgr = zarvo::vrell::net::NetProtocolMgr::Instance();
+  SignalrClient* world = info.game_server.get();
+  SignalrClient* chat = info.chat_server.get();
+
+  // No list, or one that stops before the chat hub's entry: nothing changes.
+  EXPECT_FALSE(info.ResetServerURI(true));
+  std::vector<bool> asked;
+  info.bundleDataLoader = [&](bool isLive) {
+    asked.push_back(isLive);
+    return std::vector<std::string>{"a", "b", "c", "d", server.world.url()};
+  };
+  EXPECT_FALSE(info.ResetServerURI(false));
+  EXPECT_EQ(asked, std::vector<bool>{false});
+  EXPECT_EQ(info.game_server.get(), world);
+  EXPECT_EQ(info.chat_server.get(), chat);
+
+  info.bundleDataLoader = [&](bool isLive) {
+    asked.push_back(isLive);
+    return std::vector<std::string>{"a", "b", "c", "d", server.world.url(), server.chat.url()};
+  };
+  ASSERT_TRUE(info.ResetServerURI(true));
+  EXPECT_EQ(asked.back(), true);
+  EXPECT_NE(info.game_server.get(), world);
+  EXPECT_NE(info.chat_server.get(), chat);
+  EXPECT_TRUE(info.game_server->IsClosed());
+
+  // Both new clients are bound and reach the hubs of the list.
+  int world_open = 0, chat_open = 0;
+  mgr.GameEvent_OnConnected.Add([&] { ++world_open; });
+  mgr.ChatEvent_OnConnected.Add([&] { ++chat_open; });
+  info.game_server->NetStart();
+  info.chat_server->NetStart();
+  EXPECT_TRUE(RunUntil([&] { return world_open == 1 && chat_open == 1; }));
+  info.bundleDataLoader = nullptr;
+}
+
 }  // namespace
