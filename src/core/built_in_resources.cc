@@ -32,6 +32,18 @@ constexpr const char* kErrorTexts =
     "This version of the app is no longer supported.,\n"
     "Server_Maintenance,서버 점검 중입니다.,The servers are under maintenance.,The servers are under maintenance.,\n";
 
+// The server addresses of the development servers: login, bundle folder,
+// manager, web home, world hub, chat hub. They agree with the settings'
+// start-up preset.
+constexpr const char* kUrlControl =
+    "key,url\n"
+    "login,http://dev44.example.com:8891/\n"
+    "bundle,https://cdn.example.com/android/257t\n"
+    "manager,https://auth.example.com/\n"
+    "webview,https://www.example.com/vue/home\n"
+    "game,http://dev44.example.com:8895/game_hub\n"
+    "chat,http://dev44.example.com:8897/game_hub\n";
+
 constexpr float kTitleMusicSeconds = 96.0f;
 
 template <typename T, typename... Args>
@@ -45,6 +57,7 @@ void RegisterOnce(const char* path, Args&&... args) {
 void BuiltInResources::Register() {
   RegisterOnce<engine::TextAsset>("Strings_System", "Strings_System", kStringsSystem);
   RegisterOnce<engine::TextAsset>("eError", "eError", kErrorTexts);
+  RegisterOnce<engine::TextAsset>("urlcontrol", "urlcontrol", kUrlControl);
   RegisterOnce<engine::AudioClip>("Sound/title_bgm", "title_bgm", kTitleMusicSeconds);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
 #include "src/net/field.h"
+#include "src/net/messages/avatar_level_table_info.h"
 
 namespace Shared {
 
@@ -15,9 +17,12 @@ struct GameTableAll {
   static constexpr std::string_view kTypeName = "GameTableAll";
 
   std::int32_t major_table_version = 0;
+  std::optional<AvatarLevelTableInfo> avatar_level_table;
 
   static constexpr auto Fields() {
-    return std::tuple{MessagePack::Field("major_table_version", &GameTableAll::major_table_version)};
+    using MessagePack::Field;
+    return std::tuple{Field("major_table_version", &GameTableAll::major_table_version),
+                      Field("avatar_level_table", &GameTableAll::avatar_level_table)};
   }
 };
 
