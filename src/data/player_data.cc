@@ -1,6 +1,8 @@
 #include "src/data/player_data.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/device/android_runtime.h"
 #include "platform/device/push_messaging.h"
@@ -10,6 +12,7 @@
 #include "platform/prefs/protected_prefs.h"
 #include "src/core/game_manager.h"
 #include "src/core/sound_manager.h"
+#include "src/data/table_mgr.h"
 #include "src/net/network_info.h"
 
 namespace zarvo::vrell::Player {
@@ -243,6 +246,16 @@ void PlayerData::SetAchievementData(const Shared::AchievementData& data) { achie
 void PlayerData::SetMyTownData(const Shared::Town_Position& position) {
   _tonw_Data = Shared::Town_Data(position.x, position.y, position.area, 1, nick);
 }
+
+std::int32_t PlayerData::GetGaugeCnt() const {
+  const std::vector<std::int64_t>& steps = Table::TableMgr::Instance().listScoreTotalValue;
+  const auto above =
+      std::find_if(steps.begin(), steps.end(), [this](std::int64_t step) { return bikeGameTotalScore < step; });
+  // Past the last step the gauge starts over at one tank.
+  return above == steps.end() ? 1 : static_cast<std::int32_t>(above - steps.begin()) + 1;
+}
+
+void PlayerData::DummyAddGauge() { bikeGameTotalScore = WrappingAdd(bikeGameTotalScore, 30000); }
 
 void PlayerData::ChangeAuthMail(eAuthState state) {
   auth_mailState = state;

@@ -145,6 +145,12 @@ class PlayerData : public Util::Singleton<PlayerData> {
 
   void SetMyTownData(const Shared::Town_Position& position);
 
+  // The e-bike gauge's lit tanks: one more than the steps the total score
+  // has passed, counted up to the first step above it; 1 when none is above.
+  std::int32_t GetGaugeCnt() const;
+  // A developer's shortcut: 30000 more on the e-bike total score.
+  void DummyAddGauge();
+
   void ChangeAuthMail(Shared::eAuthState state);
   void ChangeAuthPass(Shared::eAuthState state);
   void ChangeAuthBrightwake(Shared::eAuthState state);
