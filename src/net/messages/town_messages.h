@@ -1,14 +1,83 @@
 #pragma once
 
-#include "src/net/action_result_base.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
-// Replies and notifications of the town, houses and yards.
+#include "src/net/action_result_base.h"
+#include "src/net/field.h"
+#include "src/net/messages/shared_enums.h"
+#include "src/net/messages/town_records.h"
+#include "src/net/request_base.h"
+
+// Requests, replies and notifications of the town, houses and yards.
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
 //     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
+
+// Asks for the sold parcels of one area.
+struct Town_AreaSellInfoReq final : HttpRequestOf<"Town_AreaSellInfoReq", eProtocolType::Town_AreaSellInfoReq> {
+  eTownArea req_area = eTownArea::A;
+
+  static constexpr auto Fields() {
+    return std::tuple_cat(std::tuple{MessagePack::Field("req_area", &Town_AreaSellInfoReq::req_area)},
+                          ReliableRequestBase::Fields());
+  }
+};
+
+// A request about one parcel, named by its area, x and y.
+template <MessagePack::FixedName Name, eProtocolType Number>
+struct TownParcelReq : HttpRequestOf<Name, Number> {
+  std::uint16_t area = 0;
+  std::uint16_t x = 0;
+  std::uint16_t y = 0;
+
+  TownParcelReq() = default;
+  TownParcelReq(std::uint16_t area_value, std::uint16_t x_value, std::uint16_t y_value)
+      : area(area_value), x(x_value), y(y_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple_cat(
+        std::tuple{Field("area", &TownParcelReq::area), Field("x", &TownParcelReq::x), Field("y", &TownParcelReq::y)},
+        ReliableRequestBase::Fields());
+  }
+};
+
+// The owner of a sold parcel.
+struct Town_MoreInfoReq final : TownParcelReq<"Town_MoreInfoReq", eProtocolType::Town_MoreInfoReq> {
+  using TownParcelReq::TownParcelReq;
+};
+struct Town_AddFavoritesReq final : TownParcelReq<"Town_AddFavoritesReq", eProtocolType::Town_AddFavoritesReq> {
+  using TownParcelReq::TownParcelReq;
+};
+struct Town_DelFavoritesReq final : TownParcelReq<"Town_DelFavoritesReq", eProtocolType::Town_DelFavoritesReq> {
+  using TownParcelReq::TownParcelReq;
+};
+
+// Buys a parcel for the player `usn`.
+struct Town_BuyReq final : HttpRequestOf<"Town_BuyReq", eProtocolType::Town_BuyReq> {
+  std::uint16_t area = 0;
+  std::uint16_t x = 0;
+  std::uint16_t y = 0;
+  std::int64_t usn = 0;
+
+  Town_BuyReq() = default;
+  Town_BuyReq(std::uint16_t area_value, std::uint16_t x_value, std::uint16_t y_value, std::int64_t usn_value)
+      : area(area_value), x(x_value), y(y_value), usn(usn_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple_cat(std::tuple{Field("area", &Town_BuyReq::area), Field("x", &Town_BuyReq::x),
+                                     Field("y", &Town_BuyReq::y), Field("usn", &Town_BuyReq::usn)},
+                          ReliableRequestBase::Fields());
+  }
+};
 
 struct Town_InfoNoti final : NotiOf<"Town_InfoNoti", eProtocolType::Town_InfoNoti> {
   using NotiOf::NotiOf;
@@ -21,24 +90,75 @@ struct HouseInvite_Noti final : NotiOf<"HouseInvite_Noti", eProtocolType::House_
 };
 struct Town_BuyAck final : ReplyOf<"Town_BuyAck", eProtocolType::Town_BuyAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<Town_Data> town_data;  // the player's parcel now
+  std::uint32_t home_skin_itemid = 0;
+  std::uint32_t yard_skin_itemid = 0;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple_cat(std::tuple{Field("town_data", &Town_BuyAck::town_data),
+                                     Field("home_skin_itemid", &Town_BuyAck::home_skin_itemid),
+                                     Field("yard_skin_itemid", &Town_BuyAck::yard_skin_itemid)},
+                          ActionResultBase::Fields());
+  }
 };
 struct Town_AddFavoritesAck final : ReplyOf<"Town_AddFavoritesAck", eProtocolType::Town_AddFavoritesAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<Town_Position> data;  // the parcel now a favourite
+
+  static constexpr auto Fields() {
+    return std::tuple_cat(std::tuple{MessagePack::Field("data", &Town_AddFavoritesAck::data)},
+                          ActionResultBase::Fields());
+  }
 };
 struct Town_DelFavoritesAck final : ReplyOf<"Town_DelFavoritesAck", eProtocolType::Town_DelFavoritesAck> {
   using ReplyOf::ReplyOf;
+
+  std::uint16_t area = 0;
+  std::uint16_t x = 0;
+  std::uint16_t y = 0;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple_cat(std::tuple{Field("area", &Town_DelFavoritesAck::area), Field("x", &Town_DelFavoritesAck::x),
+                                     Field("y", &Town_DelFavoritesAck::y)},
+                          ActionResultBase::Fields());
+  }
 };
 struct Town_InfoAck final : ReplyOf<"Town_InfoAck", eProtocolType::Town_InfoAck> {
   using ReplyOf::ReplyOf;
 };
 struct Town_MoreInfoAck final : ReplyOf<"Town_MoreInfoAck", eProtocolType::Town_MoreInfoAck> {
   using ReplyOf::ReplyOf;
+
+  std::uint16_t area = 0;
+  std::uint16_t x = 0;
+  std::uint16_t y = 0;
+  std::uint32_t char_type = 0;  // the owner's avatar
+  std::optional<std::string> nick;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple_cat(std::tuple{Field("area", &Town_MoreInfoAck::area), Field("x", &Town_MoreInfoAck::x),
+                                     Field("y", &Town_MoreInfoAck::y), Field("char_type", &Town_MoreInfoAck::char_type),
+                                     Field("nick", &Town_MoreInfoAck::nick)},
+                          ActionResultBase::Fields());
+  }
 };
 struct Town_RecommendListAck final : ReplyOf<"Town_RecommendListAck", eProtocolType::Town_RecommendListAck> {
   using ReplyOf::ReplyOf;
 };
 struct Town_AreaSellInfoAck final : ReplyOf<"Town_AreaSellInfoAck", eProtocolType::Town_AreaSellInfoAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<std::vector<Town_Data>> sold_town;
+
+  static constexpr auto Fields() {
+    return std::tuple_cat(std::tuple{MessagePack::Field("sold_town", &Town_AreaSellInfoAck::sold_town)},
+                          ActionResultBase::Fields());
+  }
 };
 struct House_InviteAck final : ReplyOf<"House_InviteAck", eProtocolType::House_InviteAck> {
   using ReplyOf::ReplyOf;

@@ -1,0 +1,398 @@
+#include "src/town/ui_town.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+#include "platform/ui/rect_transform.h"
+#include "src/core/command_mgr.h"
+#include "src/core/game_resource_manager.h"
+#include "src/core/localization_mgr.h"
+#include "src/core/string_format.h"
+#include "src/data/game_datas.h"
+#include "src/data/player_data.h"
+#include "src/town/game_town.h"
+#include "src/town/town_road.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/widget_builder.h"
+
+namespace zarvo::vrell::Ui::Common {
+
+namespace {
+
+using brenn::system::CommandInfo;
+using brenn::system::CommandMgr;
+using brenn::system::CommandType;
+using Data::GameDatas;
+using Player::PlayerData;
+using Util::StringFormat;
+
+constexpr const char* kCoordinate = "(X:{0},Y:{1})";
+
+std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
+
+std::string TownTitle(int area) { return UITown::ChangeTownName(area) + " Town"; }
+
+// An ID card and no parcel yet: the player may choose one.
+bool IsMyGroundOwnSelect() {
+  const PlayerData& player = PlayerData::Instance();
+  return player._myIDCard.has_value() && !player._tonw_Data.has_value();
+}
+
+bool IsOwnParcel(int area, int x, int y) {
+  const std::optional<Shared::Town_Data>& own = PlayerData::Instance()._tonw_Data;
+  return own && own->area == area && own->x == x && own->y == y;
+}
+
+// A cell missing from the grid counts as blocked ground.
+std::int16_t TileCode(int area, int x, int y) {
+  const auto& draws = GameDatas::Instance()._dicTileMapsDraws;
+  const auto grid = draws.find(area);
+  if (grid == draws.end()) return Data::TileKinds_Block;
+  const auto cell = grid->second.find(GameDatas::TilePos(x, y));
+  return cell == grid->second.end() ? std::int16_t{Data::TileKinds_Block} : cell->second;
+}
+
+const Shared::Town_Data* SoldParcel(int area, int x, int y) {
+  const auto& sold = GameDatas::Instance()._dicTileSoldDatas;
+  const auto parcels = sold.find(area);
+  if (parcels == sold.end()) return nullptr;
+  const auto parcel = parcels->second.find(GameDatas::TilePos(x, y));
+  return parcel == parcels->second.end() ? nullptr : &parcel->second;
+}
+
+// A whole number as typed, with spaces around it allowed; anything else is 0.
+int WholeNumber(std::string_view text) {
+  const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+  while (!text.empty() && space(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && space(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+void Send(CommandType type, std::int64_t x, std::int64_t y, std::int64_t area) {
+  CommandInfo command;
+  command.command_type = type;
+  command.param_1 = x;
+  command.param_2 = y;
+  command.param_6 = area;
+  CommandMgr::Instance().Invoke(command);
+}
+
+void Bind(engine::ui::Button& button, engine::Handle<UITown> self, void (UITown::*call)()) {
+  button.onClick.Add([self, call] {
+    if (self) (self.get()->*call)();
+  });
+}
+
+engine::ui::InputField& Input(engine::GameObject& parent, const char* name, engine::Vector2 position) {
+  engine::GameObject& field = WidgetBuilder::Panel(parent, name);
+  static_cast<engine::ui::RectTransform&>(field.transform()).set_anchoredPosition(position);
+  field.AddComponent<engine::ui::Image>();
+  auto& input = field.AddComponent<engine::ui::InputField>();
+  input.set_textComponent(&WidgetBuilder::Text(field, "Text"));
+  return input;
+}
+
+}  // namespace
+
+void UITown::Build(engine::GameObject& root) {
+  auto& town = root.AddComponent<UITown>();
+  const engine::Handle<UITown> self(&town);
+
+  town._txt_Town_Name = &WidgetBuilder::Text(root, "_txt_Town_Name");
+  town._txt_Town_Capacity = &WidgetBuilder::Text(root, "_txt_Town_Capacity");
+  town._btnGoHome = &WidgetBuilder::Button(root, "_btnGoHome", {-300, 300});
+  Bind(*town._btnGoHome, self, &UITown::OnClickHomeButton);
+  Bind(WidgetBuilder::Button(root, "_btn_World", {300, 300}), self, &UITown::OnClickWorldButton);
+  WidgetBuilder::Button(root, "_btn_Search", {300, 200}).onClick.Add([self] {
+    if (self) self->OnClickOpenSearchPopup(true);
+  });
+
+  engine::GameObject& panel = WidgetBuilder::Panel(root, "_Information_Group");
+  town._Information_Group = &panel;
+  constexpr std::array<const char*, 3> kBgs = {"_bg_Gray", "_bg_Green", "_bg_Blue"};
+  for (std::size_t i = 0; i < kBgs.size(); ++i) town._bgs[i] = &WidgetBuilder::Image(panel, kBgs[i]).gameObject();
+  town._infoviewThumb = &WidgetBuilder::Image(panel, "_infoviewThumb");
+  town._txt_HomeInfo_Title = &WidgetBuilder::Text(panel, "_txt_HomeInfo_Title");
+  town._txt_HomeInfo_Coordinate = &WidgetBuilder::Text(panel, "_txt_HomeInfo_Coordinate");
+  constexpr std::array<const char*, 3> kButtons = {"_btn_Select", "_btn_MyHouse", "_btn_Visit"};
+  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    engine::ui::Button& button = WidgetBuilder::Button(panel, kButtons[i], {0, -150});
+    Bind(button, self, &UITown::OnClickSelectTown);
+    town._buttons[i] = &button.gameObject();
+  }
+  town._txt_HomeInfo_Visit_Button = &WidgetBuilder::Text(panel, "_txt_HomeInfo_Visit_Button");
+  town._Favorites_Button = &WidgetBuilder::Button(panel, "_Favorites_Button", {150, 100});
+  town._noFavorites_Button = &WidgetBuilder::Button(panel, "_noFavorites_Button", {150, 100});
+  Bind(WidgetBuilder::Button(panel, "_btn_Information_Close", {200, 150}), self,
+       &UITown::OnClickCloseInformationButton);
+
+  engine::GameObject& search = WidgetBuilder::Panel(root, "_Search_Group");
+  town._Search_Group = &search;
+  town._input_Search_X = &Input(search, "_input_Search_X", {-100, 0});
+  town._input_Search_Y = &Input(search, "_input_Search_Y", {100, 0});
+  Bind(WidgetBuilder::Button(search, "_btn_Search_Move", {0, -100}), self, &UITown::OnClickSearchPopupMoveButton);
+  WidgetBuilder::Button(search, "_btn_Search_Close", {200, 100}).onClick.Add([self] {
+    if (self) self->OnClickOpenSearchPopup(false);
+  });
+}
+
+void UITown::SetInit() {
+  UiBase::SetInit();
+  const engine::Handle<UITown> self(this);
+  _noFavorites_Button->onClick.Clear();
+  Bind(*_noFavorites_Button, self, &UITown::OnClickAddFavorite);
+  _Favorites_Button->onClick.Clear();
+  Bind(*_Favorites_Button, self, &UITown::OnClickRemoveFavorite);
+}
+
+void UITown::CloseLayer() {
+  UiBase::CloseLayer();
+  SetUiState(UiState_HUD);
+}
+
+void UITown::BackEvent() {
+  if (_Search_Group->activeSelf()) {
+    OnClickOpenSearchPopup(false);
+  } else if (_Information_Group->activeSelf()) {
+    OnClickCloseInformationButton();
+  } else {
+    OnClickWorldButton();
+  }
+}
+
+void UITown::OpenUI() {
+  if (!_uiRoot) SetInit();
+  _Information_Group->SetActive(false);
+  _Search_Group->SetActive(false);
+  SetGoHomeButton();
+  const GameDatas& datas = GameDatas::Instance();
+  _txt_Town_Name->set_text(TownTitle(datas._nTownNum));
+  const auto counts = datas._dicPopulations.find(datas._nTownNum);
+  const engine::Vector2Int population =
+      counts == datas._dicPopulations.end() ? engine::Vector2Int::zero() : counts->second;
+  _txt_Town_Capacity->set_text(
+      StringFormat::Format("{0}/{1} {2}", population.x, population.y, TextOf("Town_Map_Board_Resident")));
+  gameObject().SetActive(true);
+  SetUiState(UiState_Town);
+}
+
+void UITown::SetGoHomeButton() {
+  const std::optional<Shared::Town_Data>& own = PlayerData::Instance()._tonw_Data;
+  const bool home = own && own->area == GameDatas::Instance()._nTownNum;
+  _btnGoHome->gameObject().SetActive(home);
+  _btnGoHome->set_interactable(home);
+}
+
+void UITown::OpenHomeInformation(const Shared::Town_Data& datas, bool isBookMark, Data::TileKinds gType) {
+  _selectTilePos = Shared::Town_Position(datas.area, datas.x, datas.y);
+  ShowFavoriteStar(isBookMark);
+  const bool own = IsOwnParcel(datas.area, datas.x, datas.y);
+  _txt_HomeInfo_Visit_Button->set_text(TextOf(own ? "Town_Homepopup_Button_Select2" : "Town_Homepopup_Button_Common"));
+  if (!own) {
+    RequestOwner(*_selectTilePos);
+    return;
+  }
+  _txt_HomeInfo_Title->set_text(datas.nick.value_or(""));
+  SetCoordinate(datas.x, datas.y);
+  SetThumb(StringFormat::Format("Character_{0}_Icon", PlayerData::Instance().GetMyAvatarKey()));
+  ShowPanel(Information_Bg::bg_Blue, Information_Button::btn_MyHouse);
+}
+
+void UITown::OpenHomeInformation(int area, int x, int y) {
+  _selectTilePos = Shared::Town_Position(static_cast<std::uint16_t>(area), static_cast<std::uint16_t>(x),
+                                         static_cast<std::uint16_t>(y));
+  const std::int16_t code = TileCode(area, x, y);
+  const auto& favorites = GameDatas::Instance()._dicFavorite;
+  const auto list = favorites.find(area);
+  const bool favorite = list != favorites.end() &&
+                        std::any_of(list->second.begin(), list->second.end(),
+                                    [&](const Shared::Town_Position& pos) { return pos.x == x && pos.y == y; });
+
+  if (code <= Data::TileKinds_User_Grade_End) {
+    SetThumb("hud_dummyThumb");
+    const Shared::Town_Data* sold = SoldParcel(area, x, y);
+    _txt_HomeInfo_Title->set_text(sold ? sold->nick.value_or("") : std::string());
+    ShowFavoriteStar(favorite);
+    RequestOwner(*_selectTilePos);
+    return;
+  }
+  if (code == Data::TileKinds_Ground) {
+    const bool choose = IsMyGroundOwnSelect();
+    _txt_HomeInfo_Title->set_text(TextOf("Town_Homepopup_Title_Empty"));
+    ShowFavoriteStar(favorite);
+    SetThumb("Town_myLand");
+    _txt_HomeInfo_Visit_Button->set_text(TextOf(choose ? "Town_Homepopup_Button_Select" : "Town_Search_Button_Visit"));
+    SetCoordinate(x, y);
+    ShowPanel(choose ? Information_Bg::bg_Green : Information_Bg::bg_Gray,
+              choose ? Information_Button::btn_Select : Information_Button::None);
+  } else if (code == Data::TileKinds_Public) {
+    _txt_HomeInfo_Title->set_text(TextOf("Town_Homepopup_Title_common"));
+    _Favorites_Button->gameObject().SetActive(false);
+    _noFavorites_Button->gameObject().SetActive(false);
+    SetThumb("Town_myLand");
+    SetCoordinate(x, y);
+    ShowPanel(Information_Bg::bg_Gray, Information_Button::None);
+  }
+}
+
+void UITown::RequestOwner(const Shared::Town_Position& pos) {
+  TownRoad::Post(Shared::Town_MoreInfoReq(pos.area, pos.x, pos.y), *this, &UITown::OnMoreInfo);
+}
+
+void UITown::OnMoreInfo(Shared::Town_MoreInfoAck& ack) {
+  if (TownRoad::IsErrorPopOn(ack.error)) return;
+  SetCoordinate(ack.x, ack.y);
+  SetThumb(StringFormat::Format("Character_{0}_Icon", ack.char_type));
+  std::string title = ack.nick.value_or("");
+  if (title.empty()) {
+    if (const Shared::Town_Data* sold = SoldParcel(ack.area, ack.x, ack.y)) title = sold->nick.value_or("");
+  }
+  _txt_HomeInfo_Title->set_text(title);
+  ShowPanel(Information_Bg::bg_Gray, Information_Button::btn_Visit);
+}
+
+void UITown::OnClickSelectTown() {
+  _Information_Group->SetActive(false);
+  if (!_selectTilePos) return;
+  const Shared::Town_Position pos = *_selectTilePos;
+  const std::int16_t code = TileCode(pos.area, pos.x, pos.y);
+  if (IsMyGroundOwnSelect()) {
+    if (code == Data::TileKinds_Ground) {
+      const std::string message = zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfIdWithArgs(
+          "Popup_DominTicket_Select_Ask", {_txt_Town_Name->text(), StringFormat::Format("{0} - {1}", pos.x, pos.y)});
+      if (_uiRoot) {
+        _uiRoot->ShowPopup(
+            E_UI_Popup_Kind::E_Popup_Double_Button_Double_Action, TextOf("Popup_Common_Title"), message, "",
+            TextOf("Popup_DominTicket_Select_Button_No"), TextOf("Popup_DominTicket_Select_Button_ok"),
+            [self = engine::Handle<UITown>(this)] {
+              if (self) self->Purchase();
+            },
+            nullptr, 0, true);
+      }
+      return;
+    }
+    if (code > Data::TileKinds_User_Grade_End) {
+      if (_uiRoot) _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("Town_Common_notice"));
+      return;
+    }
+  }
+  Ui::Game_Town* town = Ui::Game_Town::inst.get();
+  if (town == nullptr) return;
+  const bool own = IsOwnParcel(pos.area, pos.x, pos.y);
+  Send(own ? CommandType::CMD_GO_MY_HOME : CommandType::CMD_GO_HOME, pos.x, pos.y, town->selectTown());
+  town->GoHouse();
+}
+
+void UITown::Purchase() {
+  const Shared::Town_Position pos = *_selectTilePos;
+  TownRoad::Post(Shared::Town_BuyReq(static_cast<std::uint16_t>(GameDatas::Instance()._nTownNum), pos.x, pos.y,
+                                     PlayerData::Instance().id),
+                 *this, &UITown::OnBuy);
+  if (_uiRoot) _uiRoot->UiAllClosePop();
+}
+
+void UITown::OnBuy(Shared::Town_BuyAck& ack) {
+  if (TownRoad::IsErrorPopOn(ack.error)) return;
+  PlayerData::Instance()._tonw_Data = ack.town_data;
+  SetGoHomeButton();
+  if (!ack.town_data || !_uiRoot) return;
+  const Shared::Town_Data own = *ack.town_data;
+  const std::string message = zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfIdWithArgs(
+      "Popup_HOMEselect_Desc", {TownTitle(own.area), StringFormat::Format("({0} - {1})", own.x, own.y)});
+  _uiRoot->OpenUiPopTextNotice(message, [own] {
+    Send(CommandType::CMD_GO_MY_HOME, own.x, own.y, own.area);
+    if (Ui::Game_Town::inst) Ui::Game_Town::inst->GoHouse();
+  });
+}
+
+void UITown::OnClickHomeButton() {
+  Send(CommandType::CMD_GO_HOME, _commandInfo.param_1, _commandInfo.param_2, _commandInfo.param_6);
+}
+
+void UITown::OnClickWorldButton() {
+  if (Ui::Game_Town::inst) Ui::Game_Town::inst->CloseTown();
+  Send(CommandType::CMD_BUILDING_EXIT, _commandInfo.param_1, _commandInfo.param_2, _commandInfo.param_6);
+}
+
+void UITown::OnClickOpenSearchPopup(bool open) { _Search_Group->SetActive(open); }
+
+void UITown::OnClickSearchPopupMoveButton() {
+  const int x = WholeNumber(_input_Search_X->text());
+  const int y = WholeNumber(_input_Search_Y->text());
+  const engine::Vector2Int max = GameDatas::Instance().GetTileMax();
+  // Both bounds are inclusive: a column equal to the column count is accepted.
+  if (x >= 0 && x <= max.x && y >= 0 && y <= max.y) {
+    if (Ui::Game_Town::inst) Ui::Game_Town::inst->GoTileToPos(x, y);
+  } else {
+    if (_uiRoot) _uiRoot->ShowToast(TextOf("Town_Homepopup_toast"));
+    _input_Search_X->set_text("");
+    _input_Search_Y->set_text("");
+  }
+  OnClickOpenSearchPopup(false);
+}
+
+void UITown::OnClickCloseInformationButton() {
+  if (!_Information_Group->activeSelf()) return;
+  _Information_Group->SetActive(false);
+  if (Ui::Game_Town::inst) Ui::Game_Town::inst->LockOffTileView();
+}
+
+void UITown::OnClickAddFavorite() {
+  const auto& favorites = GameDatas::Instance()._dicFavorite;
+  const auto list = favorites.find(GameDatas::Instance()._nTownNum);
+  if (list != favorites.end() && list->second.size() >= kFavoriteMax) {
+    if (_uiRoot) _uiRoot->ShowToast(TextOf("Toastmessage_Favoritelistfull"));
+    return;
+  }
+  if (!_selectTilePos) return;
+  if (Ui::Game_Town::inst) Ui::Game_Town::inst->ConnectAddFavrite(_selectTilePos->x, _selectTilePos->y);
+  ShowFavoriteStar(true);
+}
+
+void UITown::OnClickRemoveFavorite() {
+  if (!_selectTilePos) return;
+  if (Ui::Game_Town::inst) Ui::Game_Town::inst->ConnectDelFavorite(_selectTilePos->x, _selectTilePos->y);
+  ShowFavoriteStar(false);
+}
+
+std::string UITown::ChangeTownName(int num) {
+  // Areas 0 to 8 have letters; any other number shows as A.
+  if (num < 0 || num > 8) return "A";
+  return std::string(1, static_cast<char>('A' + num));
+}
+
+void UITown::ShowBg(Information_Bg bg) {
+  for (std::size_t i = 0; i < _bgs.size(); ++i) _bgs[i]->SetActive(i == static_cast<std::size_t>(bg));
+}
+
+void UITown::ShowButton(Information_Button button) {
+  // The list starts at btn_Select, so None shows no button.
+  for (std::size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->SetActive(i + 1 == static_cast<std::size_t>(button));
+}
+
+void UITown::ShowFavoriteStar(bool isFavorite) {
+  _Favorites_Button->gameObject().SetActive(isFavorite);
+  _noFavorites_Button->gameObject().SetActive(!isFavorite);
+}
+
+void UITown::SetCoordinate(int x, int y) {
+  _txt_HomeInfo_Coordinate->set_text(StringFormat::Format(kCoordinate, x, y));
+}
+
+void UITown::SetThumb(const std::string& sprite) {
+  if (m_GameResourceMgr) _infoviewThumb->set_sprite(m_GameResourceMgr->GetSpriteDirect(sprite));
+}
+
+void UITown::ShowPanel(Information_Bg bg, Information_Button button) {
+  ShowBg(bg);
+  ShowButton(button);
+  _Information_Group->SetActive(true);
+}
+
+}  // namespace zarvo::vrell::Ui::Common

@@ -1,0 +1,98 @@
+#include "src/data/game_datas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "src/core/singleton.h"
+
+namespace {
+
+using Shared::Town_Data;
+using Shared::Town_Position;
+using zarvo::vrell::Data::GameDatas;
+
+class GameDatasTest : public ::testing::Test {
+ protected:
+  ~GameDatasTest() override { zarvo::vrell::Util::SingletonRegistry::ReleaseAll(); }
+
+  static std::optional<std::string> NickAt(std::int32_t area, int x, int y) {
+    const auto& sold = GameDatas::Instance()._dicTileSoldDatas;
+    const auto parcels = sold.find(area);
+    if (parcels == sold.end()) return std::nullopt;
+    const auto parcel = parcels->second.find(GameDatas::TilePos(x, y));
+    if (parcel == parcels->second.end()) return std::nullopt;
+    return parcel->second.nick.value_or("");
+  }
+
+  GameDatas& datas = GameDatas::Instance();
+};
+
+TEST_F(GameDatasTest, SetAddSoldTownFilesANewLotOnceAndKeepsAreasApart) {
+  datas._dicTileMapsDraws[2][GameDatas::TilePos(5, 5)] = 11;
+  datas._dicPopulations[2] = engine::Vector2Int(0, 40);
+
+  datas.SetAddSoldTown(Town_Data(5, 5, 2, 3, "Ann"));
+  EXPECT_EQ(NickAt(2, 5, 5), "Ann");
+  datas.SetAddSoldTown(Town_Data(5, 5, 2, 7, "Bob"));
+  EXPECT_EQ(NickAt(2, 5, 5), "Ann");  // the lot already filed stays as it was
+  EXPECT_EQ(datas._dicTileSoldDatas[2].at(GameDatas::TilePos(5, 5)).grade, 3);
+
+  datas.SetAddSoldTown(Town_Data(5, 5, 4, 1, "Cid"));
+  EXPECT_EQ(NickAt(4, 5, 5), "Cid");  // the same cell of another area is another lot
+  EXPECT_EQ(NickAt(2, 5, 5), "Ann");
+  EXPECT_EQ(datas._dicTileSoldDatas[2].size(), 1u);
+
+  // Filing a sale leaves the grid and the counts alone.
+  EXPECT_EQ(datas._dicTileMapsDraws[2].at(GameDatas::TilePos(5, 5)), 11);
+  EXPECT_EQ(datas._dicPopulations[2], engine::Vector2Int(0, 40));
+  EXPECT_FALSE(datas._dicPopulations.contains(4));
+}
+
+TEST_F(GameDatasTest, SetSoldTownReplacesTheLotsOfOneAreaOnly) {
+  datas.SetAddSoldTown(Town_Data(1, 1, 1, 0, "Old"));
+  datas.SetAddSoldTown(Town_Data(1, 1, 2, 0, "Other"));
+
+  datas.SetSoldTown({Town_Data(3, 0, 1, 2, "Ann"), Town_Data(4, 0, 1, 2, "Bob"), Town_Data(4, 0, 1, 5, "Eve")}, 1);
+  EXPECT_EQ(NickAt(1, 1, 1), std::nullopt);
+  EXPECT_EQ(NickAt(1, 3, 0), "Ann");
+  EXPECT_EQ(NickAt(1, 4, 0), "Eve");  // a cell listed twice keeps the later lot
+  EXPECT_EQ(NickAt(2, 1, 1), "Other");
+
+  datas.SetSoldTown({}, 1);
+  ASSERT_TRUE(datas._dicTileSoldDatas.contains(1));
+  EXPECT_TRUE(datas._dicTileSoldDatas[1].empty());
+}
+
+TEST_F(GameDatasTest, FavoritesAreListedByAreaAndRemovedByCell) {
+  for (const Town_Position& pos :
+       {Town_Position(3, 1, 1), Town_Position(5, 2, 2), Town_Position(3, 4, 4), Town_Position(3, 1, 1)}) {
+    datas.AddFavoriteTileData(pos);
+  }
+  ASSERT_EQ(datas._dicFavorite[3].size(), 3u);
+  EXPECT_EQ(datas._dicFavorite[5].size(), 1u);
+
+  datas.RemoveFavoriteTileData(Town_Position(3, 1, 1));  // a new position naming the same cell
+  ASSERT_EQ(datas._dicFavorite[3].size(), 2u);
+  EXPECT_EQ(datas._dicFavorite[3][0].x, 4);
+  EXPECT_EQ(datas._dicFavorite[3][1].x, 1);  // only the first entry went
+
+  datas.RemoveFavoriteTileData(Town_Position(3, 9, 9));
+  datas.RemoveFavoriteTileData(Town_Position(6, 1, 1));
+  EXPECT_EQ(datas._dicFavorite[3].size(), 2u);
+  EXPECT_FALSE(datas._dicFavorite.contains(6));
+}
+
+TEST_F(GameDatasTest, TheSelectedAreaNamesItsGridSize) {
+  datas._tile_MinMax = {{3, 2}, {60, 30}};
+  datas.SelectTown((std::int64_t{1} << 32) + 1);  // the low 32 bits are kept
+  EXPECT_EQ(datas.GetSelectTown(), 1);
+  EXPECT_EQ(datas.GetTileMax(), engine::Vector2Int(60, 30));
+  datas.SelectTown(7);
+  EXPECT_EQ(datas.GetTileMax(), engine::Vector2Int::zero());
+}
+
+}  // namespace
