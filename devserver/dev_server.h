@@ -8,18 +8,21 @@
 #include "devserver/hub_server.h"
 #include "devserver/net/http_server.h"
 #include "devserver/post_server.h"
+#include "devserver/recording_upload_server.h"
 
 namespace devserver {
 
 // The client's servers on loopback, each on its own port: the manager and
-// login servers, the world and chat hubs and the content server. Tests script
-// them per case; the program runs them with DefaultScript.
+// login servers, the world and chat hubs, the content server and the
+// recording-upload service. Tests script them per case; the program runs them
+// with DefaultScript.
 struct ServerPorts {
   std::uint16_t manager = 0;  // 0 picks a free port
   std::uint16_t login = 0;
   std::uint16_t world = 0;
   std::uint16_t chat = 0;
   std::uint16_t content = 0;
+  std::uint16_t upload = 0;
 };
 
 class DevServer {
@@ -43,6 +46,7 @@ class DevServer {
   PostServer login;
   HubServer world;
   HubServer chat;
+  RecordingUploadServer upload;
   // The accounts and sessions of the default script.
   DevAccounts accounts;
 
@@ -56,9 +60,10 @@ inline constexpr const char* kDevAuthCode = "123456";
 // The answers of a plain session: connect info pointing at this login server
 // and content server, account logins (an unknown id makes its account),
 // session checks and token re-issues, SMS and e-mail codes, the push token,
-// both hub logins for the sessions it opened, avatar and room replies, and
-// every move pushed back to everyone on the world hub. Set after Start,
-// since the answers carry the bound addresses.
+// both hub logins for the sessions it opened, and for a player signed in on
+// the world hub the avatar choice, room entries with the player's own enter
+// notification, and every move pushed to everyone on the world hub. Set after
+// Start, since the answers carry the bound addresses.
 void DefaultScript(DevServer& server);
 
 }  // namespace devserver

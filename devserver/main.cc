@@ -7,6 +7,7 @@
 #include <iterator>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -25,9 +26,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vrell_devserver [--manager-port N] [--login-port N] [--world-port N] [--chat-port N]\n"
-    "                       [--content-port N] [--content DIR]\n"
+    "                       [--content-port N] [--upload-port N] [--content DIR]\n"
     "The content server serves DIR (a fresh temporary folder when absent), into\n"
-    "which the start-up file CDN_GameData/cdn_game_data.csv is written.\n";
+    "which the start-up file CDN_GameData/cdn_game_data.csv is written. The\n"
+    "recording-upload service takes the keys in VRELL_UPLOAD_API_KEY and\n"
+    "VRELL_UPLOAD_HMAC_KEY and refuses every upload without them.\n";
 
 struct Options {
   devserver::ServerPorts ports;
@@ -48,7 +51,8 @@ std::optional<Options> Parse(int argc, char** argv) {
                                                                      {"--login-port", &p.login},
                                                                      {"--world-port", &p.world},
                                                                      {"--chat-port", &p.chat},
-                                                                     {"--content-port", &p.content}};
+                                                                     {"--content-port", &p.content},
+                                                                     {"--upload-port", &p.upload}};
   for (int i = 1; i < argc; i += 2) {
     if (i + 1 == argc) return std::nullopt;  // a flag without its value
     const std::string_view flag = argv[i];
@@ -107,15 +111,19 @@ int main(int argc, char** argv) {
   }
   // The script must run after Start: it hands out the bound addresses.
   devserver::DefaultScript(server);
+  // Secrets come from the environment, where no process listing shows them.
+  const char* upload_api_key = std::getenv("VRELL_UPLOAD_API_KEY");
+  const char* upload_hmac_key = std::getenv("VRELL_UPLOAD_HMAC_KEY");
+  if (upload_api_key != nullptr && upload_hmac_key != nullptr) server.upload.SetKeys(upload_api_key, upload_hmac_key);
   // The start-up file names the manager server, whose port is known only now.
   if (!WriteFile(content / "CDN_GameData" / "cdn_game_data.csv", server.StartUpFile())) {
     std::fprintf(stderr, "vrell_devserver: cannot write the start-up file in %s\n", content.c_str());
     server.Stop();
     return 1;
   }
-  std::printf("manager %s\nlogin %s\nworld %s\nchat %s\ncontent %s\n", server.manager.url().c_str(),
+  std::printf("manager %s\nlogin %s\nworld %s\nchat %s\ncontent %s\nupload %s\n", server.manager.url().c_str(),
               server.login.url().c_str(), server.world.url().c_str(), server.chat.url().c_str(),
-              server.content_url().c_str());
+              server.content_url().c_str(), server.upload.url().c_str());
   std::fflush(stdout);
 
   int signal = 0;

@@ -16,6 +16,7 @@ Services::Registry Services::Fresh() {
   std::get<Slot<Clipboard>>(s).current = &h.clipboard;
   std::get<Slot<OnScreenKeyboard>>(s).current = &h.keyboard;
   std::get<Slot<AnalyticsSink>>(s).current = &h.analytics;
+  std::get<Slot<UserReportingClient>>(s).current = &h.user_reporting;
   return registry;
 }
 

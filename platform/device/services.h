@@ -11,6 +11,7 @@
 #include "platform/device/push_messaging.h"
 #include "platform/device/screen_recorder.h"
 #include "platform/device/system_browser.h"
+#include "platform/device/user_reporting_client.h"
 #include "platform/device/web_view.h"
 
 namespace device {
@@ -26,6 +27,7 @@ struct HeadlessDevice {
   HeadlessClipboard clipboard;
   HeadlessOnScreenKeyboard keyboard;
   HeadlessAnalyticsSink analytics;
+  HeadlessUserReportingClient user_reporting;
 };
 
 // The process-wide holder game code asks for the current implementation of each service:
@@ -33,7 +35,7 @@ struct HeadlessDevice {
 class Services {
  public:
   // Service is one of WebViewFactory, SystemBrowser, ScreenRecorderFactory, PushMessaging,
-  // DynamicLinks, AndroidRuntime, Clipboard, OnScreenKeyboard, AnalyticsSink.
+  // DynamicLinks, AndroidRuntime, Clipboard, OnScreenKeyboard, AnalyticsSink, UserReportingClient.
   template <typename Service>
   static Service& Get() {
     return *std::get<Slot<Service>>(Current().slots).current;
@@ -63,7 +65,8 @@ class Services {
   struct Registry {
     std::unique_ptr<HeadlessDevice> headless;
     std::tuple<Slot<WebViewFactory>, Slot<SystemBrowser>, Slot<ScreenRecorderFactory>, Slot<PushMessaging>,
-               Slot<DynamicLinks>, Slot<AndroidRuntime>, Slot<Clipboard>, Slot<OnScreenKeyboard>, Slot<AnalyticsSink>>
+               Slot<DynamicLinks>, Slot<AndroidRuntime>, Slot<Clipboard>, Slot<OnScreenKeyboard>, Slot<AnalyticsSink>,
+               Slot<UserReportingClient>>
         slots;
   };
 

@@ -1,0 +1,69 @@
+#include "src/fishing/file_upload_data.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace zarvo::vrell::GameManager {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Each Read leaves the field alone when the member is missing or null and fails when
+// it holds another kind.
+bool Read(const Json& object, const char* name, std::string& field) {
+  const auto it = object.find(name);
+  if (it == object.end() || it->is_null()) return true;
+  if (!it->is_string()) return false;
+  field = it->get<std::string>();
+  return true;
+}
+
+template <class Int>
+bool Read(const Json& object, const char* name, Int& field) {
+  using Limits = std::numeric_limits<Int>;
+  const auto it = object.find(name);
+  if (it == object.end() || it->is_null()) return true;
+  // A number with a fraction or an exponent, or past 64 bits, is a float: refused.
+  if (it->is_number_unsigned()) {
+    const auto value = it->get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(Limits::max())) return false;
+    field = static_cast<Int>(value);
+    return true;
+  }
+  if (!it->is_number_integer()) return false;
+  const auto value = it->get<std::int64_t>();
+  if (value < Limits::min() || value > Limits::max()) return false;
+  field = static_cast<Int>(value);
+  return true;
+}
+
+bool Read(const Json& object, const char* name, std::optional<resultObject>& field) {
+  const auto it = object.find(name);
+  if (it == object.end() || it->is_null()) return true;
+  if (!it->is_object()) return false;
+  resultObject stored;
+  if (!Read(*it, "file_dir", stored.file_dir) || !Read(*it, "file_name", stored.file_name) ||
+      !Read(*it, "usn", stored.usn) || !Read(*it, "file_temp_seq", stored.file_temp_seq) ||
+      !Read(*it, "uploadFileSeq", stored.uploadFileSeq) || !Read(*it, "tranKey", stored.tranKey)) {
+    return false;
+  }
+  field = std::move(stored);
+  return true;
+}
+
+}  // namespace
+
+std::optional<FileUploadData> FileUploadData::Parse(std::string_view text) {
+  // Without exceptions a text that is not JSON parses to a discarded value, which is no object either.
+  const Json object = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (!object.is_object()) return std::nullopt;
+  FileUploadData data;
+  if (!Read(object, "resultCode", data.resultCode) || !Read(object, "resultMessage", data.resultMessage) ||
+      !Read(object, "resultObject", data.resultObject)) {
+    return std::nullopt;
+  }
+  return data;
+}
+
+}  // namespace zarvo::vrell::GameManager
