@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/date_time.h"
 #include "src/net/protocol_serializer.h"
@@ -48,6 +49,71 @@ PostAnswer CodeCheck(const ReceivedPost& post) {
   return PostAnswer::Of(Stamped(TAck(engine::DateTime(), error)));
 }
 
+// An unsigned 32-bit member of a hub request; none when absent or out of range.
+std::optional<std::uint32_t> Uint32Of(const nlohmann::json& request, const char* key) {
+  const auto it = request.find(key);
+  if (it == request.end() || !it->is_number_unsigned() ||
+      it->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+    return std::nullopt;
+  }
+  return it->get<std::uint32_t>();
+}
+
+// A signed-in player of the world hub as the hub keeps it.
+struct WorldPlayer {
+  std::int64_t usn = 0;
+  std::string nick;
+  std::uint32_t avatar_id = 0;
+  float pos_x = 0;  // where the last walk ends
+  float pos_y = 0;
+  float pos_z = 0;
+};
+
+// Every player keeps a full gauge: the devserver spends no energy.
+constexpr double kDevEnergy = 100;
+// The open world, and the area of it a player enters first.
+constexpr std::uint32_t kWorldBuilding = 11;
+constexpr std::uint32_t kFirstArea = 1;
+
+// The player coming into view in a room of the given kind.
+Shared::Player_EnterNoti EnterNotiOf(const WorldPlayer& player, Shared::eRoomtype room_type) {
+  Shared::Player_EnterNoti noti;
+  noti.user_id = player.usn;
+  noti.pos_x = player.pos_x;
+  noti.pos_y = player.pos_y;
+  noti.pos_z = player.pos_z;
+  noti.action_type = Shared::eActionType::Idle;
+  noti.avatar_id = player.avatar_id;
+  Shared::ActorStat& stat = noti.actor_stat.emplace();
+  stat.nick = player.nick;
+  stat.level = 1;
+  stat.room_type = room_type;
+  stat.curr_energy = kDevEnergy;
+  stat.max_energy = kDevEnergy;
+  noti.actor_state = Shared::ACTOR_STATE::IDLE;
+  return noti;
+}
+
+// The path of a move request into the notification: three number lists of one
+// length with a start and at least one more point. False when malformed.
+bool ReadPath(const nlohmann::json& request, Shared::Player_MoveNoti& noti) {
+  const std::pair<const char*, std::optional<std::vector<float>>*> lists[] = {
+      {"move_pos_x_list", &noti.move_pos_x_list},
+      {"move_pos_y_list", &noti.move_pos_y_list},
+      {"move_pos_z_list", &noti.move_pos_z_list}};
+  for (const auto& [key, list] : lists) {
+    const auto it = request.find(key);
+    if (it == request.end() || !it->is_array()) return false;
+    list->emplace();
+    for (const nlohmann::json& value : *it) {
+      if (!value.is_number()) return false;
+      (*list)->push_back(value.get<float>());
+    }
+  }
+  const std::size_t points = noti.move_pos_x_list->size();
+  return points >= 2 && noti.move_pos_y_list->size() == points && noti.move_pos_z_list->size() == points;
+}
+
 }  // namespace
 
 DevServer::DevServer(const std::filesystem::path& content_folder)
@@ -61,6 +127,7 @@ void DevServer::Start(const ServerPorts& ports) {
   world.Start(ports.world);
   chat.Start(ports.chat);
   content_.Start(ports.content);
+  upload.Start(ports.upload);
 }
 
 void DevServer::Stop() {
@@ -69,6 +136,7 @@ void DevServer::Stop() {
   world.Stop();
   chat.Stop();
   content_.Stop();
+  upload.Stop();
 }
 
 std::string DevServer::StartUpFile(bool maintenance) const {
@@ -164,7 +232,10 @@ void DefaultScript(DevServer& server) {
     if (!accounts.IsValid(key.get<std::string>(), access.get<std::string>())) return std::nullopt;
     return key.get<std::string>();
   };
-  world.Script("Player_LoginReq", [answer, session_of, &accounts](const HubCall& call) {
+  // The players signed in on each world-hub connection; they last as long as
+  // the devserver.
+  const auto players = std::make_shared<std::map<std::string, WorldPlayer>>();
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, players](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -177,6 +248,7 @@ void DefaultScript(DevServer& server) {
     avatar.id = 1;
     avatar.level = 1;
     ack.avatars = std::map<std::uint32_t, Shared::AvatarData>{{avatar.id, avatar}};
+    (*players)[call.connection_id] = WorldPlayer{account->usn, account->id, avatar.id};
     return answer(call, std::move(ack));
   });
   // A portal purchase is booked only on a connection signed in for it; the
@@ -200,25 +272,67 @@ void DefaultScript(DevServer& server) {
     if (user == portal->signed_in.end()) {
       return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Not_Logined));
     }
-    const auto goods = call.request.value("goods_id", nlohmann::json());
+    const auto goods_id = Uint32Of(call.request, "goods_id");
     const auto count = call.request.value("count", nlohmann::json());
-    if (!goods.is_number_unsigned() || goods.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max() ||
-        !count.is_number_integer()) {
+    if (!goods_id || !count.is_number_integer()) {
       return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Invalid_Packet_data));
     }
-    const auto goods_id = goods.get<std::uint32_t>();
-    std::int64_t& held = portal->holdings[{user->second, goods_id}];
+    std::int64_t& held = portal->holdings[{user->second, *goods_id}];
     held += count.get<std::int64_t>();
-    return answer(call, Shared::Portal_TradeAck(goods_id, held, 0, 0));
+    return answer(call, Shared::Portal_TradeAck(*goods_id, held, 0, 0));
   });
-  world.Script("Avatar_SelectReq", [answer](const HubCall& call) { return answer(call, Shared::Avatar_SelectAck()); });
-  // Entering a room brings the player into view.
-  world.Script("Room_EnterRoomReq", [answer](const HubCall& call) {
-    return answer(call, Shared::Room_EnterRoomAck(), MakeReplies(Stamped(Shared::Player_EnterNoti())));
+  // The road into the world: an avatar, a room, then walks. Each needs the
+  // connection's world login.
+  world.Script("Avatar_SelectReq", [answer, players](const HubCall& call) {
+    const auto player = players->find(call.connection_id);
+    if (player == players->end()) {
+      return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Not_In_World));
+    }
+    const auto avatar_id = Uint32Of(call.request, "avatar_id");
+    if (!avatar_id) return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Invalid_Avatar));
+    player->second.avatar_id = *avatar_id;
+    return answer(call, Shared::Avatar_SelectAck());
   });
-  world.Script("Player_MoveReq", [answer, &world](const HubCall& call) {
-    const Replies moved = MakeReplies(Stamped(Shared::Player_MoveNoti()));
-    for (const std::string& id : world.Connections()) world.Push(id, moved);
+  // Entering a room brings the player into its own view. A plot names a
+  // home; every building but the open world counts as a plain building.
+  world.Script("Room_EnterRoomReq", [answer, players](const HubCall& call) {
+    const auto player = players->find(call.connection_id);
+    if (player == players->end()) {
+      return answer(call, Shared::Room_EnterRoomAck(engine::DateTime(), Shared::eError::Not_In_World));
+    }
+    const auto building_id = Uint32Of(call.request, "building_id");
+    if (!building_id) {
+      return answer(call, Shared::Room_EnterRoomAck(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
+    }
+    const auto plot = call.request.find("town_Position");
+    const Shared::eRoomtype room_type = plot != call.request.end() && !plot->is_null() ? Shared::eRoomtype::Home
+                                        : *building_id == kWorldBuilding             ? Shared::eRoomtype::Field
+                                                                                     : Shared::eRoomtype::Building;
+    Shared::Room_EnterRoomAck ack(room_type, *building_id,
+                                  room_type == Shared::eRoomtype::Field ? kFirstArea : *building_id, 0);
+    ack.curr_energy = kDevEnergy;
+    return answer(call, std::move(ack), MakeReplies(Stamped(EnterNotiOf(player->second, room_type))));
+  });
+  // A walk is told to everyone on the hub, from the path's first point on.
+  world.Script("Player_MoveReq", [answer, players, &world](const HubCall& call) {
+    const auto player = players->find(call.connection_id);
+    if (player == players->end()) {
+      return answer(call, Shared::Player_MoveAck(engine::DateTime(), Shared::eError::Not_In_World));
+    }
+    Shared::Player_MoveNoti moved;
+    if (!ReadPath(call.request, moved)) {
+      return answer(call, Shared::Player_MoveAck(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
+    }
+    moved.user_id = player->second.usn;
+    moved.pos_x = moved.move_pos_x_list->front();
+    moved.pos_y = moved.move_pos_y_list->front();
+    moved.pos_z = moved.move_pos_z_list->front();
+    moved.move_progress = 1;
+    player->second.pos_x = moved.move_pos_x_list->back();
+    player->second.pos_y = moved.move_pos_y_list->back();
+    player->second.pos_z = moved.move_pos_z_list->back();
+    const Replies pushed = MakeReplies(Stamped(std::move(moved)));
+    for (const std::string& id : world.Connections()) world.Push(id, pushed);
     return answer(call, Shared::Player_MoveAck());
   });
   server.chat.Script("Chat_LoginReq", [session_of](const HubCall& call) {

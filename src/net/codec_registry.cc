@@ -16,6 +16,7 @@
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/shared_enums.h"
 #include "src/net/messages/town_records.h"
+#include "src/net/messages/world_requests.h"
 #include "src/net/reply_union.h"
 #include "src/net/request_unions.h"
 #include "src/net/wire_name.h"
@@ -161,6 +162,20 @@ const Table& TheTable() {
     builder.Visit<Shared::Event_RewardReq>();
     builder.Visit<Shared::Quest_InfoReq>();
     builder.Visit<Shared::QuestMan_AcceptReq>();
+    builder.Visit<Shared::Town_AreaSellInfoReq>();
+    builder.Visit<Shared::Town_MoreInfoReq>();
+    builder.Visit<Shared::Town_BuyReq>();
+    builder.Visit<Shared::Town_AddFavoritesReq>();
+    builder.Visit<Shared::Town_DelFavoritesReq>();
+    builder.Visit<Shared::Player_MoveReq>();
+    builder.Visit<Shared::Player_AniReq>();
+    builder.Visit<Shared::Player_ReturnHomeReq>();
+    builder.Visit<Shared::Player_LogoutReq>();
+    builder.Visit<Shared::Player_GetInfoReq>();
+    builder.Visit<Shared::Room_EnterRoomReq>();
+    builder.Visit<Shared::Room_MoveAreaReq>();
+    builder.Visit<Shared::Item_PickupReq>();
+    builder.Visit<Shared::Avatar_SelectReq>();
     builder.Visit<Shared::UserData>();
     builder.Visit<Shared::World_PlayerData>();
     builder.Visit<Shared::ContentStateData>();

@@ -41,10 +41,11 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // The 137 union members, the 5 replies without a key, HttpActionResult,
   // Game_HeartbeatReq, the 21 session requests, the 22 records they embed, the
   // 7 reward results with the 5 records of their family, the 6 records kept
-  // for the servers, the town lot, the 3 portal-shop and NFT requests and the
-  // 3 quest and event-reward requests.
+  // for the servers, the town lot, the 3 portal-shop and NFT requests, the 3
+  // quest and event-reward requests, the 9 world requests, the 5 town
+  // parcel requests and the avatar-level table's envelope and row.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 1 + 3 + 3);
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 1 + 3 + 3 + 9 + 5 + 2);
   // The reply, notification and two request unions, the hub request union and
   // the reward-result union.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kUnion; }), 6);

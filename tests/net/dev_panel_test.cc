@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/device/services.h"
+#include "platform/device/user_reporting_client.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/screen_capture.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/prefs/player_prefs.h"
@@ -21,8 +23,13 @@
 #include "platform/ui/text.h"
 #include "src/devpanel/dev_create.h"
 #include "src/devpanel/test.h"
+#include "src/core/built_in_resources.h"
+#include "src/data/avatar_level_table_base.h"
+#include "src/data/client_table.h"
+#include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/net/messages/avatar_level_table_info.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/fishing_messages.h"
@@ -242,6 +249,83 @@ TEST_F(DevPanelTest, NftButtonShowsTheStateAndKeepsTheKeywordWhateverTheError) {
     ASSERT_TRUE(req);
     EXPECT_EQ(req.value().usn, 0);  // the panel sends it empty
   }
+}
+
+TEST_F(DevPanelTest, ExperienceStepsCountOnThePanelAndLevelUpPastTheNextLevelsNeed) {
+  using zarvo::vrell::Table::TableMgr;
+  Shared::AvatarLevelTableInfo info;
+  info.rows.emplace();
+  for (auto [level, need] : {std::pair{1, 0}, {2, 25}, {3, 40}}) {
+    Shared::avatar_level_spec row;
+    row.level = static_cast<std::uint16_t>(level);
+    row.exp = need;
+    info.rows->push_back(row);
+  }
+  TableMgr::Instance().game_table_mgr->AddTable_ForClient(
+      std::make_shared<zarvo::vrell::Table::AvatarLevelTable>(std::move(info)));
+  auto& player = PlayerData::Instance();
+  player.avatars.emplace(7, Shared::AvatarData(0, 7, 500, 1, 0, 0, 0, 0, 0));
+  auto& test = engine::GameObject::Create("Test").AddComponent<PanelButtons>();
+
+  // The avatar's experience becomes the panel's counter, not its own plus ten.
+  test.OnClickExpUpDate();
+  EXPECT_EQ(player.GetMyAvatar()->exp, 10);
+  EXPECT_EQ(player.GetMyAvatar()->level, 1);
+  test.OnClickExpUpDate();
+  test.OnClickExpUpDate();  // 30 passes the 25 of level 2
+  EXPECT_EQ(player.GetMyAvatar()->exp, 5);
+  EXPECT_EQ(player.GetMyAvatar()->level, 2);
+
+  // At the last level there is no next row, and nothing changes.
+  player.GetMyAvatar()->level = 3;
+  test.OnClickExpUpDate();
+  EXPECT_EQ(test.exp, 5);
+  EXPECT_EQ(player.GetMyAvatar()->exp, 5);
+  EXPECT_EQ(player.GetMyAvatar()->level, 3);
+}
+
+TEST_F(DevPanelTest, DataButtonsReloadTheAddressListAddToTheScoreAndSellATestLot) {
+  using zarvo::vrell::Data::GameDatas;
+  using zarvo::vrell::Table::TableMgr;
+  zarvo::vrell::Util::BuiltInResources::Register();
+  auto& test = engine::GameObject::Create("Test").AddComponent<PanelButtons>();
+
+  test.GetLog();
+  EXPECT_GE(TableMgr::Instance().listBundleData.size(), 6u);
+
+  PlayerData::Instance().bikeGameTotalScore = 5;
+  test.TEstTotalSc();
+  EXPECT_EQ(PlayerData::Instance().bikeGameTotalScore, 30005);
+
+  auto& datas = GameDatas::Instance();
+  datas.SelectTown(3);
+  test.TestTownNoti();
+  test.TestTownNoti();
+  ASSERT_TRUE(datas._dicTileSoldDatas.contains(3));
+  ASSERT_FALSE(datas._dicTileSoldDatas[3].empty());
+  for (const auto& [position, lot] : datas._dicTileSoldDatas[3]) {
+    EXPECT_GE(lot.x, 30);
+    EXPECT_LE(lot.x, 59);
+    EXPECT_GE(lot.y, 10);
+    EXPECT_LE(lot.y, 29);
+    EXPECT_EQ(lot.area, 3);
+    EXPECT_EQ(lot.grade, 1);
+    EXPECT_EQ(lot.nick, "Test");
+  }
+}
+
+TEST_F(DevPanelTest, UserReportingSavesTheShotOnlyWhenTheScreenshotArrives) {
+  auto& test = engine::GameObject::Create("Test").AddComponent<PanelButtons>();
+  auto& reports = device::Services::Headless().user_reporting;
+  test.OnClickUserReporting();
+  ASSERT_EQ(reports.requests().size(), 1u);
+  EXPECT_EQ(reports.requests()[0], (device::HeadlessUserReportingClient::Request{1280, 720}));
+  const auto before = engine::ScreenCapture::captured();
+  EXPECT_TRUE(std::ranges::find(before, "shot") == before.end());
+
+  EXPECT_EQ(reports.CompleteScreenshots(), 1u);
+  const auto shots = engine::ScreenCapture::captured();
+  EXPECT_TRUE(std::ranges::find(shots, "shot") != shots.end());
 }
 
 }  // namespace

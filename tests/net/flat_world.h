@@ -10,9 +10,9 @@
 namespace net_test {
 
 // The shared world as the load-test bots see it, without the world: an open
-// plane where every path is a straight line, pawns that stay where they are
-// put, and the world's requests in the fields the bots fill. It counts what
-// the bots did.
+// plane where every path is a straight line and pawns that stay where they
+// are put. Each bot has a pawn for its own player only and handles only that
+// player's moves. It counts what the bots did.
 class FlatWorld : public zarvo::vrell::World::BotWorld {
  public:
   class Pawn : public zarvo::vrell::World::BotPawn {
@@ -37,7 +37,7 @@ class FlatWorld : public zarvo::vrell::World::BotWorld {
 
   std::int64_t move_requests = 0;  // paths handed to SendMove
   std::int64_t moves_sent = 0;     // of those, the ones the hub took
-  std::int64_t moves_handled = 0;
+  std::int64_t moves_handled = 0;  // move notifications of the bots' own players
   std::vector<engine::Vector3> targets;  // every path asked for, when kept
   bool keep_targets = false;
 };

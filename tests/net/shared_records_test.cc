@@ -172,7 +172,7 @@ TEST(SharedEnumsTest, EveryEnumerationHasItsCodecInTheRegistry) {
         }(),
         ...);
   }(std::type_identity<SharedEnums>{});
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 32u);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 33u);
 }
 
 }  // namespace

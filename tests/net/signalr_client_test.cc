@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "src/net/error_ack.h"
 #include "src/net/game_heartbeat_req.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/world_requests.h"
 #include "src/net/network_info.h"
 #include "tests/net/network_test.h"
 #include "tests/net/wire_test_support.h"
@@ -20,19 +20,6 @@ using devserver::MakeReplies;
 using Shared::eError;
 using zarvo::vrell::Network::NetworkInfo;
 using State = hub::Connection::State;
-
-// A move as the world expects it; only the hub road's part matters here.
-struct Player_MoveReq final : Shared::HubRequestOf<"Player_MoveReq", Shared::eProtocolType::Player_MoveReq> {
-  std::int64_t user_id = 0;
-  std::optional<std::vector<float>> move_pos_x_list;
-
-  static constexpr auto Fields() {
-    using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("user_id", &Player_MoveReq::user_id),
-                                     Field("move_pos_x_list", &Player_MoveReq::move_pos_x_list)},
-                          SignalrRequestBase::Fields());
-  }
-};
 
 engine::DateTime Utc(int year, int month, int day) {
   return engine::DateTime(year, month, day, 0, 0, 0, 0, engine::DateTimeKind::Utc);
@@ -87,9 +74,7 @@ std::string Name() {
 
 TEST_F(SignalrClientTest, ARequestIsAnInvocationNamedAfterItsTypeWithOneJsonObject) {
   Connect();
-  Player_MoveReq move;
-  move.user_id = 7;
-  move.move_pos_x_list = std::vector<float>{1.5f};
+  Shared::Player_MoveReq move(std::vector<engine::Vector3>{{1.5f, 0.0f, 2.0f}}, 7);
   const engine::DateTime stamped = NetworkInfo::Instance().server_time();
   ASSERT_TRUE(client.Send(move));
   Shared::Player_LoginReq login;

@@ -88,6 +88,42 @@ enum class eRoomtype : std::int32_t {
 // What a player is doing when it enters or leaves another player's view.
 enum class eActionType : std::int32_t { None = 0, Idle = 1, Move = 2, Fishing = 3, Max = 4 };
 
+// An actor's state, the same on the client and the servers; also the state a
+// pending command asks for.
+enum class ACTOR_STATE : std::int32_t {
+  NONE = 0,
+  MOVE = 1,
+  IDLE = 2,
+  ATTACK = 3,
+  RETURN = 4,
+  FISHING = 5,
+  RETURN_HOME = 6,
+  TELEPORT = 7,
+  DELAY = 8,
+  LADDER = 9,
+  EBIKE = 10,
+  ATTACK_MOVE = 11,
+  ATTACK_DELAY = 12,
+  AUTO_DELAY = 13,
+  AUTO_MOVE = 14,
+  AUTO_TARGETMOVE_DELAY = 15,
+  AUTO_TARGETMOVE = 16,
+  AUTO_TARGETWALK_DELAY = 17,
+  AUTO_TARGETWALK = 18,
+  END_AUTO_MOVE = 19,
+  KNOCKBACK = 20,
+  DEAD_DELAY = 21,
+  DEAD = 22,
+  REGEN = 23,
+  START_MOVE = 24,
+  MOVE_COMPLETE = 25,
+  ATTACK_COMPLETE = 26,
+  ATTACKED = 27,
+  ATTACKED2 = 28,
+  BAD = 29,
+  MAX = 30,
+};
+
 enum class eBuildingType : std::int32_t {
   None = 0,
   Town = 1,
@@ -259,8 +295,8 @@ enum class eContestFishRankType : std::int32_t {
 // before a record carries it.
 using SharedEnums =
     std::tuple<ePlatform, eProvider, eLoginState, eAuthState, eAuthType, eSMSReqType, eUserTyep, eBlockType, eRoomtype,
-               eActionType, eBuildingType, eTownArea, eAvatarSkillType, eBuffType, eItem, eItemType, eGiftType,
-               eCostType, eValueType, eTradeType, eNftType, eMailType, eHouseLocation, eHouseCategory,
+               eActionType, ACTOR_STATE, eBuildingType, eTownArea, eAvatarSkillType, eBuffType, eItem, eItemType,
+               eGiftType, eCostType, eValueType, eTradeType, eNftType, eMailType, eHouseLocation, eHouseCategory,
                eHouseBuffCategory, eHouseBuffRewardType, ePlantSeedsState, eQuestCategory, eEventType, eEventStateType,
                eEventRewardType, eContestFishRankType>;
 
@@ -279,6 +315,7 @@ VRELL_SHARED_ENUM_NAME(eUserTyep)
 VRELL_SHARED_ENUM_NAME(eBlockType)
 VRELL_SHARED_ENUM_NAME(eRoomtype)
 VRELL_SHARED_ENUM_NAME(eActionType)
+VRELL_SHARED_ENUM_NAME(ACTOR_STATE)
 VRELL_SHARED_ENUM_NAME(eBuildingType)
 VRELL_SHARED_ENUM_NAME(eTownArea)
 VRELL_SHARED_ENUM_NAME(eAvatarSkillType)
