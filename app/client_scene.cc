@@ -16,10 +16,11 @@
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/login/login_assembly.h"
+#include "src/town/town_assembly.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
 #include "src/webview/web_view_assembly.h"
-#include "src/world/game_state_world.h"
+#include "src/world/world_assembly.h"
 
 namespace zarvo::vrell::app {
 
@@ -77,8 +78,8 @@ void ClientScene::Assemble() {
   Common::WebViewAssembly::Assemble();
   Ui::AccountAssembly::Assemble();
   GameManager::LoginAssembly::Assemble();
-  // The world state so far registers its certification handler.
-  hierarchy.objStateWorld->AddComponent<GameManager::GameStateWorld>();
+  World::WorldAssembly::Assemble();
+  Ui::TownAssembly::Assemble();
 }
 
 }  // namespace zarvo::vrell::app

@@ -1,6 +1,7 @@
 #include "app/network_assembly.h"
 
 #include "platform/engine/game_object.h"
+#include "src/data/table_mgr.h"
 #include "src/net/http_client.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
@@ -12,7 +13,11 @@ namespace zarvo::vrell::app {
 void NetworkAssembly::Assemble() {
   InstallUi();
   engine::GameObject::Create("HttpClient").AddComponent<Network::HttpClient>();
-  Network::NetworkInfo::Instance();
+  Network::NetworkInfo::Instance().bundleDataLoader = [](bool isLive) {
+    auto& tables = Table::TableMgr::Instance();
+    tables.SetBundleData(isLive);
+    return tables.listBundleData;
+  };
   net::NetProtocolMgr::Instance();
 }
 

@@ -5,14 +5,22 @@
 #include <string>
 #include <utility>
 
+#include "platform/device/services.h"
+#include "platform/device/user_reporting_client.h"
 #include "platform/engine/application.h"
+#include "platform/engine/random.h"
+#include "platform/engine/screen_capture.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/prefs/player_prefs.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_state_base.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
+#include "src/data/avatar_level_table_base.h"
+#include "src/data/client_table.h"
+#include "src/data/game_datas.h"
 #include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
 #include "src/login/game_state_lobby.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/economy_messages.h"
@@ -25,8 +33,11 @@
 #include "src/ui/ui_base.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_type.h"
+#include "src/town/game_town.h"
 #include "src/webview/web_view_ctr.h"
 #include "src/webview/web_view_ui_mgr.h"
+#include "src/world/game_state_world.h"
+#include "src/world/game_world.h"
 
 namespace zarvo::vrell::Network {
 
@@ -75,6 +86,24 @@ void Test::onclickSoldItem(std::int64_t building_id) {
 
 void Test::ResetData() { prefs::PlayerPrefs::SetInt(kWebLinkPopKey, 0); }
 
+void Test::OnClickExpUpDate() {
+  auto& player = Player::PlayerData::Instance();
+  const Shared::AvatarData* avatar = player.GetMyAvatar();
+  if (!avatar) return;
+  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::AvatarLevelTable>();
+  const Shared::avatar_level_spec* next = table ? table->TryGet(avatar->level + 1) : nullptr;
+  if (!next) return;  // the last level
+  exp += 10;
+  std::uint8_t level = avatar->level;
+  if (exp > next->exp) {
+    exp -= next->exp;
+    ++level;
+  }
+  player.UpDateExp(level, exp);
+}
+
+void Test::GetLog() { Table::TableMgr::Instance().SetBundleData(true); }
+
 void Test::ShowTownMap() { Open(Common::Ui_Type::Ui_Town_Select_Map); }
 void Test::ShowGetIDCard() { Open(Common::Ui_Type::Ui_PopGetCard); }
 void Test::TestBike() { Open(Common::Ui_Type::Ui_BikeGameReady); }
@@ -106,7 +135,53 @@ GameManager::GameStateLobby* Lobby() {
       GameManager::GameStateMgr::Instance().GetState(GameManager::STATE_LOBBY));
 }
 
+GameManager::GameStateWorld* WorldState() {
+  if (!GameManager::GameStateMgr::Exists()) return nullptr;
+  return dynamic_cast<GameManager::GameStateWorld*>(
+      GameManager::GameStateMgr::Instance().GetState(GameManager::STATE_WORLD));
+}
+
 }  // namespace
+
+void Test::TEstTotalSc() {
+  Player::PlayerData::Instance().DummyAddGauge();
+  if (auto* world = WorldState()) world->ChangeTank();
+}
+
+void Test::ChangeDay() {
+  if (auto* world = WorldState()) world->DummyChangeSkyBox();
+}
+
+void Test::OnClickYuoTube() {
+  if (World::Game_World::_inst) World::Game_World::_inst->ShowYouTubeAd(nullptr);
+}
+
+void Test::OnClickWorldWeb() {
+  if (auto* world = WorldState()) world->OnShowWorldWebview();
+}
+
+void Test::OnClickCloseTest() {
+  if (Ui::Game_Town::inst) Ui::Game_Town::inst->CloseTown();
+}
+
+void Test::TestTownNoti() {
+  auto& datas = Data::GameDatas::Instance();
+  const auto area = static_cast<std::uint16_t>(datas.GetSelectTown());
+  const auto x = static_cast<std::uint16_t>(engine::Random::Range(30, 60));
+  const auto y = static_cast<std::uint16_t>(engine::Random::Range(10, 30));
+  datas.SetAddSoldTown(Shared::Town_Data(x, y, area, 1, "Test"));
+  Open(Common::Ui_Type::Ui_Town);
+  if (Ui::Game_Town::inst) Ui::Game_Town::inst->RefreshTileMap(area);
+}
+
+void Test::OnClickFileUpload() {
+  if (recMgr) recMgr->DummyLocalFileUpload();
+}
+
+void Test::OnClickUserReporting() {
+  device::Services::Get<device::UserReportingClient>().TakeScreenshot(
+      1280, 720, [](const device::UserReportScreenshot&) { engine::ScreenCapture::CaptureScreenshot("shot"); });
+}
 
 void Test::OnClickPortalTrade() {
   if (auto* lobby = Lobby()) lobby->OnPortalShopWebCallBack(Shared::eTradeType::PORTAL_PAY, 4000, 1);

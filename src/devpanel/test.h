@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
+#include "src/fishing/game_rec_mgr.h"
 
 namespace zarvo::vrell::Network {
 
@@ -29,6 +30,26 @@ class Test : public engine::Component {
   void onclickSoldItem(std::int64_t building_id);
   // The web-link pop-up shows again.
   void ResetData();
+  // Ten more experience on the panel's own counter, which becomes the
+  // avatar's experience, a level up when it passes the next level's need.
+  void OnClickExpUpDate();
+  // The e-bike total score up by 30000, shown on the world's gauge.
+  void TEstTotalSc();
+  // Reloads the address list of the live servers.
+  void GetLog();
+  // The world's day and night, its video advert and its web page.
+  void ChangeDay();
+  void OnClickYuoTube();
+  void OnClickWorldWeb();
+  // Closes the town view.
+  void OnClickCloseTest();
+  // A lot sold to "Test" at a random place of the current area, shown on the
+  // town screen.
+  void TestTownNoti();
+  // Uploads the last screen recording.
+  void OnClickFileUpload();
+  // Asks the device's user report for a screenshot, then saves one as "shot".
+  void OnClickUserReporting();
   void ShowTownMap();
   void ShowGetIDCard();
   void TestBike();
@@ -56,6 +77,8 @@ class Test : public engine::Component {
   void EndAction();
 
   engine::Handle<engine::Animator> _ani;
+  engine::Handle<GameManager::GameRecMgr> recMgr;
+  std::int64_t exp = 0;
   engine::Handle<engine::ui::Text> txtQuality;
   // Developer settings of the build.
   std::string nft_view_address = "http://127.0.0.1:8890/nftview/";
