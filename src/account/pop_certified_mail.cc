@@ -39,15 +39,6 @@ void Post(TReq req, engine::Handle<PopCertifiedMail> self, std::function<void(Po
 
 bool IsError(Shared::eError error) { return UiRoot::inst && UiRoot::inst->IsErrorPopOn(error); }
 
-engine::ui::InputField& Input(engine::GameObject& parent, const char* name, engine::Vector2 position) {
-  engine::GameObject& field = WidgetBuilder::Panel(parent, name);
-  static_cast<engine::ui::RectTransform&>(field.transform()).set_anchoredPosition(position);
-  field.AddComponent<engine::ui::Image>();
-  auto& input = field.AddComponent<engine::ui::InputField>();
-  input.set_textComponent(&WidgetBuilder::Text(field, "Text"));
-  return input;
-}
-
 }  // namespace
 
 void PopCertifiedMail::Build(engine::GameObject& root) {
@@ -59,9 +50,9 @@ void PopCertifiedMail::Build(engine::GameObject& root) {
     });
     return &button;
   };
-  pop.inputMail = &Input(root, "inputMail", {-100, 60});
+  pop.inputMail = &WidgetBuilder::Input(root, "inputMail", {-100, 60});
   pop.btnSendMail = bind(WidgetBuilder::Button(root, "btnSendMail", {200, 60}), &PopCertifiedMail::OnClickSendMail);
-  pop.inputCertified = &Input(root, "inputCertified", {-100, -60});
+  pop.inputCertified = &WidgetBuilder::Input(root, "inputCertified", {-100, -60});
   pop.btnSendCertified =
       bind(WidgetBuilder::Button(root, "btnSendCertified", {200, -60}), &PopCertifiedMail::OnClickSendCertified);
   bind(WidgetBuilder::Button(root, "btnClose", {250, 200}), &PopCertifiedMail::CloseLayer);

@@ -89,15 +89,6 @@ void Bind(engine::ui::Button& button, engine::Handle<UITown> self, void (UITown:
   });
 }
 
-engine::ui::InputField& Input(engine::GameObject& parent, const char* name, engine::Vector2 position) {
-  engine::GameObject& field = WidgetBuilder::Panel(parent, name);
-  static_cast<engine::ui::RectTransform&>(field.transform()).set_anchoredPosition(position);
-  field.AddComponent<engine::ui::Image>();
-  auto& input = field.AddComponent<engine::ui::InputField>();
-  input.set_textComponent(&WidgetBuilder::Text(field, "Text"));
-  return input;
-}
-
 }  // namespace
 
 void UITown::Build(engine::GameObject& root) {
@@ -134,8 +125,8 @@ void UITown::Build(engine::GameObject& root) {
 
   engine::GameObject& search = WidgetBuilder::Panel(root, "_Search_Group");
   town._Search_Group = &search;
-  town._input_Search_X = &Input(search, "_input_Search_X", {-100, 0});
-  town._input_Search_Y = &Input(search, "_input_Search_Y", {100, 0});
+  town._input_Search_X = &WidgetBuilder::Input(search, "_input_Search_X", {-100, 0});
+  town._input_Search_Y = &WidgetBuilder::Input(search, "_input_Search_Y", {100, 0});
   Bind(WidgetBuilder::Button(search, "_btn_Search_Move", {0, -100}), self, &UITown::OnClickSearchPopupMoveButton);
   WidgetBuilder::Button(search, "_btn_Search_Close", {200, 100}).onClick.Add([self] {
     if (self) self->OnClickOpenSearchPopup(false);

@@ -34,4 +34,13 @@ engine::ui::Button& WidgetBuilder::Button(engine::GameObject& parent, std::strin
   return object.AddComponent<engine::ui::Button>();
 }
 
+engine::ui::InputField& WidgetBuilder::Input(engine::GameObject& parent, std::string name, engine::Vector2 position) {
+  engine::GameObject& field = Panel(parent, std::move(name));
+  static_cast<engine::ui::RectTransform&>(field.transform()).set_anchoredPosition(position);
+  field.AddComponent<engine::ui::Image>();
+  auto& input = field.AddComponent<engine::ui::InputField>();
+  input.set_textComponent(&Text(field, "Text"));
+  return input;
+}
+
 }  // namespace zarvo::vrell::Ui

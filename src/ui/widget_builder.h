@@ -6,6 +6,7 @@
 #include "platform/engine/vector2.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 
 namespace zarvo::vrell::Ui {
@@ -22,6 +23,9 @@ struct WidgetBuilder {
   // A button with an image to be hit, at a place of its own in its parent.
   static engine::ui::Button& Button(engine::GameObject& parent, std::string name,
                                     engine::Vector2 position = engine::Vector2::zero());
+  // A text entry with its image and its text, at a place of its own.
+  static engine::ui::InputField& Input(engine::GameObject& parent, std::string name,
+                                       engine::Vector2 position = engine::Vector2::zero());
 };
 
 }  // namespace zarvo::vrell::Ui
