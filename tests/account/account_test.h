@@ -10,6 +10,7 @@
 
 #include "devserver/dev_server.h"
 #include "src/net/protocol_serializer.h"
+#include "tests/peers/received_posts.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace account_test {
@@ -33,13 +34,7 @@ class AccountTest : public zarvo::vrell::testing::UiTest {
   // What the login server received on a path, decoded as T.
   template <class T>
   std::vector<T> Received(const std::string& path) const {
-    std::vector<T> received;
-    for (const auto& post : server.login.Posts()) {
-      if (post.path != path) continue;
-      auto decoded = Shared::ProtocolSerializer::Deserialize<T>(std::span(post.body));
-      if (decoded) received.push_back(std::move(decoded.value()));
-    }
-    return received;
+    return peers::ReceivedOn<T>(server.login, path);
   }
   // The targets of the world-hub calls, in order.
   std::vector<std::string> WorldCalls() const;

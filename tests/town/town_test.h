@@ -12,6 +12,7 @@
 #include "platform/engine/game_object.h"
 #include "src/core/command_mgr.h"
 #include "src/net/protocol_serializer.h"
+#include "tests/peers/received_posts.h"
 #include "src/town/game_town.h"
 #include "src/town/game_town_tiles.h"
 #include "src/town/ui_town.h"
@@ -54,13 +55,7 @@ class TownTest : public zarvo::vrell::testing::UiTest {
   // What the login server received on a path, decoded as T.
   template <class T>
   std::vector<T> Received(const std::string& path) const {
-    std::vector<T> received;
-    for (const auto& post : server.login.Posts()) {
-      if (post.path != path) continue;
-      auto decoded = Shared::ProtocolSerializer::Deserialize<T>(std::span(post.body));
-      if (decoded) received.push_back(std::move(decoded.value()));
-    }
-    return received;
+    return peers::ReceivedOn<T>(server.login, path);
   }
   std::size_t PostCount(const std::string& path) const;
 
