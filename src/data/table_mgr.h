@@ -4,13 +4,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/core/singleton.h"
 #include "src/data/config_data.h"
 #include "src/data/game_table_manager.h"
 #include "src/data/picture_address_local_table.h"
+#include "src/data/quest_table_base.h"
+#include "src/data/vq_ad_object_data.h"
+#include "src/data/vq_ad_state.h"
+#include "src/data/vq_ad_world_object_data.h"
 #include "src/data/webview_data.h"
+#include "src/net/messages/game_table_all.h"
+#include "src/net/messages/quest_spec.h"
 
 namespace zarvo::vrell::Table {
 
@@ -27,10 +34,37 @@ class TableMgr : public zarvo::vrell::Util::Singleton<TableMgr> {
   // it stay.
   bool SetBundleData(bool isLive);
 
+  // Whether the text holds a banned word of listBadWords: as typed, or with
+  // everything but Latin letters and Hangul syllables taken out, or with
+  // everything but Hangul consonants, hyphens and syllables taken out, so that
+  // spacing a word out does not hide it. Matching is exact, code unit by UTF-16
+  // code unit. Every text passes while the list is absent.
+  bool CheckBadWords(std::string_view input) const;
+
+  // Registers the client tables of a login reply's set, each made from its
+  // envelope, whose rows move into the table; then lets every table just made
+  // complete its indexes and groups the quest rows. A set without its
+  // configuration table registers nothing. An absent envelope keeps the table
+  // of an earlier login. False, with the reason logged, when a table cannot be
+  // made or joined: the registration ends there, the tables made before stay
+  // registered and the quest groups follow the registered quest table.
+  bool SetGameTableAllUpdate(Shared::GameTableAll& set);
+  // Groups the registered quest table's rows by quest group, in table order,
+  // in place of the groups of an earlier login.
+  void SetQuestData();
+  // The first row of the quest table, in table order, of that group and
+  // continue number; null when there is none.
+  const Shared::quest_spec* GetQuestData(std::int32_t group_id, std::int16_t continue_num) const;
+
   std::unique_ptr<GameTableManager> game_table_mgr;
   // The version every client table is made in; never raised.
   std::int32_t major_table_version = 0;
   std::map<std::int64_t, Data::PictureAddressLocalTable> picture_address_local_table;
+  // The quest rows of each quest group, in the order of the quest table; they
+  // point into quest_table_, which keeps them alive.
+  std::map<std::int32_t, std::vector<const Shared::quest_spec*>> dicQuestSpecDatas;
+  // The banned words; absent until the local tables are first loaded.
+  std::shared_ptr<std::vector<std::string>> listBadWords;
   // Absent until the local tables are first loaded; readers share the object.
   std::shared_ptr<Data::ConfigData> configData;
   // The server addresses of the built-in address list, in row order: the hub
@@ -42,10 +76,17 @@ class TableMgr : public zarvo::vrell::Util::Singleton<TableMgr> {
   std::vector<Data::WebviewData> listWebviewDatas;
   // The e-bike gauge's score steps, in file order.
   std::vector<std::int64_t> listScoreTotalValue;
+  // The partner-bank advert tables, rows in file order: the bank's slots and
+  // boards, and the advert surfaces in the world.
+  std::vector<Data::VqAdState> listVqAdStates;
+  std::vector<Data::VqAdObjectData> listVqAdsObjects;
+  std::vector<Data::VqAdWorldObjectData> listVqAdWorldObj;
 
  private:
   friend class zarvo::vrell::Util::Singleton<TableMgr>;
   TableMgr() = default;
+
+  std::shared_ptr<const Shared::QuestTableBase> quest_table_;
 };
 
 }  // namespace zarvo::vrell::Table

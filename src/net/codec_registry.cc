@@ -9,7 +9,16 @@
 #include "src/net/game_heartbeat_req.h"
 #include "src/net/http_action_result.h"
 #include "src/net/messages/economy_messages.h"
+#include "src/net/messages/bad_words_spec.h"
+#include "src/net/messages/config_unregister_spec.h"
+#include "src/net/messages/event_gift_spec.h"
+#include "src/net/messages/event_reward_spec.h"
+#include "src/net/messages/fishing_level_spec.h"
 #include "src/net/messages/fishing_messages.h"
+#include "src/net/messages/fishing_play_spec.h"
+#include "src/net/messages/fishing_result_spec.h"
+#include "src/net/messages/game_table_info_union.h"
+#include "src/net/messages/player_init_spec.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/quest_messages.h"
 #include "src/net/messages/server_records.h"
@@ -183,6 +192,16 @@ const Table& TheTable() {
     builder.Visit<Shared::GiftInfo>();
     builder.Visit<Shared::AutoBattleRewardData>();
     builder.Visit<Shared::Town_Data>();
+    // The static tables that travel in no message, and the table-info union.
+    builder.Visit<Shared::GameTableInfoBase>();
+    builder.Visit<Shared::FishingLevelTableInfo>();
+    builder.Visit<Shared::FishingPlayTableInfo>();
+    builder.Visit<Shared::FishingResultTableInfo>();
+    builder.Visit<Shared::Event_GiftTableInfo>();
+    builder.Visit<Shared::event_reward_spec>();
+    builder.Visit<Shared::config_unregister_spec>();
+    builder.Visit<Shared::player_init_spec>();
+    builder.Visit<Shared::bad_words_spec>();
     [&]<class... E>(std::type_identity<std::tuple<E...>>) {
       (builder.Visit<E>(), ...);
     }(std::type_identity<Shared::SharedEnums>{});

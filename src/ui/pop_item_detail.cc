@@ -21,9 +21,9 @@ void PopItemDetail::Build(engine::GameObject& root) {
 void PopItemDetail::OpenPopup(int item_index, engine::GameObject* item_Transform, const Shared::item_spec& spec) {
   const auto& texts = zarvo::vrell::Common::LocalizationMgr::Instance();
   _image_Popup_Icon->set_sprite(Util::GameResourceManager::Instance().GetItemIcon(spec.id));
-  _text_Item_Name->set_text(texts.GetTextOfId(spec.string_id_name));
+  _text_Item_Name->set_text(texts.GetTextOfId(spec.string_id_name.value_or("")));
   _text_Item_Type->set_text(Util::StringFormat::Format("({0})", texts.GetTextOfId(Shared::ToString(spec.type))));
-  _text_Item_Details->set_text(texts.GetTextOfId(spec.string_id_desc));
+  _text_Item_Details->set_text(texts.GetTextOfId(spec.string_id_desc.value_or("")));
   gameObject().SetActive(true);
 }
 

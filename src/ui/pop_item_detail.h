@@ -2,7 +2,7 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "src/data/item_spec.h"
+#include "src/net/messages/item_spec.h"
 #include "src/ui/ui_base.h"
 
 namespace zarvo::vrell::Ui::Common {

@@ -6,7 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "src/data/item_price_spec.h"
+#include "src/net/messages/item_price_spec.h"
 
 namespace zarvo::vrell::Ui::Common {
 

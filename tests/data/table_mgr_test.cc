@@ -56,9 +56,9 @@ Bytes TableSet() {
   w.WriteMapHeader(4);
   w.WriteString("major_table_version");
   w.WriteInteger(std::int32_t{3});
-  w.WriteString("config_table");
+  w.WriteString("unit_table");
   w.WriteMapHeader(1);
-  w.WriteString("spec");
+  w.WriteString("rows");
   w.WriteArrayHeader(2);
   w.WriteMapHeader(1);
   w.WriteString("x");

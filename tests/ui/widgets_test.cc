@@ -91,7 +91,7 @@ class StepperTest : public WidgetsTest {
  protected:
   StepperTest() : stepper(UI_InputFieldScript::Build(Screen("stepper"))) {}
 
-  void Open(int max) { stepper.SetData(10001, Shared::item_price_spec{10001, 250}, max); }
+  void Open(int max) { stepper.SetData(10001, Shared::item_price_spec{.item_id = 10001, .price = 250}, max); }
   static std::string Count() { return TextAt("stepper/input_Sell_Count/Text"); }
   static std::string Price() { return TextAt("stepper/txt_Expect_Gold"); }
   static engine::ui::InputField& Field() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -13,7 +14,18 @@ namespace Shared {
 // The envelope in which one static table travels: its rows, then its version
 // and group. The client builds its tables in its own version and group, so it
 // keeps these two as they came and reads them nowhere.
+// Polymorphic so that a value held as the base is written as its own envelope
+// (the table-info union).
 struct GameTableInfoBase {
+  static constexpr std::string_view kTypeName = "GameTableInfoBase";
+
+  GameTableInfoBase() = default;
+  GameTableInfoBase(const GameTableInfoBase&) = default;
+  GameTableInfoBase(GameTableInfoBase&&) = default;
+  GameTableInfoBase& operator=(const GameTableInfoBase&) = default;
+  GameTableInfoBase& operator=(GameTableInfoBase&&) = default;
+  virtual ~GameTableInfoBase() = default;
+
   std::int32_t table_version = 0;
   eStaticTableGroup group = eStaticTableGroup::None;
 };
@@ -26,7 +38,22 @@ struct GameTableInfo_List : GameTableInfoBase {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("rows", &GameTableInfo_List::rows), Field("table_version", &GameTableInfoBase::table_version),
+    return std::tuple{Field("rows", &GameTableInfo_List::rows),
+                      Field("table_version", &GameTableInfoBase::table_version),
+                      Field("group", &GameTableInfoBase::group)};
+  }
+};
+
+// The envelope of a table of a single row; a concrete envelope derives from it
+// with its row type and names itself (kTypeName).
+template <class TSpec>
+struct GameTableInfo_Spec : GameTableInfoBase {
+  std::optional<TSpec> spec;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple{Field("spec", &GameTableInfo_Spec::spec),
+                      Field("table_version", &GameTableInfoBase::table_version),
                       Field("group", &GameTableInfoBase::group)};
   }
 };

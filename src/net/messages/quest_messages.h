@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "src/net/action_result_base.h"
 #include "src/net/field.h"
@@ -14,6 +18,44 @@
 //     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
+
+// One quest-man's current step, as the server keeps it.
+struct QuestMan_Data {
+  static constexpr std::string_view kTypeName = "QuestMan_Data";
+
+  std::uint8_t qman_no = 0;
+  // One flag per quiz answer given, "1" right or "0" wrong, each followed by ';'.
+  std::optional<std::string> quiz_answer;
+  std::int32_t group_id = 0;
+  std::int16_t continue_num = 0;
+  std::int32_t progress_value = 0;
+  // 0 offered, 1 ongoing, 2 reward waiting, 3 complete; one byte on the wire.
+  std::uint8_t state = 0;
+  std::int16_t pos = 0;  // the spot where the quest-man stands
+
+  QuestMan_Data() = default;
+  QuestMan_Data(std::uint8_t qman_no_value, std::int32_t group_id_value, std::int16_t continue_num_value,
+                std::optional<std::string> quiz_answer_value, std::int32_t progress_value_value,
+                std::uint8_t state_value, std::int16_t pos_value)
+      : qman_no(qman_no_value),
+        quiz_answer(std::move(quiz_answer_value)),
+        group_id(group_id_value),
+        continue_num(continue_num_value),
+        progress_value(progress_value_value),
+        state(state_value),
+        pos(pos_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple{Field("qman_no", &QuestMan_Data::qman_no),
+                      Field("quiz_answer", &QuestMan_Data::quiz_answer),
+                      Field("group_id", &QuestMan_Data::group_id),
+                      Field("continue_num", &QuestMan_Data::continue_num),
+                      Field("progress_value", &QuestMan_Data::progress_value),
+                      Field("state", &QuestMan_Data::state),
+                      Field("pos", &QuestMan_Data::pos)};
+  }
+};
 
 // Asks for the whole quest state.
 struct Quest_InfoReq final : HubRequestOf<"Quest_InfoReq", eProtocolType::Quest_InfoReq> {};

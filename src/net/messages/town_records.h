@@ -33,6 +33,25 @@ struct Town_Position {
   }
 };
 
+// A parcel the server recommends.
+struct Town_RecommendData {
+  static constexpr std::string_view kTypeName = "Town_RecommendData";
+
+  std::uint16_t area = 0;  // 0..7
+  std::uint16_t x = 0;
+  std::uint16_t y = 0;
+
+  Town_RecommendData() = default;
+  Town_RecommendData(std::uint16_t area_value, std::uint16_t x_value, std::uint16_t y_value)
+      : area(area_value), x(x_value), y(y_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple{Field("area", &Town_RecommendData::area), Field("x", &Town_RecommendData::x),
+                      Field("y", &Town_RecommendData::y)};
+  }
+};
+
 // A sold parcel. Its keys put x and y before area, unlike Town_Position.
 struct Town_Data {
   static constexpr std::string_view kTypeName = "Town_Data";

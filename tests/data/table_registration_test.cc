@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "src/core/singleton.h"
+#include "src/data/client_table.h"
+#include "src/data/game_table_base.h"
+#include "src/data/table_mgr.h"
+#include "src/net/messages/game_table_all.h"
+
+namespace zarvo::vrell::Table {
+namespace {
+
+using Shared::GameTableAll;
+using Shared::quest_spec;
+
+// An envelope as the servers fill it: no rows yet, or a fresh single row, in
+// the servers' version and group.
+template <class TInfo>
+void Fill(std::optional<TInfo>& info) {
+  info.emplace();
+  info->table_version = 7;
+  info->group = Shared::eStaticTableGroup::Server;
+  if constexpr (requires { info->rows; }) {
+    info->rows.emplace();
+  } else {
+    info->spec.emplace();
+  }
+}
+void Fill(std::int32_t&) {}
+
+// Every member of the set present.
+GameTableAll FullSet() {
+  GameTableAll set;
+  std::apply([&](const auto&... field) { (Fill(set.*field.member), ...); }, GameTableAll::Fields());
+  return set;
+}
+
+quest_spec Quest(std::int32_t id, std::int32_t group, std::int16_t continue_num) {
+  quest_spec row;
+  row.quest_id = id;
+  row.quest_group = group;
+  row.quest_continue_num = continue_num;
+  return row;
+}
+
+GameTableAll SetWithQuests(std::vector<quest_spec> quests) {
+  GameTableAll set = FullSet();
+  set.quest_table->rows = std::move(quests);
+  return set;
+}
+
+class TableRegistrationTest : public ::testing::Test {
+ protected:
+  ~TableRegistrationTest() override {
+    Util::SingletonRegistry::ReleaseAll();
+    Shared::GameTableBase<>::Clear();
+  }
+
+  TableMgr& mgr = TableMgr::Instance();
+};
+
+template <class... T>
+struct Tables {};
+using ClientTables =
+    Tables<ItemTable, ConfigTownTable, Item_PriceTable, GoodsTable, AvatarSkillTable, AvatarLevelTable, AvatarTable,
+           CommonLandTable, TownValidInfoTable, BuildingInfoTable, RoomInfoTable, QuestTable, QuizTable,
+           PictureAddressTable, QuestManTable, BuffTable, TrailSpotTable, QuestEventTable, ConfigTable,
+           ConfigQuestTable, Inventory_LevelTable, AvatarPriceTable, Fishing_SpotTable, RankingTypeToFishTable,
+           EBike_SpotTable, Event_InfoTable, ConfigFishSyntheticTable, FishSynthetic_Table, House_ObjectTable>;
+
+template <class... T>
+void ExpectRegisteredInTheClientsVersionAndGroup(const GameTableManager& registry, Tables<T...>) {
+  (
+      [&] {
+        const auto table = registry.Get<T>();
+        ASSERT_NE(table, nullptr) << typeid(T).name();
+        EXPECT_EQ(registry.Get<typename T::TableParent>(), table);
+        EXPECT_EQ(table->_table_version, 0);
+        EXPECT_EQ(table->_static_table_group, Shared::eStaticTableGroup::Common);
+      }(),
+      ...);
+}
+
+TEST_F(TableRegistrationTest, RegistersTheTwentyNineClientTablesOfASetAndNoOther) {
+  GameTableAll set = FullSet();
+  ASSERT_TRUE(mgr.SetGameTableAllUpdate(set));
+  ExpectRegisteredInTheClientsVersionAndGroup(*mgr.game_table_mgr, ClientTables{});
+  EXPECT_EQ(mgr.game_table_mgr->_tables.size(), 29u);
+  // The e-bike result table travels in the set but the client builds none.
+  EXPECT_EQ(mgr.game_table_mgr->Get<EBike_ResultTable>(), nullptr);
+}
+
+TEST_F(TableRegistrationTest, ASetWithoutItsConfigurationTableLeavesTheRegistryAsItIs) {
+  GameTableAll first = SetWithQuests({Quest(1, 5, 1)});
+  ASSERT_TRUE(mgr.SetGameTableAllUpdate(first));
+  const auto quests = mgr.game_table_mgr->Get<QuestTable>();
+
+  GameTableAll second = SetWithQuests({Quest(9, 6, 1)});
+  second.config_table.reset();
+  EXPECT_TRUE(mgr.SetGameTableAllUpdate(second));
+  EXPECT_EQ(mgr.game_table_mgr->Get<QuestTable>(), quests);
+  ASSERT_EQ(mgr.dicQuestSpecDatas.size(), 1u);
+  EXPECT_EQ(mgr.dicQuestSpecDatas.at(5).size(), 1u);
+}
+
+TEST_F(TableRegistrationTest, GroupsTheQuestRowsInTableOrderAndFindsAStep) {
+  GameTableAll set = SetWithQuests({Quest(1, 5, 1), Quest(2, 6, 1), Quest(3, 5, 2), Quest(4, 5, 3)});
+  ASSERT_TRUE(mgr.SetGameTableAllUpdate(set));
+
+  const auto& group = mgr.dicQuestSpecDatas.at(5);
+  ASSERT_EQ(group.size(), 3u);
+  EXPECT_EQ(group[1]->quest_continue_num, 2);
+  EXPECT_EQ(group[1]->quest_id, 3);
+  EXPECT_EQ(mgr.dicQuestSpecDatas.at(6).size(), 1u);
+
+  const quest_spec* step = mgr.GetQuestData(5, 3);
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->quest_id, 4);
+  // The row is the quest table's own.
+  EXPECT_EQ(step, mgr.game_table_mgr->Get<QuestTable>()->TryGet(4));
+  EXPECT_EQ(mgr.GetQuestData(5, 4), nullptr);
+  EXPECT_EQ(mgr.GetQuestData(7, 1), nullptr);
+}
+
+// A later login's quest table replaces the groups, instead of appending its
+// rows behind those of the first.
+TEST_F(TableRegistrationTest, ASecondLoginRegroupsTheQuestsOfItsOwnTable) {
+  GameTableAll first = SetWithQuests({Quest(1, 5, 1), Quest(2, 5, 2)});
+  ASSERT_TRUE(mgr.SetGameTableAllUpdate(first));
+  GameTableAll second = SetWithQuests({Quest(11, 5, 1)});
+  ASSERT_TRUE(mgr.SetGameTableAllUpdate(second));
+
+  ASSERT_EQ(mgr.dicQuestSpecDatas.at(5).size(), 1u);
+  EXPECT_EQ(mgr.dicQuestSpecDatas.at(5)[0]->quest_id, 11);
+  EXPECT_EQ(mgr.GetQuestData(5, 2), nullptr);
+}
+
+TEST_F(TableRegistrationTest, ATableThatCannotBeMadeEndsTheRegistrationAndKeepsTheTablesBeforeIt) {
+  GameTableAll set = FullSet();
+  set.room_info_table->rows->resize(2);  // two rows under key 0
+  EXPECT_FALSE(mgr.SetGameTableAllUpdate(set));
+  EXPECT_NE(mgr.game_table_mgr->Get<BuildingInfoTable>(), nullptr);
+  EXPECT_EQ(mgr.game_table_mgr->Get<RoomInfoTable>(), nullptr);
+  EXPECT_EQ(mgr.game_table_mgr->Get<QuestTable>(), nullptr);
+}
+
+TEST_F(TableRegistrationTest, AJoinThatFailsIsReportedAndTheGroupsStayUsable) {
+  GameTableAll set = SetWithQuests({Quest(1, 5, 1), Quest(2, 5, 1)});  // one step twice
+  EXPECT_FALSE(mgr.SetGameTableAllUpdate(set));
+  EXPECT_NE(mgr.game_table_mgr->Get<QuestTable>(), nullptr);
+  ASSERT_EQ(mgr.dicQuestSpecDatas.at(5).size(), 2u);
+  EXPECT_EQ(mgr.GetQuestData(5, 1)->quest_id, 1);
+}
+
+TEST_F(TableRegistrationTest, AnAbsentEnvelopeKeepsTheTableOfAnEarlierLogin) {
+  GameTableAll first = FullSet();
+  ASSERT_TRUE(mgr.SetGameTableAllUpdate(first));
+  const auto items = mgr.game_table_mgr->Get<ItemTable>();
+  GameTableAll second = FullSet();
+  second.item_table.reset();
+  ASSERT_TRUE(mgr.SetGameTableAllUpdate(second));
+  EXPECT_EQ(mgr.game_table_mgr->Get<ItemTable>(), items);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::Table
