@@ -15,12 +15,17 @@ void WorldActor::Init() {
   sync_time = 0;
 }
 
-void WorldActor::SetDestPosition(const std::vector<Vector3>& pos_list, std::int32_t progress) {
+void FollowPath(const std::vector<Vector3>& pos_list, std::int32_t progress, std::vector<Vector3>& dest_pos_list,
+                std::int32_t& dest_pos_progress, Vector3& dest_pos) {
   dest_pos_progress = progress;
   dest_pos_list = pos_list;
   if (progress >= 0 && static_cast<std::size_t>(progress) < dest_pos_list.size()) {
     dest_pos = dest_pos_list[static_cast<std::size_t>(progress)];
   }
+}
+
+void WorldActor::SetDestPosition(const std::vector<Vector3>& pos_list, std::int32_t progress) {
+  FollowPath(pos_list, progress, dest_pos_list, dest_pos_progress, dest_pos);
 }
 
 void WorldActor::UpdateEnergy(float value) {

@@ -75,4 +75,10 @@ class WorldActor {
   float sync_speed = 0;  // catch-up speed added on the first path segment
 };
 
+// Takes a copy of `pos_list` into `dest_pos_list` and heads for point
+// `progress`; a progress that is no index of the path keeps the old target.
+// The one rule of every actor that walks a path.
+void FollowPath(const std::vector<Vector3>& pos_list, std::int32_t progress, std::vector<Vector3>& dest_pos_list,
+                std::int32_t& dest_pos_progress, Vector3& dest_pos);
+
 }  // namespace Shared

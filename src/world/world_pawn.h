@@ -12,16 +12,10 @@
 namespace Shared {
 
 // One avatar of the shared world: its actor, the state machine that steps it
-// and the control that writes its commands.
+// and the control that writes its commands. A pawn factory (PawnFactory)
+// assembles it.
 class WorldPawn : public BasePawn {
  public:
-  // Assembles the pawn: runs the actor's Init, hands it `actor_stat` (without
-  // one it keeps the fresh record of Init), gives actor and pawn the user id
-  // and the avatar record the avatar id, then binds the state machine and the
-  // control to the actor.
-  WorldPawn(std::int64_t user_id, std::uint32_t avatar_id, std::unique_ptr<WorldActor> actor,
-            std::shared_ptr<ActorStat> actor_stat);
-
   // The plain tick does nothing; the world steps a pawn with the form below.
   void FrameUpdate(float dt) override {}
   // One step of the state machine; extra_action (may be empty) hears of a

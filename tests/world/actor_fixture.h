@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "src/data/game_table_manager_base.h"
+#include "src/world/pawn_factory.h"
 #include "src/world/world_pawn.h"
 
 namespace world_test {
@@ -41,6 +45,23 @@ class RecordingActor : public Shared::WorldActor {
   int position_writes = 0;
 };
 
+// Builds player pawns around a recording actor, the way the shared factory
+// builds them around a plain one.
+class RecordingFactory : public Shared::PawnFactory {
+ public:
+  std::unique_ptr<Shared::WorldPawn> CreateWorldPawn(std::int64_t user_id, std::uint32_t avatar_id, std::uint16_t,
+                                                     const Shared::GameTableManagerBase&,
+                                                     std::shared_ptr<Shared::ActorStat> actor_stat) override {
+    auto recording = std::make_unique<RecordingActor>();
+    actor = recording.get();
+    auto pawn = NewWorldPawn(std::move(recording), user_id, avatar_id, std::move(actor_stat));
+    BindStateMachine(*pawn);
+    return pawn;
+  }
+
+  RecordingActor* actor = nullptr;  // the last one made
+};
+
 // A pawn of user 7 with a recording actor, walking at 5 in the open field
 // with energy 50 of 100, spending 1 and regaining 2 per second.
 class PawnTest : public ::testing::Test {
@@ -53,9 +74,9 @@ class PawnTest : public ::testing::Test {
     stat->recover_energy = 2;
     stat->recover_energy_home = 4;
     stat->room_type = Shared::eRoomtype::Field;
-    auto recording = std::make_unique<RecordingActor>();
-    actor = recording.get();
-    pawn = std::make_unique<Shared::WorldPawn>(7, 3, std::move(recording), stat);
+    RecordingFactory factory;
+    pawn = factory.CreateWorldPawn(7, 3, 1, Shared::GameTableManagerBase(), stat);
+    actor = factory.actor;
   }
 
   void Step(float dt, int times = 1) {

@@ -173,9 +173,9 @@ TEST_F(PawnTest, AssemblyBindsActorRecordAndStateMachine) {
 }
 
 TEST(WorldPawnTest, WithoutARecordTheActorKeepsItsFreshOne) {
-  Shared::WorldPawn pawn(1, 1, std::make_unique<WorldActor>(), nullptr);
-  ASSERT_NE(pawn.world_actor->actor_stat, nullptr);
-  EXPECT_EQ(pawn.world_actor->actor_stat->curr_energy, 100);
+  const auto pawn = Shared::PawnFactory().CreateWorldPawn(1, 1, 1, Shared::GameTableManagerBase(), nullptr);
+  ASSERT_NE(pawn->world_actor->actor_stat, nullptr);
+  EXPECT_EQ(pawn->world_actor->actor_stat->curr_energy, 100);
 }
 
 TEST_F(PawnTest, PositionPropertiesWriteOneComponentOfTheActor) {

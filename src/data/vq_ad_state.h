@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/date_time.h"
+
+namespace zarvo::vrell::Data {
+
+// A row of the local table "vq_ad_state": a slot of the bank building and the
+// advert board it shows.
+struct VqAdState {
+  std::int32_t id = 0;      // the slot number
+  std::int32_t banner = 0;  // the advert id of the board shown in the slot
+  bool isEvent = false;     // an event slot shows only inside its time window
+  engine::DateTime startTime;
+  engine::DateTime endTime;
+};
+
+}  // namespace zarvo::vrell::Data

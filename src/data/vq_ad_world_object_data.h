@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/vector3.h"
+
+namespace zarvo::vrell::Data {
+
+// A row of the local table "vq_ads_world_object": an advert surface on a
+// world object, found by the object's number.
+struct VqAdWorldObjectData {
+  std::int32_t id = 0;
+  bool activation = false;  // whether the object is shown at all
+  std::string strPath;      // the material shown on the surface
+  std::int32_t ad_type = 0;
+  engine::Vector3 pos;
+  engine::Vector3 rot;  // Euler angles in degrees
+  engine::Vector3 scale = engine::Vector3::one();
+};
+
+}  // namespace zarvo::vrell::Data
