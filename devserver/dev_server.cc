@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/dev_tables.h"
 #include "platform/engine/date_time.h"
 #include "src/net/protocol_serializer.h"
 #include "src/net/messages/economy_messages.h"
@@ -172,6 +173,7 @@ void DefaultScript(DevServer& server) {
     ack.nick = req->id;
     ack.world_addr = Shared::ServerAddress{world_url, 0};
     ack.chat_addr = Shared::ServerAddress{chat_url, 0};
+    ack.tables = DevTables();
     return PostAnswer::Of(Stamped(std::move(ack)));
   });
   server.login.Script("Session/Session_Check", [&accounts](const ReceivedPost& post) {

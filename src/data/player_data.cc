@@ -12,6 +12,8 @@
 #include "platform/prefs/protected_prefs.h"
 #include "src/core/game_manager.h"
 #include "src/core/sound_manager.h"
+#include "src/data/client_table.h"
+#include "src/data/game_datas.h"
 #include "src/data/table_mgr.h"
 #include "src/net/network_info.h"
 
@@ -226,9 +228,16 @@ void PlayerData::UpDateExp(std::uint8_t level, std::int64_t exp) {
   avatar->level = level;
 }
 
+std::int32_t PlayerData::SetFishCount() {
+  std::int32_t& count = Data::GameDatas::Instance().Fish_Table_All_Count;
+  if (count == 0) {
+    for (const auto& [row_id, row] : item_rows_) count += row.type == Shared::eItemType::Fish ? 1 : 0;
+  }
+  return count;
+}
+
 void PlayerData::CheckAchievement() {
-  std::size_t fish_kinds = 0;
-  for (const auto& [row_id, row] : item_rows_) fish_kinds += row.type == Shared::eItemType::Fish ? 1 : 0;
+  const std::int32_t fish_kinds = SetFishCount();
   if (fish_kinds == 0) return;
   // Single precision, as the servers reckon it: 4 of 5 kinds is exactly enough.
   if (static_cast<float>(fish_book.size()) / static_cast<float>(fish_kinds) >= 0.8f) SetAchievementData(1);
@@ -245,6 +254,13 @@ void PlayerData::SetAchievementData(const Shared::AchievementData& data) { achie
 
 void PlayerData::SetMyTownData(const Shared::Town_Position& position) {
   _tonw_Data = Shared::Town_Data(position.x, position.y, position.area, 1, nick);
+}
+
+void PlayerData::SetConfigQuestTable() {
+  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::ConfigQuestTable>();
+  if (!table || !table->Spec()) return;
+  NFT_start_date = table->Spec()->nft_domincard_start_date;
+  NFT_end_date = table->Spec()->nft_domincard_end_date;
 }
 
 std::int32_t PlayerData::GetGaugeCnt() const {

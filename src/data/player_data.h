@@ -9,9 +9,9 @@
 
 #include "platform/engine/date_time.h"
 #include "src/core/singleton.h"
-#include "src/data/item_spec.h"
 #include "src/data/web_records.h"
 #include "src/net/messages/gift_result.h"
+#include "src/net/messages/item_spec.h"
 #include "src/net/messages/session_messages.h"
 
 namespace zarvo::vrell::Data {
@@ -145,6 +145,10 @@ class PlayerData : public Util::Singleton<PlayerData> {
 
   void SetMyTownData(const Shared::Town_Position& position);
 
+  // Takes the identity card's NFT window from the registered quest
+  // configuration; without it the window stays as it was.
+  void SetConfigQuestTable();
+
   // The e-bike gauge's lit tanks: one more than the steps the total score
   // has passed, counted up to the first step above it; 1 when none is above.
   std::int32_t GetGaugeCnt() const;
@@ -183,6 +187,8 @@ class PlayerData : public Util::Singleton<PlayerData> {
   PlayerData() = default;
 
   Shared::GoodsData& Goods(std::uint32_t goods_id);
+  // The fish rows of the item table, counted once per run into the world data.
+  std::int32_t SetFishCount();
   void ChangeGoods(std::uint32_t goods_id, std::int64_t change);
 
   std::vector<std::uint32_t> goods_ids_;

@@ -9,6 +9,7 @@
 #include "src/data/game_datas.h"
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
 #include "src/data/web_records.h"
 #include "src/net/http_client.h"
 #include "src/net/network_info.h"
@@ -98,22 +99,27 @@ void GameStateLoginWeb::OnLoginFailed(const Shared::LoginAck& ack) {
   PlayerData::Instance().SetInitLoginData();
 }
 
-void GameStateLoginWeb::OnLoginSucceeded(const Shared::LoginAck& ack, const std::string& pw) {
+void GameStateLoginWeb::OnLoginSucceeded(Shared::LoginAck& ack, const std::string& pw) {
   PlayerData& player = PlayerData::Instance();
   player.SetLoginState(ack.login_state);
 
   auto& datas = Data::GameDatas::Instance();
-  datas.world_addr = ack.world_addr.value_or(Shared::ServerAddress{});
-  datas.chat_addr = ack.chat_addr.value_or(Shared::ServerAddress{});
+  datas.strGameServer_Addr = ack.world_addr.value_or(Shared::ServerAddress{});
+  datas.strChatServer_Addr = ack.chat_addr.value_or(Shared::ServerAddress{});
   auto& network = Network::NetworkInfo::Instance();
   const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
   if (settings == nullptr || settings->IsGameLive()) {
-    network.SetServerURl(datas.world_addr.ip.value_or(std::string()), datas.chat_addr.ip.value_or(std::string()));
+    network.SetServerURl(datas.strGameServer_Addr.ip.value_or(std::string()),
+                         datas.strChatServer_Addr.ip.value_or(std::string()));
   } else {
     network.SetServerURl(settings->GameURL, settings->ChatURL);
   }
+  if (ack.tables) Table::TableMgr::Instance().SetGameTableAllUpdate(*ack.tables);
   // An automatic sign-in keeps the session it was started from.
   network.SetNetworkInfo(ack, !_isAuto);
+  // Both read the tables just registered.
+  player.SetConfigQuestTable();
+  datas.SetTileInfo();
 
   Data::callAppLogIn record;
   record.webFunName = strFunc;

@@ -25,7 +25,7 @@ class GameStateLoginWeb : public GameStateBase {
 
  private:
   void OnLoginFailed(const Shared::LoginAck& ack);
-  void OnLoginSucceeded(const Shared::LoginAck& ack, const std::string& pw);
+  void OnLoginSucceeded(Shared::LoginAck& ack, const std::string& pw);
 
   std::string strPw;  // in memory only, until the reply arrives
   bool _isAuto = false;

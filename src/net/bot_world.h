@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/vector3.h"
+#include "src/net/messages/game_table_all.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/net_protocol_mgr1.h"
 
@@ -21,20 +22,24 @@ class BotPawn {
   virtual void FrameUpdate(float dt) = 0;
 };
 
-// What a load-test bot asks of the shared world: its pawn, the navigation,
-// and the world's requests and notifications. The world provides it at
-// assembly, so this library knows none of the world's types.
+// What a load-test bot asks of the client above the network: the table
+// manager, its pawn and the navigation. The world provides it at assembly,
+// so this library knows none of the world's types.
 class BotWorld {
  public:
   virtual ~BotWorld() = default;
 
-  // The road into the world, each with a reply to wait for.
-  virtual bool SendAvatarSelect(net::NetProtocolMgr1& net, std::uint32_t avatar_id,
-                                net::NetProtocolMgr1::AckAction done) = 0;
-  virtual bool SendRoomEnter(net::NetProtocolMgr1& net, std::uint32_t building_id,
-                             net::NetProtocolMgr1::AckAction done) = 0;
-  // A Player_MoveReq of `user_id` along the corners, with a reply to wait for.
-  virtual bool SendMove(net::NetProtocolMgr1& net, std::int64_t user_id, const std::vector<engine::Vector3>& corners) = 0;
+  // Registers the static tables of the bot's account login reply; their rows
+  // move into the tables.
+  virtual void SetGameTableAllUpdate(Shared::GameTableAll& tables) = 0;
+
+  // The road into the world, each with a reply to wait for; false when the
+  // request could not be sent.
+  virtual bool SendAvatarSelect(net::NetProtocolMgr1& net, std::uint32_t avatar_id, net::NetProtocolMgr1::AckAction done);
+  virtual bool SendRoomEnter(net::NetProtocolMgr1& net, std::uint32_t building_id, net::NetProtocolMgr1::AckAction done);
+  // A Player_MoveReq of `user_id` with the corners' x, y and z in corner
+  // order; its reply does nothing.
+  virtual bool SendMove(net::NetProtocolMgr1& net, std::int64_t user_id, const std::vector<engine::Vector3>& corners);
 
   // The pawn of the player `usn` entering view; none when the notification is
   // about someone else.

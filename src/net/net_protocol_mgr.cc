@@ -105,7 +105,7 @@ void NetProtocolMgr::OnGameEvent_OnClosed() {
   NetworkInfo::Instance().ResetGameServerData();
   GameManager::GameStateMgr::Instance().CloseSever();
   // The states read the mark in their closed handlers, so it clears only after them.
-  Data::GameDatas::Instance().isLogOutEvent = false;
+  Data::GameDatas::Instance()._isLogOutEvent = false;
   GameEvent_OnClosed.Invoke();
 }
 

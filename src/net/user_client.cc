@@ -33,6 +33,7 @@ UserClient::UserClient(std::int32_t number, BotWorld& world) : test_no(number), 
 void UserClient::OnLoginComplete(const std::string&, Shared::LoginAck& login, Shared::HttpActionResult&) {
   ack = std::move(login);
   net_state = kAccountLogin;
+  if (ack->tables) world_.SetGameTableAllUpdate(*ack->tables);
 
   net_info = std::make_unique<Network::NetworkInfo1>();
   net_info->Initialize();

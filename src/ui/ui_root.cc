@@ -221,7 +221,7 @@ bool UiRoot::UiActionBackEvent(engine::Transform* container) {
 
 void UiRoot::ShowExitPop(Action cancel) {
   const auto confirm = [] {
-    Data::GameDatas::Instance().isLogOutEvent = true;
+    Data::GameDatas::Instance()._isLogOutEvent = true;
     if (const Action& closeServer = CloseServerAction()) closeServer();
   };
   ShowPopup(E_UI_Popup_Kind::E_Popup_Double_Button_Double_Action, TextOf("Popup_Iayerback_Common_Title"),

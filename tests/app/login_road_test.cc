@@ -30,7 +30,10 @@
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/singleton.h"
+#include "src/data/client_table.h"
+#include "src/data/game_datas.h"
 #include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
 #include "src/data/web_records.h"
 #include "src/login/game_state_lobby.h"
 #include "src/login/game_state_title.h"
@@ -172,6 +175,13 @@ TEST_F(LoginRoadTest, TheRoadLeadsFromTheTitleIntoTheWorldWithBothHubLogins) {
   const auto account = server().accounts.AccountOf(key);
   ASSERT_TRUE(account) << "the manual sign-in stores the session it opened";
   EXPECT_EQ(account->id, kId);
+  // The login reply's tables are registered, in the client's own version.
+  const auto& tables = *Table::TableMgr::Instance().game_table_mgr;
+  ASSERT_NE(tables.Get<Table::BuildingInfoTable>(), nullptr);
+  EXPECT_NE(tables.Get<Table::BuildingInfoTable>()->TryGet(11), nullptr);
+  EXPECT_EQ(tables.Get<Table::AvatarSkillTable>()->_table_version, 0);
+  // The town grid is built from them: the devserver's street of four lots.
+  EXPECT_EQ(Data::GameDatas::Instance()._dicPopulations.at(0).y, 4);
 
   ASSERT_TRUE(ReachWorld());
   const auto world_logins = server().world.Calls("Player_LoginReq");

@@ -2,26 +2,15 @@
 
 #include <optional>
 
-#include "src/net/messages/world_requests.h"
-
 namespace net_test {
 
 using zarvo::vrell::net::NetProtocolMgr1;
 
-bool FlatWorld::SendAvatarSelect(NetProtocolMgr1& net, std::uint32_t avatar_id, NetProtocolMgr1::AckAction done) {
-  return net.Send<Shared::Avatar_SelectReq, Shared::Avatar_SelectAck>(Shared::Avatar_SelectReq(avatar_id),
-                                                                      std::move(done));
-}
-
-bool FlatWorld::SendRoomEnter(NetProtocolMgr1& net, std::uint32_t building_id, NetProtocolMgr1::AckAction done) {
-  return net.Send<Shared::Room_EnterRoomReq, Shared::Room_EnterRoomAck>(
-      Shared::Room_EnterRoomReq(building_id, std::nullopt), std::move(done));
-}
+void FlatWorld::SetGameTableAllUpdate(Shared::GameTableAll&) { ++table_sets; }
 
 bool FlatWorld::SendMove(NetProtocolMgr1& net, std::int64_t user_id, const std::vector<engine::Vector3>& corners) {
   ++move_requests;
-  const bool sent = net.Send<Shared::Player_MoveReq, Shared::Player_MoveAck>(Shared::Player_MoveReq(corners, user_id),
-                                                                             [](Shared::ActionResultBase&) {});
+  const bool sent = BotWorld::SendMove(net, user_id, corners);
   moves_sent += sent ? 1 : 0;
   return sent;
 }

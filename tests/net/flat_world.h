@@ -11,7 +11,7 @@ namespace net_test {
 
 // The shared world as the load-test bots see it, without the world: an open
 // plane where every path is a straight line and pawns that stay where they
-// are put. Each bot has a pawn for its own player only and handles only that
+// are put, and no tables. Each bot has a pawn for its own player only and handles only that
 // player's moves. It counts what the bots did.
 class FlatWorld : public zarvo::vrell::World::BotWorld {
  public:
@@ -23,10 +23,7 @@ class FlatWorld : public zarvo::vrell::World::BotWorld {
     bool returning_home = false;
   };
 
-  bool SendAvatarSelect(zarvo::vrell::net::NetProtocolMgr1& net, std::uint32_t avatar_id,
-                        zarvo::vrell::net::NetProtocolMgr1::AckAction done) override;
-  bool SendRoomEnter(zarvo::vrell::net::NetProtocolMgr1& net, std::uint32_t building_id,
-                     zarvo::vrell::net::NetProtocolMgr1::AckAction done) override;
+  void SetGameTableAllUpdate(Shared::GameTableAll& tables) override;
   bool SendMove(zarvo::vrell::net::NetProtocolMgr1& net, std::int64_t user_id,
                 const std::vector<engine::Vector3>& corners) override;
   std::unique_ptr<zarvo::vrell::World::BotPawn> CreatePlayer(const Shared::Player_EnterNoti& noti,
@@ -35,6 +32,7 @@ class FlatWorld : public zarvo::vrell::World::BotWorld {
   std::optional<std::vector<engine::Vector3>> CalculatePath(const engine::Vector3& from,
                                                             const engine::Vector3& to) override;
 
+  std::int64_t table_sets = 0;      // login replies' table sets handed over
   std::int64_t move_requests = 0;  // paths handed to SendMove
   std::int64_t moves_sent = 0;     // of those, the ones the hub took
   std::int64_t moves_handled = 0;  // move notifications of the bots' own players

@@ -185,14 +185,14 @@ TEST_F(NetProtocolMgrTest, ALostWorldHubResetsThatHubAndTellsTheCurrentState) {
   ASSERT_TRUE(SendLogin());
   ASSERT_TRUE(SendChatLogin());
   SignalrClient* lost = info.game_server.get();
-  zarvo::vrell::Data::GameDatas::Instance().isLogOutEvent = true;
+  zarvo::vrell::Data::GameDatas::Instance()._isLogOutEvent = true;
 
   server.world.Close(server.world.Connections().front());
   ASSERT_TRUE(RunUntil([&] { return !order.empty(); }));
   Settle();
   EXPECT_EQ(order, std::vector<std::string>{"event, state told 1"});
   EXPECT_TRUE(state->log_out_mark_seen);
-  EXPECT_FALSE(zarvo::vrell::Data::GameDatas::Instance().isLogOutEvent);
+  EXPECT_FALSE(zarvo::vrell::Data::GameDatas::Instance()._isLogOutEvent);
   EXPECT_NE(info.game_server.get(), lost);
   EXPECT_TRUE(info.game_server->IsClosed());  // a new client, not connected
   EXPECT_FALSE(mgr.Mute);

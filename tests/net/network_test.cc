@@ -21,7 +21,7 @@ using zarvo::vrell::Network::NetworkInfo;
 
 void RecordingState::OnClosedGameServer() {
   ++closed;
-  log_out_mark_seen = zarvo::vrell::Data::GameDatas::Instance().isLogOutEvent;
+  log_out_mark_seen = zarvo::vrell::Data::GameDatas::Instance()._isLogOutEvent;
 }
 
 NetworkTest::NetworkTest() {

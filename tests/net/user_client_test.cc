@@ -92,6 +92,7 @@ TEST_F(UserClientTest, ABotWalksTheRoadIntoTheWorldAndMoves) {
   EXPECT_EQ(bot.net_state, UserClient::kInRoom);
   EXPECT_TRUE(bot.ready);
   EXPECT_EQ(bot.usn, 1000);
+  EXPECT_EQ(world.table_sets, 1) << "the account login's tables are handed to the table manager";
 
   const auto calls = server.world.Calls();
   ASSERT_GE(calls.size(), 4u);

@@ -155,11 +155,11 @@ TEST_F(PopupTest, TheExitQuestionLogsOutOnConfirmAndRunsTheCancelOtherwise) {
   EXPECT_EQ(TextAt("uiParentPopup/Ui_PopupLayerBack/txtMessage"), "Leave the game?");
   ASSERT_TRUE(Click("uiParentPopup/Ui_PopupLayerBack/btnDoubleCancel"));
   EXPECT_EQ(steps, (Steps{"stay"}));
-  EXPECT_FALSE(Data::GameDatas::Instance().isLogOutEvent);
+  EXPECT_FALSE(Data::GameDatas::Instance()._isLogOutEvent);
 
   root->ShowExitPop();
   ASSERT_TRUE(Click("uiParentPopup/Ui_PopupLayerBack/btnDoubleOk"));
-  EXPECT_TRUE(Data::GameDatas::Instance().isLogOutEvent);
+  EXPECT_TRUE(Data::GameDatas::Instance()._isLogOutEvent);
   EXPECT_EQ(closed, 1);
 }
 

@@ -1,0 +1,101 @@
+#include "devserver/dev_tables.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+namespace {
+
+template <class TInfo, class TRows>
+std::optional<TInfo> ListOf(TRows rows) {
+  TInfo info;
+  info.table_version = 1;
+  info.group = Shared::eStaticTableGroup::Server;
+  info.rows = std::move(rows);
+  return info;
+}
+
+template <class TInfo, class TSpec>
+std::optional<TInfo> SpecOf(TSpec spec) {
+  TInfo info;
+  info.table_version = 1;
+  info.group = Shared::eStaticTableGroup::Server;
+  info.spec = std::move(spec);
+  return info;
+}
+
+Shared::avatar_skill_spec Skill(std::uint8_t no, Shared::eAvatarSkillType type, std::int64_t v1, std::int64_t v2, std::int64_t v3, std::int64_t v4) {
+  Shared::avatar_skill_spec row;
+  row.no = no;
+  row.type = type;
+  row.value_1 = v1;
+  row.value_2 = v2;
+  row.value_3 = v3;
+  row.value_4 = v4;
+  return row;
+}
+
+Shared::avatar_level_spec Level(std::uint16_t level, std::int64_t exp, std::int64_t sumexp) {
+  Shared::avatar_level_spec row;
+  row.no = level;
+  row.level = level;
+  row.exp = exp;
+  row.sumexp = sumexp;
+  row.weight_energy = static_cast<float>(level - 1);
+  return row;
+}
+
+}  // namespace
+
+Shared::GameTableAll DevTables() {
+  Shared::GameTableAll set;
+  set.major_table_version = 1;
+  set.config_table = SpecOf<Shared::ConfigTableInfo>(Shared::config_spec{});
+  // Energy: maximum, use, recovery and recovery at home; speed; fishing.
+  set.avatar_skill_table = ListOf<Shared::AvatarSkillTableInfo>(
+      std::vector{Skill(1, Shared::eAvatarSkillType::Energy, 100, 1, 2, 5),
+                  Skill(2, Shared::eAvatarSkillType::Speed, 5, 0, 0, 0),
+                  Skill(3, Shared::eAvatarSkillType::Fishing, 10, 0, 0, 0)});
+  set.avatar_level_table = ListOf<Shared::AvatarLevelTableInfo>(
+      std::vector{Level(1, 0, 0), Level(2, 100, 100), Level(3, 200, 300)});
+  Shared::buff_spec province;
+  province.no = 1;
+  province.type = Shared::eBuffType::Province;
+  province.energy_up = 20;
+  province.speed_up = 1;
+  province.fishing_up = 5;
+  set.buff_table = ListOf<Shared::BuffTableInfo>(std::vector{province});
+  // The town square (building 11) and the world around it.
+  Shared::room_info_spec square;
+  square.id = 1;
+  square.type = Shared::eRoomtype::Field;
+  set.room_info_table = ListOf<Shared::RoomInfoTableInfo>(std::vector{square});
+  Shared::building_info_spec world;
+  world.id = 11;
+  world.room_id = 1;
+  set.building_info_table = ListOf<Shared::BuildingInfoTableInfo>(std::vector{world});
+  // One small area with a street of four lots and a common garden.
+  Shared::config_town_spec town;
+  town.area_0_max_x = 8;
+  town.area_0_max_y = 4;
+  set.config_town_table = SpecOf<Shared::ConfigTownTableInfo>(town);
+  Shared::town_valid_info_spec lots;
+  lots.area = 0;
+  lots.y = 1;
+  lots.begin_x = 1;
+  lots.end_x = 5;
+  set.town_valid_info_table = ListOf<Shared::TownValidInfoTableInfo>(std::vector{lots});
+  Shared::common_land_spec garden;
+  garden.area = 0;
+  garden.y = 2;
+  garden.begin_x = 5;
+  garden.end_x = 7;
+  set.common_land_table = ListOf<Shared::CommonLandTableInfo>(std::vector{garden});
+  set.config_quest_table = SpecOf<Shared::ConfigQuestTableInfo>(Shared::config_quest_spec{});
+  return set;
+}
+
+}  // namespace devserver

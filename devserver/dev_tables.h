@@ -1,0 +1,12 @@
+#pragma once
+
+#include "src/net/messages/game_table_all.h"
+
+namespace devserver {
+
+// The static tables the devserver's login reply carries: a small town with
+// the rows the client's stat rules, rooms and town map read, in the servers'
+// own version and group.
+Shared::GameTableAll DevTables();
+
+}  // namespace devserver
