@@ -1,6 +1,7 @@
 #include "app/network_assembly.h"
 
 #include "platform/engine/game_object.h"
+#include "src/data/game_datas.h"
 #include "src/data/table_mgr.h"
 #include "src/net/http_client.h"
 #include "src/net/net_protocol_mgr.h"
@@ -30,6 +31,7 @@ void NetworkAssembly::InstallUi() {
   ui.closeLoading = [] {
     if (UiRoot::inst) UiRoot::inst->CloseLoading();
   };
+  ui.clearLogOutEvent = [] { Data::GameDatas::Instance()._isLogOutEvent = false; };
   ui.showNetErrorPopup = [](Shared::eError error) {
     if (UiRoot::inst) UiRoot::inst->ShowNetErrorPopup(error);
   };

@@ -1,7 +1,6 @@
 #include "src/net/net_protocol_mgr.h"
 
 #include "src/core/game_state_mgr.h"
-#include "src/data/game_datas.h"
 #include "src/net/network_ui.h"
 
 namespace zarvo::vrell::net {
@@ -105,7 +104,7 @@ void NetProtocolMgr::OnGameEvent_OnClosed() {
   NetworkInfo::Instance().ResetGameServerData();
   GameManager::GameStateMgr::Instance().CloseSever();
   // The states read the mark in their closed handlers, so it clears only after them.
-  Data::GameDatas::Instance()._isLogOutEvent = false;
+  Network::NetworkUi::Current().ClearLogOutEvent();
   GameEvent_OnClosed.Invoke();
 }
 

@@ -21,9 +21,13 @@ class NetworkUi : public engine::EngineService {
   std::function<void(const std::string& title, const std::string& message)> showSingleWarringPop;
   std::function<void(const std::string& title, const std::string& message, std::function<void()> action)>
       showSingleWarringPopWithAction;
+  // Clears the world data's logout mark, which lives above this library, once
+  // the states have heard of a world-hub close.
+  std::function<void()> clearLogOutEvent;
 
   void ShowLoading() const { Call(showLoading); }
   void CloseLoading() const { Call(closeLoading); }
+  void ClearLogOutEvent() const { Call(clearLogOutEvent); }
   void ShowNetErrorPopup(Shared::eError error) const { Call(showNetErrorPopup, error); }
   void ShowSingleWarringPop(const std::string& title, const std::string& message) const {
     Call(showSingleWarringPop, title, message);

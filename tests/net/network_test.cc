@@ -31,6 +31,7 @@ NetworkTest::NetworkTest() {
   auto& ui = zarvo::vrell::Network::NetworkUi::Current();
   ui.showLoading = [this] { screen.push_back("loading"); };
   ui.closeLoading = [this] { screen.push_back("closeLoading"); };
+  ui.clearLogOutEvent = [] { zarvo::vrell::Data::GameDatas::Instance()._isLogOutEvent = false; };
   ui.showNetErrorPopup = [this](Shared::eError error) {
     screen.push_back("error " + std::to_string(static_cast<int>(error)));
   };
