@@ -11,6 +11,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
 #include "src/core/game_manager.h"
+#include "src/core/game_state_mgr.h"
 #include "src/core/sound_manager.h"
 #include "src/data/client_table.h"
 #include "src/data/game_datas.h"
@@ -224,8 +225,39 @@ void PlayerData::UpDateExp(std::uint8_t level, std::int64_t exp) {
   Shared::AvatarData* avatar = GetMyAvatar();
   if (!avatar) return;
   avatar->exp = exp;
-  if (avatar->level != level) PlaySound(GameManager::SoundManager::Name_LvUp);
+  if (avatar->level != level) {
+    if (showLevelUp) showLevelUp(level);
+    PlaySound(GameManager::SoundManager::Name_LvUp);
+    if (refreshActorLevel && GameManager::GameStateMgr::Instance().game_state == GameManager::STATE_WORLD) {
+      refreshActorLevel(id, level);
+    }
+  }
   avatar->level = level;
+}
+
+namespace {
+
+// value_1 of the avatar skill plus the level row's weight, truncated.
+template <auto Weight>
+std::int64_t LevelValue(Shared::eAvatarSkillType skill, std::uint8_t level) {
+  const auto& registry = *Table::TableMgr::Instance().game_table_mgr;
+  const auto skills = registry.Get<Table::AvatarSkillTable>();
+  const Shared::avatar_skill_spec* base = skills ? skills->TryGet(skill) : nullptr;
+  if (!base) return 0;
+  const auto levels = registry.Get<Table::AvatarLevelTable>();
+  const Shared::avatar_level_spec* row = levels ? levels->TryGet(level) : nullptr;
+  const float weight = row ? row->*Weight : 0.0f;
+  return static_cast<std::int64_t>(static_cast<double>(base->value_1) + weight);
+}
+
+}  // namespace
+
+std::int64_t PlayerData::GetEnergy(std::uint8_t level) const {
+  return LevelValue<&Shared::avatar_level_spec::weight_energy>(Shared::eAvatarSkillType::Energy, level);
+}
+
+std::int64_t PlayerData::GetSpeed(std::uint8_t level) const {
+  return LevelValue<&Shared::avatar_level_spec::weight_speed>(Shared::eAvatarSkillType::Speed, level);
 }
 
 std::int32_t PlayerData::SetFishCount() {

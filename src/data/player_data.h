@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -133,9 +134,20 @@ class PlayerData : public Util::Singleton<PlayerData> {
   Shared::AvatarData* GetMyAvatar();
   // That first key, or 1 when there is no avatar.
   std::uint32_t GetMyAvatarKey() const;
-  // Sets the current avatar's experience and level; a new level plays the
-  // level-up sound.
+  // Sets the current avatar's experience and level. A new level shows the
+  // level-up panel, plays the level-up sound and, in the world, refreshes the
+  // player's own actor.
   void UpDateExp(std::uint8_t level, std::int64_t exp);
+  // The maximum energy and the speed at a level: the base of the avatar
+  // skills plus the level's weight, truncated toward zero; the base alone
+  // when the level has no row, 0 without the skill table.
+  std::int64_t GetEnergy(std::uint8_t level) const;
+  std::int64_t GetSpeed(std::uint8_t level) const;
+
+  // What a level-up shows above this library; the screens and the world
+  // install them at assembly, and one not installed shows nothing.
+  std::function<void(std::uint8_t level)> showLevelUp;
+  std::function<void(std::int64_t user_id, std::uint8_t level)> refreshActorLevel;
 
   // The fishing-god rule: at least 80 % of the fish kinds in the fish book.
   void CheckAchievement();

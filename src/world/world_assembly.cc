@@ -4,8 +4,12 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/video_player.h"
 #include "src/core/hierarchy_mgr.h"
+#include "src/data/player_data.h"
+#include "src/ui/pop_effect.h"
+#include "src/ui/ui_root.h"
 #include "src/world/game_state_world.h"
 #include "src/world/game_world.h"
+#include "src/world/world_actor_mgr.h"
 
 namespace zarvo::vrell::World {
 
@@ -25,6 +29,26 @@ void WorldAssembly::Assemble() {
   });
   // Takes the main camera and puts the player away until a video plays.
   world.SetInit();
+
+  InstallLevelUp();
+}
+
+void WorldAssembly::InstallLevelUp() {
+  auto& player = Player::PlayerData::Instance();
+  Ui::Common::PopEffect::SetLevelEnergySource([](std::uint8_t level) {
+    const auto& data = Player::PlayerData::Instance();
+    return Ui::Common::PopEffect::LevelEnergy{data.GetEnergy(0), data.GetEnergy(level)};
+  });
+  player.showLevelUp = [](std::uint8_t level) {
+    if (!Ui::UiRoot::inst) return;
+    // The HUD takes the new level when the player confirms the panel.
+    if (auto* pop = Ui::UiRoot::inst->GetOpenUi<Ui::Common::PopEffect>(Common::Ui_Type::Ui_Effect_Popup)) {
+      pop->SetLvUpData(level, [] {});
+    }
+  };
+  player.refreshActorLevel = [](std::int64_t user_id, std::uint8_t level) {
+    GameManager::WorldActorMgr::Instance().RefreshActorLv(user_id, level);
+  };
 }
 
 }  // namespace zarvo::vrell::World

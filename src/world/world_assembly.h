@@ -8,6 +8,10 @@ struct WorldAssembly {
   // the main camera, and Game_World with its full-screen video player, whose
   // end of playback leads back to the world. The state roots are made first.
   static void Assemble();
+  // A level-up of the player data shows the effect pop-up's level-up panel
+  // with the energies of the new level and, in the world, refreshes the
+  // player's own actor.
+  static void InstallLevelUp();
 };
 
 }  // namespace zarvo::vrell::World

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "src/core/game_state_mgr.h"
+#include "src/data/player_data.h"
+#include "src/ui/pop_effect.h"
+#include "src/world/world_actor_mgr.h"
+#include "src/world/world_assembly.h"
+#include "tests/world/pooled_world_fixture.h"
+#include "tests/world/stat_tables.h"
+
+namespace zarvo::vrell::World {
+namespace {
+
+using Player::PlayerData;
+
+// The player at level 1 in the world, with the stat tables registered: base
+// energy 100, and 4.9 more at level 3.
+class LevelUpTest : public world_test::PooledWorldTest {
+ protected:
+  LevelUpTest() {
+    world_test::RegisterStatTables();
+    WorldAssembly::InstallLevelUp();
+    PlayerData& player = PlayerData::Instance();
+    player.id = 1000;
+    player.avatars[1].level = 1;
+    pawn = GameManager::WorldActorMgr::Instance().CreatePlayer(1000, 1, 1, nullptr);
+  }
+  ~LevelUpTest() override { Ui::Common::PopEffect::SetLevelEnergySource(nullptr); }
+
+  std::shared_ptr<Shared::WorldPawn> pawn;
+};
+
+TEST_F(LevelUpTest, ANewLevelShowsThePanelWithItsEnergyAndRaisesTheOwnActorInTheWorld) {
+  GameManager::GameStateMgr::Instance().game_state = GameManager::STATE_WORLD;
+  pawn->world_actor->actor_stat->curr_energy = 10;
+  PlayerData::Instance().UpDateExp(3, 250);
+
+  EXPECT_TRUE(Shown("UI_EffectPopup/obj_LvUp_Content"));
+  EXPECT_EQ(TextAt("obj_LvUp_Content/txt_Current_Lv"), "3");
+  EXPECT_EQ(TextAt("obj_LvUp_Content/txt_BaseEnergy"), "100");
+  EXPECT_EQ(TextAt("obj_LvUp_Content/txt_NewEnergy"), "4");
+  EXPECT_EQ(TextAt("obj_LvUp_Content/txt_TotalEnergy"), "104");
+  EXPECT_EQ(PlayerData::Instance().GetMyAvatar()->level, 3);
+  EXPECT_EQ(PlayerData::Instance().GetMyAvatar()->exp, 250);
+  const Shared::ActorStat& stat = *pawn->world_actor->actor_stat;
+  EXPECT_EQ(stat.level, 3);
+  EXPECT_FLOAT_EQ(stat.curr_energy, stat.max_energy) << "a level-up refills the energy";
+}
+
+TEST_F(LevelUpTest, LevelValuesAddTheLevelsWeightToTheBaseAndTruncate) {
+  const PlayerData& player = PlayerData::Instance();
+  EXPECT_EQ(player.GetEnergy(3), 104);  // 100 + 4.9
+  EXPECT_EQ(player.GetSpeed(3), 5);     // 5 + 0.5
+  EXPECT_EQ(player.GetEnergy(2), 100) << "a level without a row adds nothing";
+}
+
+TEST_F(LevelUpTest, OutsideTheWorldOrAtTheSameLevelTheActorIsLeftAlone) {
+  PlayerData::Instance().UpDateExp(3, 250);  // the title state
+  EXPECT_EQ(pawn->world_actor->actor_stat->level, 1);
+
+  GameManager::GameStateMgr::Instance().game_state = GameManager::STATE_WORLD;
+  Ui::UiRoot::inst->UiClose(Common::Ui_Type::Ui_Effect_Popup);
+  PlayerData::Instance().UpDateExp(3, 260);
+  EXPECT_FALSE(Shown("UI_EffectPopup"));
+  EXPECT_EQ(pawn->world_actor->actor_stat->level, 1);
+  EXPECT_EQ(PlayerData::Instance().GetMyAvatar()->exp, 260);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::World
