@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/msgpack/reader.h"
 #include "src/core/singleton.h"
 #include "src/data/avatar_price_table_base.h"
 #include "src/data/avatar_table_base.h"
@@ -17,49 +16,15 @@
 #include "src/data/room_info_table_base.h"
 #include "src/data/table_mgr.h"
 #include "src/net/codec.h"
+#include "tests/data/table_test_support.h"
 
 namespace Shared {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class TBase, class TSpec>
-TBase MakeTable(std::vector<TSpec> rows) {
-  return TBase(std::make_shared<const std::vector<TSpec>>(std::move(rows)), 0, eStaticTableGroup::Common, nullptr);
-}
-
-// Maps written by msgpack-cxx, an independent writer.
-class MapWriter {
- public:
-  explicit MapWriter(std::uint32_t entries) { packer_.pack_map(entries); }
-
-  template <class T>
-  MapWriter& Entry(const std::string& key, const T& value) {
-    packer_.pack(key);
-    packer_.pack(value);
-    return *this;
-  }
-
-  Bytes bytes() const {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(buffer_.data());
-    return Bytes(data, data + buffer_.size());
-  }
-
-  msgpack::packer<msgpack::sbuffer>& packer() { return packer_; }
-
- private:
-  msgpack::sbuffer buffer_;
-  msgpack::packer<msgpack::sbuffer> packer_{buffer_};
-};
-
-template <class T>
-T Decode(const Bytes& bytes) {
-  pack::Reader reader(bytes);
-  T value;
-  EXPECT_TRUE(MessagePack::Formatter<T>::Deserialize(reader, value)) << reader.error().message;
-  EXPECT_EQ(reader.remaining(), 0u);
-  return value;
-}
+using table_test::Bytes;
+using table_test::Decode;
+using table_test::MakeTable;
+using table_test::MapWriter;
 
 // --- keys
 

@@ -15,7 +15,6 @@
 
 #include "platform/engine/date_time.h"
 #include "platform/msgpack/reader.h"
-#include "platform/msgpack/writer.h"
 #include "src/data/bad_words_table_base.h"
 #include "src/data/config_battle_table_base.h"
 #include "src/data/config_fish_synthetic_table_base.h"
@@ -29,28 +28,23 @@
 #include "src/data/picture_address_table_base.h"
 #include "src/data/player_init_table_base.h"
 #include "src/net/codec.h"
+#include "tests/data/table_test_support.h"
 
 namespace Shared {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-using Packer = msgpack::packer<msgpack::sbuffer>;
+using table_test::Bytes;
+using table_test::Encode;
+using table_test::MakeTable;
+using table_test::Packer;
+using table_test::ToBytes;
 
 // Bytes written by msgpack-cxx, an independent writer.
 Bytes Packed(const std::function<void(Packer&)>& write) {
   msgpack::sbuffer buffer;
   Packer packer(buffer);
   write(packer);
-  const auto* data = reinterpret_cast<const std::uint8_t*>(buffer.data());
-  return Bytes(data, data + buffer.size());
-}
-
-template <class T>
-Bytes Encode(const T& value) {
-  Bytes bytes;
-  pack::Writer writer(bytes);
-  MessagePack::Formatter<T>::Serialize(writer, value);
-  return bytes;
+  return ToBytes(buffer);
 }
 
 // The value and the number of bytes read.
@@ -499,11 +493,6 @@ TYPED_TEST(SingleRowTableTest, KeepsTheVeryRowItWasGivenAndIsFoundByItsBase) {
   EXPECT_EQ(registry.Get<TypeParam>(), table);
 
   EXPECT_EQ(TypeParam(nullptr, 0, eStaticTableGroup::Server, nullptr).Spec(), nullptr);
-}
-
-template <class TBase, class TSpec>
-TBase MakeTable(std::vector<TSpec> rows) {
-  return TBase(std::make_shared<const std::vector<TSpec>>(std::move(rows)), 0, eStaticTableGroup::Common, nullptr);
 }
 
 picture_address_spec Picture(std::int32_t index, std::int32_t id) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <msgpack.hpp>
 #include <optional>
 #include <stdexcept>
@@ -21,16 +20,14 @@
 #include "src/data/roulette_info_table_base.h"
 #include "src/data/roulette_reward_table_base.h"
 #include "src/net/codec.h"
+#include "tests/data/table_test_support.h"
 
 namespace Shared {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class TBase, class TSpec>
-TBase MakeTable(std::vector<TSpec> rows) {
-  return TBase(std::make_shared<const std::vector<TSpec>>(std::move(rows)), 0, eStaticTableGroup::Common, nullptr);
-}
+using table_test::Bytes;
+using table_test::MakeTable;
+using table_test::ToBytes;
 
 // An envelope of one row written by msgpack-cxx, an independent writer, in
 // version 6 and group Server.
@@ -58,8 +55,7 @@ class EnvelopeWriter {
 
   Bytes Finish() {
     Entry("table_version", 6).Entry("group", 2);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(buffer_.data());
-    return Bytes(data, data + buffer_.size());
+    return ToBytes(buffer_);
   }
 
  private:

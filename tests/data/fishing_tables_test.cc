@@ -18,8 +18,6 @@
 #include <vector>
 
 #include "platform/engine/date_time.h"
-#include "platform/msgpack/reader.h"
-#include "platform/msgpack/writer.h"
 #include "src/core/singleton.h"
 #include "src/data/client_table.h"
 #include "src/data/ebike_result_table_base.h"
@@ -36,63 +34,16 @@
 #include "src/data/fishing_spot_table_base.h"
 #include "src/data/ranking_type_to_fish_table_base.h"
 #include "src/net/codec.h"
+#include "tests/data/table_test_support.h"
 
 namespace Shared {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class TBase, class TSpec>
-TBase MakeTable(std::vector<TSpec> rows) {
-  return TBase(std::make_shared<const std::vector<TSpec>>(std::move(rows)), 0, eStaticTableGroup::Common, nullptr);
-}
-
-// Maps written by msgpack-cxx, an independent writer.
-class MapWriter {
- public:
-  explicit MapWriter(std::uint32_t entries) { packer_.pack_map(entries); }
-
-  template <class T>
-  MapWriter& Entry(const std::string& key, const T& value) {
-    packer_.pack(key);
-    packer_.pack(value);
-    return *this;
-  }
-  // A list of small numbers as an array of integers (msgpack-cxx writes a
-  // vector of bytes as a byte string).
-  MapWriter& Numbers(const std::string& key, const std::vector<int>& values) { return Entry(key, values); }
-  MapWriter& Nil(const std::string& key) {
-    packer_.pack(key);
-    packer_.pack_nil();
-    return *this;
-  }
-
-  Bytes bytes() const {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(buffer_.data());
-    return Bytes(data, data + buffer_.size());
-  }
-
- private:
-  msgpack::sbuffer buffer_;
-  msgpack::packer<msgpack::sbuffer> packer_{buffer_};
-};
-
-template <class T>
-T Decode(const Bytes& bytes) {
-  pack::Reader reader(bytes);
-  T value;
-  EXPECT_TRUE(MessagePack::Formatter<T>::Deserialize(reader, value)) << reader.error().message;
-  EXPECT_EQ(reader.remaining(), 0u);
-  return value;
-}
-
-template <class T>
-Bytes Encode(const T& value) {
-  Bytes bytes;
-  pack::Writer writer(bytes);
-  MessagePack::Formatter<T>::Serialize(writer, value);
-  return bytes;
-}
+using table_test::Bytes;
+using table_test::Decode;
+using table_test::Encode;
+using table_test::MakeTable;
+using table_test::MapWriter;
 
 // --- keys shared by every keyed table
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <msgpack.hpp>
 #include <stdexcept>
 #include <string>
@@ -11,23 +10,21 @@
 #include <vector>
 
 #include "platform/engine/date_time.h"
-#include "platform/msgpack/reader.h"
 #include "src/data/quest_event_table_base.h"
 #include "src/data/quest_man_table_base.h"
 #include "src/data/quest_table_base.h"
 #include "src/data/quiz_table_base.h"
 #include "src/data/trail_spot_table_base.h"
 #include "src/net/codec.h"
+#include "tests/data/table_test_support.h"
 
 namespace Shared {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class TBase, class TSpec>
-TBase MakeTable(std::vector<TSpec> rows) {
-  return TBase(std::make_shared<const std::vector<TSpec>>(std::move(rows)), 0, eStaticTableGroup::Common, nullptr);
-}
+using table_test::Bytes;
+using table_test::Decode;
+using table_test::MakeTable;
+using table_test::MapWriter;
 
 quest_spec Step(std::int32_t quest_id, std::int32_t group, std::int16_t continue_num) {
   quest_spec row;
@@ -35,39 +32,6 @@ quest_spec Step(std::int32_t quest_id, std::int32_t group, std::int16_t continue
   row.quest_group = group;
   row.quest_continue_num = continue_num;
   return row;
-}
-
-// Maps written by msgpack-cxx, an independent writer.
-class MapWriter {
- public:
-  explicit MapWriter(std::uint32_t entries) { packer_.pack_map(entries); }
-
-  template <class T>
-  MapWriter& Entry(const std::string& key, const T& value) {
-    packer_.pack(key);
-    packer_.pack(value);
-    return *this;
-  }
-
-  Bytes bytes() const {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(buffer_.data());
-    return Bytes(data, data + buffer_.size());
-  }
-
-  msgpack::packer<msgpack::sbuffer>& packer() { return packer_; }
-
- private:
-  msgpack::sbuffer buffer_;
-  msgpack::packer<msgpack::sbuffer> packer_{buffer_};
-};
-
-template <class T>
-T Decode(const Bytes& bytes) {
-  pack::Reader reader(bytes);
-  T value;
-  EXPECT_TRUE(MessagePack::Formatter<T>::Deserialize(reader, value)) << reader.error().message;
-  EXPECT_EQ(reader.remaining(), 0u);
-  return value;
 }
 
 // --- quest table

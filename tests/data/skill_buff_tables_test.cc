@@ -1,26 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <msgpack.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/msgpack/reader.h"
 #include "src/data/avatar_skill_table_base.h"
 #include "src/data/buff_table_base.h"
 #include "src/net/codec.h"
+#include "tests/data/table_test_support.h"
 
 namespace Shared {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-template <class TBase, class TSpec>
-TBase MakeTable(std::vector<TSpec> rows) {
-  return TBase(std::make_shared<const std::vector<TSpec>>(std::move(rows)), 0, eStaticTableGroup::Common, nullptr);
-}
+using table_test::Bytes;
+using table_test::Decode;
+using table_test::MakeTable;
+using table_test::ToBytes;
 
 // A map written by msgpack-cxx, an independent writer.
 template <class... Entries>
@@ -29,17 +26,7 @@ Bytes Map(const Entries&... entries) {
   msgpack::packer<msgpack::sbuffer> packer(buffer);
   packer.pack_map(sizeof...(Entries));
   (..., (packer.pack(entries.first), packer.pack(entries.second)));
-  const auto* data = reinterpret_cast<const std::uint8_t*>(buffer.data());
-  return Bytes(data, data + buffer.size());
-}
-
-template <class T>
-T Decode(const Bytes& bytes) {
-  pack::Reader reader(bytes);
-  T value;
-  EXPECT_TRUE(MessagePack::Formatter<T>::Deserialize(reader, value)) << reader.error().message;
-  EXPECT_EQ(reader.remaining(), 0u);
-  return value;
+  return ToBytes(buffer);
 }
 
 // Both tables are keyed by type: row numbers crossed with the types find
