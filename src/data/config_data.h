@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/date_time.h"
+
 namespace zarvo::vrell::Data {
 
 // Client parameters from the downloaded content ("commonconfig"). Before the
@@ -28,6 +30,16 @@ struct ConfigData {
   std::string webVqExchangeUrl_Dev;
   std::string strVqQuestUrl;
   std::string strDevVqQuestUrl;
+  // The partner bank's two apps, opened outside the application.
+  std::string webVqBank;
+  std::string webVqHalwynBank;
+  // Windows compared with the UTC time, both ends included: an advert of
+  // event type 0 leads to the in-world chat page inside the first, the
+  // financial-advice pop-up offers its visit inside the second.
+  engine::DateTime time_WithTalk_Activation_Start;
+  engine::DateTime time_WithTalk_Activation_End;
+  engine::DateTime event_Visit_Activation_Start;
+  engine::DateTime event_Visit_Activation_End;
 };
 
 }  // namespace zarvo::vrell::Data

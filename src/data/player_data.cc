@@ -73,6 +73,7 @@ void PlayerData::SetInitData() {
   items.clear();
   avatars.clear();
   mail_list.clear();
+  chat_list.clear();
   blessbox_dic.clear();
   fishing_state.clear();
   _dicEbike_state.clear();
@@ -165,6 +166,7 @@ void PlayerData::ChangeGoods(std::uint32_t goods_id, std::int64_t change) {
   Shared::GoodsData& held = Goods(goods_id);
   held.count = WrappingAdd(held.count, change);
   PlaySound(GameManager::SoundManager::Name_Goods);
+  if (refreshGoods) refreshGoods();
 }
 
 void PlayerData::AddQel(std::uint32_t n) { ChangeGoods(kQel, n); }
@@ -225,7 +227,9 @@ void PlayerData::UpDateExp(std::uint8_t level, std::int64_t exp) {
   Shared::AvatarData* avatar = GetMyAvatar();
   if (!avatar) return;
   avatar->exp = exp;
-  if (avatar->level != level) {
+  if (avatar->level == level) {
+    if (refreshExp) refreshExp();
+  } else {
     if (showLevelUp) showLevelUp(level);
     PlaySound(GameManager::SoundManager::Name_LvUp);
     if (refreshActorLevel && GameManager::GameStateMgr::Instance().game_state == GameManager::STATE_WORLD) {
@@ -258,6 +262,33 @@ std::int64_t PlayerData::GetEnergy(std::uint8_t level) const {
 
 std::int64_t PlayerData::GetSpeed(std::uint8_t level) const {
   return LevelValue<&Shared::avatar_level_spec::weight_speed>(Shared::eAvatarSkillType::Speed, level);
+}
+
+namespace {
+
+// The rows of an event kind that has periods: winter fishing and the contest.
+template <typename Match>
+bool AnyEventRow(Shared::eEventType type, Match match) {
+  if (type != Shared::eEventType::WinterFishing && type != Shared::eEventType::FishingContest) return false;
+  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::Event_InfoTable>();
+  if (!table) return false;
+  return std::any_of(table->List().begin(), table->List().end(),
+                     [&](const Shared::event_info_spec& row) { return row.event_type == type && match(row); });
+}
+
+}  // namespace
+
+bool PlayerData::GetEventPeriod(Shared::eEventType type) const {
+  const engine::DateTime now = UtcNow();
+  return AnyEventRow(type, [now](const Shared::event_info_spec& row) {
+    return row.start_at <= now && now <= row.end_at;
+  });
+}
+
+bool PlayerData::CheckEventBuilindID(Shared::eEventType type, std::int32_t building_id) const {
+  return AnyEventRow(type, [building_id](const Shared::event_info_spec& row) {
+    return row.value && std::find(row.value->begin(), row.value->end(), building_id) != row.value->end();
+  });
 }
 
 std::int32_t PlayerData::SetFishCount() {

@@ -10,6 +10,7 @@
 
 #include "platform/engine/date_time.h"
 #include "src/core/singleton.h"
+#include "src/data/chat_msg.h"
 #include "src/data/web_records.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/item_spec.h"
@@ -99,6 +100,8 @@ class PlayerData : public Util::Singleton<PlayerData> {
   Data::webPushReadPage webPushData;  // the page an opened push message names
   bool isPushSend = false;            // that page is still to be shown
   std::int32_t saveBuildId = 11;      // the building to return to
+  std::vector<Ui::Chat_Msg> chat_list;  // the world chat lines kept since login
+  bool allow_Zoom_View = true;          // the manual camera setting
   Data::LocalInfo local_info_data;
 
   void Initialize() override;
@@ -144,10 +147,20 @@ class PlayerData : public Util::Singleton<PlayerData> {
   std::int64_t GetEnergy(std::uint8_t level) const;
   std::int64_t GetSpeed(std::uint8_t level) const;
 
-  // What a level-up shows above this library; the screens and the world
-  // install them at assembly, and one not installed shows nothing.
+  // What a change shows above this library; the screens and the world
+  // install them at assembly, and one not installed shows nothing. A new
+  // level shows the level-up panel, experience within the level redraws the
+  // experience bar, and every Qel or Rocks change the two balances.
   std::function<void(std::uint8_t level)> showLevelUp;
   std::function<void(std::int64_t user_id, std::uint8_t level)> refreshActorLevel;
+  std::function<void()> refreshExp;
+  std::function<void()> refreshGoods;
+
+  // Whether an event of the winter-fishing or fishing-contest kind is on now
+  // (UTC, both ends included); other kinds never are.
+  bool GetEventPeriod(Shared::eEventType type) const;
+  // Whether an event row of that kind lists the building, whatever its dates.
+  bool CheckEventBuilindID(Shared::eEventType type, std::int32_t building_id) const;
 
   // The fishing-god rule: at least 80 % of the fish kinds in the fish book.
   void CheckAchievement();

@@ -12,6 +12,8 @@
 #include "src/data/game_table_manager.h"
 #include "src/data/picture_address_local_table.h"
 #include "src/data/quest_table_base.h"
+#include "src/data/vq_ad_data.h"
+#include "src/data/vq_ad_event_data.h"
 #include "src/data/vq_ad_object_data.h"
 #include "src/data/vq_ad_state.h"
 #include "src/data/vq_ad_world_object_data.h"
@@ -81,6 +83,10 @@ class TableMgr : public zarvo::vrell::Util::Singleton<TableMgr> {
   std::vector<Data::VqAdState> listVqAdStates;
   std::vector<Data::VqAdObjectData> listVqAdsObjects;
   std::vector<Data::VqAdWorldObjectData> listVqAdWorldObj;
+  // The pictures of each advert, in file order, and where a tap on an
+  // advert leads, both by advert id.
+  std::map<std::int32_t, std::vector<Data::VqAdData>> dicVQAdsPath;
+  std::map<std::uint32_t, Data::VqAdEventData> dicVQAdEventData;
 
  private:
   friend class zarvo::vrell::Util::Singleton<TableMgr>;

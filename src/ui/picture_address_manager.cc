@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
+#include "src/analytics/ad_brix_manager.h"
 #include "src/data/table_mgr.h"
 
 namespace zarvo::vrell::Common {
@@ -118,6 +119,7 @@ void PictureAddressManager::PlayFrom(std::vector<std::string>& list) {
   _youtubePlayer->set_source(engine::VideoSource::Url);
   _youtubePlayer->set_url(list[index]);
   _youtubePlayer->Play();
+  GameManager::AdBrixManager::Instance().SendPlayYoutube(list[index], _current_Location);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

@@ -9,20 +9,10 @@
 #include "platform/engine/object.h"
 #include "platform/engine/video_player.h"
 #include "src/core/singleton.h"
+#include "src/data/e_picture_address_location.h"
 #include "src/data/picture_address_local_table.h"
 
 namespace zarvo::vrell::Common {
-
-// The places of the game that show online videos. The table names a place
-// by its member name.
-enum class E_PICTURE_ADDRESS_LOCATION : std::int32_t {
-  none = 0,
-  square = 1,
-  bank = 2,
-  quest = 3,
-  title1 = 4,
-  title2 = 5,
-};
 
 std::string_view ToString(E_PICTURE_ADDRESS_LOCATION location);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/utf8_char.h"
+#include "src/analytics/ad_brix_manager.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/game_state_base.h"
@@ -170,6 +171,12 @@ constexpr std::pair<std::string_view, PageRoute> kPageRoutes[] = {
     {"callWebBrowser",
      [](WebViewUiMgr&, const std::string& json) {
        WithRecord<Data::callWebBrowser>(json, [](const Data::callWebBrowser& record) { OpenOutside(record.url); });
+     }},
+    {"callSignUp",
+     [](WebViewUiMgr&, const std::string& json) {
+       WithRecord<Data::callSignUp>(json, [](const Data::callSignUp& record) {
+         GameManager::AdBrixManager::Instance().CallSignUpEvent(record.nickName);
+       });
      }},
     {"callUpdateUi", [](WebViewUiMgr&, const std::string&) { GameManager::GameStateBase::ShowUpdateView(); }},
     {"closeFromWeb", [](WebViewUiMgr& bridge, const std::string&) { bridge.CloseWorldWeb(); }},

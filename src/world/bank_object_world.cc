@@ -4,6 +4,7 @@
 #include <any>
 
 #include "platform/engine/game_object.h"
+#include "src/analytics/ad_brix_manager.h"
 #include "src/core/asset_lookup.h"
 #include "src/data/table_mgr.h"
 #include "src/world/bank_object_base.h"
@@ -31,6 +32,9 @@ void BankObject_World::SetDatas() {
 
 void BankObject_World::OnClickObject() {
   if (cur_adType == -1) return;
+  auto& analytics = GameManager::AdBrixManager::Instance();
+  analytics.SendClickBanner(cur_adType);
+  analytics.SendClickBannerOnce(cur_adType);
   if (cur_adType == kExchangeAdType) {
     if (showExchangePage) showExchangePage();
     return;

@@ -1,25 +1,47 @@
 #include "src/world/game_state_world.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/device/services.h"
 #include "platform/engine/color.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
 #include "platform/engine/render_settings.h"
 #include "platform/engine/renderer.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/value_tweener.h"
+#include "src/core/game_resource_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
+#include "src/core/sound_manager.h"
+#include "src/data/client_table.h"
+#include "src/data/data_pool_mgr.h"
+#include "src/data/game_datas.h"
 #include "src/data/player_data.h"
+#include "src/data/str_data_manager.h"
+#include "src/data/table_mgr.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/world_messages.h"
+#include "src/net/messages/world_requests.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/net/network_info.h"
 #include "src/ui/ui_root.h"
 #include "src/webview/web_view_ui_mgr.h"
+#include "src/world/build_town_house.h"
+#include "src/world/game_hud.h"
+#include "src/world/game_world.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
+#include "src/world/world_map_obj_mgr.h"
 
 namespace zarvo::vrell::GameManager {
 
 namespace {
+
+using Shared::eBuildingType;
+using Shared::eRoomtype;
 
 // What the world looks like by day and by night.
 struct DayNightLook {
@@ -41,6 +63,22 @@ bool IsDayTime() {
   return hour >= 6 && hour <= 17;
 }
 
+bool IsWorldCurrent() { return GameStateMgr::Exists() && GameStateMgr::Instance().game_state == STATE_WORLD; }
+
+Ui::UiRoot* Root() { return Ui::UiRoot::inst.get(); }
+
+// A scene part the scene may lack.
+void Show(engine::GameObject* part, bool on) {
+  if (part != nullptr) part->SetActive(on);
+}
+
+// An address of the configuration, opened outside the application.
+void OpenOutside(std::string Data::ConfigData::*address) {
+  if (const auto& config = Table::TableMgr::Instance().configData) {
+    device::Services::Get<device::SystemBrowser>().OpenURL((*config).*address);
+  }
+}
+
 }  // namespace
 
 void GameStateWorld::Init() {
@@ -51,13 +89,251 @@ void GameStateWorld::Init() {
   isDay = true;
 }
 
+// ---- Life
+
+void GameStateWorld::EnterState() {
+  GameStateBase::EnterState();
+  _createObjects.clear();
+  Ui::UiRoot* ui = Root();
+  if (ui) {
+    ui->SetInitUi();
+    ui->CloseLoading();
+  }
+  InitWorld();
+  auto& network = Network::NetworkInfo::Instance();
+  network.RefreshHeartbeat();
+  network.RefreshHeartbeatChat();
+  Shared::Room_EnterRoomReq request(static_cast<std::uint32_t>(Player::PlayerData::Instance().saveBuildId),
+                                    std::nullopt);
+  if (ui) {
+    ui->CloseAllUi();
+    if (auto* hud = ui->GetOpenUi<Ui::Game_Hud>(Common::Ui_Type::Ui_MainHud)) hud->SetData();
+    ui->ShowLoading();
+    Show(ui->uiTalkBokPool(), true);
+  }
+  const engine::Handle<GameStateWorld> self(this);
+  net::NetProtocolMgr::Instance().Send<Shared::Room_EnterRoomReq, Shared::Room_EnterRoomAck>(
+      std::move(request), [self](Shared::ActionResultBase& ack) {
+        if (self) self->OnRoomEnterAck(ack);
+      });
+}
+
+void GameStateWorld::InitWorld() {
+  Data::StrDataManager::Instance().ReadFileCSV();
+  if (World::Game_World::_inst) World::Game_World::_inst->SetInit();
+  if (!worldMapLinkObject) CreateWorldObject();
+  ActivationLight(true);
+  FindMaterials();
+}
+
+void GameStateWorld::CreateWorldObject() {
+  engine::GameObject* object = Util::GameResourceManager::Instance().CreateObject(kWorldResource);
+  if (object == nullptr) return;
+  _createObjects.emplace_back(object);
+  if (const auto& root = system::HierarchyMgr::Instance().objStateWorld) {
+    object->transform().SetParent(&root->transform());
+  }
+  object->transform().set_localPosition(engine::Vector3::zero());
+  object->transform().set_localScale(engine::Vector3::one());
+
+  worldMapLinkObject = object->GetComponent<World::WorldMapLinkObject>();
+  if (!worldMapLinkObject) return;
+  const World::WorldMapLinkObject& link = *worldMapLinkObject;
+  _objectLight_Day = link.objectLight_Day;
+  home_obj = link.home_obj;
+  world_obj = link.world_obj;
+  eBikeGauge = link.bikeGaugeForm;
+  bankObject_World = link.bank_Object_World;
+  bankObject_World_2 = link.bank_Object_World_2;
+  const engine::Handle<GameStateWorld> self(this);
+  for (const auto& bank : {bankObject_World, bankObject_World_2}) {
+    if (!bank) continue;
+    bank->SetDatas();
+    bank->showExchangePage = [self] {
+      if (self) self->OnShowWorldExchangeWebview();
+    };
+  }
+  WorldMapObjMgr::Instance().SetInit();
+}
+
+void GameStateWorld::OnRoomEnterAck(Shared::ActionResultBase& ack) {
+  Ui::UiRoot* ui = Root();
+  if (ui) ui->CloseLoading();
+  const auto* room = dynamic_cast<const Shared::Room_EnterRoomAck*>(&ack);
+  if (ack.error != Shared::eError::None || room == nullptr) {
+    if (ui) ui->IsErrorPopOn(ack.error);
+    return;
+  }
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  const bool home = room->room_type == eRoomtype::Home;
+  SetRoom(home);
+  player.actor_stat.room_type = home ? eRoomtype::Home : eRoomtype::Field;
+  // A home keeps the energy the player brought in.
+  if (!home) player.actor_stat.curr_energy = room->curr_energy;
+  // The total score only grows.
+  player.bikeGameTotalScore = std::max(player.bikeGameTotalScore, room->ebike_gauge_score);
+  ChangeTank();
+  if (World::Game_World::_inst) World::Game_World::_inst->SetInit();
+  SetScreenLandscape();
+  if (Common::WebViewUiMgr* bridge = GetWebviewMgr()) bridge->CloseWebview();
+  SetStatusBar(false);
+}
+
+// The state's object stays active: the base is not called.
+void GameStateWorld::LeaveState() {
+  SoundManager::Instance().StopSoundAll();
+  for (const auto& object : _createObjects) {
+    if (object) engine::Engine::Current().Destroy(*object);
+  }
+  _createObjects.clear();
+  if (Ui::UiRoot* ui = Root()) ui->DestroyUi();
+}
+
 void GameStateWorld::StartState() { SetInitDayNight(); }
 
 void GameStateWorld::StateUpdate(float dt) {
   // Only the current state's steps count.
-  if (!GameStateMgr::Exists() || GameStateMgr::Instance().game_state != STATE_WORLD) return;
+  if (!IsWorldCurrent()) return;
+  for (const auto& [user_id, pawn] : WorldActorMgr::Instance().dic_player) pawn->FrameUpdate(dt, nullptr);
+  auto& network = Network::NetworkInfo::Instance();
+  network.CalcHeartbeat(dt);
+  network.CalcHeartbeatChat(dt);
+  Data::GameDatas::Instance().UpDateNowTime(dt);
   SetChangeSkyBoxOfTime();
 }
+
+void GameStateWorld::OnClosedGameServer() {
+  if (Common::WebViewUiMgr* bridge = GetWebviewMgr()) bridge->CloseWorldWeb();
+  WorldActorMgr::Instance().ResetObject();
+  GameStateMgr::Instance().SetGameState(STATE_LOBBY);
+  SetRoom(kWorldBuilding);
+  if (Ui::UiRoot* ui = Root()) ui->CloseAllUi();
+  Data::DataPoolMgr::Instance().ClearData();
+  if (World::Game_World::_inst) World::Game_World::_inst->SetInit();
+}
+
+// ---- Room visuals
+
+void GameStateWorld::SetRoom(std::uint32_t building_id) {
+  const auto& tables = *Table::TableMgr::Instance().game_table_mgr;
+  const auto buildings = tables.Get<Table::BuildingInfoTable>();
+  const auto rooms = tables.Get<Table::RoomInfoTable>();
+  const Shared::building_info_spec* building = buildings ? buildings->TryGet(building_id) : nullptr;
+  const Shared::room_info_spec* room = building && rooms ? rooms->TryGet(building->room_id) : nullptr;
+  if (room == nullptr) return;
+
+  auto& scene = system::HierarchyMgr::Instance();
+  Show(scene.world_object(), true);
+  const eBuildingType type = building->type;
+  if (type == eBuildingType::Yard) {
+    Show(scene.world_building_room(), true);
+    Show(scene.world_field(), false);
+    Show(scene.hotel(), false);
+    Show(scene.bank_viproom(), false);
+    SetTownHome(false, 0);
+    return;
+  }
+  if (room->type == eRoomtype::Field) {
+    Show(scene.world_building_room(), false);
+    Show(scene.world_field(), true);
+    if (_buildBank) _buildBank->RoomExit();
+    return;
+  }
+  Show(scene.world_building_room(), true);
+  Show(scene.world_field(), false);
+  if (type != eBuildingType::Town && type != eBuildingType::Hotel && type != eBuildingType::Bank &&
+      type != eBuildingType::BankVipRoom) {
+    return;
+  }
+  // Each interior shows only for its own type.
+  Show(scene.hotel(), type == eBuildingType::Hotel);
+  Show(scene.bank_viproom(), type == eBuildingType::BankVipRoom);
+  Show(scene.bank_room(), type == eBuildingType::Bank);
+  SetTownHome(type == eBuildingType::Town, type == eBuildingType::Town ? building->room_id : 0);
+  if (type == eBuildingType::Bank) EnterBank();
+}
+
+void GameStateWorld::EnterBank() {
+  if (!_buildBank) {
+    engine::GameObject* bank = system::HierarchyMgr::Instance().bank_room();
+    _buildBank = bank ? bank->GetComponent<World::Build_Bank>() : nullptr;
+    if (!_buildBank) return;
+    _buildBank->RoomInit();
+  }
+  _buildBank->RoomEnter();
+}
+
+void GameStateWorld::SetRoom(bool is_home) {
+  if (home_obj) home_obj->SetActive(is_home);
+  if (world_obj) world_obj->SetActive(!is_home);
+}
+
+void GameStateWorld::SetPopupRoom(Shared::eRoomtype /*room_type*/, Shared::eBuildingType building_type) {
+  auto& scene = system::HierarchyMgr::Instance();
+  switch (building_type) {
+    // These screens sit over their building's own room.
+    case eBuildingType::Bank:
+    case eBuildingType::DumpSite:
+    case eBuildingType::RecycleCenter:
+    case eBuildingType::WorkShop:
+    case eBuildingType::BankVipRoom:
+      return;
+    case eBuildingType::None:
+    case eBuildingType::Portal:
+      Show(scene.world_field(), true);
+      Show(scene.world_object(), true);
+      return;
+    default:
+      Show(scene.world_building_room(), false);
+      Show(scene.world_field(), false);
+      Show(scene.world_object(), false);
+      return;
+  }
+}
+
+void GameStateWorld::SetPopupRoom(Shared::eRoomtype room_type, Shared::eBuildingType building_type,
+                                  bool /*isPopupRoomExit*/) {
+  SetPopupRoom(room_type, building_type);
+}
+
+void GameStateWorld::SetTownHome(bool isOn, std::uint32_t room_id) {
+  auto& scene = system::HierarchyMgr::Instance();
+  engine::GameObject* const homes[] = {scene.home(), scene.home_B(), scene.home_E()};
+  for (engine::GameObject* home : homes) Show(home, false);
+  // Rooms 4, 5 and 6 are the three house interiors.
+  if (!isOn || room_id < 4 || room_id > 6) return;
+  engine::GameObject* home = homes[room_id - 4];
+  if (home == nullptr) return;
+  home->SetActive(true);
+  if (auto* house = home->GetComponent<World::Build_TownHouse>()) house->RoomEnter();
+}
+
+// ---- Movement and scene controls
+
+void GameStateWorld::OnEvent(std::span<const engine::Vector3> touch_pos) {
+  const World::WorldActorClient* actor = WorldActorMgr::Instance().world_user_actor;
+  if (actor != nullptr && actor->GetState() == Shared::ACTOR_STATE::RETURN_HOME) return;
+  net::NetProtocolMgr::Instance().Send(Shared::Player_MoveReq(touch_pos, Player::PlayerData::Instance().id));
+}
+
+void GameStateWorld::ActivationLight(bool isOn) {
+  if (_objectLight_Day) _objectLight_Day->gameObject().SetActive(isOn);
+}
+
+void GameStateWorld::ResetPlayer() {
+  auto& actors = WorldActorMgr::Instance();
+  for (const auto& [user_id, pawn] : actors.dic_player) {
+    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
+    if (actor != nullptr && actor->actor_object) engine::Engine::Current().Destroy(*actor->actor_object);
+  }
+  actors.dic_player.clear();
+}
+
+void GameStateWorld::ChangeTank() {
+  if (eBikeGauge) eBikeGauge->SetGauge(Player::PlayerData::Instance().bikeGameTotalScore);
+}
+
+// ---- Notifications
 
 void GameStateWorld::OnAuthPassNoti(Shared::Auth_InfoNoti& noti) {
   using Shared::eAuthState;
@@ -88,18 +364,30 @@ void GameStateWorld::OnAuthPassNoti(Shared::Auth_InfoNoti& noti) {
         break;
     }
   }
-  if (!Ui::UiRoot::inst) return;
-  if (auto action = Ui::UiRoot::inst->actionCallBack) action();  // a copy: the action may replace itself
+  if (!Root()) return;
+  if (auto action = Root()->actionCallBack) action();  // a copy: the action may replace itself
 }
+
+// ---- Web pages and partner links
 
 void GameStateWorld::OnShowWorldWebview() {
   Common::WebViewUiMgr* bridge = GetWebviewMgr();
-  if (bridge == nullptr || !Ui::UiRoot::inst) return;
-  bridge->SetInitWorldWeb(Ui::UiRoot::inst->GetParent(Common::E_Ui_Root_Top), Common::WebType_VQ_WithTalk);
+  if (bridge == nullptr || !Root()) return;
+  bridge->SetInitWorldWeb(Root()->GetParent(Common::E_Ui_Root_Top), Common::WebType_VQ_WithTalk);
 }
 
-void GameStateWorld::ChangeTank() {
-  if (eBikeGauge) eBikeGauge->SetGauge(Player::PlayerData::Instance().bikeGameTotalScore);
+void GameStateWorld::OnShowWorldExchangeWebview() {
+  Common::WebViewUiMgr* bridge = GetWebviewMgr();
+  if (bridge == nullptr || !Root()) return;
+  bridge->SetInitVerticalWorldWeb(Root()->GetParent(Common::E_Ui_Root_Top));
+}
+
+void GameStateWorld::OnOpenOtherApp_VQBank() { OpenOutside(&Data::ConfigData::webVqBank); }
+
+void GameStateWorld::OnOpenOtherApp_HalwynBank() { OpenOutside(&Data::ConfigData::webVqHalwynBank); }
+
+void GameStateWorld::ShowAllBankQuestWeb(std::int32_t groupId, std::int32_t countNum) {
+  Common::WebViewUiMgr::ShowVqAllBankQuestWeb(groupId, countNum);
 }
 
 // ---- Day and night

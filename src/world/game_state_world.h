@@ -1,49 +1,113 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/light.h"
 #include "platform/engine/material.h"
 #include "platform/engine/object.h"
+#include "platform/engine/vector3.h"
 #include "src/core/game_state_base.h"
+#include "src/net/messages/shared_enums.h"
+#include "src/world/bank_object_world.h"
+#include "src/world/build_bank.h"
 #include "src/world/e_bike_gauge_form.h"
+#include "src/world/world_map_link_object.h"
 
 namespace Shared {
+struct ActionResultBase;
 struct Auth_InfoNoti;
-}
+}  // namespace Shared
 
 namespace zarvo::vrell::GameManager {
 
-// The state of the shared world (STATE_WORLD).
+// The state of the shared world (STATE_WORLD). It builds the world object on
+// entering, asks the world hub for the saved room, and on each fixed step
+// while WORLD is current steps every player, the heartbeats, the game clock
+// and the day-night look. Leaving keeps its object active, so the fixed-step
+// tick keeps arriving and is ignored.
 class GameStateWorld : public GameStateBase {
  public:
+  // The building of the open world.
+  static constexpr std::uint32_t kWorldBuilding = 11;
+  // The world object the state creates under its root on entering.
+  static constexpr const char* kWorldResource = "World";
+
   // Registers the world-hub notification handlers and starts from the day look.
   void Init() override;
+  // Builds the world anew when a previous leave destroyed it, opens the HUD
+  // and asks the world hub to enter the saved building.
+  void EnterState() override;
+  // Stops the sound and destroys what the entry created, screens included.
+  void LeaveState() override;
   // Shows the look of the local hour at once.
   void StartState() override;
-  // Each fixed step while WORLD is current: the day-night check.
   void StateUpdate(float dt) override;
+  // The world hub is lost: the actors go, the lobby takes over and the scene
+  // is set back to the open world.
+  void OnClosedGameServer() override;
 
-  // The outcome of a certification finished on an outside page: a success
-  // marks it Complete, a cancelled one puts it back to Wait; a failed
-  // notification changes nothing, and one without a result changes no state.
-  void OnAuthPassNoti(Shared::Auth_InfoNoti& noti);
+  // The scene parts of a building: the open field, or the building room with
+  // the interior of the building's type. Both table rows are required.
+  void SetRoom(std::uint32_t building_id);
+  // The home interior or the outdoor world.
+  void SetRoom(bool is_home);
+  // Shows or hides the world field around a building's screen.
+  void SetPopupRoom(Shared::eRoomtype room_type, Shared::eBuildingType building_type);
+  void SetPopupRoom(Shared::eRoomtype room_type, Shared::eBuildingType building_type, bool isPopupRoomExit);
+  // One of the three town house interiors (rooms 4, 5 and 6), or none.
+  void SetTownHome(bool isOn, std::uint32_t room_id);
 
-  // Opens the partner bank's chat page on the top UI layer.
-  void OnShowWorldWebview();
+  // Asks the world hub to walk the local player along the points; nothing
+  // moves until the hub's move notification. Ignored while the player is
+  // on its way home.
+  void OnEvent(std::span<const engine::Vector3> touch_pos);
+
+  void ActivationLight(bool isOn);
+  // Destroys every player's visual and forgets every player.
+  void ResetPlayer();
   // Switches between day and night with the transition, whatever the hour;
   // in WORLD the next step's check turns the look back to the hour's.
   void DummyChangeSkyBox();
   // Shows the player's e-bike total score on the world's gauge.
   void ChangeTank();
 
+  // The outcome of a certification finished on an outside page: a success
+  // marks it Complete, a cancelled one puts it back to Wait; a failed
+  // notification changes nothing, and one without a result changes no state.
+  void OnAuthPassNoti(Shared::Auth_InfoNoti& noti);
+
+  // The world's web pages on the top UI layer: the partner bank's chat page,
+  // and the vertical exchange page that the world's bank boards open.
+  void OnShowWorldWebview();
+  void OnShowWorldExchangeWebview();
+  // The partner bank's two apps, outside the application.
+  void OnOpenOtherApp_VQBank();
+  void OnOpenOtherApp_HalwynBank();
+  // The partner bank's quest page of a quest group, outside the application.
+  void ShowAllBankQuestWeb(std::int32_t groupId, std::int32_t countNum);
+
   // Whether the day look is showing.
   bool isDay = true;
-  // The loaded world map's directional light and e-bike gauge.
+  // The world's directional light, from the world object.
   engine::Handle<engine::Light> _objectLight_Day;
+  // The links of the world object; none until it is created and again once
+  // a leave has destroyed it.
+  engine::Handle<World::WorldMapLinkObject> worldMapLinkObject;
+  // The e-bike score gauge standing in the world.
   engine::Handle<World::EBikeGaugeForm> eBikeGauge;
 
  private:
+  // The text tables, the world scene, the world object and the look.
+  void InitWorld();
+  void CreateWorldObject();
+  void OnRoomEnterAck(Shared::ActionResultBase& ack);
+  // The bank interior: its controller is set up on the first entry only.
+  void EnterBank();
+
   void SetInitDayNight();
   void SetChangeSkyBoxOfTime();
   // The sky and water materials, each looked up while unset.
@@ -53,6 +117,13 @@ class GameStateWorld : public GameStateBase {
 
   std::shared_ptr<engine::Material> _mtrDayTimeSkyBox;
   std::shared_ptr<engine::Material> _mtrWater;
+  engine::Handle<World::Build_Bank> _buildBank;
+  // Every object this state created; destroyed when the state is left.
+  std::vector<engine::Handle<engine::GameObject>> _createObjects;
+  engine::Handle<engine::GameObject> world_obj;
+  engine::Handle<engine::GameObject> home_obj;
+  engine::Handle<World::BankObject_World> bankObject_World;
+  engine::Handle<World::BankObject_World> bankObject_World_2;
 };
 
 }  // namespace zarvo::vrell::GameManager

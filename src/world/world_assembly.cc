@@ -1,20 +1,49 @@
 #include "src/world/world_assembly.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/video_player.h"
+#include "platform/ui/rect_transform.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/data/player_data.h"
 #include "src/ui/pop_effect.h"
 #include "src/ui/ui_root.h"
+#include "src/ui/ui_root_3d.h"
+#include "src/ui/ui_templates.h"
+#include "src/world/chat_line.h"
+#include "src/world/game_hud.h"
+#include "src/world/game_hud_item_target.h"
 #include "src/world/game_state_world.h"
 #include "src/world/game_world.h"
 #include "src/world/world_actor_mgr.h"
+#include "src/world/world_templates.h"
 
 namespace zarvo::vrell::World {
 
+namespace {
+
+// The HUD, when it has been made.
+Ui::Game_Hud* Hud() {
+  return Ui::UiRoot::inst ? Ui::UiRoot::inst->UiGet<Ui::Game_Hud>(Common::Ui_Type::Ui_MainHud) : nullptr;
+}
+
+void RegisterUiTemplate(std::string name, std::function<void(engine::GameObject&)> build) {
+  engine::ObjectTemplate objectTemplate(std::move(name), std::move(build));
+  objectTemplate.transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
+  engine::TemplateRegistry::Instance().Register(std::move(objectTemplate));
+}
+
+}  // namespace
+
 void WorldAssembly::Assemble() {
   system::HierarchyMgr::Instance().objStateWorld->AddComponent<GameManager::GameStateWorld>();
+  WorldTemplates::Register();
 
   engine::GameObject& camera = engine::GameObject::Create("Main Camera");
   camera.set_tag("MainCamera");
@@ -30,7 +59,17 @@ void WorldAssembly::Assemble() {
   // Takes the main camera and puts the player away until a video plays.
   world.SetInit();
 
+  InstallHud();
   InstallLevelUp();
+}
+
+void WorldAssembly::InstallHud() {
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_MainHud, &Ui::Game_Hud::Build);
+  RegisterUiTemplate(std::string(Common::UiSystemData::CHAT_LIME_PATH), &Ui::ChatLine::Build);
+  RegisterUiTemplate(Ui::UiRoot3D::kTargetIconAsset, &Ui::Game_Hud_ItemTarget::Build);
+  Player::PlayerData::Instance().refreshGoods = [] {
+    if (Ui::Game_Hud* hud = Hud()) hud->ChangeGoods();
+  };
 }
 
 void WorldAssembly::InstallLevelUp() {
@@ -43,8 +82,16 @@ void WorldAssembly::InstallLevelUp() {
     if (!Ui::UiRoot::inst) return;
     // The HUD takes the new level when the player confirms the panel.
     if (auto* pop = Ui::UiRoot::inst->GetOpenUi<Ui::Common::PopEffect>(Common::Ui_Type::Ui_Effect_Popup)) {
-      pop->SetLvUpData(level, [] {});
+      pop->SetLvUpData(level, [level] {
+        if (Ui::Game_Hud* hud = Hud()) {
+          hud->ChangeExp(level, true);
+          hud->ChangeLv(level);
+        }
+      });
     }
+  };
+  player.refreshExp = [] {
+    if (Ui::Game_Hud* hud = Hud()) hud->ChangeExp(0, false);
   };
   player.refreshActorLevel = [](std::int64_t user_id, std::uint8_t level) {
     GameManager::WorldActorMgr::Instance().RefreshActorLv(user_id, level);

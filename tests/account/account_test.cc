@@ -7,6 +7,7 @@
 #include "platform/device/services.h"
 #include "platform/engine/game_object.h"
 #include "platform/prefs/protected_prefs.h"
+#include "platform/ui/text.h"
 #include "src/account/account_assembly.h"
 #include "src/net/http_client.h"
 #include "src/net/network_info.h"
@@ -58,10 +59,16 @@ std::vector<std::string> AccountTest::WorldCalls() const {
   return targets;
 }
 
-std::string AccountTest::ShownBox() {
-  constexpr const char* box = "uiParentPopup/Ui_PopupLayerBack";
-  if (!Shown(box)) return {};
-  return TextAt(std::string(box) + "/objTitle/txtTitle") + ": " + TextAt(std::string(box) + "/txtMessage");
+std::string ShownMessageBox() {
+  const std::string box = "uiParentPopup/Ui_PopupLayerBack";
+  const engine::GameObject* shown = engine::GameObject::Find(box);
+  if (shown == nullptr || !shown->activeInHierarchy()) return {};
+  const auto text = [&](const std::string& part) {
+    const engine::GameObject* label = engine::GameObject::Find(box + part);
+    const auto* component = label ? label->GetComponent<engine::ui::Text>() : nullptr;
+    return component ? component->text() : "<no text at " + part + ">";
+  };
+  return text("/objTitle/txtTitle") + ": " + text("/txtMessage");
 }
 
 const std::vector<std::string>& AccountTest::Opened() { return device::Services::Headless().browser.opened(); }

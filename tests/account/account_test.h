@@ -15,6 +15,9 @@
 
 namespace account_test {
 
+// "title: message" of the first message box while it is shown, else empty.
+std::string ShownMessageBox();
+
 // A scene with the UI root and the account screens, the HTTP client pointed
 // at a devserver on loopback (default script unless a test scripts a path),
 // fresh headless device services and a fresh protected store.
@@ -38,8 +41,7 @@ class AccountTest : public zarvo::vrell::testing::UiTest {
   }
   // The targets of the world-hub calls, in order.
   std::vector<std::string> WorldCalls() const;
-  // "title: message" of the first message box while it is shown, else empty.
-  static std::string ShownBox();
+  static std::string ShownBox() { return ShownMessageBox(); }
   // The addresses handed to the system browser, in order.
   static const std::vector<std::string>& Opened();
 

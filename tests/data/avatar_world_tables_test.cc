@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <msgpack.hpp>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,54 +27,13 @@ using table_test::MapWriter;
 
 // --- keys
 
-// Each table is keyed by its own key field, not by the row number: a row is
-// found under its key and under no other number it carries.
-TEST(AvatarWorldTablesTest, EachTableFindsRowsByItsKeyFieldOnly) {
-  avatar_spec avatar;
-  avatar.id = 1001;
-  avatar.buff_1 = 7;
-  const auto avatars = MakeTable<AvatarTableBase>(std::vector{avatar});
-  EXPECT_EQ(avatars.TryGet(1001), &avatars.List()[0]);
-  EXPECT_EQ(avatars.TryGet(7), nullptr);
-
-  avatar_price_spec price;
-  price.no = 1;
-  price.avatar_id = 1002;
-  const auto prices = MakeTable<AvatarPriceTableBase>(std::vector{price});
-  EXPECT_EQ(prices.TryGet(1002), &prices.List()[0]);
-  EXPECT_EQ(prices.TryGet(1), nullptr);
-
-  building_info_spec building;
-  building.id = 11;
-  building.room_id = 40;
-  const auto buildings = MakeTable<BuildingInfoTableBase>(std::vector{building});
-  EXPECT_EQ(buildings.TryGet(11), &buildings.List()[0]);
-  EXPECT_EQ(buildings.TryGet(40), nullptr);
-
-  room_info_spec room;
-  room.id = 40;
-  room.type = eRoomtype::Field;
-  const auto rooms = MakeTable<RoomInfoTableBase>(std::vector{room});
-  EXPECT_EQ(rooms.TryGet(40), &rooms.List()[0]);
-  EXPECT_EQ(rooms.TryGet(static_cast<std::uint32_t>(eRoomtype::Field)), nullptr);
-
-  EXPECT_EQ(MakeTable<AvatarTableBase>(std::vector<avatar_spec>{}).TryGet(0), nullptr);
-}
-
-TEST(AvatarWorldTablesTest, ARepeatedKeyMakesNoTable) {
-  avatar_spec avatar;
-  avatar.id = 3;
-  EXPECT_THROW(MakeTable<AvatarTableBase>(std::vector{avatar, avatar}), std::invalid_argument);
-  avatar_price_spec price;
-  price.avatar_id = 3;
-  EXPECT_THROW(MakeTable<AvatarPriceTableBase>(std::vector{price, price}), std::invalid_argument);
-  building_info_spec building;
-  building.id = 3;
-  EXPECT_THROW(MakeTable<BuildingInfoTableBase>(std::vector{building, building}), std::invalid_argument);
-  room_info_spec room;
-  room.id = 3;
-  EXPECT_THROW(MakeTable<RoomInfoTableBase>(std::vector{room, room}), std::invalid_argument);
-}
+using table_test::Keyed;
+using AvatarWorldKeyedTables =
+    ::testing::Types<Keyed<AvatarTableBase, &avatar_spec::id, &avatar_spec::buff_1, true>,
+                     Keyed<AvatarPriceTableBase, &avatar_price_spec::avatar_id, &avatar_price_spec::no, true>,
+                     Keyed<BuildingInfoTableBase, &building_info_spec::id, &building_info_spec::room_id, true>,
+                     Keyed<RoomInfoTableBase, &room_info_spec::id, &room_info_spec::type, true>>;
+INSTANTIATE_TYPED_TEST_SUITE_P(AvatarWorld, KeyedTableTest, AvatarWorldKeyedTables);
 
 // --- building join
 

@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,52 +44,24 @@ using table_test::Encode;
 using table_test::MakeTable;
 using table_test::MapWriter;
 
-// --- keys shared by every keyed table
+// --- keyed tables
 
-template <class TBase, auto Key, bool Patchable>
-struct Keyed {
-  using Base = TBase;
-  static constexpr auto kKey = Key;
-  static constexpr bool kPatchable = Patchable;
-};
-
-template <class C>
-class KeyedTableTest : public ::testing::Test {};
-
-using KeyedTables = ::testing::Types<
-    Keyed<FishingSpotTableBase, &fishing_spot_spec::id, true>,
-    Keyed<FishingPlayTableBase, &fishing_play_spec::fishing_no, false>,
-    Keyed<FishingResultTableBase, &fishing_result_spec::id, false>,
-    Keyed<FishingLevelTableBase, &fishing_level_spec::id, false>, Keyed<EBikeSpotTableBase, &ebike_spot_spec::id, true>,
-    Keyed<EBikeResultTableBase, &ebike_result_spec::id, true>, Keyed<EventGiftTableBase, &event_gift_spec::id, false>,
-    Keyed<EventRewardTableBase, &event_reward_spec::event_reward_type, false>,
-    Keyed<RankingTypeToFishTableBase, &rankingtypeto_fish_spec::FishType, true>,
-    Keyed<FishSyntheticTableBase, &fish_synthetic_spec::item_id, true>,
-    Keyed<FishSyntheticResultTableBase, &fish_synthetic_result_spec::no, true>,
-    Keyed<FishSyntheticResultPartsTableBase, &fish_synthetic_result_parts_spec::result_id, true>>;
-TYPED_TEST_SUITE(KeyedTableTest, KeyedTables);
-
-TYPED_TEST(KeyedTableTest, FindsRowsByTheirKeyFieldAndRefusesARepeatedKey) {
-  using Base = typename TypeParam::Base;
-  using Spec = std::remove_cvref_t<decltype(std::declval<Base>().List().front())>;
-  using Field = std::remove_cvref_t<decltype(std::declval<Spec>().*TypeParam::kKey)>;
-  using Key = typename Base::MapType::key_type;
-  const auto row = [](int key) {
-    Spec spec{};
-    spec.*TypeParam::kKey = static_cast<Field>(key);
-    return spec;
-  };
-
-  const auto table = MakeTable<Base>(std::vector{row(3), row(1)});
-  EXPECT_EQ(table.TryGet(static_cast<Key>(1)), &table.List()[1]);
-  EXPECT_EQ(table.TryGet(static_cast<Key>(3)), &table.List()[0]);
-  EXPECT_EQ(table.TryGet(static_cast<Key>(2)), nullptr);
-  EXPECT_EQ(table.Map().size(), 2u);
-  EXPECT_EQ(table._run_time_patchable, TypeParam::kPatchable);
-
-  EXPECT_EQ(MakeTable<Base>(std::vector<Spec>{}).TryGet(static_cast<Key>(0)), nullptr);
-  EXPECT_THROW(MakeTable<Base>(std::vector{row(2), row(1), row(2)}), std::invalid_argument);
-}
+using table_test::Keyed;
+using FishingKeyedTables = ::testing::Types<
+    Keyed<FishingSpotTableBase, &fishing_spot_spec::id, &fishing_spot_spec::spot_id, true>,
+    Keyed<FishingPlayTableBase, &fishing_play_spec::fishing_no, nullptr, false>,
+    Keyed<FishingResultTableBase, &fishing_result_spec::id, &fishing_result_spec::spot_id, false>,
+    Keyed<FishingLevelTableBase, &fishing_level_spec::id, &fishing_level_spec::fishing_no_min, false>,
+    Keyed<EBikeSpotTableBase, &ebike_spot_spec::id, &ebike_spot_spec::spot_id, true>,
+    Keyed<EBikeResultTableBase, &ebike_result_spec::id, &ebike_result_spec::building_id, true>,
+    Keyed<EventGiftTableBase, &event_gift_spec::id, &event_gift_spec::event_type, false>,
+    Keyed<EventRewardTableBase, &event_reward_spec::event_reward_type, &event_reward_spec::mail_delete_day, false>,
+    Keyed<RankingTypeToFishTableBase, &rankingtypeto_fish_spec::FishType, &rankingtypeto_fish_spec::RankingType, true>,
+    Keyed<FishSyntheticTableBase, &fish_synthetic_spec::item_id, &fish_synthetic_spec::no, true>,
+    Keyed<FishSyntheticResultTableBase, &fish_synthetic_result_spec::no, &fish_synthetic_result_spec::ratio, true>,
+    Keyed<FishSyntheticResultPartsTableBase, &fish_synthetic_result_parts_spec::result_id,
+          &fish_synthetic_result_parts_spec::body_color, true>>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Fishing, KeyedTableTest, FishingKeyedTables);
 
 // --- fishing results
 
@@ -286,31 +257,37 @@ TEST(FishSyntheticResultTableTest, CandidatesOfACombinationWithinTheToolPoint) {
 
 // --- rows from the wire
 
+// A spot row as the fishing and e-bike spot tables send it: the two differ
+// only in the prefix of the keys for the fish's or the bike's place.
+Bytes SpotRow(const std::string& prefix, std::uint32_t id, std::uint8_t area_no, std::uint8_t spot_id) {
+  return MapWriter(15)
+      .Entry("id", id)
+      .Entry("area_no", area_no)
+      .Entry("spot_id", spot_id)
+      .Entry("enter_x", 1.5f)
+      .Entry("enter_y", 2.5f)
+      .Entry("enter_z", 3.5f)
+      .Entry("exit_x", -1.25f)
+      .Entry("exit_y", -2.25f)
+      .Entry("exit_z", -3.25f)
+      .Entry(prefix + "x", 10.0f)
+      .Entry(prefix + "y", 20.0f)
+      .Entry(prefix + "z", 30.0f)
+      .Entry(prefix + "dir_x", 45.0f)
+      .Entry(prefix + "dir_y", -90.0f)
+      .Entry(prefix + "dir_z", 135.0f)
+      .bytes();
+}
+
 TEST(FishingRowsTest, DecodeEveryField) {
-  const auto spot = Decode<fishing_spot_spec>(MapWriter(15)
-                                                  .Entry("id", std::uint32_t{4'000'000'001u})
-                                                  .Entry("area_no", std::uint8_t{250})
-                                                  .Entry("spot_id", std::uint8_t{3})
-                                                  .Entry("enter_x", 1.5f)
-                                                  .Entry("enter_y", 2.5f)
-                                                  .Entry("enter_z", 3.5f)
-                                                  .Entry("exit_x", -1.25f)
-                                                  .Entry("exit_y", -2.25f)
-                                                  .Entry("exit_z", -3.25f)
-                                                  .Entry("fish_x", 10.0f)
-                                                  .Entry("fish_y", 20.0f)
-                                                  .Entry("fish_z", 30.0f)
-                                                  .Entry("fish_dir_x", 45.0f)
-                                                  .Entry("fish_dir_y", 90.0f)
-                                                  .Entry("fish_dir_z", 135.0f)
-                                                  .bytes());
+  const auto spot = Decode<fishing_spot_spec>(SpotRow("fish_", 4'000'000'001u, 250, 3));
   EXPECT_EQ(spot.id, 4'000'000'001u);
   EXPECT_EQ(spot.area_no, 250);
   EXPECT_EQ(spot.spot_id, 3);
   EXPECT_EQ(std::tuple(spot.enter_x, spot.enter_y, spot.enter_z), std::tuple(1.5f, 2.5f, 3.5f));
   EXPECT_EQ(std::tuple(spot.exit_x, spot.exit_y, spot.exit_z), std::tuple(-1.25f, -2.25f, -3.25f));
   EXPECT_EQ(std::tuple(spot.fish_x, spot.fish_y, spot.fish_z), std::tuple(10.0f, 20.0f, 30.0f));
-  EXPECT_EQ(std::tuple(spot.fish_dir_x, spot.fish_dir_y, spot.fish_dir_z), std::tuple(45.0f, 90.0f, 135.0f));
+  EXPECT_EQ(std::tuple(spot.fish_dir_x, spot.fish_dir_y, spot.fish_dir_z), std::tuple(45.0f, -90.0f, 135.0f));
 
   const auto play =
       Decode<fishing_play_spec>(MapWriter(2).Entry("fishing_no", -12).Numbers("fish_location", {0, 3, 255, 1}).bytes());
@@ -356,23 +333,7 @@ TEST(FishingRowsTest, DecodeEveryField) {
 }
 
 TEST(EBikeRowsTest, DecodeEveryField) {
-  const auto spot = Decode<ebike_spot_spec>(MapWriter(15)
-                                                .Entry("id", 900'001u)
-                                                .Entry("area_no", std::uint8_t{7})
-                                                .Entry("spot_id", std::uint8_t{200})
-                                                .Entry("enter_x", 1.5f)
-                                                .Entry("enter_y", 2.5f)
-                                                .Entry("enter_z", 3.5f)
-                                                .Entry("exit_x", -1.25f)
-                                                .Entry("exit_y", -2.25f)
-                                                .Entry("exit_z", -3.25f)
-                                                .Entry("ebike_x", 10.0f)
-                                                .Entry("ebike_y", 20.0f)
-                                                .Entry("ebike_z", 30.0f)
-                                                .Entry("ebike_dir_x", 45.0f)
-                                                .Entry("ebike_dir_y", -90.0f)
-                                                .Entry("ebike_dir_z", 135.0f)
-                                                .bytes());
+  const auto spot = Decode<ebike_spot_spec>(SpotRow("ebike_", 900'001u, 7, 200));
   EXPECT_EQ(spot.id, 900'001u);
   EXPECT_EQ(spot.area_no, 7);
   EXPECT_EQ(spot.spot_id, 200);

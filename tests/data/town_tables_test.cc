@@ -45,16 +45,6 @@ TSpec Strip(std::uint32_t id, std::uint16_t area) {
   return row;
 }
 
-TEST(TownValidInfoTableTest, FindsStripsByIdAndRefusesARepeatedId) {
-  const auto table =
-      MakeTable<TownValidInfoBase>(std::vector{Strip<town_valid_info_spec>(11, 0), Strip<town_valid_info_spec>(4, 1)});
-  EXPECT_EQ(table.TryGet(4), &table.List()[1]);
-  EXPECT_EQ(table.TryGet(1), nullptr);  // an area is no id
-  EXPECT_THROW(
-      MakeTable<TownValidInfoBase>(std::vector{Strip<town_valid_info_spec>(4, 0), Strip<town_valid_info_spec>(4, 1)}),
-      std::invalid_argument);
-}
-
 TEST(TownValidInfoTableTest, JoinGroupsRowsByAreaOnlyWhenTheyComeInAreaOrder) {
   struct Case {
     std::vector<std::uint16_t> areas;
@@ -183,37 +173,16 @@ TEST(HouseBuffTableTest, JoinsEachBuffsParameters) {
   EXPECT_EQ(table._param_info, (std::unordered_map<std::int32_t, NumberSet>{{12, {100, 5}}}));
 }
 
-// --- the plainly keyed house tables
+// --- the plainly keyed tables
 
-TEST(HouseTablesTest, EachTableFindsRowsByItsKeyFieldOnly) {
-  house_extend_spec extend;
-  extend.deco_level = 3;
-  extend.farm_quantity = 8;
-  const auto extends = MakeTable<HouseExtendTableBase>(std::vector{extend});
-  EXPECT_EQ(extends.TryGet(3), &extends.List()[0]);
-  EXPECT_EQ(extends.TryGet(8), nullptr);
-
-  house_interior_spec interior;
-  interior.id = 70;
-  const auto interiors = MakeTable<HouseInteriorTableBase>(std::vector{interior});
-  EXPECT_EQ(interiors.TryGet(70), &interiors.List()[0]);
-  EXPECT_EQ(interiors.TryGet(0), nullptr);
-
-  house_object_spec object;
-  object.id = 5001;
-  object.bundle = 2;
-  const auto objects = MakeTable<House_ObjectTableBase>(std::vector{object});
-  EXPECT_EQ(objects.TryGet(5001), &objects.List()[0]);
-  EXPECT_EQ(objects.TryGet(2), nullptr);
-  EXPECT_THROW(MakeTable<House_ObjectTableBase>(std::vector{object, object}), std::invalid_argument);
-
-  house_store_spec store;
-  store.buy_id = 5001;
-  store.bundle = 2;
-  const auto stores = MakeTable<House_StoreTableBase>(std::vector{store});
-  EXPECT_EQ(stores.TryGet(5001), &stores.List()[0]);
-  EXPECT_EQ(stores.TryGet(2), nullptr);
-}
+using table_test::Keyed;
+using TownKeyedTables = ::testing::Types<
+    Keyed<TownValidInfoBase, &town_valid_info_spec::id, &town_valid_info_spec::area, true>,
+    Keyed<HouseExtendTableBase, &house_extend_spec::deco_level, &house_extend_spec::farm_quantity, true>,
+    Keyed<HouseInteriorTableBase, &house_interior_spec::id, &house_interior_spec::location, true>,
+    Keyed<House_ObjectTableBase, &house_object_spec::id, &house_object_spec::bundle, true>,
+    Keyed<House_StoreTableBase, &house_store_spec::buy_id, &house_store_spec::bundle, true>>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Town, KeyedTableTest, TownKeyedTables);
 
 TEST(HouseTablesTest, DecodeEveryColumnOfTheDecorationRows) {
   {

@@ -4,23 +4,42 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "devserver/dev_server.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/prefs/protected_prefs.h"
+#include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/singleton.h"
+#include "src/data/client_table.h"
 #include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/world_messages.h"
+#include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
 #include "src/net/signalr_client.h"
 #include "src/ui/ui_root.h"
+#include "src/ui/ui_templates.h"
+#include "src/world/build_bank.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
+#include "src/world/world_templates.h"
+#include "tests/peers/frame_loop.h"
+#include "tests/world/actor_fixture.h"
+#include "tests/world/world_fixture.h"
 
 namespace {
 
@@ -149,3 +168,387 @@ TEST_F(GameStateWorldTest, TheWorldHubsNotificationReachesTheHandler) {
 }
 
 }  // namespace
+
+// ---- The world's life
+
+namespace zarvo::vrell {
+namespace {
+
+using GameManager::GameStateBase;
+using GameManager::GameStateMgr;
+using GameManager::WorldActorMgr;
+using Shared::eBuildingType;
+using Shared::eRoomtype;
+
+// A state that counts its entries.
+class CountedState : public GameStateBase {
+ public:
+  void EnterState() override {
+    GameStateBase::EnterState();
+    ++entered;
+  }
+  int entered = 0;
+};
+
+// The main HUD as far as the world state relies on it: that it opens.
+class HudStandIn : public Ui::Common::UiBase {};
+
+// A bank interior that records what the world state asks of it.
+class RecordingBank : public World::Build_Bank {
+ public:
+  void RoomInit() override { calls.emplace_back("RoomInit"); }
+  void RoomEnter() override { calls.emplace_back("RoomEnter"); }
+  void RoomExit() override { calls.emplace_back("RoomExit"); }
+  std::vector<std::string> calls;
+};
+
+// Rooms: 1 the open field, 2 a plain building, 5 the second house interior,
+// 7 the hotel. Buildings: 11 the open world, 21 a yard, 30 a town house,
+// 31 the hotel, 32 the bank, 33 its VIP room, 34 the dump site.
+void RegisterRoomTables() {
+  auto& registry = *Table::TableMgr::Instance().game_table_mgr;
+  Shared::RoomInfoTableInfo rooms;
+  rooms.rows = std::vector<Shared::room_info_spec>{{1, 0, eBuildingType::None, eRoomtype::Field},
+                                                   {2, 0, eBuildingType::None, eRoomtype::Building},
+                                                   {5, 0, eBuildingType::Town, eRoomtype::House},
+                                                   {7, 0, eBuildingType::Hotel, eRoomtype::Hotel}};
+  registry.AddTable_ForClient(std::make_shared<Table::RoomInfoTable>(std::move(rooms)));
+  Shared::BuildingInfoTableInfo buildings;
+  buildings.rows = std::vector<Shared::building_info_spec>{
+      {11, 0, eBuildingType::None, 1},          {21, 0, eBuildingType::Yard, 2},
+      {30, 0, eBuildingType::Town, 5},          {31, 0, eBuildingType::Hotel, 7},
+      {32, 0, eBuildingType::Bank, 2},          {33, 0, eBuildingType::BankVipRoom, 2},
+      {34, 0, eBuildingType::DumpSite, 2}};
+  registry.AddTable_ForClient(std::make_shared<Table::BuildingInfoTable>(std::move(buildings)));
+}
+
+// The parts of the world object that a room change touches.
+const std::vector<std::string> kRoomParts{"BuildingRoom",          "Field",
+                                      "Object",                "BuildingRoom/Home",
+                                      "BuildingRoom/BankRoom", "BuildingRoom/VIP_Room",
+                                      "BuildingRoom/My_Home_2", "BuildingRoom/My_Home_3",
+                                      "BuildingRoom/My_Home_4"};
+
+// A part of the created world, shown or not.
+engine::GameObject& WorldPart(const std::string& path) {
+  return system::HierarchyMgr::Instance().objStateWorld->transform().Find("World/" + path)->gameObject();
+}
+// Those of `parts` that are shown themselves.
+std::set<std::string> ShownOf(const std::vector<std::string>& parts) {
+  std::set<std::string> shown;
+  for (const std::string& part : parts) {
+    if (WorldPart(part).activeSelf()) shown.insert(part);
+  }
+  return shown;
+}
+// Every part shown but the world objects.
+void ShowAllButObjects() {
+  for (const std::string& part : kRoomParts) WorldPart(part).SetActive(part != "Object");
+}
+
+// The world scene with the world object's template in a bundle, the lobby
+// beside the world and the room tables; saved building 35.
+class WorldLifeTest : public testing::WorldTest {
+ protected:
+  WorldLifeTest() {
+    World::WorldTemplates::Register();
+    Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_MainHud,
+                                      [](engine::GameObject& screen) { screen.AddComponent<HudStandIn>(); });
+    LoadBundleNamed("world_life_test", {"World", "UI_Main_Hud_New"});
+    lobby = &engine::GameObject::Create("objStateLobby").AddComponent<CountedState>();
+    system::HierarchyMgr::Instance().objStateLobby = &lobby->gameObject();
+    GameStateMgr::Instance().Init();
+    RegisterRoomTables();
+    Table::TableMgr::Instance().listScoreTotalValue = {1000, 2000, 3000};
+    Player::PlayerData::Instance().saveBuildId = 35;
+  }
+
+  void EnterWorld() { ASSERT_TRUE(GameStateMgr::Instance().SetGameState(GameManager::STATE_WORLD)); }
+  // The place of the created world at a path under it.
+  static std::size_t LitTanks() {
+    std::size_t lit = 0;
+    for (const auto& tank : WorldPart("Field/EBikeGauge").GetComponent<World::EBikeGaugeForm>()->listTanks) {
+      lit += tank->activeSelf();
+    }
+    return lit;
+  }
+
+  CountedState* lobby = nullptr;
+};
+
+// Also talks to a world hub on loopback that answers the room request with
+// `room`, connected before the test starts.
+class WorldHubTest : public WorldLifeTest {
+ protected:
+  WorldHubTest() {
+    prefs::ProtectedPrefs::OpenInMemory();
+    server.Start();
+    server.world.Script("Room_EnterRoomReq", [this](const devserver::HubCall&) {
+      const std::lock_guard lock(room_mutex);
+      return devserver::MakeReplies(room);
+    });
+    auto& network = Network::NetworkInfo::Instance();
+    network.SetServerURl(server.world.url(), server.chat.url());
+    bool connected = false;
+    auto& onConnected = net::NetProtocolMgr::Instance().GameEvent_OnConnected;
+    const auto token = onConnected.Add([&connected] { connected = true; });
+    network.game_server->NetStart();
+    EXPECT_TRUE(RunUntil([&] { return connected; }));
+    onConnected.Remove(token);
+  }
+  ~WorldHubTest() override { server.Stop(); }
+
+  bool RunUntil(const std::function<bool()>& done) { return peers::RunUntil(engine, done); }
+  std::vector<devserver::HubCall> RoomRequests() const { return server.world.Calls("Room_EnterRoomReq"); }
+  // Enters WORLD and waits for the room reply to be taken.
+  bool EnterWorldAndWaitForTheRoom() {
+    const std::size_t before = RoomRequests().size();
+    if (!GameStateMgr::Instance().SetGameState(GameManager::STATE_WORLD)) return false;
+    return RunUntil([&] { return RoomRequests().size() == before + 1 && !root->objLoading()->activeSelf(); });
+  }
+
+  // The hub answers from its own thread.
+  void SetRoomReply(Shared::Room_EnterRoomAck ack) {
+    const std::lock_guard lock(room_mutex);
+    room = std::move(ack);
+  }
+
+  std::mutex room_mutex;
+  Shared::Room_EnterRoomAck room{eRoomtype::Field, 35, 1, 0};
+  devserver::DevServer server;
+};
+
+TEST_F(WorldHubTest, EnteringBuildsTheWorldOpensTheHudAndAsksForTheSavedBuilding) {
+  Data::VqAdWorldObjectData board;
+  board.id = 1;
+  board.activation = true;
+  Table::TableMgr::Instance().listVqAdWorldObj = {board};
+  EnterWorld();
+  ASSERT_TRUE(world->worldMapLinkObject);
+  EXPECT_EQ(world->worldMapLinkObject->transform().parent(), &world->transform());
+  EXPECT_EQ(world->_objectLight_Day.get(), world->worldMapLinkObject->objectLight_Day.get());
+  EXPECT_TRUE(WorldPart("Field/Bank_Object_World").activeSelf()) << "its row is active";
+  EXPECT_FALSE(WorldPart("Field/Bank_Object_World_2").activeSelf()) << "no row";
+  EXPECT_TRUE(root->UiIsOpen(Common::Ui_Type::Ui_MainHud));
+  EXPECT_TRUE(root->objLoading()->activeSelf()) << "until the room reply";
+
+  ASSERT_TRUE(RunUntil([&] { return !root->objLoading()->activeSelf(); }));
+  const auto requests = RoomRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].request["building_id"], 35);
+  EXPECT_TRUE(requests[0].request["town_Position"].is_null());
+}
+
+struct ReplyCase {
+  const char* name;
+  eRoomtype room_type;
+  double energy_after;  // the player had 20; the reply says 80
+  bool home_shown;
+  std::int64_t score_before;
+  std::int64_t reply_score;
+  std::int64_t score_after;
+  std::size_t tanks;  // steps at 1000, 2000 and 3000
+};
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
+
+class RoomReply : public WorldHubTest, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(RoomReply, SetsTheRoomTheEnergyAndTheGauge) {
+  const ReplyCase& c = GetParam();
+  auto& player = Player::PlayerData::Instance();
+  player.actor_stat.curr_energy = 20;
+  player.bikeGameTotalScore = c.score_before;
+  Shared::Room_EnterRoomAck reply(c.room_type, 35, 1, c.reply_score);
+  reply.curr_energy = 80;
+  SetRoomReply(reply);
+  ASSERT_TRUE(EnterWorldAndWaitForTheRoom());
+
+  EXPECT_EQ(player.actor_stat.curr_energy, c.energy_after);
+  EXPECT_EQ(player.actor_stat.room_type, c.home_shown ? eRoomtype::Home : eRoomtype::Field);
+  EXPECT_EQ(WorldPart("MyHome").activeSelf(), c.home_shown);
+  EXPECT_EQ(WorldPart("Field").activeSelf(), !c.home_shown);
+  EXPECT_EQ(player.bikeGameTotalScore, c.score_after);
+  EXPECT_EQ(LitTanks(), c.tanks);
+
+  // The developer panel's shortcut relies on the gauge taken from the world object.
+  player.bikeGameTotalScore = 1500;
+  world->ChangeTank();
+  EXPECT_EQ(LitTanks(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RoomReply,
+    ::testing::Values(ReplyCase{"HomeKeepsTheEnergy", eRoomtype::Home, 20, true, 500, 2500, 2500, 3},
+                      ReplyCase{"FieldTakesTheEnergy", eRoomtype::Field, 80, false, 2500, 500, 2500, 3},
+                      ReplyCase{"BuildingTakesTheEnergy", eRoomtype::Building, 80, false, 0, 0, 0, 1}),
+    [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WorldHubTest, AFailedRoomReplyShowsTheErrorAndLeavesTheScene) {
+  Player::PlayerData::Instance().actor_stat.curr_energy = 20;
+  SetRoomReply(Shared::Room_EnterRoomAck(engine::DateTime(), Shared::eError::Not_In_World));
+  ASSERT_TRUE(EnterWorldAndWaitForTheRoom());
+  EXPECT_NE(root->uiRootPopup()->GetOpenPop(), nullptr) << "the error box";
+  EXPECT_EQ(Player::PlayerData::Instance().actor_stat.curr_energy, 20);
+  EXPECT_FALSE(WorldPart("MyHome").activeSelf());
+  EXPECT_TRUE(WorldPart("Field").activeSelf());
+}
+
+TEST_F(WorldHubTest, ALostHubLeadsToTheLobbyAndASecondEntryRebuildsTheWorld) {
+  ASSERT_TRUE(EnterWorldAndWaitForTheRoom());
+  const engine::Handle<World::WorldMapLinkObject> first = world->worldMapLinkObject;
+  GameStateMgr::Instance().CloseSever();
+  EXPECT_EQ(GameStateMgr::Instance().game_state, GameManager::STATE_LOBBY);
+  EXPECT_EQ(lobby->entered, 1);
+  EXPECT_FALSE(root->UiIsOpen(Common::Ui_Type::Ui_MainHud));
+  EXPECT_EQ(first.get(), nullptr) << "the world object goes with the state";
+  EXPECT_TRUE(world->gameObject().activeSelf()) << "the state's object stays active";
+
+  Player::PlayerData::Instance().saveBuildId = 40;
+  ASSERT_TRUE(EnterWorldAndWaitForTheRoom());
+  ASSERT_TRUE(world->worldMapLinkObject);
+  EXPECT_NE(world->worldMapLinkObject.get(), first.get());
+  const auto requests = RoomRequests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].request["building_id"], 40);
+  EXPECT_TRUE(root->UiIsOpen(Common::Ui_Type::Ui_MainHud));
+}
+
+TEST_F(WorldLifeTest, OnlyWhileWorldIsCurrentDoTicksStepThePlayersAndTheHeartbeats) {
+  auto stat = std::make_shared<Shared::ActorStat>();
+  stat->curr_speed = 5;
+  stat->max_energy = 100;
+  stat->curr_energy = 100;
+  world_test::RecordingFactory factory;
+  std::shared_ptr<Shared::WorldPawn> pawn = factory.CreateWorldPawn(7, 1, 1, Shared::GameTableManagerBase(), stat);
+  WorldActorMgr::Instance().dic_player[7] = pawn;
+  const auto walk = [&] {
+    const std::vector<float> xs{0, 100}, ys{0, 0}, zs{0, 0};
+    pawn->fsmControl.OnEvent(Shared::COMMAND_EVENT::COMMAND_MOVE, pawn->world_actor->curr_pos, xs, ys, zs,
+                             engine::DateTime(), 1);
+  };
+  auto& network = Network::NetworkInfo::Instance();
+
+  EnterWorld();
+  walk();
+  Run(1.0f);
+  EXPECT_GT(pawn->pos_x(), 1.0f);
+  EXPECT_LT(network.net_time, network.heartbeat_time);
+
+  ASSERT_TRUE(GameStateMgr::Instance().SetGameState(GameManager::STATE_LOBBY));
+  walk();
+  const float x = pawn->pos_x();
+  const float heartbeat = network.net_time;
+  const float chat_heartbeat = network.net_time_chat;
+  Run(1.0f);
+  EXPECT_EQ(pawn->pos_x(), x);
+  EXPECT_EQ(network.net_time, heartbeat);
+  EXPECT_EQ(network.net_time_chat, chat_heartbeat);
+}
+
+struct RoomCase {
+  const char* name;
+  std::uint32_t building;
+  std::set<std::string> shown;
+};
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
+
+class RoomVisuals : public WorldLifeTest, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(RoomVisuals, ABuildingShowsItsPartsFromEveryPartShown) {
+  EnterWorld();
+  ShowAllButObjects();
+  world->SetRoom(GetParam().building);
+  EXPECT_EQ(ShownOf(kRoomParts), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buildings, RoomVisuals,
+    ::testing::Values(
+        RoomCase{"YardShowsOnlyTheBuildingRoom", 21, {"BuildingRoom", "Object", "BuildingRoom/BankRoom"}},
+        RoomCase{"FieldRoomShowsTheField",
+                 11,
+                 {"Field", "Object", "BuildingRoom/Home", "BuildingRoom/BankRoom", "BuildingRoom/VIP_Room",
+                  "BuildingRoom/My_Home_2", "BuildingRoom/My_Home_3", "BuildingRoom/My_Home_4"}},
+        RoomCase{"TownHouseShowsItsInterior", 30, {"BuildingRoom", "Object", "BuildingRoom/My_Home_3"}},
+        RoomCase{"Hotel", 31, {"BuildingRoom", "Object", "BuildingRoom/Home"}},
+        RoomCase{"Bank", 32, {"BuildingRoom", "Object", "BuildingRoom/BankRoom"}},
+        RoomCase{"BankVipRoom", 33, {"BuildingRoom", "Object", "BuildingRoom/VIP_Room"}},
+        RoomCase{"OtherTypesOnlyShowTheBuildingRoom",
+                 34,
+                 {"BuildingRoom", "Object", "BuildingRoom/Home", "BuildingRoom/BankRoom", "BuildingRoom/VIP_Room",
+                  "BuildingRoom/My_Home_2", "BuildingRoom/My_Home_3", "BuildingRoom/My_Home_4"}}),
+    [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WorldLifeTest, TheBankIsSetUpOnItsFirstEntryOnlyAndLeftForTheField) {
+  EnterWorld();
+  engine::GameObject& bankRoom = WorldPart("BuildingRoom/BankRoom");
+  engine.DestroyImmediate(*bankRoom.GetComponent<World::Build_Bank>());
+  auto& bank = bankRoom.AddComponent<RecordingBank>();
+  world->SetRoom(11u);
+  EXPECT_TRUE(bank.calls.empty()) << "not entered yet";
+  world->SetRoom(32u);
+  world->SetRoom(32u);
+  world->SetRoom(11u);
+  EXPECT_EQ(bank.calls, (std::vector<std::string>{"RoomInit", "RoomEnter", "RoomEnter", "RoomExit"}));
+}
+
+struct PopupCase {
+  eBuildingType type;
+  std::set<std::string> shown;  // from the building room alone
+};
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << static_cast<int>(c.type); }
+
+class PopupRoom : public WorldLifeTest, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PopupRoom, TheBuildingTypeDecidesWhatStaysAroundTheScreen) {
+  EnterWorld();
+  ShowAllButObjects();
+  WorldPart("Field").SetActive(false);
+  const std::vector<std::string> around{"BuildingRoom", "Field", "Object"};
+  world->SetPopupRoom(eRoomtype::Building, GetParam().type);
+  EXPECT_EQ(ShownOf(around), GetParam().shown);
+  // The form with the exit flag does the same.
+  ShowAllButObjects();
+  WorldPart("Field").SetActive(false);
+  world->SetPopupRoom(eRoomtype::Field, GetParam().type, true);
+  EXPECT_EQ(ShownOf(around), GetParam().shown);
+}
+
+const std::set<std::string> kUnchanged{"BuildingRoom"};
+const std::set<std::string> kFieldAdded{"BuildingRoom", "Field", "Object"};
+const std::set<std::string> kNothing{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, PopupRoom,
+    ::testing::Values(PopupCase{eBuildingType::Bank, kUnchanged}, PopupCase{eBuildingType::DumpSite, kUnchanged},
+                      PopupCase{eBuildingType::RecycleCenter, kUnchanged},
+                      PopupCase{eBuildingType::WorkShop, kUnchanged},
+                      PopupCase{eBuildingType::BankVipRoom, kUnchanged}, PopupCase{eBuildingType::None, kFieldAdded},
+                      PopupCase{eBuildingType::Portal, kFieldAdded}, PopupCase{eBuildingType::Town, kNothing},
+                      PopupCase{eBuildingType::SquareScreen, kNothing}, PopupCase{eBuildingType::Yard, kNothing}));
+
+TEST_F(WorldHubTest, ATapOnTheWayHomeSendsNoMove) {
+  Player::PlayerData::Instance().id = 42;
+  World::WorldActorClient actor;
+  WorldActorMgr::Instance().world_user_actor = &actor;
+  actor.SetState(Shared::ACTOR_STATE::RETURN_HOME);
+  const std::vector<engine::Vector3> home{{9, 0, 9}};
+  world->OnEvent(home);
+  actor.SetState(Shared::ACTOR_STATE::IDLE);
+  const std::vector<engine::Vector3> path{{1, 0, 2}, {3, 0.5f, 4}};
+  world->OnEvent(path);
+  ASSERT_TRUE(RunUntil([&] { return !server.world.Calls("Player_MoveReq").empty(); }));
+  WorldActorMgr::Instance().world_user_actor = nullptr;
+
+  const auto moves = server.world.Calls("Player_MoveReq");
+  ASSERT_EQ(moves.size(), 1u) << "only the tap after the way home";
+  const nlohmann::json& move = moves[0].request;
+  EXPECT_EQ(move["user_id"], 42);
+  EXPECT_EQ(move["move_pos_x_list"], nlohmann::json::array({1.0, 3.0}));
+  EXPECT_EQ(move["move_pos_y_list"], nlohmann::json::array({0.0, 0.5}));
+  EXPECT_EQ(move["move_pos_z_list"], nlohmann::json::array({2.0, 4.0}));
+  EXPECT_EQ(move["move_pos_x"], 0.0);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell

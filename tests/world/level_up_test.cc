@@ -5,6 +5,7 @@
 #include "src/core/game_state_mgr.h"
 #include "src/data/player_data.h"
 #include "src/ui/pop_effect.h"
+#include "src/world/game_hud.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_assembly.h"
 #include "tests/world/pooled_world_fixture.h"
@@ -66,6 +67,55 @@ TEST_F(LevelUpTest, OutsideTheWorldOrAtTheSameLevelTheActorIsLeftAlone) {
   EXPECT_FALSE(Shown("UI_EffectPopup"));
   EXPECT_EQ(pawn->world_actor->actor_stat->level, 1);
   EXPECT_EQ(PlayerData::Instance().GetMyAvatar()->exp, 260);
+}
+
+// The same with the HUD open at level 3 with 32 experience: 2 of the 10 the
+// last level shows.
+class HudLevelUpTest : public LevelUpTest {
+ protected:
+  HudLevelUpTest() {
+    LoadBundleNamed("hud_test", {"UI_Main_Hud_New"});
+    WorldAssembly::InstallHud();
+    PlayerData::Instance().avatars[1] = Shared::AvatarData(0, 1, 32, 3, 0, 0, 0, 0, 0);
+    hud = Ui::UiRoot::inst->UiOpen<Ui::Game_Hud>(Common::Ui_Type::Ui_MainHud);
+    hud->SetData();
+  }
+  static std::string Profile(const std::string& part) {
+    return TextAt("uiParentTop/UI_Main_Hud_New/Game_Hud_Profile/" + part);
+  }
+  float Bar() const { return hud->_Gamem_Hud_Profile->Img_ExpBar->fillAmount(); }
+
+  Ui::Game_Hud* hud = nullptr;
+};
+
+TEST_F(HudLevelUpTest, TheHudTakesTheNewLevelWhenThePanelIsConfirmed) {
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(Profile("Txt_Lv"), "3");
+  EXPECT_EQ(Profile("Txt_Exp"), "2 / 10");
+  EXPECT_FLOAT_EQ(Bar(), 0.2f);
+
+  PlayerData::Instance().avatars[1].level = 1;
+  hud->ChangeLv(1);
+  PlayerData::Instance().UpDateExp(3, 35);
+  Run(0.5f);
+  EXPECT_EQ(Profile("Txt_Lv"), "1") << "the old level until the player confirms";
+
+  ASSERT_TRUE(Click("UI_EffectPopup/btn_Confirm"));
+  EXPECT_EQ(Profile("Txt_Lv"), "3");
+  EXPECT_EQ(Profile("Txt_Exp"), "5 / 10");
+  Run(0.2f);
+  EXPECT_GT(Bar(), 0.5f) << "the bar first fills to the end";
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(Bar(), 0.5f);
+}
+
+TEST_F(HudLevelUpTest, ExperienceWithinTheLevelRedrawsTheBarAtOnce) {
+  ASSERT_NE(hud, nullptr);
+  PlayerData::Instance().UpDateExp(3, 38);
+  EXPECT_FALSE(Shown("UI_EffectPopup"));
+  EXPECT_EQ(Profile("Txt_Exp"), "8 / 10");
+  Run(0.4f);
+  EXPECT_FLOAT_EQ(Bar(), 0.8f);
 }
 
 }  // namespace

@@ -14,42 +14,34 @@
 // Records of the town, house and yard that other messages embed.
 namespace Shared {
 
-// The address of a town parcel.
-struct Town_Position {
-  static constexpr std::string_view kTypeName = "Town_Position";
-
+// The address of a town parcel, keyed area first. The two records below carry
+// it under their own wire names.
+struct TownParcelAddress {
   std::uint16_t area = 0;  // 0..7
   std::uint16_t x = 0;
   std::uint16_t y = 0;
 
-  Town_Position() = default;
-  Town_Position(std::uint16_t area_value, std::uint16_t x_value, std::uint16_t y_value)
+  TownParcelAddress() = default;
+  TownParcelAddress(std::uint16_t area_value, std::uint16_t x_value, std::uint16_t y_value)
       : area(area_value), x(x_value), y(y_value) {}
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("area", &Town_Position::area), Field("x", &Town_Position::x),
-                      Field("y", &Town_Position::y)};
+    return std::tuple{Field("area", &TownParcelAddress::area), Field("x", &TownParcelAddress::x),
+                      Field("y", &TownParcelAddress::y)};
   }
 };
 
+// A parcel's address as the requests and replies carry it.
+struct Town_Position : TownParcelAddress {
+  static constexpr std::string_view kTypeName = "Town_Position";
+  using TownParcelAddress::TownParcelAddress;
+};
+
 // A parcel the server recommends.
-struct Town_RecommendData {
+struct Town_RecommendData : TownParcelAddress {
   static constexpr std::string_view kTypeName = "Town_RecommendData";
-
-  std::uint16_t area = 0;  // 0..7
-  std::uint16_t x = 0;
-  std::uint16_t y = 0;
-
-  Town_RecommendData() = default;
-  Town_RecommendData(std::uint16_t area_value, std::uint16_t x_value, std::uint16_t y_value)
-      : area(area_value), x(x_value), y(y_value) {}
-
-  static constexpr auto Fields() {
-    using MessagePack::Field;
-    return std::tuple{Field("area", &Town_RecommendData::area), Field("x", &Town_RecommendData::x),
-                      Field("y", &Town_RecommendData::y)};
-  }
+  using TownParcelAddress::TownParcelAddress;
 };
 
 // A sold parcel. Its keys put x and y before area, unlike Town_Position.

@@ -1,0 +1,38 @@
+#include "src/world/chat_line.h"
+
+#include <string>
+
+#include "src/data/player_data.h"
+#include "src/ui/widget_builder.h"
+
+namespace zarvo::vrell::Ui {
+
+namespace {
+
+const char* ColorOf(E_UI_CHAT_KIND kind) {
+  return kind == E_UI_CHAT_KIND::E_UI_CHAT_NORMAL_MY ? "#00ff60" : "#FFFFFF";
+}
+
+}  // namespace
+
+void ChatLine::Build(engine::GameObject& root) {
+  root.AddComponent<ChatLine>();
+  WidgetBuilder::Text(root, "txtMsg");
+}
+
+void ChatLine::Setinit() {
+  _chatData.reset();
+  if (engine::Transform* label = transform().Find("txtMsg")) {
+    txtMsg = label->gameObject().GetComponent<engine::ui::Text>();
+  }
+  _transform = &transform();
+}
+
+void ChatLine::SetText(const Chat_Msg& msg) {
+  _chatData = msg;
+  const bool mine = msg.user_id == Player::PlayerData::Instance().id;
+  const E_UI_CHAT_KIND kind = mine ? E_UI_CHAT_KIND::E_UI_CHAT_NORMAL_MY : E_UI_CHAT_KIND::E_UI_CHAT_NORMAL_OTHER;
+  if (txtMsg) txtMsg->set_text("<color=" + std::string(ColorOf(kind)) + ">" + msg.name + ":" + msg.msg + "</color>");
+}
+
+}  // namespace zarvo::vrell::Ui

@@ -1,0 +1,420 @@
+#include "src/world/game_hud.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "platform/prefs/player_prefs.h"
+#include "src/analytics/ad_brix_manager.h"
+#include "src/core/localization_mgr.h"
+#include "src/core/string_format.h"
+#include "src/data/player_data.h"
+#include "src/net/http_client.h"
+#include "src/net/messages/economy_messages.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/widget_builder.h"
+#include "src/webview/web_view_ctr.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
+
+namespace zarvo::vrell::Ui {
+
+namespace {
+
+using brenn::system::CommandInfo;
+using brenn::system::CommandMgr;
+using Player::PlayerData;
+using World::ActorAni;
+using zarvo::vrell::Common::E_Ui_Root;
+
+constexpr const char* kCameraSetKey = "PlayerPrefs_CameraSet";
+constexpr float kEnergyAlarmShare = 0.1f;
+
+std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
+
+// The command-bus registration key of the HUD's listener.
+const void* ListenerKey() {
+  static const char key = 0;
+  return &key;
+}
+
+struct Emote {
+  const char* button;
+  ActorAni ani;
+};
+// The normal face sends the smile, as the smile face does.
+constexpr Emote kFaces[] = {
+    {"btn_Face_Nor", ActorAni::SMILE},
+    {"btn_Face_Smile", ActorAni::SMILE},
+    {"btn_Face_Sheers", ActorAni::CHEERS},
+    {"btn_Face_Angle", ActorAni::ANGRY},
+    {"btn_Face_Embarrassed", ActorAni::EMBARRASSED},
+    {"btn_Face_Sad", ActorAni::TEARS},
+    {"btn_Face_Sulk", ActorAni::SULK},
+    {"btn_Face_Surprise", ActorAni::SURPRISE},
+    {"btn_Face_Suspicion", ActorAni::SUSPICTION},
+};
+constexpr Emote kAnimations[] = {
+    {"btn_AniDance1", ActorAni::DANCE1},
+    {"btn_AniDance2", ActorAni::DANCE2},
+    {"btn_AniDance3", ActorAni::DANCE3},
+    {"btn_Ani_Hi", ActorAni::HI},
+    {"btn_Ani_Nod", ActorAni::NOD},
+    {"btn_Ani_Smile", ActorAni::SMILE},
+    {"btn_Ani_Cheers", ActorAni::CHEERS},
+    {"btn_Ani_Angry", ActorAni::ANGRY},
+    {"btn_Ani_Tears", ActorAni::TEARS},
+    {"btn_Ani_Sulk", ActorAni::SULK},
+    {"btn_Ani_Embarrassed", ActorAni::EMBARRASSED},
+    {"btn_Ani_Surprise", ActorAni::SURPRISE},
+};
+
+struct Action {
+  const char* button;
+  void (Game_Hud::*call)();
+};
+// The buttons whose press is one operation of the HUD.
+constexpr Action kActions[] = {
+    {"btn_OnOffEmotion", &Game_Hud::OnClickOnOffEmotion},
+    {"btn_OnOffAnimation", &Game_Hud::OnClickOnOffAnimation},
+    {"btn_Emoticon", &Game_Hud::OnClickEmoticonBtn},
+    {"btn_QuestViewOn", &Game_Hud::OnClickQuestViewOn},
+    {"btn_ExchangeViewOn", &Game_Hud::OnClickExchangeViewOn},
+    {"btn_InventoryViewOn", &Game_Hud::OnClickInventoryViewOn},
+    {"btn_MailBox", &Game_Hud::OnClickMailBox},
+    {"btn_Guide", &Game_Hud::OnClickGuideBtn},
+    {"btn_Friend", &Game_Hud::OnClickFirendButton},
+    {"btn_FriendChat", &Game_Hud::OnClickFirendChatButton},
+    {"btn_Trade", &Game_Hud::OnClickTradeButton},
+    {"btn_PhotoMode", &Game_Hud::OnClickPhotoMode},
+    {"btn_ProfileInfo", &Game_Hud::ShowProfileInfo},
+    {"btn_Setting", &Game_Hud::ShowSetting},
+    {"btn_SelectTown", &Game_Hud::ShowSelectTown},
+    {"btn_Cafe", &Game_Hud::OnClickCafe},
+    {"btn_TownInfo", &Game_Hud::ConnectTownInfo},
+    {"btn_NFT_IDCard_Make", &Game_Hud::ConnectNFT_IDCard_MakeReq},
+    {"btn_ChattingOn", &Game_Hud::OnClickChattingOn},
+};
+
+void Bind(engine::ui::Button& button, engine::Handle<Game_Hud> self, void (Game_Hud::*call)()) {
+  button.onClick.Clear();
+  button.onClick.Add([self, call] {
+    if (self) (self.get()->*call)();
+  });
+}
+
+engine::ui::RectTransform* RectOf(engine::GameObject& object) {
+  return static_cast<engine::ui::RectTransform*>(&object.transform());
+}
+
+// A hidden marker object, shown by the HUD's rules.
+engine::GameObject& HiddenPanel(engine::GameObject& parent, const char* name) {
+  engine::GameObject& panel = WidgetBuilder::Panel(parent, name);
+  panel.SetActive(false);
+  return panel;
+}
+
+void RaiseAnimation(ActorAni ani) {
+  CommandInfo command;
+  command.command_type = brenn::system::CMD_ANIMATION_PLAY;
+  command.param_1 = static_cast<std::int64_t>(ani);
+  command.param_2 = -1;
+  CommandMgr::Instance().Invoke(command);
+}
+
+}  // namespace
+
+void Game_Hud::Build(engine::GameObject& root) {
+  auto& hud = root.AddComponent<Game_Hud>();
+  const engine::Handle<Game_Hud> self(&hud);
+
+  hud._Gamem_Hud_Profile = &Game_Hud_Profile::Build(root);
+  hud._chatLayer = &Game_Hud_ChatLayer::Build(root);
+
+  engine::ui::Button& goodsButton = WidgetBuilder::Button(root, "_img_GoodsButton", {-300, 300});
+  hud._img_GoodsButton = goodsButton.GetComponent<engine::ui::Image>();
+  Bind(goodsButton, self, &Game_Hud::OnClickGoodsButton);
+  engine::GameObject& goodsPopup = HiddenPanel(root, "_obj_GoodsPopup");
+  hud._obj_GoodsPopup = &goodsPopup;
+  Bind(WidgetBuilder::Button(goodsPopup, "btn_GoodsBg"), self, &Game_Hud::OnClickGoodsBgButton);
+  hud._goods_Layer = &Game_Hud_Goods::Build(goodsPopup);
+
+  hud._imgPowEnergy = &WidgetBuilder::Image(root, "_imgPowEnergy");
+  hud._imgPowEnergy->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
+  hud._txtPowEnergy = &WidgetBuilder::Text(root, "_txtPowEnergy");
+
+  engine::GameObject& frame = WidgetBuilder::Panel(root, "obj_MiniMapFrame");
+  hud._miniMap = RectOf(WidgetBuilder::Image(frame, "_miniMap").gameObject());
+  hud._miniMark = RectOf(WidgetBuilder::Image(frame, "_miniMark").gameObject());
+  hud._btnMiniMap = &WidgetBuilder::Button(frame, "_btnMiniMap");
+  engine::GameObject& fullMap = HiddenPanel(root, "_objFullMap");
+  hud._objFullMap = &fullMap;
+  hud._mapMark = RectOf(WidgetBuilder::Image(fullMap, "_mapMark").gameObject());
+  hud._btnMiniMapBack = &WidgetBuilder::Button(fullMap, "_btnMiniMapBack", {300, 300});
+
+  hud._btnIDCardEvent = &WidgetBuilder::Button(root, "_btnIDCardEvent", {300, 200});
+  engine::GameObject& zoom = WidgetBuilder::Panel(root, "zoom_Toggle");
+  zoom.AddComponent<engine::ui::Image>();
+  hud.zoom_Toggle = &zoom.AddComponent<engine::ui::Toggle>();
+  hud.zoom_Toggle->onValueChanged.Add([self](bool on) {
+    if (self) self->OnClickCamera(on);
+  });
+
+  hud._obj_Quest_Reddot = &HiddenPanel(root, "_obj_Quest_Reddot");
+  hud._obj_MailBox_Reddot = &HiddenPanel(root, "_obj_MailBox_Reddot");
+  hud._obj_FriendChat_Reddot = &HiddenPanel(root, "_obj_FriendChat_Reddot");
+  hud._obj_Friend_Reddot = &HiddenPanel(root, "_obj_Friend_Reddot");
+  engine::ui::Button& fish = WidgetBuilder::Button(root, "_obj_FishButton", {300, 100});
+  fish.gameObject().SetActive(false);
+  hud._obj_FishButton = &fish.gameObject();
+  Bind(fish, self, &Game_Hud::OnClickFishTournament);
+  hud._obj_Emoticon = &HiddenPanel(root, "_obj_Emoticon");
+
+  const auto emotes = [&](const char* name, std::span<const Emote> buttons) -> engine::GameObject& {
+    engine::GameObject& panel = HiddenPanel(root, name);
+    for (const Emote& emote : buttons) {
+      WidgetBuilder::Button(panel, emote.button).onClick.Add([self, ani = emote.ani] {
+        if (self) self->PlayEmote(ani);
+      });
+    }
+    return panel;
+  };
+  hud._objFaceEmotionsLayer = &emotes("_objFaceEmotionsLayer", kFaces);
+  hud._objAnimationLayer = &emotes("_objAnimationLayer", kAnimations);
+  Bind(WidgetBuilder::Button(*hud._objAnimationLayer, "btn_RandomDance"), self, &Game_Hud::OnClickRandomDance);
+
+  for (const Action& action : kActions) Bind(WidgetBuilder::Button(root, action.button), self, action.call);
+}
+
+void Game_Hud::Awake() {
+  if (!inst) inst = this;
+}
+
+void Game_Hud::OnDestroy() {
+  CommandMgr::Instance().RemoveListener(this, ListenerKey());
+  if (inst == this) inst.reset();
+}
+
+void Game_Hud::SetInit() {
+  UiBase::SetInit();
+  auto& bus = CommandMgr::Instance();
+  bus.RemoveListener(this, ListenerKey());
+  bus.AddListener({this, ListenerKey(), [self = engine::Handle<Game_Hud>(this)](const CommandInfo& cmd) {
+                     if (self) self->CommandEventCallBack(cmd);
+                   }});
+  _imgPowEnergy->set_fillAmount(1);
+  _chatLayer->Setint(nullptr);
+  const engine::Handle<Game_Hud> self(this);
+  Bind(*_btnMiniMap, self, &Game_Hud::ShowFullMap);
+  Bind(*_btnMiniMapBack, self, &Game_Hud::CloseFullMap);
+
+  PlayerData& player = PlayerData::Instance();
+  player.allow_Zoom_View = prefs::PlayerPrefs::GetInt(kCameraSetKey, 1) == 1;
+  zoom_Toggle->SetIsOnWithoutNotify(player.allow_Zoom_View);
+  SetMailBoxReddot();
+  // Both event kinds write the one button, so the contest decides.
+  for (const auto type : {Shared::eEventType::WinterFishing, Shared::eEventType::FishingContest}) {
+    _obj_FishButton->SetActive(player.GetEventPeriod(type));
+  }
+}
+
+void Game_Hud::BackEvent() {
+  for (const engine::Handle<UiBase>* screen : {&_UI_Inventory, &_UI_QuestMain, &_UI_Situation}) {
+    if (*screen && (*screen)->gameObject().activeInHierarchy()) {
+      (*screen)->BackEvent();
+      return;
+    }
+  }
+  if (_objFullMap->activeSelf()) {
+    CloseFullMap();
+  } else if (_uiRoot) {
+    _uiRoot->ShowExitPop();
+  }
+}
+
+void Game_Hud::ClearUi() { CommandMgr::Instance().RemoveListener(this, ListenerKey()); }
+
+void Game_Hud::SendChatMessage(const Chat_Msg& msg) {
+  Game_Hud_ChatLayer::AddChatData(msg);
+  _chatLayer->DrawChatUI(msg);
+}
+
+void Game_Hud::SetMailBoxReddot() {
+  const auto& mail = PlayerData::Instance().mail_info;
+  _obj_MailBox_Reddot->SetActive(mail && mail->is_new_mail != 0);
+}
+
+void Game_Hud::SetEventQuestState() {
+  if (PlayerData::Instance()._myIDCard) _btnIDCardEvent->gameObject().SetActive(false);
+}
+
+void Game_Hud::CommandEventCallBack(const CommandInfo& cmd) {
+  if (cmd.command_type != brenn::system::CMD_ENERGY_UPDATE) return;
+  if (cmd.param_1 == 0) {
+    _fNowEnergy = cmd.param_3;
+  } else if (cmd.param_1 == 1) {
+    _fMaxEnergy = cmd.param_4;
+    _fNowEnergy = cmd.param_3;
+  }
+  if (_uiRoot) {
+    const bool inField = PlayerData::Instance().actor_stat.room_type == Shared::eRoomtype::Field;
+    if (_fNowEnergy / _fMaxEnergy <= kEnergyAlarmShare && inField) {
+      _uiRoot->OnWarringToast(TextOf("Toastmessage_Energyalarm"));
+    } else {
+      _uiRoot->OffWarringToast();
+    }
+  }
+  SetEnergy(_fNowEnergy, _fMaxEnergy);
+}
+
+void Game_Hud::SetEnergy(float now, float max) {
+  if (now < 0) now = 0;
+  _imgPowEnergy->set_fillAmount(now / max);
+  _txtPowEnergy->set_text(Util::StringFormat::Format("{0} / {1}", static_cast<std::int64_t>(std::ceil(now)),
+                                                     static_cast<std::int64_t>(std::ceil(max))));
+}
+
+void Game_Hud::PlayEmote(ActorAni ani) { RaiseAnimation(ani); }
+
+void Game_Hud::OnClickRandomDance() {
+  constexpr int kFirst = static_cast<int>(ActorAni::DANCE1);
+  constexpr int kLast = static_cast<int>(ActorAni::DANCE3);
+  RaiseAnimation(static_cast<ActorAni>(_random_Dance.Range(kFirst, kLast + 1)));
+}
+
+void Game_Hud::OnClickOnOffEmotion() {
+  const bool open = !_objFaceEmotionsLayer->activeSelf();
+  _objFaceEmotionsLayer->SetActive(open);
+  if (open) _objAnimationLayer->SetActive(false);
+}
+
+void Game_Hud::OnClickOnOffAnimation() {
+  const bool open = !_objAnimationLayer->activeSelf();
+  _objAnimationLayer->SetActive(open);
+  if (open) _objFaceEmotionsLayer->SetActive(false);
+}
+
+void Game_Hud::OnClickEmoticonBtn() { _obj_Emoticon->SetActive(!_obj_Emoticon->activeSelf()); }
+
+void Game_Hud::OpenRemembered(engine::Handle<UiBase>& screen, Ui_Type type, bool popupLayer) {
+  PlaySoundButtonClick();
+  if (!screen && _uiRoot) {
+    screen = popupLayer ? _uiRoot->UiOpen(type, _uiRoot->GetParent(E_Ui_Root::E_Ui_Root_Popup))
+                        : _uiRoot->GetOpenUi(type);
+  }
+  if (screen) screen->OpenUi();
+}
+
+void Game_Hud::OpenScreen(Ui_Type type) {
+  if (_uiRoot) _uiRoot->GetOpenUi(type);
+}
+
+void Game_Hud::OnClickQuestViewOn() { OpenRemembered(_UI_QuestMain, Ui_Type::Ui_QuestMain, true); }
+
+void Game_Hud::OnClickExchangeViewOn() { OpenRemembered(_UI_Situation, Ui_Type::Ui_Quest_Situation, false); }
+
+void Game_Hud::OnClickInventoryViewOn() { OpenRemembered(_UI_Inventory, Ui_Type::Ui_Inven, false); }
+
+void Game_Hud::OnClickMailBox() {
+  PlaySoundButtonClick();
+  OpenScreen(Ui_Type::Ui_MailBox);
+}
+
+void Game_Hud::OnClickGuideBtn() {
+  PlaySoundButtonClick();
+  OpenScreen(Ui_Type::UI_Guide);
+}
+
+void Game_Hud::OnClickFirendButton() {
+  PlaySoundButtonClick();
+  OpenScreen(Ui_Type::UI_Friend);
+  GameManager::AdBrixManager::Instance().SendFriendClickHUD();
+}
+
+void Game_Hud::OnClickFirendChatButton() {
+  PlaySoundButtonClick();
+  OpenScreen(Ui_Type::UI_Friend_Chat);
+  GameManager::AdBrixManager::Instance().SendFriendClickHUDChat();
+}
+
+void Game_Hud::OnClickTradeButton() {
+  PlaySoundButtonClick();
+  OpenScreen(Ui_Type::UI_Trade);
+}
+
+void Game_Hud::OnClickFishTournament() {
+  if (!PlayerData::Instance().GetEventPeriod(Shared::eEventType::FishingContest)) {
+    if (_uiRoot) _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("popup_not_winter_fish_period"));
+    return;
+  }
+  PlaySoundButtonClick();
+  if (_uiRoot) _uiRoot->OpenUi(Ui_Type::UI_FishTournament);
+}
+
+void Game_Hud::OnClickPhotoMode() {
+  if (_uiRoot) _uiRoot->UiOpen(Ui_Type::UI_PhotoMode);
+}
+
+void Game_Hud::ShowProfileInfo() { OpenScreen(Ui_Type::Ui_Popup_Option_New); }
+
+void Game_Hud::ShowSetting() { OpenScreen(Ui_Type::Ui_Popup_Setting); }
+
+void Game_Hud::ShowSelectTown() { OpenScreen(Ui_Type::Ui_Town_Select_Map); }
+
+void Game_Hud::OnClickCafe() { zarvo::vrell::Common::WebViewCtr::Instance().ShowWebviewUrl(kCafeUrl); }
+
+void Game_Hud::ConnectTownInfo() {
+  CommandInfo command;
+  command.command_type = brenn::system::CMD_GO_HOME;
+  CommandMgr::Instance().Invoke(command);
+}
+
+void Game_Hud::ConnectNFT_IDCard_MakeReq() {
+  if (!Network::HttpClient::client) return;
+  Shared::Nft_IDCard_MakeReq req;
+  req.usn = PlayerData::Instance().id;
+  Network::HttpClient::client->Post<Shared::Nft_IDCard_MakeReq, Shared::Nft_IDCard_MakeAck>(
+      std::move(req), [](const std::string&, Shared::Nft_IDCard_MakeAck& ack, Shared::HttpActionResult&) {
+        if (ack.error != Shared::eError::None) return;
+        PlayerData& player = PlayerData::Instance();
+        if (player._myIDCard) {
+          const std::string state = ack.state.value_or("");
+          player._myIDCard->nft_state = state.empty() ? "01" : state;
+        }
+        player.IDCardKeyWorld = ack.keyword.value_or("");
+      });
+}
+
+void Game_Hud::OnClickCamera(bool on) {
+  PlaySoundButtonClick();
+  if (_uiRoot) _uiRoot->ShowToast(TextOf(on ? "camera_manual_set" : "camera_auto_set"));
+  prefs::PlayerPrefs::SetInt(kCameraSetKey, on ? 1 : 0);
+  prefs::PlayerPrefs::Save();
+  PlayerData::Instance().allow_Zoom_View = on;
+}
+
+void Game_Hud::OnClickGoodsButton() {
+  _obj_GoodsPopup->SetActive(true);
+  _goods_Layer->SetDatas();
+  _img_GoodsButton->set_sprite(_spr_GoodsUp);
+}
+
+void Game_Hud::OnClickGoodsBgButton() {
+  _img_GoodsButton->set_sprite(_spr_GoodsDown);
+  _obj_GoodsPopup->SetActive(false);
+}
+
+void Game_Hud::Update() {
+  if (!GameManager::WorldActorMgr::Exists()) return;
+  const World::WorldActorClient* actor = GameManager::WorldActorMgr::Instance().world_user_actor;
+  if (actor == nullptr || !actor->actor_form) return;
+  const engine::Vector2 under(-actor->curr_pos.x, -actor->curr_pos.z);
+  if (_objFullMap->activeSelf()) {
+    _mapMark->set_anchoredPosition(under);
+    return;
+  }
+  _miniMap->set_anchoredPosition(under);
+  const float yaw = actor->actor_form->transform().eulerAngles().y;
+  _miniMark->set_localEulerAngles({0, 0, -(180 - yaw)});
+}
+
+}  // namespace zarvo::vrell::Ui

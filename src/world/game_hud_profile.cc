@@ -1,0 +1,142 @@
+#include "src/world/game_hud_profile.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/tween/sequence.h"
+#include "platform/tween/value_tweener.h"
+#include "platform/ui/utf8_char.h"
+#include "src/core/game_resource_manager.h"
+#include "src/core/string_format.h"
+#include "src/data/client_table.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/widget_builder.h"
+
+namespace zarvo::vrell::Ui {
+
+namespace {
+
+using Player::PlayerData;
+using Util::StringFormat;
+
+constexpr float kExpSeconds = 0.3f;
+constexpr float kExpAfterLevelUpSeconds = 0.1f;
+constexpr std::size_t kNickShown = 5;  // UTF-16 code units shown of a long nickname
+
+// A nickname of six or more characters is cut to five and "..".
+std::string ShortNick(std::string_view nick) {
+  if (engine::ui::Utf16Length(nick) <= kNickShown) return std::string(nick);
+  std::string shown;
+  std::size_t units = 0;
+  while (!nick.empty()) {
+    const engine::ui::Utf8Char c = engine::ui::PopUtf8Char(nick);
+    if (units + static_cast<std::size_t>(c.utf16Units()) > kNickShown) break;
+    units += static_cast<std::size_t>(c.utf16Units());
+    shown += c.bytes;
+  }
+  return shown + "..";
+}
+
+std::string Amount(std::int64_t count) { return StringFormat::Format("{0:#,0}", count); }
+
+}  // namespace
+
+Game_Hud_Profile& Game_Hud_Profile::Build(engine::GameObject& parent) {
+  engine::GameObject& panel = WidgetBuilder::Panel(parent, "Game_Hud_Profile");
+  auto& profile = panel.AddComponent<Game_Hud_Profile>();
+  profile.Txt_Nick = &WidgetBuilder::Text(panel, "Txt_Nick");
+  profile.Txt_Exp = &WidgetBuilder::Text(panel, "Txt_Exp");
+  profile.Txt_Money = &WidgetBuilder::Text(panel, "Txt_Money");
+  profile.Txt_Rocks = &WidgetBuilder::Text(panel, "Txt_Rocks");
+  profile.Txt_Lv = &WidgetBuilder::Text(panel, "Txt_Lv");
+  profile.Img_ExpBar = &WidgetBuilder::Image(panel, "Img_ExpBar");
+  profile.Img_ExpBar->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
+  engine::ui::Button& thumb = WidgetBuilder::Button(panel, "Img_Thumb");
+  profile.Img_Thumb = thumb.GetComponent<engine::ui::Image>();
+  thumb.onClick.Add([self = engine::Handle<Game_Hud_Profile>(&profile)] {
+    if (self) self->OnClickMyInfo();
+  });
+  return profile;
+}
+
+void Game_Hud_Profile::SetInit() {
+  PlayerData& player = PlayerData::Instance();
+  Txt_Nick->set_text(ShortNick(player.nick));
+  ChangeMoney();
+  const Shared::AvatarData* avatar = player.GetMyAvatar();
+  const std::uint16_t level = avatar ? avatar->level : 0;
+  Img_ExpBar->set_fillAmount(SetExp(level));
+  Txt_Lv->set_text(std::to_string(level));
+  SetThumb(player.GetMyAvatarKey());
+}
+
+void Game_Hud_Profile::ChangExp(std::uint16_t nextLv, bool isLvUp) {
+  const Shared::AvatarData* avatar = PlayerData::Instance().GetMyAvatar();
+  const std::uint16_t level = isLvUp ? nextLv : (avatar ? avatar->level : 0);
+  const float fill = SetExp(level);
+  _expTween.Kill();
+  const engine::Handle<engine::ui::Image> bar = Img_ExpBar;
+  const auto to = [bar](float end, float seconds) {
+    return engine::tween::To<float>([bar] { return bar ? bar->fillAmount() : 0.0f; },
+                                    [bar](float value) {
+                                      if (bar) bar->set_fillAmount(value);
+                                    },
+                                    end, seconds)
+        .SetEase(engine::tween::Ease::Linear);
+  };
+  if (!isLvUp) {
+    _expTween = to(fill, kExpSeconds);
+    return;
+  }
+  engine::tween::Sequence sequence = engine::tween::NewSequence();
+  sequence.Append(to(1.0f, kExpSeconds));
+  sequence.AppendCallback([bar] {
+    if (bar) bar->set_fillAmount(0.0f);
+  });
+  sequence.Append(to(fill, kExpAfterLevelUpSeconds));
+  _expTween = sequence;
+}
+
+void Game_Hud_Profile::ChangeMoney() {
+  PlayerData& player = PlayerData::Instance();
+  if (Txt_Money) Txt_Money->set_text(Amount(player.GetQelCnt()));
+  if (Txt_Rocks) Txt_Rocks->set_text(Amount(player.GetRocksCnt()));
+}
+
+void Game_Hud_Profile::ChangeLv(std::uint16_t level) { Txt_Lv->set_text(std::to_string(level)); }
+
+void Game_Hud_Profile::ChangeProfile() {
+  if (const Shared::AvatarData* avatar = PlayerData::Instance().GetMyAvatar()) SetThumb(avatar->id);
+}
+
+void Game_Hud_Profile::OnClickMyInfo() {
+  if (UiRoot::inst) UiRoot::inst->OpenUi(zarvo::vrell::Common::Ui_Type::Ui_Pop_MyInfo);
+}
+
+float Game_Hud_Profile::SetExp(std::uint16_t level) {
+  const Shared::AvatarData* avatar = PlayerData::Instance().GetMyAvatar();
+  const std::int64_t exp = avatar ? avatar->exp : 0;
+  const auto levels = Table::TableMgr::Instance().game_table_mgr->Get<Table::AvatarLevelTable>();
+  const Shared::avatar_level_spec* row = levels ? levels->TryGet(level) : nullptr;
+  std::uint16_t top = 0;
+  if (levels) {
+    for (const Shared::avatar_level_spec& each : levels->List()) top = std::max(top, each.level);
+  }
+  // The last level keeps showing what it took to reach it.
+  const std::uint16_t next = std::min<std::uint16_t>(static_cast<std::uint16_t>(level + 1), top);
+  const Shared::avatar_level_spec* nextRow = levels ? levels->TryGet(next) : nullptr;
+  _fNow_Exp = static_cast<double>(row ? exp - row->sumexp : exp);
+  _fMax_Exp = static_cast<double>(nextRow ? nextRow->exp : 0);
+  Txt_Exp->set_text(StringFormat::Format("{0} / {1}", _fNow_Exp, _fMax_Exp));
+  return _fMax_Exp > 0 ? static_cast<float>(_fNow_Exp / _fMax_Exp) : 0.0f;
+}
+
+void Game_Hud_Profile::SetThumb(std::uint32_t avatar_id) {
+  Img_Thumb->set_sprite(
+      Util::GameResourceManager::Instance().GetSpriteDirect(StringFormat::Format("Character_{0}_Icon", avatar_id)));
+}
+
+}  // namespace zarvo::vrell::Ui

@@ -1,0 +1,344 @@
+#include "src/world/game_hud.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/player_prefs.h"
+#include "src/core/command_mgr.h"
+#include "src/core/game_state_mgr.h"
+#include "src/data/client_table.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/world/game_hud_item_target.h"
+#include "src/world/world_assembly.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace zarvo::vrell::Ui {
+namespace {
+
+using brenn::system::CommandInfo;
+using brenn::system::CommandMgr;
+using brenn::system::CommandType;
+using Player::PlayerData;
+using zarvo::vrell::Common::Ui_Type;
+
+constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+
+// A screen standing in for the inventory: it counts the back keys it gets.
+class BackCounter : public Common::UiBase {
+ public:
+  void BackEvent() override { ++backs; }
+  int backs = 0;
+};
+
+// The HUD opened in the world's UI root, with every command on the bus kept.
+class GameHudTest : public testing::UiTest {
+ protected:
+  GameHudTest() : UiTest({"UI_Main_Hud_New", "UI_ChatLine", "UI_Inventory_new", "Item_TargetOn"}) {
+    prefs::PlayerPrefs::OpenInMemory();
+    World::WorldAssembly::InstallHud();
+    UiTemplates::RegisterUiScreen(Ui_Type::Ui_Inven,
+                                  [](engine::GameObject& screen) { screen.AddComponent<BackCounter>(); });
+    SetText("Toastmessage_Energyalarm", "Energy low");
+    SetText("camera_auto_set", "Auto camera");
+    SetText("Popup_Iayerback_Endgame", "Quit?");
+    SetText("Popup_Common_Title", "Notice");
+    SetText("Popup_Chat_Forbiddenword", "Mind your words");
+    SetText("CommonHotel_NoEnter_Notice", "You have a home");
+    CommandMgr::Instance().AddListener({this, this, [this](CommandInfo cmd) { commands.push_back(cmd); }});
+    hud = root->UiOpen<Game_Hud>(Ui_Type::Ui_MainHud);
+  }
+
+  static std::string At(const std::string& part) { return std::string(kHud) + "/" + part; }
+  static bool Press(const std::string& part) { return Click(At(part)); }
+  static std::string WarningToast() {
+    constexpr const char* kToast = "uiParentToast/Ui_ToastLayerBack/objBack";
+    return Shown(kToast) ? TextAt(std::string(kToast) + "/txtMessage") : "";
+  }
+  static std::string ShownBox() { return Shown(kBox) ? TextAt(std::string(kBox) + "/txtMessage") : ""; }
+  static void Energy(std::int64_t kind, float now, float max) {
+    CommandInfo cmd;
+    cmd.command_type = brenn::system::CMD_ENERGY_UPDATE;
+    cmd.param_1 = kind;
+    cmd.param_3 = now;
+    cmd.param_4 = max;
+    CommandMgr::Instance().Invoke(cmd);
+  }
+  std::vector<CommandInfo> Raised(CommandType type) const {
+    std::vector<CommandInfo> raised;
+    for (const CommandInfo& cmd : commands) {
+      if (cmd.command_type == type) raised.push_back(cmd);
+    }
+    return raised;
+  }
+
+  Game_Hud* hud = nullptr;
+  std::vector<CommandInfo> commands;
+};
+
+TEST_F(GameHudTest, TheHudOpensByItsTypeAndIsTheInstance) {
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(Shown(kHud));
+  EXPECT_EQ(Game_Hud::inst.get(), hud);
+  // Opening again keeps one listener on the bus.
+  const std::size_t listeners = CommandMgr::Instance().ListenerCount();
+  root->UiOpen(Ui_Type::Ui_MainHud);
+  EXPECT_EQ(CommandMgr::Instance().ListenerCount(), listeners);
+}
+
+TEST_F(GameHudTest, EnergyDrawsTheGaugeAndWarnsAtATenthInTheField) {
+  ASSERT_NE(hud, nullptr);
+  const struct {
+    std::int64_t kind;
+    float now, max;
+    Shared::eRoomtype room;
+    std::string toast, text;
+    float fill;
+  } steps[] = {
+      {1, 10, 100, Shared::eRoomtype::Field, "Energy low", "10 / 100", 0.1f},
+      {1, 10.5f, 100, Shared::eRoomtype::Field, "", "11 / 100", 0.105f},
+      {1, 5, 100, Shared::eRoomtype::Field, "Energy low", "5 / 100", 0.05f},
+      {1, 5, 100, Shared::eRoomtype::Home, "", "5 / 100", 0.05f},
+      {1, -3, 100, Shared::eRoomtype::Home, "", "0 / 100", 0},
+      {1, 99.2f, 150.1f, Shared::eRoomtype::Field, "", "100 / 151", 99.2f / 150.1f},
+      {0, 50, 999, Shared::eRoomtype::Field, "", "50 / 151", 50 / 150.1f},  // the maximum stays
+      {2, 1, 1, Shared::eRoomtype::Field, "", "50 / 151", 50 / 150.1f},     // neither changes
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.text);
+    PlayerData::Instance().actor_stat.room_type = step.room;
+    Energy(step.kind, step.now, step.max);
+    EXPECT_EQ(WarningToast(), step.toast);
+    EXPECT_EQ(TextAt(At("_txtPowEnergy")), step.text);
+    EXPECT_FLOAT_EQ(hud->_imgPowEnergy->fillAmount(), step.fill);
+  }
+}
+
+TEST_F(GameHudTest, EmoteButtonsRaiseTheirAnimationAndThePanelsShutEachOther) {
+  using World::ActorAni;
+  const struct {
+    std::string press;
+    bool faces, animations;
+    ActorAni sent;  // NONE: a panel button, nothing raised
+  } steps[] = {
+      {"btn_OnOffAnimation", false, true, ActorAni::NONE},
+      {"_objAnimationLayer/btn_AniDance2", false, true, ActorAni::DANCE2},
+      {"_objAnimationLayer/btn_Ani_Nod", false, true, ActorAni::NOD},
+      {"_objAnimationLayer/btn_Ani_Surprise", false, true, ActorAni::SURPRISE},
+      {"btn_OnOffEmotion", true, false, ActorAni::NONE},
+      {"_objFaceEmotionsLayer/btn_Face_Nor", true, false, ActorAni::SMILE},
+      {"_objFaceEmotionsLayer/btn_Face_Smile", true, false, ActorAni::SMILE},
+      {"_objFaceEmotionsLayer/btn_Face_Sad", true, false, ActorAni::TEARS},
+      {"_objFaceEmotionsLayer/btn_Face_Suspicion", true, false, ActorAni::SUSPICTION},
+      {"btn_OnOffEmotion", false, false, ActorAni::NONE},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.press);
+    commands.clear();
+    ASSERT_TRUE(Press(step.press));
+    EXPECT_EQ(Shown(At("_objFaceEmotionsLayer")), step.faces);
+    EXPECT_EQ(Shown(At("_objAnimationLayer")), step.animations);
+    const auto sent = Raised(brenn::system::CMD_ANIMATION_PLAY);
+    if (step.sent == ActorAni::NONE) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    CommandInfo expected;
+    expected.command_type = brenn::system::CMD_ANIMATION_PLAY;
+    expected.param_1 = static_cast<std::int64_t>(step.sent);
+    expected.param_2 = -1;
+    EXPECT_EQ(sent[0], expected);
+  }
+}
+
+TEST_F(GameHudTest, TheRandomDanceIsOneOfTheThreeDances) {
+  ASSERT_NE(hud, nullptr);
+  for (int i = 0; i < 60; ++i) hud->OnClickRandomDance();
+  std::set<std::int64_t> dances;
+  for (const CommandInfo& cmd : Raised(brenn::system::CMD_ANIMATION_PLAY)) dances.insert(cmd.param_1);
+  EXPECT_EQ(dances, (std::set<std::int64_t>{7, 8, 9}));
+}
+
+TEST_F(GameHudTest, TheCameraSettingDefaultsToManualAndIsStoredWhenSwitched) {
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hud->zoom_Toggle->isOn());
+  EXPECT_TRUE(PlayerData::Instance().allow_Zoom_View);
+
+  ASSERT_TRUE(Press("zoom_Toggle"));
+  EXPECT_EQ(prefs::PlayerPrefs::GetInt("PlayerPrefs_CameraSet", -1), 0);
+  EXPECT_FALSE(PlayerData::Instance().allow_Zoom_View);
+  EXPECT_EQ(TextAt("uiParentToast/Ui_ToastLayerBack/objBack/txtMessage"), "Auto camera");
+
+  // Reopening reads the stored setting back without switching it again.
+  PlayerData::Instance().allow_Zoom_View = true;
+  root->UiOpen(Ui_Type::Ui_MainHud);
+  EXPECT_FALSE(hud->zoom_Toggle->isOn());
+  EXPECT_FALSE(PlayerData::Instance().allow_Zoom_View);
+  EXPECT_EQ(prefs::PlayerPrefs::GetInt("PlayerPrefs_CameraSet", -1), 0);
+}
+
+TEST_F(GameHudTest, TheBackKeyGoesToTheInventoryThenTheFullMapThenAsksToQuit) {
+  ASSERT_NE(hud, nullptr);
+  hud->OnClickInventoryViewOn();
+  auto* inventory = root->UiGet<BackCounter>(Ui_Type::Ui_Inven);
+  ASSERT_NE(inventory, nullptr);
+  hud->ShowFullMap();
+  hud->BackEvent();
+  EXPECT_EQ(inventory->backs, 1);
+  EXPECT_TRUE(Shown(At("_objFullMap")));
+
+  root->UiClose(Ui_Type::Ui_Inven);
+  root->UiBackEvent();
+  EXPECT_FALSE(Shown(At("_objFullMap")));
+  EXPECT_EQ(ShownBox(), "");
+  root->UiBackEvent();
+  EXPECT_EQ(ShownBox(), "Quit?");
+  EXPECT_EQ(inventory->backs, 1);
+}
+
+TEST_F(GameHudTest, TheProfileShortensLongNicknamesAndTheGoodsShowTicketsWithoutSeparators) {
+  ASSERT_NE(hud, nullptr);
+  PlayerData& player = PlayerData::Instance();
+  const std::pair<const char*, const char*> nicks[] = {
+      {"Minae", "Minae"}, {"Minaes", "Minae.."}, {"미나미나미나", "미나미나미.."}};
+  for (const auto& [nick, shown] : nicks) {
+    player.nick = nick;
+    hud->SetData();
+    EXPECT_EQ(TextAt(At("Game_Hud_Profile/Txt_Nick")), shown);
+  }
+  player.AddQel(1234567);
+  EXPECT_EQ(TextAt(At("Game_Hud_Profile/Txt_Money")), "1,234,567") << "a goods change redraws the profile";
+  player.items[10014] = Shared::ItemData(10014, 12345);
+  player.items[10009] = Shared::ItemData(10009, 12345);
+  ASSERT_TRUE(Press("_img_GoodsButton"));
+  const char* expected[] = {"1,234,567", "0", "12,345", "0", "12345", "0"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(TextAt(At("_obj_GoodsPopup/Game_Hud_Goods/txt_Goods_" + std::to_string(i))), expected[i]) << i;
+  }
+  ASSERT_TRUE(Press("_obj_GoodsPopup/btn_GoodsBg"));
+  EXPECT_FALSE(Shown(At("_obj_GoodsPopup")));
+}
+
+TEST_F(GameHudTest, TheHotelIsRefusedToAPlotOwnerAndEnteredOtherwise) {
+  GameManager::GameStateMgr::Instance().game_state = GameManager::STATE_WORLD;
+  Shared::BuildingInfoTableInfo buildings;
+  buildings.rows = std::vector<Shared::building_info_spec>{{31, 0, Shared::eBuildingType::Hotel, 7},
+                                                           {32, 0, Shared::eBuildingType::Bank, 2}};
+  Table::TableMgr::Instance().game_table_mgr->AddTable_ForClient(
+      std::make_shared<Table::BuildingInfoTable>(std::move(buildings)));
+  constexpr const char* kIcon = "uiTargetItem/Item_TargetOn";
+  const struct {
+    std::int64_t building;
+    bool plot;
+    bool entered;
+  } cases[] = {{31, true, false}, {31, false, true}, {32, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.building);
+    commands.clear();
+    if (c.plot) {
+      PlayerData::Instance()._tonw_Data = Shared::Town_Data(1, 1, 1, 1, "Mina");
+    } else {
+      PlayerData::Instance()._tonw_Data.reset();
+    }
+    CommandInfo cmd;
+    cmd.command_type = brenn::system::CMD_BUILDING_TARGET_ON;
+    cmd.param_1 = 900;
+    cmd.param_2 = c.building;
+    root->ShowBuildTarget(cmd);
+    ASSERT_TRUE(Shown(kIcon));
+    ASSERT_TRUE(Click(std::string(kIcon) + "/_btnAction"));
+    const auto entered = Raised(brenn::system::CMD_BUILDING_ENTER);
+    EXPECT_EQ(entered.size(), c.entered ? 1u : 0u);
+    EXPECT_EQ(Shown(kIcon), !c.entered);
+    EXPECT_EQ(ShownBox(), c.entered ? "" : "You have a home");
+    if (c.entered) {
+      EXPECT_EQ(entered[0].param_1, 900);
+      EXPECT_EQ(entered[0].param_2, c.building);
+    }
+    root->UiAllClosePop();
+  }
+  root->CloseTargetICon();
+  EXPECT_EQ(root->uiRoot3D()->targetICon()->targetItemId, -1);
+}
+
+// The chat panel with its sends recorded instead of reaching the chat hub.
+class ChatLayerTest : public GameHudTest {
+ protected:
+  ChatLayerTest() {
+    chat = hud->_chatLayer.get();
+    chat->Setint([this](const std::string& msg) { sent.push_back(msg); });
+  }
+  bool Blocked() const { return Shown(At("Game_Hud_ChatLayer/_btnReject")); }
+
+  Game_Hud_ChatLayer* chat = nullptr;
+  std::vector<std::string> sent;
+};
+
+TEST_F(ChatLayerTest, FourMessagesPassInFourSecondsAndAFifthBlocksForTen) {
+  for (int i = 1; i <= 5; ++i) {
+    chat->OnClickSendMessage("m" + std::to_string(i));
+    Run(0.5f);
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"m1", "m2", "m3", "m4"}));
+  EXPECT_TRUE(Blocked());
+  Run(9.3f);  // 9.8 s after the refusal
+  EXPECT_TRUE(Blocked());
+  Run(0.4f);
+  EXPECT_FALSE(Blocked()) << "ten seconds after the refusal";
+  chat->OnClickSendMessage("m6");
+  EXPECT_EQ(sent.back(), "m6");
+}
+
+TEST_F(ChatLayerTest, AMessageFourSecondsAfterTheFirstOpensANewWindow) {
+  for (const char* msg : {"a", "b", "c"}) chat->OnClickSendMessage(msg);
+  Run(4.02f);
+  for (const char* msg : {"d", "e", "f", "g"}) chat->OnClickSendMessage(msg);
+  EXPECT_EQ(sent.size(), 7u);
+  EXPECT_FALSE(Blocked());
+  chat->OnClickSendMessage("h");
+  EXPECT_EQ(sent.size(), 7u);
+  EXPECT_TRUE(Blocked());
+}
+
+TEST_F(ChatLayerTest, EmptyAndForbiddenTextsAreNotSent) {
+  Table::TableMgr::Instance().listBadWords = std::make_shared<std::vector<std::string>>(1, "darn");
+  chat->_inputMessage->set_text("darn it");
+  chat->OnClickSendMessage("darn it");
+  chat->OnClickSendMessage("");
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(ShownBox(), "Mind your words");
+  EXPECT_EQ(chat->_inputMessage->text(), "");
+  // The end of editing sends what was typed.
+  chat->_inputMessage->ActivateInputField();
+  chat->_inputMessage->TypeText("hello");
+  chat->_inputMessage->DeactivateInputField();
+  EXPECT_EQ(sent, std::vector<std::string>{"hello"});
+}
+
+TEST_F(ChatLayerTest, LinesPastTheHundredthAreReusedAndThePlayerDataKeepsTwentyOne) {
+  PlayerData::Instance().id = 7;
+  for (int i = 1; i <= 101; ++i) hud->SendChatMessage(Chat_Msg(i == 1 ? 7 : 8, "n", std::to_string(i)));
+  ASSERT_EQ(chat->m_queueChatData.size(), 100u);
+  ASSERT_EQ(chat->m_readyChatData.size(), 1u);
+  const engine::Handle<ChatLine> first = chat->m_readyChatData.front();
+  EXPECT_EQ(first->txtMsg->text(), "<color=#00ff60>n:1</color>") << "kept in place until reused";
+  hud->SendChatMessage(Chat_Msg(8, "n", "102"));
+  EXPECT_EQ(chat->m_queueChatData.back(), first);
+  EXPECT_EQ(first->txtMsg->text(), "<color=#FFFFFF>n:102</color>");
+  EXPECT_EQ(first->transform().GetSiblingIndex(), first->transform().parent()->childCount() - 1);
+
+  const auto& list = PlayerData::Instance().chat_list;
+  ASSERT_EQ(list.size(), 21u);
+  EXPECT_EQ(list.front().msg, "82");
+  EXPECT_EQ(list.back().msg, "102");
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::Ui
