@@ -16,6 +16,7 @@
 #include "src/net/protocol_serializer.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/town_messages.h"
 #include "src/net/messages/world_messages.h"
 
 namespace devserver {
@@ -214,6 +215,8 @@ void DefaultScript(DevServer& server) {
   server.login.Script("PlatformOAuth/AuthMailNumber", CodeCheck<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>);
   server.login.Script("Account/FirebaseToken",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::FirebaseTokenAck())); });
+  // The world load asks for the player's town first; a fresh player has no favourites.
+  server.login.Script("Town/Info", [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::Town_InfoAck())); });
 
   // A reply to a request goes out through "common" and, for the load-test
   // bots, also under its own type's name; each client hears one of the two.

@@ -226,8 +226,9 @@ void PopMyInfo::StartHalwynLock() {
   StopCoroutine(_halwynLock);
   btn_VQHalwyn->set_interactable(false);
   const auto& config = Table::TableMgr::Instance().configData;
-  const std::int32_t seconds = config ? config->halwynButtonTimeSecond : 0;
-  _halwynLock = StartCoroutine(HalwynLock(static_cast<float>(std::max(seconds, 1))));
+  // The setting holds whole seconds; 0 or less locks for one.
+  const float seconds = config ? config->halwynButtonTimeSecond : 0.0f;
+  _halwynLock = StartCoroutine(HalwynLock(std::max(seconds, 1.0f)));
 }
 
 void PopMyInfo::EndHalwynLock() {

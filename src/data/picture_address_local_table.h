@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "src/data/csv_data.h"
 
 namespace zarvo::vrell::Data {
 
@@ -15,6 +18,13 @@ struct PictureAddressLocalTable {
   std::string start_at;
   std::string end_at;
   std::int32_t length = 0;
+
+  bool SetData(const CSVParser::Row& row) {
+    return ReadCell(row, 0, index) && ReadCell(row, 1, address) && ReadCell(row, 2, location) &&
+           ReadCell(row, 3, type) && ReadCell(row, 4, start_at) && ReadCell(row, 5, end_at) &&
+           ReadCell(row, 6, length);
+  }
+  bool SetData(const std::vector<CSVParser::Row>&) { return false; }
 };
 
 }  // namespace zarvo::vrell::Data

@@ -334,6 +334,10 @@ std::int32_t PlayerData::GetGaugeCnt() const {
   return above == steps.end() ? 1 : static_cast<std::int32_t>(above - steps.begin()) + 1;
 }
 
+void PlayerData::SetBikeGameTotalScore(std::int64_t score) {
+  bikeGameTotalScore = std::max(bikeGameTotalScore, score);
+}
+
 void PlayerData::DummyAddGauge() { bikeGameTotalScore = WrappingAdd(bikeGameTotalScore, 30000); }
 
 void PlayerData::ChangeAuthMail(eAuthState state) {

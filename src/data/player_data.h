@@ -77,6 +77,7 @@ class PlayerData : public Util::Singleton<PlayerData> {
   std::uint32_t inventory_Lv = 0;
   std::uint32_t inventory_Size = 0;  // bag capacity
   std::set<std::int64_t> fish_book;  // every fish ever caught; only grows
+  std::uint32_t building_id = 0;     // the building the player is in, set by the world
   std::optional<Shared::AchievementData> achievementData;
   std::string strDeepLinkValue;  // the query of a received dynamic link
   // The window in which the identity card may be minted as an NFT; set from
@@ -85,6 +86,7 @@ class PlayerData : public Util::Singleton<PlayerData> {
   engine::DateTime NFT_start_date;
   engine::DateTime NFT_end_date;
   std::string strMyReCommandID;
+  std::uint32_t room_id = 0;  // the room the player is in
   std::map<std::uint32_t, Shared::Fishing_StateData> fishing_state;  // by fishing spot
   std::map<std::int32_t, Shared::EventStateData> event_state;
   std::map<std::int32_t, Shared::Event_RewardData> event_reward;
@@ -169,6 +171,7 @@ class PlayerData : public Util::Singleton<PlayerData> {
   void SetAchievementData(const Shared::AchievementData& data);
 
   void SetMyTownData(const Shared::Town_Position& position);
+  void SetBuildingID(std::uint32_t id) { building_id = id; }
 
   // Takes the identity card's NFT window from the registered quest
   // configuration; without it the window stays as it was.
@@ -177,6 +180,8 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // The e-bike gauge's lit tanks: one more than the steps the total score
   // has passed, counted up to the first step above it; 1 when none is above.
   std::int32_t GetGaugeCnt() const;
+  // The total score only grows: the larger of the stored and the given one.
+  void SetBikeGameTotalScore(std::int64_t score);
   // A developer's shortcut: 30000 more on the e-bike total score.
   void DummyAddGauge();
 

@@ -13,7 +13,9 @@
 #include "platform/engine/application.h"
 #include "platform/ui/utf8_char.h"
 #include "src/data/client_table.h"
+#include "src/data/csv_data.h"
 #include "src/data/csv_parser.h"
+#include "src/data/game_set_mgr.h"
 
 namespace zarvo::vrell::Table {
 namespace {
@@ -153,6 +155,193 @@ bool TableMgr::SetBundleData(bool isLive) {
     listBundleData.push_back(row[1]);
   }
   return true;
+}
+
+namespace {
+
+using Data::CSVParser;
+using Row = CSVParser::Row;
+
+// What a row handler found: nothing wrong, or why the table cannot be used.
+using RowError = const char*;
+constexpr RowError kRowRead = nullptr;
+constexpr RowError kShortRow = "has too few cells";
+constexpr RowError kBadCell = "has a cell that does not read as its type";
+constexpr RowError kRepeatedKey = "repeats a key of an earlier row";
+
+// Reads a file into the parser's rows; a file no bundle holds gives none.
+const std::vector<Row>& Open(CSVParser& parser, const char* file) {
+  parser.Clear();
+  parser.LoadFile(file);
+  if (!parser.strHeader) std::clog << "local tables: " << file << " is in no loaded bundle; it is empty\n";
+  return *parser.listInputData;
+}
+
+// Empties a table and hands it the file's rows in order. A content error
+// empties it again, so that no reader sees half a table.
+template <class Clear, class Handle>
+void LoadRows(CSVParser& parser, const char* file, Clear clear, Handle handle) {
+  clear();
+  const std::vector<Row>& rows = Open(parser, file);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (const RowError error = handle(rows[i])) {
+      // Line 1 is the header.
+      std::clog << "local tables: " << file << " line " << i + 2 << ' ' << error << "; the table is left empty\n";
+      clear();
+      return;
+    }
+  }
+}
+
+// Every row a record filed under its key.
+template <Data::CSVData Record, class Key>
+void LoadRecords(CSVParser& parser, const char* file, Data::OrderedDictionary<Key, Record>& table,
+                 Key Record::*key) {
+  LoadRows(parser, file, [&] { table.clear(); }, [&](const Row& row) {
+    Record record;
+    if (!record.SetData(row)) return kBadCell;
+    const Key at = record.*key;
+    return table.try_emplace(at, std::move(record)).second ? kRowRead : kRepeatedKey;
+  });
+}
+
+// Every row a record appended in file order.
+template <Data::CSVData Record>
+void LoadList(CSVParser& parser, const char* file, std::vector<Record>& list) {
+  LoadRows(parser, file, [&] { list.clear(); }, [&](const Row& row) {
+    Record record;
+    if (!record.SetData(row)) return kBadCell;
+    list.push_back(std::move(record));
+    return kRowRead;
+  });
+}
+
+// Key cell 0 to text cell 1.
+void LoadPaths(CSVParser& parser, const char* file, Data::OrderedDictionary<std::string, std::string>& table) {
+  LoadRows(parser, file, [&] { table.clear(); }, [&](const Row& row) {
+    if (row.size() < 2) return kShortRow;
+    return table.try_emplace(row[0], row[1]).second ? kRowRead : kRepeatedKey;
+  });
+}
+
+// Key cell key to the number in cell 1; a row whose cell 1 is no number is
+// left out.
+void LoadNumbers(CSVParser& parser, const char* file, std::size_t key,
+                 Data::OrderedDictionary<std::string, std::int32_t>& table) {
+  LoadRows(parser, file, [&] { table.clear(); }, [&](const Row& row) {
+    if (row.size() < 2) return kShortRow;
+    std::int32_t number = 0;
+    if (!Data::ReadCell(row, 1, number)) return kRowRead;
+    if (row.size() <= key) return kShortRow;
+    return table.try_emplace(row[key], number).second ? kRowRead : kRepeatedKey;
+  });
+}
+
+// A record filled from all rows: made on the first load, then refilled in
+// place so that readers holding it see the new values. A file that does not
+// read leaves every value as it was.
+template <Data::CSVData Record>
+void LoadRecord(CSVParser& parser, const char* file, std::shared_ptr<Record>& record) {
+  if (!record) record = std::make_shared<Record>();
+  Record filled = *record;
+  if (filled.SetData(Open(parser, file))) {
+    *record = std::move(filled);
+  } else {
+    std::clog << "local tables: " << file << " is short or has a value that does not read; it is left unchanged\n";
+  }
+}
+
+bool IsGameLive() {
+  const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
+  return settings == nullptr || settings->IsGameLive();
+}
+
+}  // namespace
+
+void TableMgr::SetLocalTable() {
+  CSVParser parser;
+  LoadRecords(parser, "Camera_Info", camera_info_table, &Data::CameraInfoTable::camera_id);
+
+  if (!listBadWords) listBadWords = std::make_shared<std::vector<std::string>>();
+  LoadRows(parser, "WordFilter", [&] { listBadWords->clear(); }, [&](const Row& row) {
+    if (row.size() < 2) return kShortRow;
+    listBadWords->push_back(row[1]);
+    return kRowRead;
+  });
+
+  LoadRecords(parser, "QuestMan_Diallog_Info", questman_dialog_table, &Data::QuestManDialogTable::no);
+  LoadRecords(parser, "QuestMan_Spot", questman_spot_table, &Data::QuestManSpotTable::no);
+  LoadRecords(parser, "fish_grade_bg", fishhole_grade_table, &FishHoleGradeTable::no);
+  LoadRecords(parser, "picture_address_local", picture_address_local_table, &Data::PictureAddressLocalTable::index);
+  LoadRecords(parser, "Fish_Synthetic_Result_Parts_List", fish_synthetic_local_table,
+              &Data::FishSyntheticLocalTable::index);
+  LoadRecords(parser, "Guide_address_local", guide_local_table, &Data::GuideLocalTable::index);
+  LoadRecords(parser, "SliderPop_Local", opening_slider_table, &Data::OpeningSlideTable::index);
+
+  // Readers take a page's address by its row: the file keeps the pages in a
+  // fixed order.
+  LoadRows(
+      parser, IsGameLive() ? "weburl" : "weburl_dev",
+      [&] {
+        listWebUrl.clear();
+        listWebviewDatas.clear();
+      },
+      [&](const Row& row) {
+        if (row.size() < 3) return kShortRow;
+        std::uint32_t type = 0;
+        if (!Data::ReadCell(row, 2, type)) return kBadCell;
+        listWebUrl.push_back(row[1]);
+        listWebviewDatas.emplace_back(row[1], type);
+        return kRowRead;
+      });
+
+  LoadPaths(parser, "world_object_path", dicWorldObjectPath);
+  LoadPaths(parser, "build_object_path", dicBuildObjectPath);
+  LoadNumbers(parser, "Input_Object_Event", 2, dicObjectTouchEvent);
+  LoadNumbers(parser, "npc_talk", 0, dicNpcTalk);
+
+  // An advert's pictures: rows without an advert number or a picture are left
+  // out; the flag is set by the exact text "1".
+  LoadRows(parser, "VQ_AD_path", [&] { dicVQAdsPath.clear(); }, [&](const Row& row) {
+    if (row.size() < 2) return kShortRow;
+    std::int32_t id = 0;
+    if (!Data::ReadCell(row, 1, id)) return kRowRead;
+    if (row.size() < 3) return kShortRow;
+    if (row[2].empty()) return kRowRead;
+    if (row.size() < 4) return kShortRow;
+    dicVQAdsPath[id].push_back({row[2], row[3] == "1"});
+    return kRowRead;
+  });
+
+  // A row whose numbers do not read is left out; a later row of the same
+  // advert replaces an earlier one.
+  LoadRows(parser, "vq_ad_event", [&] { dicVQAdEventData.clear(); }, [&](const Row& row) {
+    std::uint32_t numbers[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (row.size() <= i) return kShortRow;
+      if (!Data::ReadCell(row, i, numbers[i])) return kRowRead;
+    }
+    if (row.size() < 4) return kShortRow;
+    dicVQAdEventData.insert_or_assign(numbers[0], Data::VqAdEventData{numbers[0], numbers[1], numbers[2], row[3]});
+    return kRowRead;
+  });
+
+  LoadList(parser, "vq_ads_object", listVqAdsObjects);
+  LoadList(parser, "vq_ad_state", listVqAdStates);
+  LoadList(parser, "vq_ads_world_object", listVqAdWorldObj);
+
+  LoadRecord(parser, "commonconfig", configData);
+  LoadRecord(parser, "Camera_Control_Data", cameraControlData);
+  LoadRecord(parser, "bike_config", bikeGameData);
+
+  // The e-bike gauge's score steps; a step that does not read counts as 0.
+  LoadRows(parser, "bike_tank_totalscore", [&] { listScoreTotalValue.clear(); }, [&](const Row& row) {
+    if (row.size() < 2) return kShortRow;
+    std::int64_t score = 0;
+    Data::ReadCell(row, 1, score);  // a step that does not read stays 0
+    listScoreTotalValue.push_back(score);
+    return kRowRead;
+  });
 }
 
 }  // namespace zarvo::vrell::Table

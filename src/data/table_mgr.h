@@ -8,9 +8,19 @@
 #include <vector>
 
 #include "src/core/singleton.h"
+#include "src/data/bike_game_data.h"
+#include "src/data/camera_control_data.h"
+#include "src/data/camera_info_table.h"
 #include "src/data/config_data.h"
+#include "src/data/fish_hole_grade_table.h"
+#include "src/data/fish_synthetic_local_table.h"
 #include "src/data/game_table_manager.h"
+#include "src/data/guide_local_table.h"
+#include "src/data/opening_slide_table.h"
+#include "src/data/ordered_dictionary.h"
 #include "src/data/picture_address_local_table.h"
+#include "src/data/quest_man_dialog_table.h"
+#include "src/data/quest_man_spot_table.h"
 #include "src/data/quest_table_base.h"
 #include "src/data/vq_ad_data.h"
 #include "src/data/vq_ad_event_data.h"
@@ -35,6 +45,14 @@ class TableMgr : public zarvo::vrell::Util::Singleton<TableMgr> {
   // of every row. False when a row has fewer than two cells; the rows before
   // it stay.
   bool SetBundleData(bool isLive);
+
+  // Reloads every local table from the CSV files of the loaded bundles, in a
+  // fixed order; each table is emptied first and refilled in file order. A
+  // file no bundle holds leaves its table empty. A row that does not read, or
+  // that repeats a key, is logged and leaves its table empty (a record of
+  // settings unchanged: at its defaults on the first load); the other tables
+  // still load.
+  void SetLocalTable();
 
   // Whether the text holds a banned word of listBadWords: as typed, or with
   // everything but Latin letters and Hangul syllables taken out, or with
@@ -61,14 +79,36 @@ class TableMgr : public zarvo::vrell::Util::Singleton<TableMgr> {
   std::unique_ptr<GameTableManager> game_table_mgr;
   // The version every client table is made in; never raised.
   std::int32_t major_table_version = 0;
-  std::map<std::int64_t, Data::PictureAddressLocalTable> picture_address_local_table;
+
+  // The local tables, every map in file order. The quest-man dialogue lookup
+  // takes the first matching row and the picture lists keep file order.
+  Data::OrderedDictionary<std::int64_t, Data::CameraInfoTable> camera_info_table;
+  Data::OrderedDictionary<std::int64_t, Data::QuestManDialogTable> questman_dialog_table;
+  Data::OrderedDictionary<std::int64_t, Data::QuestManSpotTable> questman_spot_table;
+  Data::OrderedDictionary<std::int64_t, FishHoleGradeTable> fishhole_grade_table;
+  Data::OrderedDictionary<std::int64_t, Data::PictureAddressLocalTable> picture_address_local_table;
+  Data::OrderedDictionary<std::int64_t, Data::FishSyntheticLocalTable> fish_synthetic_local_table;
+  Data::OrderedDictionary<std::int64_t, Data::GuideLocalTable> guide_local_table;
+  Data::OrderedDictionary<std::int64_t, Data::OpeningSlideTable> opening_slider_table;
+  // Where the scene registry finds an object: its path under the world
+  // state's root object, by key.
+  Data::OrderedDictionary<std::string, std::string> dicWorldObjectPath;
+  // The resource a building view shows, by building type name.
+  Data::OrderedDictionary<std::string, std::string> dicBuildObjectPath;
+  // A touched object's touch-event number, by the object's name.
+  Data::OrderedDictionary<std::string, std::int32_t> dicObjectTouchEvent;
+  // The number of talk lines of an NPC, by its number written as text.
+  Data::OrderedDictionary<std::string, std::int32_t> dicNpcTalk;
   // The quest rows of each quest group, in the order of the quest table; they
   // point into quest_table_, which keeps them alive.
   std::map<std::int32_t, std::vector<const Shared::quest_spec*>> dicQuestSpecDatas;
   // The banned words; absent until the local tables are first loaded.
   std::shared_ptr<std::vector<std::string>> listBadWords;
-  // Absent until the local tables are first loaded; readers share the object.
+  // The settings records: absent until the local tables are first loaded,
+  // then refilled in place; readers share the objects.
   std::shared_ptr<Data::ConfigData> configData;
+  std::shared_ptr<Data::CameraControlData> cameraControlData;
+  std::shared_ptr<Data::BikeGameData> bikeGameData;
   // The server addresses of the built-in address list, in row order: the hub
   // addresses are entries 4 (world) and 5 (chat).
   std::vector<std::string> listBundleData;
@@ -85,8 +125,8 @@ class TableMgr : public zarvo::vrell::Util::Singleton<TableMgr> {
   std::vector<Data::VqAdWorldObjectData> listVqAdWorldObj;
   // The pictures of each advert, in file order, and where a tap on an
   // advert leads, both by advert id.
-  std::map<std::int32_t, std::vector<Data::VqAdData>> dicVQAdsPath;
-  std::map<std::uint32_t, Data::VqAdEventData> dicVQAdEventData;
+  Data::OrderedDictionary<std::int32_t, std::vector<Data::VqAdData>> dicVQAdsPath;
+  Data::OrderedDictionary<std::uint32_t, Data::VqAdEventData> dicVQAdEventData;
 
  private:
   friend class zarvo::vrell::Util::Singleton<TableMgr>;

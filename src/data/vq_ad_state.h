@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/date_time.h"
+#include "src/data/csv_data.h"
 
 namespace zarvo::vrell::Data {
 
@@ -14,6 +16,12 @@ struct VqAdState {
   bool isEvent = false;     // an event slot shows only inside its time window
   engine::DateTime startTime;
   engine::DateTime endTime;
+
+  bool SetData(const CSVParser::Row& row) {
+    return ReadCell(row, 0, id) && ReadCell(row, 1, banner) && ReadFlag(row, 2, isEvent) &&
+           ReadCell(row, 3, startTime) && ReadCell(row, 4, endTime);
+  }
+  bool SetData(const std::vector<CSVParser::Row>&) { return false; }
 };
 
 }  // namespace zarvo::vrell::Data

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 #include <string>
 
 #include "platform/engine/vector3.h"
+#include "src/data/csv_data.h"
 
 namespace zarvo::vrell::Data {
 
@@ -17,6 +19,13 @@ struct VqAdWorldObjectData {
   engine::Vector3 pos;
   engine::Vector3 rot;  // Euler angles in degrees
   engine::Vector3 scale = engine::Vector3::one();
+
+  bool SetData(const CSVParser::Row& row) {
+    return ReadCell(row, 0, id) && ReadFlag(row, 1, activation) && ReadCell(row, 2, strPath) &&
+           ReadCell(row, 3, ad_type) && ReadVector3(row, 4, pos) && ReadVector3(row, 7, rot) &&
+           ReadVector3(row, 10, scale);
+  }
+  bool SetData(const std::vector<CSVParser::Row>&) { return false; }
 };
 
 }  // namespace zarvo::vrell::Data

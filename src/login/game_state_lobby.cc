@@ -20,6 +20,7 @@
 #include "src/data/assetbundle_mgr.h"
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
 #include "src/login/game_state_login_web.h"
 #include "src/net/http_action_result.h"
 #include "src/net/http_client.h"
@@ -152,6 +153,7 @@ void GameStateLobby::Init() {
   IsTokenSend = false;
   IsStartWeb = false;
   GameManager::Instance().isDeleteUser = false;
+  Table::TableMgr::Instance().SetLocalTable();
 }
 
 void GameStateLobby::EnterState() {

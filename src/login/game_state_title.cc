@@ -17,6 +17,7 @@
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/str_data_manager.h"
+#include "src/data/table_mgr.h"
 #include "src/net/http_action_result.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
@@ -325,6 +326,7 @@ void GameStateTitle::OnBundleDownloadEnd() {
 void GameStateTitle::GoLobby() {
   // The lobby later tells by it whether the device's bundles belong to the address the servers name.
   if (const auto* patcher = Data::AssetbundleMgr::Instance()) GameSetMgr::SetSaveBundlePath(patcher->patch_url);
+  Table::TableMgr::Instance().SetLocalTable();
   GameStateMgr::Instance().SetGameState(STATE_LOBBY);
 }
 

@@ -24,6 +24,7 @@
 #include "src/net/messages/server_records.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/shared_enums.h"
+#include "src/net/messages/social_messages.h"
 #include "src/net/messages/town_records.h"
 #include "src/net/messages/world_requests.h"
 #include "src/net/reply_union.h"
@@ -171,6 +172,7 @@ const Table& TheTable() {
     builder.Visit<Shared::Event_RewardReq>();
     builder.Visit<Shared::Quest_InfoReq>();
     builder.Visit<Shared::QuestMan_AcceptReq>();
+    builder.Visit<Shared::Town_InfoReq>();
     builder.Visit<Shared::Town_AreaSellInfoReq>();
     builder.Visit<Shared::Town_MoreInfoReq>();
     builder.Visit<Shared::Town_BuyReq>();
@@ -185,6 +187,7 @@ const Table& TheTable() {
     builder.Visit<Shared::Room_MoveAreaReq>();
     builder.Visit<Shared::Item_PickupReq>();
     builder.Visit<Shared::Avatar_SelectReq>();
+    builder.Visit<Shared::Chat_MsgReq>();
     builder.Visit<Shared::UserData>();
     builder.Visit<Shared::World_PlayerData>();
     builder.Visit<Shared::ContentStateData>();

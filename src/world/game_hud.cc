@@ -10,6 +10,8 @@
 #include "src/data/player_data.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/economy_messages.h"
+#include "src/net/messages/social_messages.h"
+#include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/webview/web_view_ctr.h"
@@ -113,6 +115,17 @@ engine::GameObject& HiddenPanel(engine::GameObject& parent, const char* name) {
   return panel;
 }
 
+// A world chat line from the player, stamped with where the own avatar
+// stands; without an avatar there is no position to send, so nothing goes.
+void SendChat(const std::string& msg) {
+  if (!GameManager::WorldActorMgr::Exists()) return;
+  const World::WorldActorClient* actor = GameManager::WorldActorMgr::Instance().world_user_actor;
+  if (actor == nullptr) return;
+  const PlayerData& player = PlayerData::Instance();
+  const Shared::Vector3& at = actor->curr_pos;
+  net::NetProtocolMgr::Instance().ChatSend(Shared::Chat_MsgReq(player.id, player.nick, msg, at.x, at.y, at.z));
+}
+
 void RaiseAnimation(ActorAni ani) {
   CommandInfo command;
   command.command_type = brenn::system::CMD_ANIMATION_PLAY;
@@ -202,7 +215,7 @@ void Game_Hud::SetInit() {
                      if (self) self->CommandEventCallBack(cmd);
                    }});
   _imgPowEnergy->set_fillAmount(1);
-  _chatLayer->Setint(nullptr);
+  _chatLayer->Setint(SendChat);
   const engine::Handle<Game_Hud> self(this);
   Bind(*_btnMiniMap, self, &Game_Hud::ShowFullMap);
   Bind(*_btnMiniMapBack, self, &Game_Hud::CloseFullMap);
@@ -244,7 +257,9 @@ void Game_Hud::SetMailBoxReddot() {
 }
 
 void Game_Hud::SetEventQuestState() {
-  if (PlayerData::Instance()._myIDCard) _btnIDCardEvent->gameObject().SetActive(false);
+  if (!PlayerData::Instance()._myIDCard) return;
+  _btnIDCardEvent->gameObject().SetActive(false);
+  _Gamem_Hud_Profile->SetLvBackSprite();
 }
 
 void Game_Hud::CommandEventCallBack(const CommandInfo& cmd) {
@@ -360,7 +375,7 @@ void Game_Hud::ShowSetting() { OpenScreen(Ui_Type::Ui_Popup_Setting); }
 
 void Game_Hud::ShowSelectTown() { OpenScreen(Ui_Type::Ui_Town_Select_Map); }
 
-void Game_Hud::OnClickCafe() { zarvo::vrell::Common::WebViewCtr::Instance().ShowWebviewUrl(kCafeUrl); }
+void Game_Hud::OnClickCafe() { zarvo::vrell::Common::WebViewCtr::Instance().ShowWebviewUrl(cafeUrl); }
 
 void Game_Hud::ConnectTownInfo() {
   CommandInfo command;

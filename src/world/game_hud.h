@@ -28,8 +28,8 @@ class Game_Hud : public Common::UiBase {
  public:
   // The HUD once it has been shown; empty before.
   static inline engine::Handle<Game_Hud> inst;
-  // Where the community button leads; a setting of the build.
-  static constexpr const char* kCafeUrl = "https://vrell.example/community";
+  // Where the community button leads; a setting.
+  static inline std::string cafeUrl = "https://vrell.example/community";
 
   // The screen's widget tree on the template's root.
   static void Build(engine::GameObject& root);
@@ -56,7 +56,8 @@ class Game_Hud : public Common::UiBase {
   // On while the player has mail not yet looked at.
   void SetMailBoxReddot();
   void ActivationHUDMiniMap(bool on) { _btnMiniMap->gameObject().SetActive(on); }
-  // With an identity card the card's event button goes.
+  // With an identity card the card's event button goes and the level badge
+  // turns to the card's.
   void SetEventQuestState();
 
   // Only CMD_ENERGY_UPDATE counts: the gauge and the low-energy warning.

@@ -10,6 +10,7 @@
 #include "src/core/game_resource_manager.h"
 #include "src/core/string_format.h"
 #include "src/data/client_table.h"
+#include "src/data/config_data.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/ui/ui_root.h"
@@ -42,6 +43,18 @@ std::string ShortNick(std::string_view nick) {
 
 std::string Amount(std::int64_t count) { return StringFormat::Format("{0:#,0}", count); }
 
+std::uint16_t MyLevel() {
+  const Shared::AvatarData* avatar = PlayerData::Instance().GetMyAvatar();
+  return avatar ? avatar->level : 0;
+}
+
+// The badge sprite of a level band, plain or with the identity card.
+const std::string& LvBackName(const Data::ConfigData& config, std::uint16_t level, bool hasCard) {
+  if (level >= 90) return hasCard ? config.Profile_Bg13_String : config.Profile_Bg03_String;
+  if (level >= 80) return hasCard ? config.Profile_Bg12_String : config.Profile_Bg02_String;
+  return hasCard ? config.Profile_Bg11_String : config.Profile_Bg01_String;
+}
+
 }  // namespace
 
 Game_Hud_Profile& Game_Hud_Profile::Build(engine::GameObject& parent) {
@@ -56,6 +69,7 @@ Game_Hud_Profile& Game_Hud_Profile::Build(engine::GameObject& parent) {
   profile.Img_ExpBar->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
   engine::ui::Button& thumb = WidgetBuilder::Button(panel, "Img_Thumb");
   profile.Img_Thumb = thumb.GetComponent<engine::ui::Image>();
+  profile.img_LvBack = &WidgetBuilder::Image(panel, "img_LvBack");
   thumb.onClick.Add([self = engine::Handle<Game_Hud_Profile>(&profile)] {
     if (self) self->OnClickMyInfo();
   });
@@ -66,17 +80,15 @@ void Game_Hud_Profile::SetInit() {
   PlayerData& player = PlayerData::Instance();
   Txt_Nick->set_text(ShortNick(player.nick));
   ChangeMoney();
-  const Shared::AvatarData* avatar = player.GetMyAvatar();
-  const std::uint16_t level = avatar ? avatar->level : 0;
+  const std::uint16_t level = MyLevel();
   Img_ExpBar->set_fillAmount(SetExp(level));
-  Txt_Lv->set_text(std::to_string(level));
+  ChangeLv(level);
   SetThumb(player.GetMyAvatarKey());
 }
 
 void Game_Hud_Profile::ChangExp(std::uint16_t nextLv, bool isLvUp) {
-  const Shared::AvatarData* avatar = PlayerData::Instance().GetMyAvatar();
-  const std::uint16_t level = isLvUp ? nextLv : (avatar ? avatar->level : 0);
-  const float fill = SetExp(level);
+  const float fill = SetExp(isLvUp ? nextLv : MyLevel());
+  SetLvBackSprite();
   _expTween.Kill();
   const engine::Handle<engine::ui::Image> bar = Img_ExpBar;
   const auto to = [bar](float end, float seconds) {
@@ -106,10 +118,24 @@ void Game_Hud_Profile::ChangeMoney() {
   if (Txt_Rocks) Txt_Rocks->set_text(Amount(player.GetRocksCnt()));
 }
 
-void Game_Hud_Profile::ChangeLv(std::uint16_t level) { Txt_Lv->set_text(std::to_string(level)); }
+void Game_Hud_Profile::ChangeLv(std::uint16_t level) {
+  Txt_Lv->set_text(std::to_string(level));
+  SetLvBackSprite();
+}
 
 void Game_Hud_Profile::ChangeProfile() {
   if (const Shared::AvatarData* avatar = PlayerData::Instance().GetMyAvatar()) SetThumb(avatar->id);
+  SetLvBackSprite();
+}
+
+void Game_Hud_Profile::SetLvBackSprite() {
+  const auto& config = Table::TableMgr::Instance().configData;
+  if (!config) {
+    img_LvBack->set_sprite(nullptr);
+    return;
+  }
+  const std::string& name = LvBackName(*config, MyLevel(), PlayerData::Instance()._myIDCard.has_value());
+  img_LvBack->set_sprite(Util::GameResourceManager::Instance().GetSpriteDirect(name));
 }
 
 void Game_Hud_Profile::OnClickMyInfo() {

@@ -26,6 +26,9 @@ class Game_Hud_Profile : public engine::Component {
   void ChangeLv(std::uint16_t level);
   // The picture of the current avatar.
   void ChangeProfile();
+  // The level badge's background by the avatar's level band and whether the
+  // player holds an identity card.
+  void SetLvBackSprite();
   void OnClickMyInfo();
 
   engine::Handle<engine::ui::Text> Txt_Nick;
@@ -35,6 +38,7 @@ class Game_Hud_Profile : public engine::Component {
   engine::Handle<engine::ui::Text> Txt_Lv;
   engine::Handle<engine::ui::Image> Img_ExpBar;
   engine::Handle<engine::ui::Image> Img_Thumb;
+  engine::Handle<engine::ui::Image> img_LvBack;
   double _fMax_Exp = 0;
   double _fNow_Exp = 0;
 

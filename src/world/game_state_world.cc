@@ -1,6 +1,5 @@
 #include "src/world/game_state_world.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "platform/engine/renderer.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/value_tweener.h"
+#include "src/analytics/ad_brix_manager.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
@@ -22,7 +22,9 @@
 #include "src/data/player_data.h"
 #include "src/data/str_data_manager.h"
 #include "src/data/table_mgr.h"
+#include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/town_messages.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/messages/world_requests.h"
 #include "src/net/net_protocol_mgr.h"
@@ -72,6 +74,12 @@ void Show(engine::GameObject* part, bool on) {
   if (part != nullptr) part->SetActive(on);
 }
 
+// Whether the configuration has weather.
+bool WeatherOn() {
+  const auto& config = Table::TableMgr::Instance().configData;
+  return config && config->bWeatherOnOffState;
+}
+
 // An address of the configuration, opened outside the application.
 void OpenOutside(std::string Data::ConfigData::*address) {
   if (const auto& config = Table::TableMgr::Instance().configData) {
@@ -82,11 +90,16 @@ void OpenOutside(std::string Data::ConfigData::*address) {
 }  // namespace
 
 void GameStateWorld::Init() {
+  _questState = QuestState_Ready;
+  _quesetOverState = QuesetOverTimeCheck_None;
   const engine::Handle<GameStateWorld> self(this);
   net::NetProtocolMgr::Instance().AddNetNotiEventListener<Shared::Auth_InfoNoti>([self](Shared::ActionResultBase& ack) {
     if (self) self->OnAuthPassNoti(static_cast<Shared::Auth_InfoNoti&>(ack));
   });
+  _nResetCnt = kQuestResetTries;
   isDay = true;
+  _friendrenew_net_interval = _friendrenew_net_time = kFriendPollSeconds;
+  _friendConnect_net_interval = _friendConnect_net_time = kFriendPollSeconds;
 }
 
 // ---- Life
@@ -119,11 +132,34 @@ void GameStateWorld::EnterState() {
 }
 
 void GameStateWorld::InitWorld() {
+  // The local and text tables are read again on every entry.
+  Table::TableMgr::Instance().SetLocalTable();
   Data::StrDataManager::Instance().ReadFileCSV();
   if (World::Game_World::_inst) World::Game_World::_inst->SetInit();
   if (!worldMapLinkObject) CreateWorldObject();
   ActivationLight(true);
   FindMaterials();
+  InitWeather();
+}
+
+void GameStateWorld::InitWeather() {
+  if (!WeatherOn()) {
+    if (weatherController) {
+      weatherController->OnOffWeather(false);
+      weatherController->gameObject().SetActive(false);
+    }
+    return;
+  }
+  if (!weatherController) {
+    engine::GameObject* object = Util::GameResourceManager::Instance().CreateObject(kWeatherResource);
+    if (object == nullptr) return;
+    _createObjects.emplace_back(object);
+    weatherController = object->GetComponent<Common::WeatherController>();
+    if (!weatherController) return;
+  }
+  weatherController->gameObject().SetActive(true);
+  weatherController->SetInit(Table::TableMgr::Instance().configData->strWeatherPath);
+  weatherController->OnOffWeather(true);
 }
 
 void GameStateWorld::CreateWorldObject() {
@@ -165,18 +201,43 @@ void GameStateWorld::OnRoomEnterAck(Shared::ActionResultBase& ack) {
     return;
   }
   Player::PlayerData& player = Player::PlayerData::Instance();
+  player.SetBuildingID(room->building_id);
+  player.room_id = room->room_id;
   const bool home = room->room_type == eRoomtype::Home;
   SetRoom(home);
   player.actor_stat.room_type = home ? eRoomtype::Home : eRoomtype::Field;
   // A home keeps the energy the player brought in.
   if (!home) player.actor_stat.curr_energy = room->curr_energy;
-  // The total score only grows.
-  player.bikeGameTotalScore = std::max(player.bikeGameTotalScore, room->ebike_gauge_score);
+  player.SetBikeGameTotalScore(room->ebike_gauge_score);
   ChangeTank();
+  ConnectTownInfoReq();
   if (World::Game_World::_inst) World::Game_World::_inst->SetInit();
   SetScreenLandscape();
   if (Common::WebViewUiMgr* bridge = GetWebviewMgr()) bridge->CloseWebview();
   SetStatusBar(false);
+}
+
+void GameStateWorld::ConnectTownInfoReq() {
+  if (!Network::HttpClient::client) return;
+  if (Ui::UiRoot* ui = Root()) ui->ShowLoading();
+  const engine::Handle<GameStateWorld> self(this);
+  Network::HttpClient::client->Post<Shared::Town_InfoReq, Shared::Town_InfoAck>(
+      Shared::Town_InfoReq(Player::PlayerData::Instance().id),
+      [self](const std::string&, Shared::Town_InfoAck& ack, Shared::HttpActionResult&) {
+        if (self) self->OnTownInfoAck(ack);
+      });
+}
+
+// The load goes on whatever the reply's error: a failed reply has no
+// favourites to store.
+void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
+  if (Ui::UiRoot* ui = Root()) ui->CloseLoading();
+  if (ack.favorites) Data::GameDatas::Instance().SetFavoriteTileData(*ack.favorites);
+  SoundManager& sound = SoundManager::Instance();
+  sound.SetAllVolume();
+  sound.PlayBGM(Common::SoundType_BGM, SoundManager::Name_World_BGM);
+  _questState = QuestState_Init;
+  AdBrixManager::Instance().SendStartGame();
 }
 
 // The state's object stays active: the base is not called.
@@ -194,7 +255,13 @@ void GameStateWorld::StartState() { SetInitDayNight(); }
 void GameStateWorld::StateUpdate(float dt) {
   // Only the current state's steps count.
   if (!IsWorldCurrent()) return;
-  for (const auto& [user_id, pawn] : WorldActorMgr::Instance().dic_player) pawn->FrameUpdate(dt, nullptr);
+  const std::int64_t local = Player::PlayerData::Instance().id;
+  for (const auto& [user_id, pawn] : WorldActorMgr::Instance().dic_player) {
+    pawn->FrameUpdate(dt, nullptr);
+    if (pawn->user_id != local) continue;
+    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
+    if (actor != nullptr && actor->actor_form) UpdateWeather(&actor->actor_form->transform());
+  }
   auto& network = Network::NetworkInfo::Instance();
   network.CalcHeartbeat(dt);
   network.CalcHeartbeatChat(dt);
@@ -226,6 +293,7 @@ void GameStateWorld::SetRoom(std::uint32_t building_id) {
   Show(scene.world_object(), true);
   const eBuildingType type = building->type;
   if (type == eBuildingType::Yard) {
+    SetOnOffWeather(false);
     Show(scene.world_building_room(), true);
     Show(scene.world_field(), false);
     Show(scene.hotel(), false);
@@ -234,11 +302,13 @@ void GameStateWorld::SetRoom(std::uint32_t building_id) {
     return;
   }
   if (room->type == eRoomtype::Field) {
+    SetOnOffWeather(true);
     Show(scene.world_building_room(), false);
     Show(scene.world_field(), true);
     if (_buildBank) _buildBank->RoomExit();
     return;
   }
+  SetOnOffWeather(false);
   Show(scene.world_building_room(), true);
   Show(scene.world_field(), false);
   if (type != eBuildingType::Town && type != eBuildingType::Hotel && type != eBuildingType::Bank &&
@@ -266,6 +336,7 @@ void GameStateWorld::EnterBank() {
 void GameStateWorld::SetRoom(bool is_home) {
   if (home_obj) home_obj->SetActive(is_home);
   if (world_obj) world_obj->SetActive(!is_home);
+  SetOnOffWeather(!is_home);
 }
 
 void GameStateWorld::SetPopupRoom(Shared::eRoomtype /*room_type*/, Shared::eBuildingType building_type) {
@@ -306,6 +377,14 @@ void GameStateWorld::SetTownHome(bool isOn, std::uint32_t room_id) {
   if (home == nullptr) return;
   home->SetActive(true);
   if (auto* house = home->GetComponent<World::Build_TownHouse>()) house->RoomEnter();
+}
+
+void GameStateWorld::SetOnOffWeather(bool isOn) {
+  if (WeatherOn() && weatherController) weatherController->OnOffWeather(isOn);
+}
+
+void GameStateWorld::UpdateWeather(const engine::Transform* avatar) {
+  if (WeatherOn() && weatherController) weatherController->UpDateData(avatar);
 }
 
 // ---- Movement and scene controls

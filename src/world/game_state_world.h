@@ -9,20 +9,49 @@
 #include "platform/engine/light.h"
 #include "platform/engine/material.h"
 #include "platform/engine/object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/vector3.h"
 #include "src/core/game_state_base.h"
 #include "src/net/messages/shared_enums.h"
 #include "src/world/bank_object_world.h"
 #include "src/world/build_bank.h"
 #include "src/world/e_bike_gauge_form.h"
+#include "src/world/weather_controller.h"
 #include "src/world/world_map_link_object.h"
 
 namespace Shared {
 struct ActionResultBase;
 struct Auth_InfoNoti;
+struct Town_InfoAck;
 }  // namespace Shared
 
 namespace zarvo::vrell::GameManager {
+
+// The quest load at each world entry and its daily renewal.
+enum QuestState : std::int32_t {
+  QuestState_Ready = 0,
+  QuestState_Init = 1,
+  QuestState_Data_Get_QuestInfoData = 2,
+  QuestState_Data_Get_QuestManInfoData = 3,
+  QuestState_Update_TimeCheck = 4,
+  QuestState_DataUpdate = 5,
+  QuestState_DataError_QuestInfo = 6,
+  QuestState_DataError_QuestManInfo = 7,
+  QueseState_Reset_TimeReq = 8,
+  QueseState_Reset_TimeReq_TimeCheck = 9,
+  QuestState_End = 10,
+};
+
+// The retries of the daily quest reset while the server still reports the
+// old reset date.
+enum QuesetOverTimeCheck : std::int32_t {
+  QuesetOverTimeCheck_None = 0,
+  QuesetOverTimeCheck_Over = 1,
+  QuesetOverTimeCheck_ReOverCheck = 2,
+  QuesetOverTimeCheck_ReOverCheck_TimeStart = 3,
+  QuesetOverTimeCheck_ReOverCheck_TimeEnd = 4,
+  QuesetOverTimeCheck_ReOverCheck_CounterOver = 5,
+};
 
 // The state of the shared world (STATE_WORLD). It builds the world object on
 // entering, asks the world hub for the saved room, and on each fixed step
@@ -35,6 +64,12 @@ class GameStateWorld : public GameStateBase {
   static constexpr std::uint32_t kWorldBuilding = 11;
   // The world object the state creates under its root on entering.
   static constexpr const char* kWorldResource = "World";
+  // The weather effect made when the configuration turns weather on.
+  static constexpr const char* kWeatherResource = "WeatherController";
+  // The period of both friend polls, in seconds.
+  static constexpr float kFriendPollSeconds = 60.0f;
+  // Daily quest resets tried after one date change.
+  static constexpr std::int32_t kQuestResetTries = 5;
 
   // Registers the world-hub notification handlers and starts from the day look.
   void Init() override;
@@ -60,6 +95,9 @@ class GameStateWorld : public GameStateBase {
   void SetPopupRoom(Shared::eRoomtype room_type, Shared::eBuildingType building_type, bool isPopupRoomExit);
   // One of the three town house interiors (rooms 4, 5 and 6), or none.
   void SetTownHome(bool isOn, std::uint32_t room_id);
+  // Switches the weather effect, when the configuration has weather and the
+  // controller exists.
+  void SetOnOffWeather(bool isOn);
 
   // Asks the world hub to walk the local player along the points; nothing
   // moves until the hub's move notification. Ignored while the player is
@@ -90,8 +128,19 @@ class GameStateWorld : public GameStateBase {
   // The partner bank's quest page of a quest group, outside the application.
   void ShowAllBankQuestWeb(std::int32_t groupId, std::int32_t countNum);
 
+  // The quest-load and daily-reset machines; they keep their values across
+  // a leave and a re-entry.
+  QuestState _questState = QuestState_Ready;
+  QuesetOverTimeCheck _quesetOverState = QuesetOverTimeCheck_None;
+  // Daily-reset retries left.
+  std::int32_t _nResetCnt = kQuestResetTries;
   // Whether the day look is showing.
   bool isDay = true;
+  // The friend-renewal and friend-connect polls: their periods and countdowns.
+  float _friendrenew_net_interval = 0;
+  float _friendrenew_net_time = 0;
+  float _friendConnect_net_interval = 0;
+  float _friendConnect_net_time = 0;
   // The world's directional light, from the world object.
   engine::Handle<engine::Light> _objectLight_Day;
   // The links of the world object; none until it is created and again once
@@ -99,12 +148,22 @@ class GameStateWorld : public GameStateBase {
   engine::Handle<World::WorldMapLinkObject> worldMapLinkObject;
   // The e-bike score gauge standing in the world.
   engine::Handle<World::EBikeGaugeForm> eBikeGauge;
+  // Made on the first entry with weather on, and again after a leave.
+  engine::Handle<Common::WeatherController> weatherController;
 
  private:
-  // The text tables, the world scene, the world object and the look.
+  // The local and text tables, the world scene, the world object, the look
+  // and the weather.
   void InitWorld();
   void CreateWorldObject();
   void OnRoomEnterAck(Shared::ActionResultBase& ack);
+  // The weather effect of the configuration: made and switched on, or off.
+  void InitWeather();
+  // The weather follows the local avatar.
+  void UpdateWeather(const engine::Transform* avatar);
+  // The first step of the world load: the player's favourite parcels.
+  void ConnectTownInfoReq();
+  void OnTownInfoAck(const Shared::Town_InfoAck& ack);
   // The bank interior: its controller is set up on the first entry only.
   void EnterBank();
 

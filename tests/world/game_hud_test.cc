@@ -3,19 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "devserver/dev_server.h"
+#include "platform/device/services.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/prefs/protected_prefs.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_state_mgr.h"
 #include "src/data/client_table.h"
+#include "src/data/config_data.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/net/network_info.h"
+#include "src/net/signalr_client.h"
 #include "src/world/game_hud_item_target.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
 #include "src/world/world_assembly.h"
+#include "tests/peers/frame_loop.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace zarvo::vrell::Ui {
@@ -266,6 +279,136 @@ TEST_F(GameHudTest, TheHotelIsRefusedToAPlotOwnerAndEnteredOtherwise) {
   }
   root->CloseTargetICon();
   EXPECT_EQ(root->uiRoot3D()->targetICon()->targetItemId, -1);
+}
+
+TEST_F(GameHudTest, TheCommunityButtonOpensTheAddressSetForIt) {
+  const std::string kept = Game_Hud::cafeUrl;
+  Game_Hud::cafeUrl = "https://community.test/board";
+  ASSERT_TRUE(Press("btn_Cafe"));
+  Game_Hud::cafeUrl = kept;
+  EXPECT_EQ(device::Services::Headless().browser.opened(), std::vector<std::string>{"https://community.test/board"});
+}
+
+// The badge follows the level band and the identity card through every call
+// that refreshes it; the HUD's card update does nothing without a card.
+TEST_F(GameHudTest, TheLevelBadgeFollowsTheLevelBandAndTheIdentityCard) {
+  ASSERT_NE(hud, nullptr);
+  auto config = std::make_shared<Data::ConfigData>();
+  config->Profile_Bg01_String = "lv_plain_low";
+  config->Profile_Bg02_String = "lv_plain_mid";
+  config->Profile_Bg03_String = "lv_plain_top";
+  config->Profile_Bg11_String = "lv_card_low";
+  config->Profile_Bg12_String = "lv_card_mid";
+  config->Profile_Bg13_String = "lv_card_top";
+  Table::TableMgr::Instance().configData = config;
+  auto atlas = std::make_shared<engine::Texture2D>("badges", 16, 16);
+  engine::AssetBundleWriter writer("badges");
+  writer.Add(*atlas);
+  for (const char* name :
+       {"lv_plain_low", "lv_plain_mid", "lv_plain_top", "lv_card_low", "lv_card_mid", "lv_card_top"}) {
+    writer.Add(engine::Sprite(name, atlas, engine::Rect(0, 0, 4, 4)));
+  }
+  ASSERT_TRUE(engine::AssetBundle::LoadFromMemory(writer.Finish()));
+
+  PlayerData& player = PlayerData::Instance();
+  player.avatars[3].id = 3;
+  Game_Hud_Profile& profile = *hud->_Gamem_Hud_Profile;
+  const struct {
+    const char* call;
+    std::function<void()> refresh;
+    bool onlyWithCard;
+  } refreshes[] = {
+      {"SetData", [&] { hud->SetData(); }, false},
+      {"ChangeExp", [&] { hud->ChangeExp(0, false); }, false},
+      {"ChangeLv", [&] { hud->ChangeLv(player.avatars[3].level); }, false},
+      {"ChangeProfile", [&] { hud->ChangeProfile(); }, false},
+      {"SetEventQuestState", [&] { hud->SetEventQuestState(); }, true},
+  };
+  const struct {
+    std::uint16_t level;
+    bool card;
+    std::string badge;
+  } cases[] = {
+      {79, false, "lv_plain_low"}, {80, false, "lv_plain_mid"}, {89, false, "lv_plain_mid"},
+      {90, false, "lv_plain_top"}, {79, true, "lv_card_low"},   {80, true, "lv_card_mid"},
+      {89, true, "lv_card_mid"},   {90, true, "lv_card_top"},
+  };
+  for (const auto& c : cases) {
+    player.avatars[3].level = c.level;
+    if (c.card) {
+      player._myIDCard = Shared::IDCardData();
+    } else {
+      player._myIDCard.reset();
+    }
+    for (const auto& r : refreshes) {
+      SCOPED_TRACE(std::to_string(c.level) + (c.card ? " with a card, " : " without a card, ") + r.call);
+      profile.img_LvBack->set_sprite(nullptr);
+      r.refresh();
+      const auto& sprite = profile.img_LvBack->sprite();
+      if (r.onlyWithCard && !c.card) {
+        EXPECT_EQ(sprite, nullptr);
+        continue;
+      }
+      ASSERT_NE(sprite, nullptr);
+      EXPECT_EQ(sprite->name(), c.badge);
+    }
+  }
+}
+
+// The HUD's send action against the chat hub on loopback.
+class ChatHubTest : public GameHudTest {
+ protected:
+  ChatHubTest() {
+    prefs::ProtectedPrefs::OpenInMemory();
+    server.Start();
+    auto& network = Network::NetworkInfo::Instance();
+    network.SetServerURl(server.world.url(), server.chat.url());
+    network.chat_server->NetStart();
+    EXPECT_TRUE(RunUntil([&] {
+      return network.chat_server->signalRConnection->state() == hub::Connection::State::Connected &&
+             server.chat.Connections().size() == 1;
+    }));
+    PlayerData& player = PlayerData::Instance();
+    player.id = 42;
+    player.nick = "Mina";
+  }
+  ~ChatHubTest() override {
+    GameManager::WorldActorMgr::Instance().world_user_actor = nullptr;
+    server.Stop();
+  }
+
+  bool RunUntil(const std::function<bool()>& done) { return peers::RunUntil(engine, done); }
+  void Type(const std::string& text) const {
+    engine::ui::InputField& input = *hud->_chatLayer->_inputMessage;
+    input.ActivateInputField();
+    input.TypeText(text);
+    input.DeactivateInputField();
+  }
+
+  devserver::DevServer server;
+};
+
+TEST_F(ChatHubTest, ALineGoesToTheChatHubWithThePlayerAndTheAvatarsPosition) {
+  Type("lost");  // no avatar yet: no position, nothing sent
+  World::WorldActorClient actor;
+  actor.SetPosition({1.5f, 0.25f, -3});
+  GameManager::WorldActorMgr::Instance().world_user_actor = &actor;
+  Type("hello there");
+  ASSERT_TRUE(RunUntil([&] { return !server.chat.Calls("Chat_MsgReq").empty(); }));
+  peers::RunFrames(engine, 10);
+
+  const auto calls = server.chat.Calls("Chat_MsgReq");
+  ASSERT_EQ(calls.size(), 1u);
+  const nlohmann::json& req = calls[0].request;
+  EXPECT_EQ(req["protocol_type"], "Chat_MsgReq");
+  EXPECT_EQ(req["user_id"], 42);
+  EXPECT_EQ(req["name"], "Mina");
+  EXPECT_EQ(req["msg"], "hello there");
+  EXPECT_EQ(req["pos_x"], 1.5);
+  EXPECT_EQ(req["pos_y"], 0.25);
+  EXPECT_EQ(req["pos_z"], -3.0);
+  EXPECT_EQ(hud->_chatLayer->_inputMessage->text(), "");
+  EXPECT_TRUE(hud->_chatLayer->m_queueChatData.empty()) << "a line shows only when the hub relays it";
 }
 
 // The chat panel with its sends recorded instead of reaching the chat hub.

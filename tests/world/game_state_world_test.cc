@@ -17,16 +17,28 @@
 #include <vector>
 
 #include "devserver/dev_server.h"
+#include "platform/device/services.h"
+#include "platform/engine/asset_bundle.h"
+#include "platform/engine/asset_bundle_writer.h"
+#include "platform/engine/audio_clip.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/text_asset.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/singleton.h"
+#include "src/core/sound_manager.h"
 #include "src/data/client_table.h"
+#include "src/data/config_data.h"
+#include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/town_messages.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
@@ -34,10 +46,12 @@
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
 #include "src/world/build_bank.h"
+#include "src/world/weather_controller.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_templates.h"
 #include "tests/peers/frame_loop.h"
+#include "tests/peers/received_posts.h"
 #include "tests/world/actor_fixture.h"
 #include "tests/world/world_fixture.h"
 
@@ -246,24 +260,63 @@ void ShowAllButObjects() {
   for (const std::string& part : kRoomParts) WorldPart(part).SetActive(part != "Object");
 }
 
+// The weather effect of the configuration.
+constexpr const char* kRain = "Fx_Rain";
+
+// The client configuration file: one value a row, read by position. Rows 20
+// and 21 are the weather effect and its switch; the date rows need a date.
+std::string ConfigFile(bool weather) {
+  const std::set<int> dates{1, 2, 3, 4, 13, 14, 22, 23, 24, 25, 43, 44, 45, 46};
+  std::string file = "key,value\n";
+  for (int row = 1; row <= 54; ++row) {
+    const std::string value = row == 20   ? kRain
+                              : row == 21 ? (weather ? "1" : "0")
+                              : dates.contains(row) ? "2026-01-01"
+                                                    : "0";
+    file += "row" + std::to_string(row) + "," + value + "\n";
+  }
+  return file;
+}
+
+// The local tables that the world reads on every entry: one active bank board
+// and the e-bike gauge's steps at 1000, 2000 and 3000.
+void LoadLocalTables() {
+  engine::AssetBundleWriter writer("world_local_tables");
+  writer.Add(engine::TextAsset("vq_ads_world_object",
+                               "id,activation,path,type,px,py,pz,rx,ry,rz,sx,sy,sz\n1,1,,0,0,0,0,0,0,0,1,1,1\n"));
+  writer.Add(engine::TextAsset("bike_tank_totalscore", "step,score\n1,1000\n2,2000\n3,3000\n"));
+  ASSERT_TRUE(engine::AssetBundle::LoadFromMemory(writer.Finish()));
+}
+
 // The world scene with the world object's template in a bundle, the lobby
-// beside the world and the room tables; saved building 35.
+// beside the world, the room tables and the local tables; saved building 35.
 class WorldLifeTest : public testing::WorldTest {
  protected:
   WorldLifeTest() {
     World::WorldTemplates::Register();
+    engine::TemplateRegistry::Instance().Register({kRain, [](engine::GameObject&) {}});
     Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_MainHud,
                                       [](engine::GameObject& screen) { screen.AddComponent<HudStandIn>(); });
-    LoadBundleNamed("world_life_test", {"World", "UI_Main_Hud_New"});
+    LoadBundleNamed("world_life_test", {"World", "UI_Main_Hud_New", "WeatherController", kRain});
     lobby = &engine::GameObject::Create("objStateLobby").AddComponent<CountedState>();
     system::HierarchyMgr::Instance().objStateLobby = &lobby->gameObject();
     GameStateMgr::Instance().Init();
     RegisterRoomTables();
-    Table::TableMgr::Instance().listScoreTotalValue = {1000, 2000, 3000};
+    LoadLocalTables();
     Player::PlayerData::Instance().saveBuildId = 35;
   }
 
   void EnterWorld() { ASSERT_TRUE(GameStateMgr::Instance().SetGameState(GameManager::STATE_WORLD)); }
+  void LeaveWorld() { ASSERT_TRUE(GameStateMgr::Instance().SetGameState(GameManager::STATE_LOBBY)); }
+  // The configuration file with weather on or off, raining kRain; once a test.
+  static void SetWeather(bool on) {
+    engine::AssetBundleWriter writer("world_config");
+    writer.Add(engine::TextAsset("commonconfig", ConfigFile(on)));
+    ASSERT_TRUE(engine::AssetBundle::LoadFromMemory(writer.Finish()));
+  }
+  std::vector<Common::WeatherController*> Controllers() const {
+    return engine.FindObjectsOfType<Common::WeatherController>(true);
+  }
   // The place of the created world at a path under it.
   static std::size_t LitTanks() {
     std::size_t lit = 0;
@@ -319,15 +372,11 @@ class WorldHubTest : public WorldLifeTest {
 };
 
 TEST_F(WorldHubTest, EnteringBuildsTheWorldOpensTheHudAndAsksForTheSavedBuilding) {
-  Data::VqAdWorldObjectData board;
-  board.id = 1;
-  board.activation = true;
-  Table::TableMgr::Instance().listVqAdWorldObj = {board};
   EnterWorld();
   ASSERT_TRUE(world->worldMapLinkObject);
   EXPECT_EQ(world->worldMapLinkObject->transform().parent(), &world->transform());
   EXPECT_EQ(world->_objectLight_Day.get(), world->worldMapLinkObject->objectLight_Day.get());
-  EXPECT_TRUE(WorldPart("Field/Bank_Object_World").activeSelf()) << "its row is active";
+  EXPECT_TRUE(WorldPart("Field/Bank_Object_World").activeSelf()) << "its row of the local tables is active";
   EXPECT_FALSE(WorldPart("Field/Bank_Object_World_2").activeSelf()) << "no row";
   EXPECT_TRUE(root->UiIsOpen(Common::Ui_Type::Ui_MainHud));
   EXPECT_TRUE(root->objLoading()->activeSelf()) << "until the room reply";
@@ -342,6 +391,8 @@ TEST_F(WorldHubTest, EnteringBuildsTheWorldOpensTheHudAndAsksForTheSavedBuilding
 struct ReplyCase {
   const char* name;
   eRoomtype room_type;
+  std::uint32_t building;
+  std::uint32_t room;
   double energy_after;  // the player had 20; the reply says 80
   bool home_shown;
   std::int64_t score_before;
@@ -358,11 +409,14 @@ TEST_P(RoomReply, SetsTheRoomTheEnergyAndTheGauge) {
   auto& player = Player::PlayerData::Instance();
   player.actor_stat.curr_energy = 20;
   player.bikeGameTotalScore = c.score_before;
-  Shared::Room_EnterRoomAck reply(c.room_type, 35, 1, c.reply_score);
+  player.SetBuildingID(35);
+  Shared::Room_EnterRoomAck reply(c.room_type, c.building, c.room, c.reply_score);
   reply.curr_energy = 80;
   SetRoomReply(reply);
   ASSERT_TRUE(EnterWorldAndWaitForTheRoom());
 
+  EXPECT_EQ(player.building_id, c.building);
+  EXPECT_EQ(player.room_id, c.room);
   EXPECT_EQ(player.actor_stat.curr_energy, c.energy_after);
   EXPECT_EQ(player.actor_stat.room_type, c.home_shown ? eRoomtype::Home : eRoomtype::Field);
   EXPECT_EQ(WorldPart("MyHome").activeSelf(), c.home_shown);
@@ -378,9 +432,10 @@ TEST_P(RoomReply, SetsTheRoomTheEnergyAndTheGauge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, RoomReply,
-    ::testing::Values(ReplyCase{"HomeKeepsTheEnergy", eRoomtype::Home, 20, true, 500, 2500, 2500, 3},
-                      ReplyCase{"FieldTakesTheEnergy", eRoomtype::Field, 80, false, 2500, 500, 2500, 3},
-                      ReplyCase{"BuildingTakesTheEnergy", eRoomtype::Building, 80, false, 0, 0, 0, 1}),
+    ::testing::Values(ReplyCase{"HomeKeepsTheEnergy", eRoomtype::Home, 30, 5, 20, true, 500, 2500, 2500, 3},
+                      ReplyCase{"FieldTakesTheEnergyAndKeepsTheHigherScore", eRoomtype::Field, 11, 1, 80, false, 2500,
+                                500, 2500, 3},
+                      ReplyCase{"BuildingTakesTheEnergy", eRoomtype::Building, 31, 7, 80, false, 0, 0, 0, 1}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorldHubTest, AFailedRoomReplyShowsTheErrorAndLeavesTheScene) {
@@ -492,6 +547,82 @@ TEST_F(WorldLifeTest, TheBankIsSetUpOnItsFirstEntryOnlyAndLeftForTheField) {
   EXPECT_EQ(bank.calls, (std::vector<std::string>{"RoomInit", "RoomEnter", "RoomEnter", "RoomExit"}));
 }
 
+TEST_F(WorldLifeTest, TheWeatherIsMadeOncePerEntryAndFollowsTheRooms) {
+  SetWeather(true);
+  EnterWorld();
+  const engine::Handle<Common::WeatherController> first = world->weatherController;
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Controllers().size(), 1u);
+  EXPECT_TRUE(first->gameObject().activeSelf());
+  ASSERT_TRUE(first->_objWeather) << "made from the configured effect";
+  EXPECT_TRUE(first->_isWeatherOn);
+
+  world->SetRoom(21u);
+  EXPECT_FALSE(first->_isWeatherOn) << "a yard";
+  world->SetRoom(11u);
+  EXPECT_TRUE(first->_isWeatherOn) << "the field";
+  world->SetRoom(31u);
+  EXPECT_FALSE(first->_isWeatherOn) << "the hotel";
+  world->SetRoom(false);
+  EXPECT_TRUE(first->_isWeatherOn) << "outdoors";
+  world->SetRoom(true);
+  EXPECT_FALSE(first->_isWeatherOn) << "at home";
+  // Switched off in the configuration: the rooms leave the effect as it is.
+  Table::TableMgr::Instance().configData->bWeatherOnOffState = false;
+  world->SetRoom(11u);
+  EXPECT_FALSE(first->_isWeatherOn);
+
+  LeaveWorld();
+  EXPECT_FALSE(first) << "it goes with the state";
+  EnterWorld();
+  ASSERT_TRUE(world->weatherController) << "made again";
+  EXPECT_EQ(Controllers().size(), 1u);
+  EXPECT_TRUE(world->weatherController->_isWeatherOn);
+}
+
+TEST_F(WorldLifeTest, WithWeatherOffNoControllerIsMade) {
+  SetWeather(false);
+  EnterWorld();
+  EXPECT_FALSE(world->weatherController);
+  EXPECT_TRUE(Controllers().empty());
+  world->SetRoom(11u);
+  world->SetRoom(false);
+  EXPECT_TRUE(Controllers().empty());
+}
+
+// Players whose actors carry a visual form.
+class ClientPawns : public Shared::PawnFactory {
+ public:
+  std::shared_ptr<Shared::WorldPawn> Make(std::int64_t user_id, const engine::Vector3& at) {
+    engine::GameObject& form = engine::GameObject::Create("Form");
+    form.transform().set_position(at);
+    auto actor = std::make_unique<World::WorldActorClient>();
+    actor->actor_form = &form.AddComponent<World::ActorForm>();
+    std::shared_ptr<Shared::WorldPawn> pawn =
+        NewWorldPawn(std::move(actor), user_id, 1, std::make_shared<Shared::ActorStat>());
+    BindStateMachine(*pawn);
+    return pawn;
+  }
+};
+
+TEST_F(WorldLifeTest, TheWeatherFollowsTheLocalAvatarOnly) {
+  Player::PlayerData::Instance().id = 42;
+  ClientPawns pawns;
+  auto& players = WorldActorMgr::Instance().dic_player;
+  players[7] = pawns.Make(7, {-50, 0, -50});
+  SetWeather(true);
+  EnterWorld();
+  ASSERT_TRUE(world->weatherController);
+  const engine::Transform& weather = world->weatherController->transform();
+  Run(1.0f);
+  EXPECT_EQ(weather.position(), engine::Vector3::zero()) << "another player's avatar";
+
+  players[42] = pawns.Make(42, {20, 0, 0});
+  Run(1.0f);
+  EXPECT_GT(weather.position().x, 1.0f);
+  players.clear();
+}
+
 struct PopupCase {
   eBuildingType type;
   std::set<std::string> shown;  // from the building room alone
@@ -548,6 +679,96 @@ TEST_F(WorldHubTest, ATapOnTheWayHomeSendsNoMove) {
   EXPECT_EQ(move["move_pos_y_list"], nlohmann::json::array({0.0, 0.5}));
   EXPECT_EQ(move["move_pos_z_list"], nlohmann::json::array({2.0, 4.0}));
   EXPECT_EQ(move["move_pos_x"], 0.0);
+}
+
+// Also the login server's HTTP road, answering the town request with `town`,
+// the world music in a bundle and a fresh analytics sink and preferences.
+class WorldLoadTest : public WorldHubTest {
+ protected:
+  static constexpr const char* kTownPath = "Town/Info";
+
+  WorldLoadTest() {
+    device::Services::Reset();
+    prefs::PlayerPrefs::OpenInMemory();
+    engine::AssetBundleWriter writer("world_music");
+    writer.Add(engine::AudioClip(GameManager::SoundManager::Name_World_BGM, 60.0f));
+    EXPECT_TRUE(engine::AssetBundle::LoadFromMemory(writer.Finish()));
+    engine::GameObject::Create("HttpClient")
+        .AddComponent<Network::HttpClient>()
+        .Initialize({{Shared::eServer::Login, server.login.url()}});
+    server.login.Script(kTownPath, [this](const devserver::ReceivedPost&) {
+      const std::lock_guard lock(town_mutex);
+      return devserver::PostAnswer::Of(town);
+    });
+  }
+
+  // Enters WORLD and waits for the town reply to be taken.
+  bool EnterWorldAndWaitForTheTown() {
+    const std::size_t before = TownRequests().size();
+    if (!GameStateMgr::Instance().SetGameState(GameManager::STATE_WORLD)) return false;
+    return RunUntil([&] { return TownRequests().size() == before + 1 && !root->objLoading()->activeSelf(); });
+  }
+  std::vector<Shared::Town_InfoReq> TownRequests() const {
+    return peers::ReceivedOn<Shared::Town_InfoReq>(server.login, kTownPath);
+  }
+  static std::size_t StartEvents() {
+    std::size_t count = 0;
+    for (const auto& event : device::Services::Headless().analytics.events()) {
+      count += event.name == "Count_Click_Start_Uniq";
+    }
+    return count;
+  }
+  void SetTownReply(Shared::Town_InfoAck ack) {
+    const std::lock_guard lock(town_mutex);
+    town = std::move(ack);
+  }
+
+  std::mutex town_mutex;
+  Shared::Town_InfoAck town;
+};
+
+TEST_F(WorldLoadTest, TheTownReplyStoresTheFavouritesStartsTheMusicAndCountsTheStartOnceADay) {
+  Player::PlayerData::Instance().id = 42;
+  auto& sound = GameManager::SoundManager::Instance();
+  sound.isSoundOnoff_Effect = false;
+  sound.SetVolume(Common::SoundType_Effect, 1.0f);
+  Shared::Town_InfoAck reply;
+  reply.favorites = std::vector<Shared::Town_Position>{{1, 2, 3}, {6, 0, 1}, {1, 4, 5}};
+  SetTownReply(reply);
+  ASSERT_TRUE(EnterWorldAndWaitForTheTown());
+
+  const auto requests = TownRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].usn, 42);
+  auto& favourites = Data::GameDatas::Instance()._dicFavorite;
+  ASSERT_EQ(favourites.size(), 2u) << "by area";
+  ASSERT_EQ(favourites[1].size(), 2u);
+  EXPECT_EQ(favourites[1][1].x, 4);
+  EXPECT_EQ(favourites[6][0].y, 1);
+  ASSERT_NE(sound.audioBGM().clip(), nullptr);
+  EXPECT_EQ(sound.audioBGM().clip()->name(), GameManager::SoundManager::Name_World_BGM);
+  EXPECT_TRUE(sound.audioBGM().isPlaying());
+  EXPECT_EQ(sound.volume(Common::SoundType_Effect), 0.0f) << "the sound switches are applied";
+  EXPECT_EQ(world->_questState, GameManager::QuestState_Init);
+  EXPECT_EQ(StartEvents(), 1u);
+
+  // A failed reply without favourites, the same day: the load goes on, the
+  // stored favourites stay and the start is not counted again.
+  LeaveWorld();
+  world->_questState = GameManager::QuestState_Ready;
+  SetTownReply(Shared::Town_InfoAck(engine::DateTime(), Shared::eError::Not_In_World));
+  ASSERT_TRUE(EnterWorldAndWaitForTheTown());
+  EXPECT_EQ(favourites.size(), 2u);
+  EXPECT_EQ(world->_questState, GameManager::QuestState_Init);
+  EXPECT_EQ(StartEvents(), 1u);
+}
+
+TEST_F(WorldLoadTest, AFailedRoomReplyAsksForNoTown) {
+  SetRoomReply(Shared::Room_EnterRoomAck(engine::DateTime(), Shared::eError::Not_In_World));
+  ASSERT_TRUE(EnterWorldAndWaitForTheRoom());
+  peers::RunFrames(engine, 10);
+  EXPECT_TRUE(TownRequests().empty());
+  EXPECT_EQ(world->_questState, GameManager::QuestState_Ready);
 }
 
 }  // namespace

@@ -20,6 +20,18 @@
 //   }
 namespace Shared {
 
+// The player's favourite parcels, asked once per world entry.
+struct Town_InfoReq final : HttpRequestOf<"Town_InfoReq", eProtocolType::Town_InfoReq> {
+  std::int64_t usn = 0;
+
+  Town_InfoReq() = default;
+  explicit Town_InfoReq(std::int64_t usn_value) : usn(usn_value) {}
+
+  static constexpr auto Fields() {
+    return std::tuple_cat(std::tuple{MessagePack::Field("usn", &Town_InfoReq::usn)}, ReliableRequestBase::Fields());
+  }
+};
+
 // Asks for the sold parcels of one area.
 struct Town_AreaSellInfoReq final : HttpRequestOf<"Town_AreaSellInfoReq", eProtocolType::Town_AreaSellInfoReq> {
   eTownArea req_area = eTownArea::A;
@@ -129,6 +141,13 @@ struct Town_DelFavoritesAck final : ReplyOf<"Town_DelFavoritesAck", eProtocolTyp
 };
 struct Town_InfoAck final : ReplyOf<"Town_InfoAck", eProtocolType::Town_InfoAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<std::vector<Town_Position>> favorites;  // none leaves the stored ones
+
+  static constexpr auto Fields() {
+    return std::tuple_cat(std::tuple{MessagePack::Field("favorites", &Town_InfoAck::favorites)},
+                          ActionResultBase::Fields());
+  }
 };
 struct Town_MoreInfoAck final : ReplyOf<"Town_MoreInfoAck", eProtocolType::Town_MoreInfoAck> {
   using ReplyOf::ReplyOf;
