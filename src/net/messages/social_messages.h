@@ -18,9 +18,9 @@
 //   }
 namespace Shared {
 
-// A world chat line with where its sender stood. The sender shows it only
-// when the chat hub relays it back as Chat_MsgNoti.
-struct Chat_MsgReq final : HubRequestOf<"Chat_MsgReq", eProtocolType::Chat_MsgReq> {
+// A world chat line and where its sender stood: the request and its relay
+// carry the same fields, ahead of their own bases' fields.
+struct ChatMsgLine {
   std::int64_t user_id = 0;
   std::optional<std::string> name;  // the sender's nickname
   std::optional<std::string> msg;
@@ -28,8 +28,8 @@ struct Chat_MsgReq final : HubRequestOf<"Chat_MsgReq", eProtocolType::Chat_MsgRe
   float pos_y = 0;
   float pos_z = 0;
 
-  Chat_MsgReq() = default;
-  Chat_MsgReq(std::int64_t user_id_value, std::optional<std::string> name_value, std::optional<std::string> msg_value,
+  ChatMsgLine() = default;
+  ChatMsgLine(std::int64_t user_id_value, std::optional<std::string> name_value, std::optional<std::string> msg_value,
               float pos_x_value, float pos_y_value, float pos_z_value)
       : user_id(user_id_value),
         name(std::move(name_value)),
@@ -40,41 +40,28 @@ struct Chat_MsgReq final : HubRequestOf<"Chat_MsgReq", eProtocolType::Chat_MsgRe
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    using T = Chat_MsgReq;
-    return std::tuple_cat(std::tuple{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg),
-                                     Field("pos_x", &T::pos_x), Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z)},
-                          SignalrRequestBase::Fields());
+    using T = ChatMsgLine;
+    return std::tuple{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg),
+                      Field("pos_x", &T::pos_x),     Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z)};
   }
 };
 
+// The sender shows its own line only when the chat hub relays it back as
+// Chat_MsgNoti.
+struct Chat_MsgReq final : HubRequestOf<"Chat_MsgReq", eProtocolType::Chat_MsgReq>, ChatMsgLine {
+  using ChatMsgLine::ChatMsgLine;
+  Chat_MsgReq() = default;
+
+  static constexpr auto Fields() { return std::tuple_cat(ChatMsgLine::Fields(), SignalrRequestBase::Fields()); }
+};
+
 // A relayed world chat line, or a system notice when user_id is -1.
-struct Chat_MsgNoti final : NotiOf<"Chat_MsgNoti", eProtocolType::Chat_MsgNoti> {
+struct Chat_MsgNoti final : NotiOf<"Chat_MsgNoti", eProtocolType::Chat_MsgNoti>, ChatMsgLine {
   using NotiOf::NotiOf;
-
-  std::int64_t user_id = 0;
-  std::optional<std::string> name;
-  std::optional<std::string> msg;
-  float pos_x = 0;
-  float pos_y = 0;
-  float pos_z = 0;
-
+  using ChatMsgLine::ChatMsgLine;
   Chat_MsgNoti() = default;
-  Chat_MsgNoti(std::int64_t user_id_value, std::optional<std::string> name_value,
-               std::optional<std::string> msg_value, float pos_x_value, float pos_y_value, float pos_z_value)
-      : user_id(user_id_value),
-        name(std::move(name_value)),
-        msg(std::move(msg_value)),
-        pos_x(pos_x_value),
-        pos_y(pos_y_value),
-        pos_z(pos_z_value) {}
 
-  static constexpr auto Fields() {
-    using MessagePack::Field;
-    using T = Chat_MsgNoti;
-    return std::tuple_cat(std::tuple{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg),
-                                     Field("pos_x", &T::pos_x), Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z)},
-                          ActionResultBase::Fields());
-  }
+  static constexpr auto Fields() { return std::tuple_cat(ChatMsgLine::Fields(), ActionResultBase::Fields()); }
 };
 struct MailNew_Noti final : NotiOf<"MailNew_Noti", eProtocolType::Mail_NewNoti> {
   using NotiOf::NotiOf;
