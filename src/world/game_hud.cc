@@ -39,42 +39,39 @@ const void* ListenerKey() {
   return &key;
 }
 
-struct Emote {
-  const char* button;
-  ActorAni ani;
-};
-// The normal face sends the smile, as the smile face does.
-constexpr Emote kFaces[] = {
-    {"btn_Face_Nor", ActorAni::SMILE},
-    {"btn_Face_Smile", ActorAni::SMILE},
-    {"btn_Face_Sheers", ActorAni::CHEERS},
-    {"btn_Face_Angle", ActorAni::ANGRY},
-    {"btn_Face_Embarrassed", ActorAni::EMBARRASSED},
-    {"btn_Face_Sad", ActorAni::TEARS},
-    {"btn_Face_Sulk", ActorAni::SULK},
-    {"btn_Face_Surprise", ActorAni::SURPRISE},
-    {"btn_Face_Suspicion", ActorAni::SUSPICTION},
-};
-constexpr Emote kAnimations[] = {
-    {"btn_AniDance1", ActorAni::DANCE1},
-    {"btn_AniDance2", ActorAni::DANCE2},
-    {"btn_AniDance3", ActorAni::DANCE3},
-    {"btn_Ani_Hi", ActorAni::HI},
-    {"btn_Ani_Nod", ActorAni::NOD},
-    {"btn_Ani_Smile", ActorAni::SMILE},
-    {"btn_Ani_Cheers", ActorAni::CHEERS},
-    {"btn_Ani_Angry", ActorAni::ANGRY},
-    {"btn_Ani_Tears", ActorAni::TEARS},
-    {"btn_Ani_Sulk", ActorAni::SULK},
-    {"btn_Ani_Embarrassed", ActorAni::EMBARRASSED},
-    {"btn_Ani_Surprise", ActorAni::SURPRISE},
-};
-
+// A button whose press is one operation of the HUD.
 struct Action {
   const char* button;
   void (Game_Hud::*call)();
 };
-// The buttons whose press is one operation of the HUD.
+constexpr Action kFaces[] = {
+    {"btn_Face_Nor", &Game_Hud::OnClickFace_Nor},
+    {"btn_Face_Smile", &Game_Hud::OnClickFace_Smile},
+    {"btn_Face_Sheers", &Game_Hud::OnClickFace_Sheers},
+    {"btn_Face_Angle", &Game_Hud::OnClickFace_Angle},
+    {"btn_Face_Embarrassed", &Game_Hud::OnClickFace_Embarrassed},
+    {"btn_Face_Sad", &Game_Hud::OnClickFace_Sad},
+    {"btn_Face_Sulk", &Game_Hud::OnClickFace_Sulk},
+    {"btn_Face_Surprise", &Game_Hud::OnClickFace_Surprise},
+    {"btn_Face_Suspicion", &Game_Hud::OnClickFace_Suspicion},
+};
+constexpr Action kAnimations[] = {
+    {"btn_AniDance1", &Game_Hud::OnClickAniDance1},
+    {"btn_AniDance2", &Game_Hud::OnClickAniDance2},
+    {"btn_AniDance3", &Game_Hud::OnClickAniDance3},
+    {"btn_Ani_Hi", &Game_Hud::OnClickAni_Hi},
+    {"btn_Ani_Nod", &Game_Hud::OnClickAni_Nod},
+    {"btn_Ani_Smile", &Game_Hud::OnClickAni_Smile},
+    {"btn_Ani_Cheers", &Game_Hud::OnClickAni_Cheers},
+    {"btn_Ani_Angry", &Game_Hud::OnClickAni_Angry},
+    {"btn_Ani_Tears", &Game_Hud::OnClickAni_Tears},
+    {"btn_Ani_Sulk", &Game_Hud::OnClickAni_Sulk},
+    {"btn_Ani_Embarrassed", &Game_Hud::OnClickAni_Embarrassed},
+    {"btn_Ani_Surprise", &Game_Hud::OnClickAni_Surprise},
+};
+
+
+// The other buttons whose press is one operation of the HUD.
 constexpr Action kActions[] = {
     {"btn_OnOffEmotion", &Game_Hud::OnClickOnOffEmotion},
     {"btn_OnOffAnimation", &Game_Hud::OnClickOnOffAnimation},
@@ -182,13 +179,9 @@ void Game_Hud::Build(engine::GameObject& root) {
   Bind(fish, self, &Game_Hud::OnClickFishTournament);
   hud._obj_Emoticon = &HiddenPanel(root, "_obj_Emoticon");
 
-  const auto emotes = [&](const char* name, std::span<const Emote> buttons) -> engine::GameObject& {
+  const auto emotes = [&](const char* name, std::span<const Action> buttons) -> engine::GameObject& {
     engine::GameObject& panel = HiddenPanel(root, name);
-    for (const Emote& emote : buttons) {
-      WidgetBuilder::Button(panel, emote.button).onClick.Add([self, ani = emote.ani] {
-        if (self) self->PlayEmote(ani);
-      });
-    }
+    for (const Action& emote : buttons) Bind(WidgetBuilder::Button(panel, emote.button), self, emote.call);
     return panel;
   };
   hud._objFaceEmotionsLayer = &emotes("_objFaceEmotionsLayer", kFaces);

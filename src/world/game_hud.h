@@ -67,6 +67,28 @@ class Game_Hud : public Common::UiBase {
   // Emotes: the animation goes to the bus, and comes back to the avatar with
   // the server's notification.
   void PlayEmote(World::ActorAni ani);
+  // The normal face sends the smile, as the smile face does.
+  void OnClickFace_Nor() { PlayEmote(World::ActorAni::SMILE); }
+  void OnClickFace_Smile() { PlayEmote(World::ActorAni::SMILE); }
+  void OnClickFace_Sheers() { PlayEmote(World::ActorAni::CHEERS); }
+  void OnClickFace_Angle() { PlayEmote(World::ActorAni::ANGRY); }
+  void OnClickFace_Embarrassed() { PlayEmote(World::ActorAni::EMBARRASSED); }
+  void OnClickFace_Sad() { PlayEmote(World::ActorAni::TEARS); }
+  void OnClickFace_Sulk() { PlayEmote(World::ActorAni::SULK); }
+  void OnClickFace_Surprise() { PlayEmote(World::ActorAni::SURPRISE); }
+  void OnClickFace_Suspicion() { PlayEmote(World::ActorAni::SUSPICTION); }
+  void OnClickAniDance1() { PlayEmote(World::ActorAni::DANCE1); }
+  void OnClickAniDance2() { PlayEmote(World::ActorAni::DANCE2); }
+  void OnClickAniDance3() { PlayEmote(World::ActorAni::DANCE3); }
+  void OnClickAni_Hi() { PlayEmote(World::ActorAni::HI); }
+  void OnClickAni_Nod() { PlayEmote(World::ActorAni::NOD); }
+  void OnClickAni_Smile() { PlayEmote(World::ActorAni::SMILE); }
+  void OnClickAni_Cheers() { PlayEmote(World::ActorAni::CHEERS); }
+  void OnClickAni_Angry() { PlayEmote(World::ActorAni::ANGRY); }
+  void OnClickAni_Tears() { PlayEmote(World::ActorAni::TEARS); }
+  void OnClickAni_Sulk() { PlayEmote(World::ActorAni::SULK); }
+  void OnClickAni_Embarrassed() { PlayEmote(World::ActorAni::EMBARRASSED); }
+  void OnClickAni_Surprise() { PlayEmote(World::ActorAni::SURPRISE); }
   void OnClickRandomDance();
   void OnClickOnOffEmotion();
   void OnClickOnOffAnimation();
