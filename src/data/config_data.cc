@@ -12,13 +12,13 @@ namespace {
 struct WholeSeconds {
   float ConfigData::*field;
 };
-// Rows 22 and 23 are written in Korean time and kept in UTC.
-struct KoreanTime {
+// Rows 22 and 23 are written nine hours ahead of UTC and kept in UTC.
+struct UtcPlusNine {
   engine::DateTime ConfigData::*field;
 };
 
 using ConfigField = std::variant<engine::DateTime ConfigData::*, std::string ConfigData::*, std::int32_t ConfigData::*,
-                           float ConfigData::*, bool ConfigData::*, WholeSeconds, KoreanTime>;
+                           float ConfigData::*, bool ConfigData::*, WholeSeconds, UtcPlusNine>;
 
 using C = ConfigData;
 // The value of each data row, in file order.
@@ -44,8 +44,8 @@ const std::array<ConfigField, 54> kRows = {
     &C::fWeatherPosY,
     &C::strWeatherPath,
     &C::bWeatherOnOffState,
-    KoreanTime{&C::timeWinterFishingBlockStart},
-    KoreanTime{&C::timeWinterFishingBlockEnd},
+    UtcPlusNine{&C::timeWinterFishingBlockStart},
+    UtcPlusNine{&C::timeWinterFishingBlockEnd},
     &C::timeFrontWebLinkPopStart,
     &C::timeFrontWebLinkPopEnd,
     &C::strFrontWebLinkUrl,
@@ -85,6 +85,8 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
@@ -109,7 +111,7 @@ bool ConfigData::SetData(const std::vector<CSVParser::Row>& rows) {
             [&](WholeSeconds row) {
               return store(GetDataInt(rows, p), this->*row.field, [](std::int32_t v) { return static_cast<float>(v); });
             },
-            [&](KoreanTime row) {
+            [&](UtcPlusNine row) {
               return store(GetDataTime(rows, p), this->*row.field,
                            [](engine::DateTime v) { return v - engine::TimeSpan::FromHours(9); });
             },

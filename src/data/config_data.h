@@ -47,7 +47,7 @@ struct ConfigData : ConvertData {
   std::string strWeatherPath;
   bool bWeatherOnOffState = false;
   // The winter fishing holes refuse fishing inside this window of UTC time,
-  // both ends included; the file writes it in Korean time.
+  // both ends included; the file writes it nine hours ahead of UTC.
   engine::DateTime timeWinterFishingBlockStart;
   engine::DateTime timeWinterFishingBlockEnd;
   engine::DateTime timeFrontWebLinkPopStart;
