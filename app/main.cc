@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/client_scene.h"
+#include "app/headless_player.h"
 #include "app/headless_pages.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -22,13 +23,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vrell_client [--frames N] [--content CONTENT_URL]\n"
-    "  --content  the content server the title reads its start-up file from\n";
+    "usage: vrell_client [--frames N] [--content CONTENT_URL] [--data DIR]\n"
+    "  --frames   stop after N frames, whatever the player has done\n"
+    "  --content  the content server the title reads its start-up file from\n"
+    "  --data     the app's data folder (bundles, preferences); by default the user's\n";
 constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / 60);
 
 struct Options {
   std::optional<long long> frames;          // run until quit when absent
   std::optional<std::string> content;  // the content server's base address
+  std::optional<std::string> data;     // the persistent data folder
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -43,6 +47,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.frames = frames;
     } else if (arg == "--content" && i + 1 < argc) {
       options.content = argv[++i];
+    } else if (arg == "--data" && i + 1 < argc) {
+      options.data = argv[++i];
     } else {
       return std::nullopt;
     }
@@ -113,16 +119,20 @@ int main(int argc, char** argv) {
   engine::Application::set_identifier("com.zarvo.vrell");
   // The headless client runs as a Linux program, not as the phone build.
   engine::Application::set_platform(engine::RuntimePlatform::LinuxPlayer);
+  if (options->data) engine::Application::set_persistentDataPath(*options->data);
   OpenPreferences();
   zarvo::vrell::app::ClientScene::Assemble();
   zarvo::vrell::app::HeadlessPages::Install();
   if (options->content) SetContentHost(*options->content);
 
-  // Real time at about 60 frames a second; the engine runs its fixed steps inside.
+  // Real time at about 60 frames a second; the engine runs its fixed steps
+  // inside. The run ends when the player has taken its road.
+  zarvo::vrell::app::HeadlessPlayer player = zarvo::vrell::app::HeadlessPlayer::ClientRoad();
   long long frames = 0;
   auto next = std::chrono::steady_clock::now();
-  while (!engine.quitRequested() && (!options->frames || frames < *options->frames)) {
+  while (!engine.quitRequested() && !player.done() && (!options->frames || frames < *options->frames)) {
     engine.TickRealtime();
+    player.Tick();
     ++frames;
     next += kFrame;
     const auto now = std::chrono::steady_clock::now();
@@ -135,5 +145,5 @@ int main(int argc, char** argv) {
   const char* state = GameStateMgr::Exists() ? StateName(GameStateMgr::Instance().game_state) : "NONE";
   std::printf("vrell_client: %lld frames, state %s, login server %s\n", frames, state, LoginHost().c_str());
   zarvo::vrell::Util::SingletonRegistry::ReleaseAll();
-  return 0;
+  return player.failed() ? 1 : 0;
 }

@@ -121,7 +121,9 @@ void GameStateTitle::EnterState() {
   SetScreenAutorotateLandscape();
   SetScreenPortrait();
   if (Ui::UiRoot* root = Ui::UiRoot::inst.get()) root->SetInitPop();
+  if (titleUi) titleUi->SetinitUi();
   SetManagerHost(IsGameLive() ? addresses.release_manager : addresses.dev_manager);
+  SetVer();
 
   SoundManager& sound = SoundManager::Instance();
   sound.isSoundOnoff_Music = prefs::PlayerPrefs::GetInt(SoundManager::PlayerPrefs_Sound_BGM, 1) != 0;
@@ -158,8 +160,7 @@ void GameStateTitle::StateUpdate(float dt) {
       ConnectInfo();
       break;
     case State::TitleActionState_BundleDownload:
-      // Nothing may report the bundles as current before they are.
-      std::clog << "title: no bundle patcher in this build; waiting before the bundle download\n";
+      BundleDownload();
       break;
     case State::TitleActionState_Go_Lobby:
       GoLobby();
@@ -315,12 +316,39 @@ void GameStateTitle::OnCompleteConnectInfo(const std::string& error, Shared::Con
   _titleActionState = State::TitleActionState_BundleDownload;
 }
 
+void GameStateTitle::SetVer() {
+  if (uiVer) uiVer->SetVer();
+}
+
+void GameStateTitle::BundleDownload() {
+  Data::AssetbundleMgr* patcher = Data::AssetbundleMgr::Instance();
+  if (patcher == nullptr || !_bundleUi) {
+    std::clog << "title: no bundle patcher in this scene\n";
+    return;
+  }
+  patcher->SetLoadOnly(false);
+  _bundleUi->gameObject().SetActive(true);
+  const engine::Handle<GameStateTitle> self(this);
+  _bundleUi->SetInit([self] {
+    if (self) self->OnBundleDownloadEnd();
+  });
+}
+
 void GameStateTitle::OnBundleDownloadEnd() {
   if (prefs::PlayerPrefs::HasKey(kAccessRightsCheck)) {
     _titleActionState = State::TitleActionState_Go_Lobby;
     return;
   }
-  std::clog << "title: no access-rights panel in this build; waiting for the confirmation\n";
+  if (!_AccessUI) {
+    std::clog << "title: no access-rights panel in this scene\n";
+    return;
+  }
+  const engine::Handle<GameStateTitle> self(this);
+  _AccessUI->SetInit([self] {
+    prefs::PlayerPrefs::SetString(kAccessRightsCheck, "true");
+    if (self) self->_titleActionState = State::TitleActionState_Go_Lobby;
+  });
+  _AccessUI->gameObject().SetActive(true);
 }
 
 void GameStateTitle::GoLobby() {
@@ -328,6 +356,8 @@ void GameStateTitle::GoLobby() {
   if (const auto* patcher = Data::AssetbundleMgr::Instance()) GameSetMgr::SetSaveBundlePath(patcher->patch_url);
   Table::TableMgr::Instance().SetLocalTable();
   GameStateMgr::Instance().SetGameState(STATE_LOBBY);
+  if (uiVer) uiVer->gameObject().SetActive(false);
+  if (_bundleUi) _bundleUi->gameObject().SetActive(false);
 }
 
 void GameStateTitle::OnDynamicLink(const std::string& url) {

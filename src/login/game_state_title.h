@@ -15,6 +15,9 @@
 #include "platform/ui/image.h"
 #include "src/core/game_state_base.h"
 #include "src/data/game_set_mgr.h"
+#include "src/login/title_ui.h"
+#include "src/login/ui_ver.h"
+#include "src/login/web_view_asset_bundle_ui.h"
 
 namespace zarvo::vrell::GameManager {
 
@@ -71,11 +74,13 @@ class GameStateTitle : public GameStateBase {
   void LeaveState() override;
   void StateUpdate(float dt) override;
 
+  // Shows the version label with its text refreshed.
+  void SetVer();
   // Asks the manager server for the connect info, answered by OnCompleteConnectInfo.
   void ConnectInfo();
   void OnCompleteConnectInfo(const std::string& error, Shared::Connect_InfoAck& ack, Shared::HttpActionResult& rest);
   // The end action of the patch run: the hand-over follows once the access
-  // rights were confirmed.
+  // rights are confirmed, on this device once for all.
   void OnBundleDownloadEnd();
 
   void OnDynamicLink(const std::string& url);
@@ -87,7 +92,14 @@ class GameStateTitle : public GameStateBase {
 
   Addresses addresses;
 
+  // Scene references, set when the title's screens are built.
+  engine::Handle<TitleUi> titleUi;
+  engine::Handle<UiVer> uiVer;
+  engine::Handle<WebViewAssetBundleUi> _bundleUi;
+  engine::Handle<UIAccessRights> _AccessUI;
+
  private:
+  void BundleDownload();
   engine::Routine WebviewSetting();
   engine::Routine ManagerServerSetting();
   void CheckAlarm();

@@ -10,9 +10,26 @@
 
 namespace zarvo::vrell::GameManager {
 
+namespace {
+
+// The title's screens live under its root, so they show only while it is current.
+void BuildTitleScreens(engine::GameObject& root, GameStateTitle& title) {
+  title.titleUi = &TitleUi::Build(Ui::WidgetBuilder::FullPanel(root, "TitleUi"), title);
+  title.uiVer = &UiVer::Build(Ui::WidgetBuilder::Panel(root, "UiVer"));
+  engine::GameObject& download = Ui::WidgetBuilder::FullPanel(root, "WebViewAssetBundleUi");
+  title._bundleUi = &WebViewAssetBundleUi::Build(download);
+  download.SetActive(false);
+  engine::GameObject& access = Ui::WidgetBuilder::FullPanel(root, "UIAccessRights");
+  title._AccessUI = &UIAccessRights::Build(access);
+  access.SetActive(false);
+}
+
+}  // namespace
+
 void LoginAssembly::Assemble() {
   auto& hierarchy = system::HierarchyMgr::Instance();
-  hierarchy.objStateTitle->AddComponent<GameStateTitle>();
+  auto& title = hierarchy.objStateTitle->AddComponent<GameStateTitle>();
+  BuildTitleScreens(*hierarchy.objStateTitle, title);
   hierarchy.objStateLoginWeb->AddComponent<GameStateLoginWeb>();
 
   auto& lobby = hierarchy.objStateLobby->AddComponent<GameStateLobby>();

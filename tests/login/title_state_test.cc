@@ -444,7 +444,10 @@ TEST_F(TitleConnectInfoTest, AnAcceptedReplySetsTheAddressesAndWaitsForThePatchR
     EXPECT_EQ(settings->GetWebviewUrl(), *portal ? portal : "https://portal.example.com/");
     EXPECT_EQ(OpenBox(), nullptr);
     RunFrames(3);
-    EXPECT_EQ(GameStateMgr::Instance().game_state, STATE_TITLE) << "no patcher yet: nothing pretends it ran";
+    // The patch run starts from the download view, which this scene does not
+    // build (the assembled client's tests run it): nothing pretends it ran.
+    EXPECT_EQ(GameStateMgr::Instance().game_state, STATE_TITLE);
+    EXPECT_EQ(title->titleActionState(), TitleActionState::none);
   }
   EXPECT_FALSE(GameManager::Instance().isAppUpdate);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zarvo::vrell::app {
+
+// The player of a headless run: a short list of steps, each waiting for
+// what a player would wait for and then tapping what a player would tap, by
+// path, as the tests do. Every step is printed as it happens with what came
+// back. The run ends when the steps are done, when one gives up waiting, or
+// when an error box opens (its text is printed).
+class HeadlessPlayer {
+ public:
+  struct Step {
+    std::string name;
+    // The step can act now.
+    std::function<bool()> ready;
+    // What the player does; returns what came back. Empty: just a wait.
+    std::function<std::string()> act;
+    // The step is not needed any more (the road went past it).
+    std::function<bool()> passed;
+  };
+
+  // The steps of the road the client builds so far.
+  static HeadlessPlayer ClientRoad();
+
+  explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
+
+  // Once a frame, after the engine's tick.
+  void Tick();
+  bool done() const { return next_ >= steps_.size() || failed_; }
+  bool failed() const { return failed_; }
+
+  // Frames a step may wait before the player gives up (60 s at 60 frames a second).
+  static constexpr std::int64_t kPatienceFrames = 3600;
+
+ private:
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  std::int64_t waited_ = 0;
+  bool failed_ = false;
+  bool listening_ = false;
+};
+
+}  // namespace zarvo::vrell::app
