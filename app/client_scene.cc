@@ -1,6 +1,8 @@
 #include "app/client_scene.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/network_assembly.h"
 #include "platform/engine/game_object.h"
@@ -15,6 +17,7 @@
 #include "src/data/assetbundle_mgr.h"
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
+#include "src/data/resource_mgr.h"
 #include "src/login/login_assembly.h"
 #include "src/town/town_assembly.h"
 #include "src/ui/ui_root.h"
@@ -66,7 +69,19 @@ void ClientScene::Assemble() {
 
   Manager<Util::GameResourceManager>("GameResourceManager");
   Manager<GameManager::SoundManager>("SoundManager");
+  // Every asset asked for by name comes from the bundles the patcher opened.
+  Data::ResourceMgr::InstallAsAssetLookup();
   Manager<Data::AssetbundleMgr>("AssetbundleMgr");
+  Data::AssetbundleMgr::SetFrame({
+      .ShowSingleWarringPop =
+          [](const std::string& title, const std::string& message, std::function<void()> confirm) {
+            if (Ui::UiRoot* root = Ui::UiRoot::inst.get()) root->ShowSingleWarringPop(title, message, std::move(confirm));
+          },
+      .DestroyUi =
+          [] {
+            if (Ui::UiRoot* root = Ui::UiRoot::inst.get()) root->DestroyUi();
+          },
+  });
   NetworkAssembly::Assemble();
   // Back from the background in the lobby, the page is told the app did not move on.
   Manager<GameManager::GameManager>("GameManager").resumedInLobby.Add([] {
