@@ -81,14 +81,49 @@ Enum FromName(std::string_view name, const std::array<const char*, N>& names) {
   return static_cast<Enum>(0);
 }
 
-std::string RecordText(const FinanceRecordData& record) {
-  return FormatTime(record._Time_Data) + "#" + kKindNames[static_cast<std::size_t>(record._FinanceRecord_Kind)] +
-         "#" + kTypeNames[static_cast<std::size_t>(record._FinanceRecord_String_Type)] + "#" + record._Item_ID + "#" +
-         std::to_string(record._Item_Count) + "#" + std::to_string(record._Currency_Count);
+// A separator inside a field is written after a "$": "$#" for "#", "$$" for
+// "$". Values saved before this held neither pair (every record starts with
+// its time's digits), so they read as they always did.
+void AppendField(std::string& out, std::string_view field) {
+  for (const char c : field) {
+    if (c == '#' || c == '$') out += '$';
+    out += c;
+  }
 }
 
-std::optional<FinanceRecordData> ParseRecord(std::string_view text) {
-  const std::vector<std::string_view> fields = Split(text, '#');
+std::string RecordText(const FinanceRecordData& record) {
+  const std::array<std::string, 5> fields = {
+      kKindNames[static_cast<std::size_t>(record._FinanceRecord_Kind)],
+      kTypeNames[static_cast<std::size_t>(record._FinanceRecord_String_Type)], record._Item_ID,
+      std::to_string(record._Item_Count), std::to_string(record._Currency_Count)};
+  std::string text = FormatTime(record._Time_Data);
+  for (const std::string& field : fields) {
+    text += '#';
+    AppendField(text, field);
+  }
+  return text;
+}
+
+// Splits a stored value into its parts at "$" and each part into fields at
+// "#", undoing the escapes; the first part is the save date.
+std::vector<std::vector<std::string>> SplitValue(std::string_view value) {
+  std::vector<std::vector<std::string>> parts(1, std::vector<std::string>(1));
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '$' && i + 1 < value.size() && (value[i + 1] == '$' || value[i + 1] == '#')) {
+      parts.back().back() += value[++i];
+    } else if (c == '$') {
+      parts.emplace_back(1);
+    } else if (c == '#') {
+      parts.back().emplace_back();
+    } else {
+      parts.back().back() += c;
+    }
+  }
+  return parts;
+}
+
+std::optional<FinanceRecordData> ParseRecord(const std::vector<std::string>& fields) {
   if (fields.size() != 6) return std::nullopt;
   std::optional<engine::DateTime> time = ParseTime(fields[0]);
   if (!time) return std::nullopt;
@@ -103,8 +138,7 @@ std::optional<FinanceRecordData> ParseRecord(std::string_view text) {
 // The records of a stored value; the first part is its save date.
 std::vector<FinanceRecordData> LoadList(const char* key) {
   std::vector<FinanceRecordData> list;
-  const std::string value = prefs::PlayerPrefs::GetString(key);
-  const std::vector<std::string_view> parts = Split(value, '$');
+  const std::vector<std::vector<std::string>> parts = SplitValue(prefs::PlayerPrefs::GetString(key));
   for (std::size_t i = 1; i < parts.size(); ++i) {
     if (auto record = ParseRecord(parts[i])) list.push_back(*std::move(record));
   }
@@ -128,9 +162,9 @@ void FinanceRecord::SetDatas() {
   _DataList_Yesterday.clear();
   _DataList_2Daysago.clear();
   if (prefs::PlayerPrefs::HasKey(_KEY_TODAY)) {
-    const std::string value = prefs::PlayerPrefs::GetString(_KEY_TODAY);
+    const std::vector<std::string> date = SplitValue(prefs::PlayerPrefs::GetString(_KEY_TODAY)).front();
     // The save date has no time of day, so whole days since it are calendar days.
-    std::optional<engine::DateTime> saved = ParseTime(std::string_view(value).substr(0, value.find('$')));
+    std::optional<engine::DateTime> saved = date.size() == 1 ? ParseTime(date.front()) : std::nullopt;
     const int days = saved ? (_Today - *saved).Days() : -1;
     if (days == 0) {
       _DataList_Today = LoadList(_KEY_TODAY);

@@ -25,7 +25,8 @@ struct FinanceRecordData {
 // A three-day log of finance events in the device preferences: today's,
 // yesterday's and the day before's. Each preference value is the save date
 // ("yyyy/MM/dd") followed by "$" and a record ("yyyy/MM/dd HH:mm#Kind#Type#
-// item#count#currency") per entry; dates are local.
+// item#count#currency") per entry; dates are local. A "#" or "$" inside a
+// field is stored as "$#" or "$$".
 class FinanceRecord : public zarvo::vrell::Util::SingletonMono<FinanceRecord> {
  public:
   static constexpr const char* kTypeName = "zarvo.vrell.GameManager.FinanceRecord";

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/date_time.h"
 #include "src/data/csv_data.h"
 
 namespace zarvo::vrell::Data {
@@ -25,6 +27,19 @@ struct PictureAddressLocalTable {
            ReadCell(row, 6, length);
   }
   bool SetData(const std::vector<CSVParser::Row>&) { return false; }
+
+  // The showing period of an "event" row, both ends included, read as the
+  // other local tables read dates; none when either end does not read.
+  struct Window {
+    engine::DateTime start;
+    engine::DateTime end;
+  };
+  std::optional<Window> EventWindow() const {
+    const auto start = ParseDateTime(start_at);
+    const auto end = ParseDateTime(end_at);
+    if (!start || !end) return std::nullopt;
+    return Window{*start, *end};
+  }
 };
 
 }  // namespace zarvo::vrell::Data

@@ -1,6 +1,7 @@
 #include "src/ui/picture_address_manager.h"
 
 #include <array>
+#include <iostream>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
@@ -14,11 +15,10 @@ namespace {
 constexpr std::array<std::string_view, 6> kLocationNames = {"none", "square", "bank", "quest", "title1", "title2"};
 
 // Whether now lies in the event row's window, both ends included. A window
-// that does not parse is not current.
+// that does not read is never current (Rows has said so in the log).
 bool InWindow(const Data::PictureAddressLocalTable& row, engine::DateTime now) {
-  const auto start = engine::DateTime::ParseIso8601(row.start_at);
-  const auto end = engine::DateTime::ParseIso8601(row.end_at);
-  return start && end && *start <= now && now <= *end;
+  const auto window = row.EventWindow();
+  return window && window->start <= now && now <= window->end;
 }
 
 }  // namespace
@@ -85,6 +85,11 @@ const std::vector<Data::PictureAddressLocalTable>& PictureAddressManager::Rows()
   if (!_picture_List) {
     _picture_List.emplace();
     for (const auto& [index, row] : Table::TableMgr::Instance().picture_address_local_table) {
+      // Told once here rather than on every pass of a play list.
+      if (row.type == STRING_EVENT && !row.EventWindow()) {
+        std::clog << "picture_address_local: row " << index << ": dates \"" << row.start_at << "\" to \"" << row.end_at
+                  << "\" do not read; the event is not shown\n";
+      }
       _picture_List->push_back(row);
     }
   }

@@ -62,6 +62,29 @@ TEST_F(FinanceRecordTest, PausingSavesTodaysRecords) {
   EXPECT_EQ(back._Currency_Count, 100);
 }
 
+TEST_F(FinanceRecordTest, AFieldHoldingASeparatorReadsBackWhole) {
+  SetNow(5, 1, 10, 30);
+  const Items items = {"A#B", "A$B", "#", "$", "$#", "#$$#", "", "C:\\", "Stone"};
+  for (const std::string& item : items) Add(item);
+  engine.SetApplicationPaused(true);
+  const std::string stored = prefs::PlayerPrefs::GetString(FinanceRecord::_KEY_TODAY);
+  EXPECT_EQ(stored.substr(0, stored.find("$2026")), "2026/05/01") << "the save date keeps its place";
+  EXPECT_NE(stored.find("$2026/05/01 10:30#Item#Sell#A$#B#2#100$"), std::string::npos) << stored;
+  EXPECT_EQ(ItemsOf(Restart().GetTodayDataList()), items);
+}
+
+// Values saved before separators were escaped read as they did.
+TEST_F(FinanceRecordTest, AnOlderValueReadsAsBefore) {
+  SetNow(5, 1, 12, 0);
+  prefs::PlayerPrefs::SetString(FinanceRecord::_KEY_TODAY,
+                                "2026/05/01$2026/05/01 10:30#Item#Sell##2#100$2026/05/01 11:00#Item#Buy#a\\b#1#5"
+                                "$2026/05/01 11:30#Item#Buy#Half$2026/05/01 11:40#Item#Buy#Tree#1#5");
+  const std::vector<FinanceRecordData>& list = Restart().GetTodayDataList();
+  EXPECT_EQ(ItemsOf(list), (Items{"", "a\\b", "Tree"}));
+  EXPECT_EQ(list.at(1)._Item_Count, 1);
+  EXPECT_EQ(list.at(1)._Currency_Count, 5);
+}
+
 // The lists move on by calendar days, however many hours have passed.
 TEST_F(FinanceRecordTest, TheListsMoveOnByTheCalendarDaysPassed) {
   SetNow(5, 1, 23, 0);

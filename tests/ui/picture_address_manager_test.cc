@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,39 @@ TEST_F(PictureAddressManagerTest, ThePlayListPlaysCurrentEventsFirstThenTheOther
   EXPECT_FALSE(player.isPlaying());
   engine.Tick(20);
   EXPECT_EQ(played.size(), 6u);
+}
+
+// The table writes its dates with a blank or a 'T', with or without seconds;
+// an event whose dates do not read is told in the log and not played.
+TEST_F(PictureAddressManagerTest, EventsPlayInEveryDateFormOfTheTableAndUnreadableOnesAreLogged) {
+  AddRow("https://v.example/blank", "square", "event", "2024-05-10 11:00", "2024-05-10 13:00");
+  AddRow("https://v.example/t", "square", "event", "2024-05-10T11:00", "2024-05-10T12:00");
+  AddRow("https://v.example/blank-seconds", "square", "event", "2024-05-10 12:00:00", "2024-05-11 00:00:00");
+  AddRow("https://v.example/t-seconds", "square", "event", "2024-05-09T00:00:00", "2024-05-10T12:00:00");
+  AddRow("https://v.example/unreadable", "square", "event", "2024-05-10 11:00", "tomorrow");
+  const auto unreadable = Table::TableMgr::Instance().picture_address_local_table.size();
+  AddRow("https://v.example/square-ordinary", "square", "random");
+
+  engine::GameObject& screen = engine::GameObject::Create("SquareScreen");
+  auto& player = screen.AddComponent<engine::VideoPlayer>();
+  player.set_playOnAwake(false);
+  player.set_headless({.length = 10});
+  Urls played;
+  player.started.Add([&played](engine::VideoPlayer& p) { played.push_back(p.url()); });
+
+  std::ostringstream log;
+  std::streambuf* const clog = std::clog.rdbuf(log.rdbuf());
+  PictureAddressManager::Instance().PlayYoutubePlayer(E_PICTURE_ADDRESS_LOCATION::square, player);
+  std::clog.rdbuf(clog);
+  for (int frame = 0; frame < 4000 && played.size() < 5; ++frame) engine.Tick(0.02f);
+
+  ASSERT_EQ(played.size(), 5u);
+  EXPECT_EQ(std::set(played.begin(), played.begin() + 4),
+            (std::set<std::string>{"https://v.example/blank", "https://v.example/t", "https://v.example/blank-seconds",
+                                   "https://v.example/t-seconds"}));
+  EXPECT_EQ(played[4], "https://v.example/square-ordinary");
+  EXPECT_EQ(log.str(), "picture_address_local: row " + std::to_string(unreadable) +
+                           ": dates \"2024-05-10 11:00\" to \"tomorrow\" do not read; the event is not shown\n");
 }
 
 TEST_F(PictureAddressManagerTest, AnAddressComesFromTheEventsFirstAndOnlyFromItsPlace) {
