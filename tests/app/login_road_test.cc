@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/client_scene.h"
+#include "tests/app/client_fixture.h"
 #include "app/headless_pages.h"
 #include "devserver/dev_server.h"
 #include "platform/device/services.h"
@@ -53,119 +54,7 @@ namespace {
 using GameManager::GameStateMgr;
 namespace fs = std::filesystem;
 
-constexpr const char* kId = "01055501234";
-constexpr const char* kPw = "road-pw";
-
-class LoginRoadTest : public ::testing::Test {
- protected:
-  LoginRoadTest() : content_(fs::temp_directory_path() / ("vrell_login_road." + std::to_string(::getpid()))) {
-    fs::create_directories(content_ / "CDN_GameData");
-    server_ = std::make_unique<devserver::DevServer>(content_);
-    device::Services::Reset();
-    prefs::PlayerPrefs::OpenInMemory();
-    prefs::ProtectedPrefs::OpenInMemory();
-    // The access-rights panel was confirmed on an earlier start.
-    prefs::PlayerPrefs::SetString(GameManager::GameStateTitle::kAccessRightsCheck, "true");
-    server_->Start();
-    devserver::DefaultScript(*server_);
-    std::ofstream(content_ / "CDN_GameData" / "cdn_game_data.csv") << server_->StartUpFile();
-
-    app::ClientScene::Assemble();
-    title()->addresses.content_host = server_->content_url();
-  }
-
-  ~LoginRoadTest() override {
-    server_->Stop();
-    Util::SingletonRegistry::ReleaseAll();
-    std::error_code ec;
-    fs::remove_all(content_, ec);
-  }
-
-  static GameStateMgr& states() { return GameStateMgr::Instance(); }
-  static GameManager::GameStateTitle* title() {
-    return system::HierarchyMgr::Instance().objStateTitle->GetComponent<GameManager::GameStateTitle>();
-  }
-  static GameManager::GameStateLobby* lobby() {
-    return system::HierarchyMgr::Instance().objStateLobby->GetComponent<GameManager::GameStateLobby>();
-  }
-  devserver::DevServer& server() { return *server_; }
-
-  // Frames of 0.02 s, the pages playing along, until `done`; the servers get
-  // real time to answer. False when it never happens.
-  bool RunUntil(const std::function<bool()>& done) { return peers::RunUntil(engine_, done, PlayPages); }
-  void RunFor(int frames) { peers::RunFrames(engine_, frames, PlayPages); }
-  static void PlayPages() { app::HeadlessPages::Play(); }
-
-  // From the first frame through the title: the start-up file, the connect
-  // info, then the end of the asset patch (which a test stands in for, as the
-  // patcher would end it) and the hand-over to the lobby, which shows its page
-  // and checks for a stored session.
-  bool ReachLobby() {
-    if (!RunUntil([&] { return LoginHost() == server().login.url(); })) return false;
-    title()->OnBundleDownloadEnd();
-    return RunUntil([&] {
-      return states().game_state == GameManager::STATE_LOBBY && lobby()->IsStartWeb &&
-             lobby()->pendingState() == GameManager::GameStateLobbyState::none && Posts("Connect/ConnectInfo") >= 2;
-    });
-  }
-  // The page's sign-in with the id and password typed on it, up to the lobby
-  // telling the page the result.
-  bool SignInOnPage() {
-    PostFromPage("callAppLogIn", R"({"id":")" + std::string(kId) + R"(","pw":")" + kPw +
-                                     R"(","webFunName":"callBackAppLogIn"})");
-    return RunUntil([&] { return PageCalls("callBackAppLogIn") == 1 && Player::PlayerData::Instance().IsLoginOn; });
-  }
-  bool ReachWorld() {
-    PostFromPage("appGameStart", R"({"location":"11"})");
-    return RunUntil([&] { return states().game_state == GameManager::STATE_WORLD; });
-  }
-
-  static std::string LoginHost() {
-    const auto& hosts = Network::HttpClient::client->remote_hosts();
-    const auto login = hosts.find(Shared::eServer::Login);
-    return login == hosts.end() ? std::string() : login->second;
-  }
-  std::size_t Posts(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& post : server_->manager.Posts()) n += post.path == path;
-    for (const auto& post : server_->login.Posts()) n += post.path == path;
-    return n;
-  }
-  // The lobby page: the view of the web-view bridge.
-  static device::HeadlessWebView& Page() {
-    engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
-    auto* canvas = holder->GetComponentInChildren<Common::CanvasWebView>();
-    return *dynamic_cast<device::HeadlessWebView*>(canvas->webView());
-  }
-  static void PostFromPage(const std::string& name, const std::string& json) {
-    Page().PostPageMessage(name + "://?" + json);
-  }
-  static int PageCalls(const std::string& name) { return peers::PageCalls(Page(), name); }
-  static std::vector<Data::setErrorPup> PagePops() { return peers::PagePops(Page()); }
-  static std::string Text(const char* key) { return Common::LocalizationMgr::Instance().GetTextOfId(key); }
-  static std::string Stored(const char* key) { return prefs::ProtectedPrefs::Get(key).value_or(""); }
-
-  // Connect-info answers of this script from now on.
-  void ScriptConnectInfo(const std::function<void(Shared::Connect_InfoAck&)>& change) {
-    const std::string login = server().login.url();
-    const std::string content = server().content_url();
-    server().manager.Script("Connect/ConnectInfo", [=](const devserver::ReceivedPost&) {
-      Shared::Connect_InfoAck ack;
-      ack.server_address = login;
-      ack.aos_bundle_addr = content;
-      ack.ios_bundle_addr = content;
-      ack.kr_time = engine::DateTime::FromUnixTimeMilliseconds(1'800'000'000'000);
-      change(ack);
-      return devserver::PostAnswer::Of(std::move(ack));
-    });
-  }
-
-  engine::Engine engine_;
-
- private:
-  fs::path content_;
-  std::unique_ptr<devserver::DevServer> server_;
-};
+class LoginRoadTest : public testing::ClientRoadTest {};
 
 TEST_F(LoginRoadTest, TheRoadLeadsFromTheTitleIntoTheWorldWithBothHubLogins) {
   ASSERT_TRUE(ReachLobby());

@@ -1,0 +1,185 @@
+#pragma once
+
+// The assembled client against the local servers and their default script,
+// on a fresh device: its own data folder, preferences in memory, the
+// devserver's content set on its content server.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/client_scene.h"
+#include "app/headless_pages.h"
+#include "devserver/dev_server.h"
+#include "platform/device/services.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/protected_prefs.h"
+#include "platform/ui/event_system.h"
+#include "src/core/game_state_mgr.h"
+#include "src/core/hierarchy_mgr.h"
+#include "src/core/localization_mgr.h"
+#include "src/core/singleton.h"
+#include "src/data/assetbundle_mgr.h"
+#include "src/data/player_data.h"
+#include "src/data/web_records.h"
+#include "src/login/game_state_lobby.h"
+#include "src/login/game_state_title.h"
+#include "src/net/http_client.h"
+#include "src/net/messages/session_messages.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/ui_root_popup.h"
+#include "src/webview/canvas_web_view.h"
+#include "tests/peers/frame_loop.h"
+#include "tests/peers/page_calls.h"
+
+namespace zarvo::vrell::testing {
+
+class ClientRoadTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kId = "01055501234";
+  static constexpr const char* kPw = "road-pw";
+  static constexpr const char* kDownloadView = "objStateTitle/WebViewAssetBundleUi";
+
+  // `rightsConfirmed`: the access-rights panel was confirmed on an earlier start.
+  explicit ClientRoadTest(bool rightsConfirmed = true)
+      : folder_(std::filesystem::temp_directory_path() /
+                ("vrell_client_road." + std::to_string(::getpid()) + "." +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(content() / "CDN_GameData");
+    std::filesystem::create_directories(device());
+    engine::Application::set_persistentDataPath(device().string());
+    // As the program runs: a Linux program, not the phone build.
+    engine::Application::set_platform(engine::RuntimePlatform::LinuxPlayer);
+    server_ = std::make_unique<devserver::DevServer>(content());
+    device::Services::Reset();
+    prefs::PlayerPrefs::OpenInMemory();
+    prefs::ProtectedPrefs::OpenInMemory();
+    if (rightsConfirmed) prefs::PlayerPrefs::SetString(GameManager::GameStateTitle::kAccessRightsCheck, "true");
+    server_->Start();
+    devserver::DefaultScript(*server_);
+    std::ofstream(content() / "CDN_GameData" / "cdn_game_data.csv") << server_->StartUpFile();
+
+    app::ClientScene::Assemble();
+    title()->addresses.content_host = server_->content_url();
+  }
+
+  ~ClientRoadTest() override {
+    server_->Stop();
+    Util::SingletonRegistry::ReleaseAll();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  std::filesystem::path content() const { return folder_ / "content"; }
+  std::filesystem::path device() const { return folder_ / "device"; }
+
+  static GameManager::GameStateMgr& states() { return GameManager::GameStateMgr::Instance(); }
+  static GameManager::GameStateTitle* title() {
+    return system::HierarchyMgr::Instance().objStateTitle->GetComponent<GameManager::GameStateTitle>();
+  }
+  static GameManager::GameStateLobby* lobby() {
+    return system::HierarchyMgr::Instance().objStateLobby->GetComponent<GameManager::GameStateLobby>();
+  }
+  static Data::AssetbundleMgr& patcher() { return *Data::AssetbundleMgr::Instance(); }
+  devserver::DevServer& server() { return *server_; }
+
+  // Frames of 0.02 s, the pages playing along, until `done`; the servers get
+  // real time to answer. False when it never happens.
+  bool RunUntil(const std::function<bool()>& done) { return peers::RunUntil(engine_, done, PlayPages); }
+  void RunFor(int frames) { peers::RunFrames(engine_, frames, PlayPages); }
+  static void PlayPages() { app::HeadlessPages::Play(); }
+
+  static bool Shown(const std::string& path) {
+    const engine::GameObject* object = engine::GameObject::Find(path);
+    return object != nullptr && object->activeInHierarchy();
+  }
+  static bool Tap(const std::string& path) { return engine::ui::EventSystem::current().Click(path); }
+
+  // From the first frame through the title as a player takes it: the
+  // start-up file, the connect info, the download offer, which the player
+  // accepts, the download, then the hand-over to the lobby, which shows its
+  // page and checks for a stored session.
+  bool ReachLobby() {
+    if (!RunUntil([&] { return Shown(std::string(kDownloadView) + "/objDownStartInfo"); })) return false;
+    if (!Tap(std::string(kDownloadView) + "/objDownStartInfo/btnDownLoad")) return false;
+    return RunUntil([&] {
+      return states().game_state == GameManager::STATE_LOBBY && lobby()->IsStartWeb &&
+             lobby()->pendingState() == GameManager::GameStateLobbyState::none && Posts("Connect/ConnectInfo") >= 2;
+    });
+  }
+  // The page's sign-in with the id and password typed on it, up to the lobby
+  // telling the page the result.
+  bool SignInOnPage() {
+    PostFromPage("callAppLogIn", R"({"id":")" + std::string(kId) + R"(","pw":")" + kPw +
+                                     R"(","webFunName":"callBackAppLogIn"})");
+    return RunUntil([&] { return PageCalls("callBackAppLogIn") == 1 && Player::PlayerData::Instance().IsLoginOn; });
+  }
+  bool ReachWorld() {
+    PostFromPage("appGameStart", R"({"location":"11"})");
+    return RunUntil([&] { return states().game_state == GameManager::STATE_WORLD; });
+  }
+
+  static std::string LoginHost() {
+    const auto& hosts = Network::HttpClient::client->remote_hosts();
+    const auto login = hosts.find(Shared::eServer::Login);
+    return login == hosts.end() ? std::string() : login->second;
+  }
+  std::size_t Posts(const std::string& path) const {
+    std::size_t n = 0;
+    for (const auto& post : server_->manager.Posts()) n += post.path == path;
+    for (const auto& post : server_->login.Posts()) n += post.path == path;
+    return n;
+  }
+  // The lobby page: the view of the web-view bridge.
+  static device::HeadlessWebView& Page() {
+    engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
+    auto* canvas = holder->GetComponentInChildren<Common::CanvasWebView>();
+    return *dynamic_cast<device::HeadlessWebView*>(canvas->webView());
+  }
+  static void PostFromPage(const std::string& name, const std::string& json) {
+    Page().PostPageMessage(name + "://?" + json);
+  }
+  static int PageCalls(const std::string& name) { return peers::PageCalls(Page(), name); }
+  static std::vector<Data::setErrorPup> PagePops() { return peers::PagePops(Page()); }
+  static std::string Text(const char* key) { return Common::LocalizationMgr::Instance().GetTextOfId(key); }
+  static std::string Stored(const char* key) { return prefs::ProtectedPrefs::Get(key).value_or(""); }
+  // The message of the first open box of the pop-up pool; empty when none is open.
+  static std::string OpenBoxText() {
+    const auto* box = Ui::UiRoot::inst->uiRootPopup()->GetOpenPop();
+    if (box == nullptr) return {};
+    const engine::Transform* message = box->transform().Find("txtMessage");
+    return message ? message->gameObject().GetComponent<engine::ui::Text>()->text() : std::string("?");
+  }
+
+  // Connect-info answers of this script from now on.
+  void ScriptConnectInfo(const std::function<void(Shared::Connect_InfoAck&)>& change) {
+    const std::string login = server().login.url();
+    const std::string bundles = server().bundle_url();
+    server().manager.Script("Connect/ConnectInfo", [=](const devserver::ReceivedPost&) {
+      Shared::Connect_InfoAck ack;
+      ack.server_address = login;
+      ack.aos_bundle_addr = bundles;
+      ack.ios_bundle_addr = bundles;
+      ack.kr_time = engine::DateTime::FromUnixTimeMilliseconds(1'800'000'000'000);
+      change(ack);
+      return devserver::PostAnswer::Of(std::move(ack));
+    });
+  }
+
+  engine::Engine engine_;
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<devserver::DevServer> server_;
+};
+
+}  // namespace zarvo::vrell::testing
