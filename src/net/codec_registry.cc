@@ -26,6 +26,9 @@
 #include "src/net/messages/shared_enums.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/town_records.h"
+#include "src/net/messages/unit_grade_spec.h"
+#include "src/net/messages/unit_level_spec.h"
+#include "src/net/messages/unit_spec.h"
 #include "src/net/messages/world_requests.h"
 #include "src/net/reply_union.h"
 #include "src/net/request_unions.h"
@@ -201,6 +204,9 @@ const Table& TheTable() {
     builder.Visit<Shared::FishingPlayTableInfo>();
     builder.Visit<Shared::FishingResultTableInfo>();
     builder.Visit<Shared::Event_GiftTableInfo>();
+    builder.Visit<Shared::UnitTableInfo>();
+    builder.Visit<Shared::UnitLevelTableInfo>();
+    builder.Visit<Shared::UnitGradeTableInfo>();
     builder.Visit<Shared::event_reward_spec>();
     builder.Visit<Shared::config_unregister_spec>();
     builder.Visit<Shared::player_init_spec>();

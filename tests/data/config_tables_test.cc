@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -27,6 +29,9 @@
 #include "src/data/game_table_manager_base.h"
 #include "src/data/picture_address_table_base.h"
 #include "src/data/player_init_table_base.h"
+#include "src/data/unit_grade_table_base.h"
+#include "src/data/unit_level_table_base.h"
+#include "src/data/unit_table_base.h"
 #include "src/net/codec.h"
 #include "tests/data/table_test_support.h"
 
@@ -408,6 +413,138 @@ TEST(ConfigRowsTest, BattleConfigurationRow) {
                 INT_FIELD(T, battle_unit_limit)});
 }
 
+// The unit rows with values that need each field's own width: a 16-bit
+// unsigned key above 255, negative 16-bit numbers, 32-bit numbers beyond 16
+// bits and a list of 16-bit numbers.
+#define U8_FIELD(T, name)                                                                           \
+  FieldCase<T> {                                                                                    \
+#name, [](Packer & p, int n) { p.pack(200 + n); }, [](const T& r, int n) { return r.name == 200 + n; } \
+  }
+#define U16_FIELD(T, name)                                                                                \
+  FieldCase<T> {                                                                                          \
+#name, [](Packer & p, int n) { p.pack(65000 + n); }, [](const T& r, int n) { return r.name == 65000 + n; } \
+  }
+#define I16_FIELD(T, name)                                                                                \
+  FieldCase<T> {                                                                                          \
+#name, [](Packer & p, int n) { p.pack(-1000 * n); }, [](const T& r, int n) { return r.name == -1000 * n; } \
+  }
+#define I32_FIELD(T, name)                                                                                      \
+  FieldCase<T> {                                                                                                \
+#name, [](Packer & p, int n) { p.pack(-70000 * n); }, [](const T& r, int n) { return r.name == -70000 * n; } \
+  }
+
+TEST(UnitRowsTest, UnitRow) {
+  using T = unit_spec;
+  const auto skills_of = [](int n) { return std::vector<std::uint16_t>{static_cast<std::uint16_t>(n), 300, 65535}; };
+  const FieldCase<T> skills{"unit_passive_skill_id", [=](Packer& p, int n) { p.pack(skills_of(n)); },
+                            [=](const T& r, int n) { return r.unit_passive_skill_id == skills_of(n); }};
+  ExpectRow<T>({U16_FIELD(T, unit_id),
+                TEXT_FIELD(T, stringid_unit_name),
+                TEXT_FIELD(T, stringid_unit_desc),
+                TEXT_FIELD(T, res_det_name),
+                TEXT_FIELD(T, res_rep_name),
+                I16_FIELD(T, nation),
+                I16_FIELD(T, product_date),
+                U8_FIELD(T, tier),
+                U8_FIELD(T, population),
+                I32_FIELD(T, attack_type),
+                I32_FIELD(T, unit_stats_hp),
+                I32_FIELD(T, unit_stats_armor_ke),
+                I32_FIELD(T, unit_stats_armor_ce),
+                I32_FIELD(T, unit_stats_avoid),
+                I32_FIELD(T, unit_stats_velocity),
+                I32_FIELD(T, unit_stats_range),
+                I32_FIELD(T, unit_stats_power),
+                I32_FIELD(T, unit_stats_accuracy_air),
+                I32_FIELD(T, unit_stats_accuracy_land),
+                I32_FIELD(T, unit_stat_crit_dmg),
+                I32_FIELD(T, unit_stat_crit_chance),
+                I32_FIELD(T, unit_stat_crit_resist),
+                I32_FIELD(T, unit_stat_armor_penetration),
+                I32_FIELD(T, unit_destroy_reward_type_id),
+                I32_FIELD(T, unit_destroy_reward_amount_id),
+                U16_FIELD(T, unit_move_area),
+                U16_FIELD(T, unit_attack_distance),
+                U16_FIELD(T, unit_attack_range),
+                skills});
+}
+
+// Cost types are carried as numbers, also those that name no cost.
+TEST(UnitRowsTest, GradeAndLevelRows) {
+  using G = unit_grade_spec;
+  ExpectRow<G>({U8_FIELD(G, grade), I32_FIELD(G, enhance_rate), ENUM_FIELD(G, grade_up_cost_1_type),
+                I32_FIELD(G, grade_up_cost_1_id), I32_FIELD(G, grade_up_cost_1_amount),
+                ENUM_FIELD(G, grade_up_cost_2_type), I32_FIELD(G, grade_up_cost_2_id),
+                I32_FIELD(G, grade_up_cost_2_amount), ENUM_FIELD(G, grade_up_cost_3_type),
+                I32_FIELD(G, grade_up_cost_3_id), I32_FIELD(G, grade_up_cost_3_amount)});
+  using L = unit_level_spec;
+  ExpectRow<L>({U8_FIELD(L, tier), U8_FIELD(L, level_start), U8_FIELD(L, level_end), I32_FIELD(L, enhance_rate),
+                ENUM_FIELD(L, level_up_cost_1_type), I32_FIELD(L, level_up_cost_1_id),
+                I32_FIELD(L, level_up_cost_1_amount), ENUM_FIELD(L, level_up_cost_2_type),
+                I32_FIELD(L, level_up_cost_2_id), I32_FIELD(L, level_up_cost_2_amount)});
+}
+
+// A number wider than its field fails the row rather than wrapping into it;
+// the largest (or smallest) number it holds passes.
+TEST(UnitRowsTest, NumbersWiderThanTheirFieldAreRefused) {
+  using Read = std::function<bool(const Bytes&)>;
+  const auto read_as = []<class T>(std::type_identity<T>) -> Read {
+    return [](const Bytes& bytes) {
+      pack::Reader reader(bytes);
+      T row;
+      return MessagePack::Formatter<T>::Deserialize(reader, row);
+    };
+  };
+  struct Case {
+    const char* key;
+    bool in_list;
+    std::int64_t fits;
+    std::int64_t too_wide;
+    Read read;
+  };
+  const Case cases[] = {
+      {"unit_id", false, 65535, 65536, read_as(std::type_identity<unit_spec>{})},
+      {"nation", false, -32768, -32769, read_as(std::type_identity<unit_spec>{})},
+      {"population", false, 255, 256, read_as(std::type_identity<unit_spec>{})},
+      {"unit_passive_skill_id", true, 65535, 65536, read_as(std::type_identity<unit_spec>{})},
+      {"grade", false, 255, 256, read_as(std::type_identity<unit_grade_spec>{})},
+      {"tier", false, 0, -1, read_as(std::type_identity<unit_level_spec>{})},
+      {"level_up_cost_1_type", false, 2147483647, 2147483648, read_as(std::type_identity<unit_level_spec>{})},
+  };
+  for (const Case& c : cases) {
+    const auto row = [&](std::int64_t value) {
+      return Packed([&](Packer& p) {
+        p.pack_map(1);
+        p.pack(c.key);
+        if (c.in_list) p.pack_array(1);
+        p.pack(value);
+      });
+    };
+    EXPECT_TRUE(c.read(row(c.fits))) << c.key;
+    EXPECT_FALSE(c.read(row(c.too_wide))) << c.key;
+  }
+}
+
+TEST(UnitRowsTest, AbsentTextAndSkillsAreNilAndAnEmptyListIsAnEmptyArray) {
+  const auto value_after = [](const Bytes& row, const std::string& key) {
+    const Bytes head = Packed([&](Packer& p) { p.pack(key); });
+    const auto at = std::search(row.begin(), row.end(), head.begin(), head.end());
+    EXPECT_NE(at, row.end()) << key;
+    return at == row.end() ? std::uint8_t{0} : *(at + static_cast<std::ptrdiff_t>(head.size()));
+  };
+  unit_spec row;
+  const Bytes absent = Encode(row);
+  EXPECT_EQ(Bytes(absent.begin(), absent.begin() + 3), (Bytes{0xDE, 0x00, 29}));
+  EXPECT_EQ(value_after(absent, "stringid_unit_name"), 0xC0);
+  EXPECT_EQ(value_after(absent, "unit_passive_skill_id"), 0xC0);
+
+  row.unit_passive_skill_id.emplace();
+  const Bytes empty = Encode(row);
+  EXPECT_EQ(empty.back(), 0x90);
+  EXPECT_EQ(Decode<unit_spec>(empty).first.unit_passive_skill_id, std::vector<std::uint16_t>{});
+  EXPECT_EQ(Decode<unit_spec>(absent).first.unit_passive_skill_id, std::nullopt);
+}
+
 // A zero row still writes every key; the header takes the map16 form from
 // sixteen fields on.
 TEST(ConfigRowsTest, ZeroRowsWriteEveryKey) {
@@ -528,6 +665,65 @@ TEST(KeyedConfigTablesTest, FindRowsByKeyAndRefuseARepeatedKey) {
   const auto empty = MakeTable<PictureAddressTableBase>(std::vector<picture_address_spec>{});
   EXPECT_TRUE(empty.Map().empty());
   EXPECT_EQ(empty.TryGet(0), nullptr);
+}
+
+using table_test::Keyed;
+using UnitKeyedTables =
+    ::testing::Types<Keyed<UnitTableBase, &unit_spec::unit_id, &unit_spec::unit_move_area, true>,
+                     Keyed<UnitGradeTableBase, &unit_grade_spec::grade, &unit_grade_spec::enhance_rate, true>,
+                     Keyed<UnitLevelTableBase, &unit_level_spec::tier, &unit_level_spec::level_start, true>>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Unit, KeyedTableTest, UnitKeyedTables);
+
+// The unit envelope as the servers would send it, read through its
+// interface, and its rows made a table that finds a key above 255.
+TEST(UnitTableInfoTest, EnvelopeRowsBecomeATableFoundByTheFullSixteenBitKey) {
+  const Bytes bytes = Packed([](Packer& p) {
+    p.pack_map(3);
+    p.pack("rows");
+    p.pack_array(2);
+    for (const int id : {65000, 7}) {
+      p.pack_map(2);
+      p.pack("unit_id");
+      p.pack(id);
+      p.pack("tier");
+      p.pack(3);
+    }
+    p.pack("table_version");
+    p.pack(12);
+    p.pack("group");
+    p.pack(2);
+  });
+  auto [info, read] = Decode<UnitTableInfo>(bytes);
+  EXPECT_EQ(read, bytes.size());
+  EXPECT_EQ(info.table_version, 12);
+  EXPECT_EQ(info.group, eStaticTableGroup::Server);
+
+  const IGameTableInfo& envelope = info;
+  EXPECT_EQ(envelope.GetSpecType(), typeid(unit_spec));
+  ASSERT_TRUE(info.rows.has_value());
+  EXPECT_EQ(envelope.Datums(), &*info.rows);
+
+  const auto table = MakeTable<UnitTableBase>(std::move(*info.rows));
+  ASSERT_NE(table.TryGet(65000), nullptr);
+  EXPECT_EQ(table.TryGet(65000)->tier, 3);
+  EXPECT_EQ(table.TryGet(65000 % 256), nullptr);
+  EXPECT_EQ(table.SpecType(), typeid(unit_spec));
+}
+
+TEST(TableInfoTest, DatumsIsTheRowsOrTheRowAndNullWithout) {
+  UnitLevelTableInfo levels;
+  ConfigTableInfo config;
+  const IGameTableInfo& list = levels;
+  const IGameTableInfo& single = config;
+  EXPECT_EQ(list.Datums(), nullptr);
+  EXPECT_EQ(single.Datums(), nullptr);
+  EXPECT_EQ(list.GetSpecType(), typeid(unit_level_spec));
+  EXPECT_EQ(single.GetSpecType(), typeid(config_spec));
+
+  levels.rows.emplace();
+  config.spec.emplace();
+  EXPECT_EQ(list.Datums(), &*levels.rows);
+  EXPECT_EQ(single.Datums(), &*config.spec);
 }
 
 bad_words_spec Word(std::optional<std::string> nick) {

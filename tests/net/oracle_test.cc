@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "src/net/game_heartbeat_req.h"
+#include "src/net/messages/unit_grade_spec.h"
+#include "src/net/messages/unit_level_spec.h"
+#include "src/net/messages/unit_spec.h"
 #include "src/net/protocol_serializer.h"
 #include "tests/net/oracle_support.h"
 #include "tests/net/wire_test_support.h"
@@ -102,6 +107,59 @@ TEST(OracleTest, EveryFieldForm) {
             "{\"version\":\"1.0\",\"empty_text\":\"\",\"absent_list\":nil,\"empty_list\":[],"
             "\"default_medal_upgrade_material_count\":5,\"ratio\":f32:0.25,\"weight\":f64:-1.5,\"flag\":true,"
             "\"blob\":bin:3,\"empty_time\":ts:-62135596800000000,\"counts\":{7:-300}}");
+}
+
+// No message carries the unit tables; the registry still writes their rows and
+// envelopes, every key in order, as an independent reader reads them.
+TEST(OracleTest, UnitRowsAndEnvelopes) {
+  oracle::ExpectEntries<unit_spec>(29);
+  oracle::ExpectEntries<unit_grade_spec>(11);
+  oracle::ExpectEntries<unit_level_spec>(10);
+  oracle::ExpectEntries<UnitTableInfo>(3);
+  oracle::ExpectEntries<UnitLevelTableInfo>(3);
+  oracle::ExpectEntries<UnitGradeTableInfo>(3);
+
+  unit_spec unit;
+  unit.unit_id = 65000;
+  unit.res_det_name = "tank";
+  unit.nation = -3;
+  unit.unit_stat_crit_dmg = -70000;
+  unit.unit_passive_skill_id = std::vector<std::uint16_t>{1, 300};
+  EXPECT_EQ(Oracle(Encode<unit_spec>(unit)),
+            "{\"unit_id\":65000,\"stringid_unit_name\":nil,\"stringid_unit_desc\":nil,\"res_det_name\":\"tank\","
+            "\"res_rep_name\":nil,\"nation\":-3,\"product_date\":0,\"tier\":0,\"population\":0,\"attack_type\":0,"
+            "\"unit_stats_hp\":0,\"unit_stats_armor_ke\":0,\"unit_stats_armor_ce\":0,\"unit_stats_avoid\":0,"
+            "\"unit_stats_velocity\":0,\"unit_stats_range\":0,\"unit_stats_power\":0,\"unit_stats_accuracy_air\":0,"
+            "\"unit_stats_accuracy_land\":0,\"unit_stat_crit_dmg\":-70000,\"unit_stat_crit_chance\":0,"
+            "\"unit_stat_crit_resist\":0,\"unit_stat_armor_penetration\":0,\"unit_destroy_reward_type_id\":0,"
+            "\"unit_destroy_reward_amount_id\":0,\"unit_move_area\":0,\"unit_attack_distance\":0,"
+            "\"unit_attack_range\":0,\"unit_passive_skill_id\":[1,300]}");
+
+  UnitGradeTableInfo grades;
+  unit_grade_spec grade;
+  grade.grade = 2;
+  grade.grade_up_cost_1_type = eCostType::Gold;
+  grade.grade_up_cost_2_type = static_cast<eCostType>(9);
+  grade.grade_up_cost_3_amount = 500;
+  grades.rows = std::vector{grade};
+  grades.table_version = 4;
+  grades.group = eStaticTableGroup::Server;
+  EXPECT_EQ(Oracle(Encode<UnitGradeTableInfo>(grades)),
+            "{\"rows\":[{\"grade\":2,\"enhance_rate\":0,\"grade_up_cost_1_type\":3,\"grade_up_cost_1_id\":0,"
+            "\"grade_up_cost_1_amount\":0,\"grade_up_cost_2_type\":9,\"grade_up_cost_2_id\":0,"
+            "\"grade_up_cost_2_amount\":0,\"grade_up_cost_3_type\":0,\"grade_up_cost_3_id\":0,"
+            "\"grade_up_cost_3_amount\":500}],\"table_version\":4,\"group\":2}");
+
+  unit_level_spec level;
+  level.tier = 3;
+  level.level_start = 11;
+  level.level_end = 10;  // nothing orders the range
+  level.level_up_cost_2_type = eCostType::Fruit;
+  level.level_up_cost_2_amount = -1;
+  EXPECT_EQ(Oracle(Encode<unit_level_spec>(level)),
+            "{\"tier\":3,\"level_start\":11,\"level_end\":10,\"enhance_rate\":0,\"level_up_cost_1_type\":0,"
+            "\"level_up_cost_1_id\":0,\"level_up_cost_1_amount\":0,\"level_up_cost_2_type\":4,"
+            "\"level_up_cost_2_id\":0,\"level_up_cost_2_amount\":-1}");
 }
 
 TEST(OracleTest, EveryReplyUnionMember) {
