@@ -68,21 +68,17 @@ std::string OpenBoxText() {
   return text ? text->text() : std::string("(an empty box)");
 }
 
-// The patcher's reports as the download view shows them.
-void FollowDownload() {
-  Data::AssetbundleMgr* patcher = Data::AssetbundleMgr::Instance();
-  if (patcher == nullptr) return;
+// What the download view shows for one of the patcher's reports.
+void SayDownload(std::int32_t kind) {
   const std::string view = kDownloadView;
-  patcher->Event_OnDownState.Add([view](std::int32_t kind, std::int32_t, std::int64_t, float per) {
-    if (kind == 0) {
-      Say("download offered: " + TextAt(view + "/objDownStartInfo/txtDownSizeInfo"));
-    } else if (kind == 1) {
-      Say("downloading " + TextAt(view + "/objDownLoadingInfo/objLoadCountText"));
-    } else if (kind == 3) {
-      Say(TextAt(view + "/objDownLoadingInfo/objLoadCountText") + " 100% " +
-          TextAt(view + "/objDownLoadingInfo/txtDownSize"));
-    }
-  });
+  if (kind == 0) {
+    Say("download offered: " + TextAt(view + "/objDownStartInfo/txtDownSizeInfo"));
+  } else if (kind == 1) {
+    Say("downloading " + TextAt(view + "/objDownLoadingInfo/objLoadCountText"));
+  } else if (kind == 3) {
+    Say(TextAt(view + "/objDownLoadingInfo/objLoadCountText") + " 100% " +
+        TextAt(view + "/objDownLoadingInfo/txtDownSize"));
+  }
 }
 
 }  // namespace
@@ -118,8 +114,14 @@ void HeadlessPlayer::Tick() {
   if (done()) return;
   if (!listening_) {
     listening_ = true;
-    FollowDownload();
+    // Read back on the next frame, once the download view has shown the report.
+    if (Data::AssetbundleMgr* patcher = Data::AssetbundleMgr::Instance()) {
+      patcher->Event_OnDownState.Add([this](std::int32_t kind, std::int32_t, std::int64_t, float) {
+        if (kind != 2) reports_.push_back(kind);
+      });
+    }
   }
+  for (const std::int32_t kind : std::exchange(reports_, {})) SayDownload(kind);
   if (const std::string box = OpenBoxText(); !box.empty()) {
     Say("an error box opened: " + box);
     failed_ = true;

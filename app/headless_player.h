@@ -43,6 +43,7 @@ class HeadlessPlayer {
   std::int64_t waited_ = 0;
   bool failed_ = false;
   bool listening_ = false;
+  std::vector<std::int32_t> reports_;  // the patcher's reports not yet read back
 };
 
 }  // namespace zarvo::vrell::app
