@@ -1,6 +1,7 @@
 #include "app/network_assembly.h"
 
 #include "platform/engine/game_object.h"
+#include "src/core/game_state_base.h"
 #include "src/data/game_datas.h"
 #include "src/data/table_mgr.h"
 #include "src/net/http_client.h"
@@ -13,6 +14,7 @@ namespace zarvo::vrell::app {
 
 void NetworkAssembly::Assemble() {
   InstallUi();
+  InstallStatusBar();
   engine::GameObject::Create("HttpClient").AddComponent<Network::HttpClient>();
   Network::NetworkInfo::Instance().bundleDataLoader = [](bool isLive) {
     auto& tables = Table::TableMgr::Instance();
@@ -42,6 +44,15 @@ void NetworkAssembly::InstallUi() {
                                         std::function<void()> action) {
     if (UiRoot::inst) UiRoot::inst->ShowSingleWarringPop(title, message, std::move(action));
   };
+  UiRoot::SetCloseServerAction([] { Network::NetworkInfo::Instance().CloseServer(); });
+}
+
+void NetworkAssembly::InstallStatusBar() {
+  // No configuration row before the login reply's tables: no toggling.
+  GameManager::GameStateBase::SetStatusBarConfig([] {
+    const auto& config = Table::TableMgr::Instance().configData;
+    return config && config->isStatusBarOnOff;
+  });
 }
 
 }  // namespace zarvo::vrell::app

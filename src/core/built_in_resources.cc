@@ -12,25 +12,38 @@ namespace zarvo::vrell::Util {
 namespace {
 
 // Text tables: key, Korean, English, Japanese, placeholder id. A ';' stands
-// for a comma inside a text. Japanese shows the English text.
+// for a comma inside a text. They hold what the frame and the title show
+// before any bundle is loaded; the bundles' tables replace them later.
 constexpr const char* kStringsSystem =
     "key,ko,en,ja,replace\n"
-    "Popup_Iayerback_Common_Title,알림,Notice,Notice,\n"
+    "Popup_Iayerback_Common_Title,알림,Notice,お知らせ,\n"
     "Popup_Iayerback_Button_Confirm,확인,OK,OK,\n"
-    "Popup_Iayerback_Button_Cancel,취소,Cancel,Cancel,\n"
-    "Popup_Network_Error_2,네트워크 오류가 발생했습니다.,A network error occurred.,A network error occurred.,\n"
+    "Popup_Iayerback_Button_Cancel,취소,Cancel,キャンセル,\n"
+    "Popup_Iayerback_Endgame,게임을 종료하시겠습니까?,Do you want to leave the game?,ゲームを終了しますか？,\n"
+    "Popup_Network_Error_2,네트워크 오류가 발생했습니다.,A network error occurred.,ネットワークエラーが発生しました。,\n"
     "Version_Check,서버에 연결할 수 없습니다.\\n네트워크 상태와 앱 버전을 확인해 주세요.,"
     "Cannot connect to the server.\\nPlease check your network and the app version.,"
-    "Cannot connect to the server.\\nPlease check your network and the app version.,\n"
+    "サーバーに接続できません。\\nネットワークの状態とアプリのバージョンを確認してください。,\n"
     "Page_Version_Up_Download,새 버전이 있습니다. 앱을 업데이트해 주세요.,"
-    "A new version is available. Please update the app.,A new version is available. Please update the app.,\n";
+    "A new version is available. Please update the app.,新しいバージョンがあります。アプリを更新してください。,\n"
+    "Server_Maintenace,서버 점검 중입니다.,The servers are under maintenance.,サーバーはメンテナンス中です。,\n"
+    "Popup_Alarm_title,알림 설정,Notifications,通知設定,\n"
+    "Popup_Alarm_text,이벤트와 보상 소식을 알림으로 받아 보세요.,Get the news of events and rewards as notifications.,"
+    "イベントや報酬のお知らせを通知で受け取れます。,\n"
+    "Popup_Alarm_check,현재 알림:,Notifications now:,現在の通知：,\n"
+    "Popup_Alarm_check_yes,켜짐,On,オン,\n"
+    "Popup_Alarm_check_no,꺼짐,Off,オフ,\n"
+    "Popup_Alarm_button_ok,설정하기,Open settings,設定を開く,\n"
+    "Popup_Alarm_button_go,계속하기,Continue,続ける,\n";
 
+// Error texts by eError name, and the error pop-up's title.
 constexpr const char* kErrorTexts =
     "key,ko,en,ja,replace\n"
-    "Net_500,서버에 연결할 수 없습니다.,Cannot connect to the server.,Cannot connect to the server.,\n"
+    "Popup_Common_Title,알림,Notice,お知らせ,\n"
+    "Net_500,서버에 연결할 수 없습니다.,Cannot connect to the server.,サーバーに接続できません。,\n"
     "Invalid_Version,지원하지 않는 앱 버전입니다.,This version of the app is no longer supported.,"
-    "This version of the app is no longer supported.,\n"
-    "Server_Maintenance,서버 점검 중입니다.,The servers are under maintenance.,The servers are under maintenance.,\n";
+    "このバージョンのアプリはサポートされていません。,\n"
+    "Server_Maintenance,서버 점검 중입니다.,The servers are under maintenance.,サーバーはメンテナンス中です。,\n";
 
 // The server addresses of the development servers: login, bundle folder,
 // manager, web home, world hub, chat hub. They agree with the settings'

@@ -42,9 +42,9 @@ class GameStateBase : public engine::Component {
   // Shows or hides the Android status bar (full screen when hidden), only on
   // Android and only when the configuration lets the states toggle it.
   static void SetStatusBar(bool isOn);
-  // Whether the configuration lets the states toggle the status bar; the data
-  // layer installs it at assembly. Without it, or before the configuration is
-  // registered, the answer is no.
+  // Whether the configuration lets the states toggle the status bar; the
+  // assembly installs the client configuration's switch. Without it, or
+  // before the configuration is registered, the answer is no.
   static void SetStatusBarConfig(std::function<bool()> isStatusBarOnOff);
 
   // Both landscape orientations allowed, both portrait ones forbidden.

@@ -9,6 +9,7 @@
 #include "platform/device/services.h"
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/system_info.h"
 #include "platform/prefs/protected_prefs.h"
 #include "src/core/game_manager.h"
@@ -161,6 +162,7 @@ void GameStateLobby::EnterState() {
   _lobby_state = LobbyState_WEB;
   isExit = false;
   _isServerBlockTime = false;
+  if (auto* patcher = Data::AssetbundleMgr::Instance()) patcher->LoadAssetBundleOptionGroup(1);
   SoundManager::Instance().StopSoundType(Common::SoundType_BGM);
   SetScreenPortrait();
   if (_gameStateExit) {
@@ -170,6 +172,11 @@ void GameStateLobby::EnterState() {
   }
   SetStatusBar(true);
   SetChangeState(GameStateLobbyState_WebviewInit);
+}
+
+void GameStateLobby::LeaveState() {
+  GameStateBase::LeaveState();
+  if (auto* patcher = Data::AssetbundleMgr::Instance()) patcher->UnloadAssetBundleOptionGroup(1);
 }
 
 void GameStateLobby::SetChangeState(GameStateLobbyState state) {
@@ -507,6 +514,10 @@ void GameStateLobby::ConnectAuthNumberCheck(const Data::callAuthNumberCheck& dat
 
 // ---- Back key, tabs and the world hub
 
+void GameStateLobby::StateUpdate() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
+}
+
 void GameStateLobby::OnBackKey() {
   if (_lobby_state != LobbyState_WEB || GameStateMgr::Instance().game_state != STATE_LOBBY) return;
   if (isExit) {
@@ -615,6 +626,7 @@ void GameStateLobby::OnConnectPlayerLogin() {
                               network.session_access_token);
   req.id = player.webLoginData.id;
   req.platform = player.platform;
+  if (auto* patcher = Data::AssetbundleMgr::Instance()) patcher->LoadAssetBundleOptionGroup(2);
   net::NetProtocolMgr::Instance().Send<Shared::Player_LoginReq, Shared::Player_LoginAck>(
       std::move(req), Guarded(this, [this](Shared::ActionResultBase& ack) { OnPlayerLoginAck(ack); }));
 }

@@ -82,8 +82,11 @@ class GameStateLobby : public GameStateBase {
  public:
   void Init() override;
   void EnterState() override;
+  void LeaveState() override;
   // Runs the pending step.
   void StateUpdate(float dt) override;
+  // Every frame: the device's back key.
+  void StateUpdate() override;
   void OnClosedGameServer() override;
   // The page's "appGameStart": the road to the world, at the building the
   // location names (11 unless it is a number).

@@ -1,5 +1,8 @@
 #include "src/ui/ui_root.h"
 
+#include <memory>
+
+#include "platform/engine/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "src/core/game_state_mgr.h"
@@ -27,6 +30,11 @@ UiRoot::Action& CloseServerAction() {
 
 std::function<void(const std::string&)>& WebviewPopAction() {
   static std::function<void(const std::string&)> action;
+  return action;
+}
+
+std::function<void(UiBase&)>& RefreshAuthGroupAction() {
+  static std::function<void(UiBase&)> action;
   return action;
 }
 
@@ -76,12 +84,21 @@ void UiRoot::SetWebviewPopAction(std::function<void(const std::string& msg)> sho
   WebviewPopAction() = std::move(showWebviewPop);
 }
 
+void UiRoot::SetRefreshAuthGroupAction(std::function<void(UiBase& popSetting)> refreshAuthGroup) {
+  RefreshAuthGroupAction() = std::move(refreshAuthGroup);
+}
+
 void UiRoot::Awake() {
   if (!inst) inst = this;
 }
 
 void UiRoot::Start() {
   if (!inst) inst = this;
+}
+
+void UiRoot::Update() {
+  // One root takes the key.
+  if (inst.get() == this && engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
 }
 
 // ---- Set-up and layers
@@ -220,13 +237,32 @@ bool UiRoot::UiActionBackEvent(engine::Transform* container) {
 }
 
 void UiRoot::ShowExitPop(Action cancel) {
-  const auto confirm = [] {
-    Data::GameDatas::Instance()._isLogOutEvent = true;
-    if (const Action& closeServer = CloseServerAction()) closeServer();
+  auto box = std::make_shared<engine::Handle<PopupLayer>>();
+  const engine::Handle<UiRoot> self(this);
+  const auto confirm = [self, box] {
+    // The box lets go of its actions first: the world's teardown closes every
+    // box, and this one's cancel must not run on the way out.
+    if (*box) (*box)->CloseUi();
+    if (self) self->ExitToLobby();
   };
-  ShowPopup(E_UI_Popup_Kind::E_Popup_Double_Button_Double_Action, TextOf("Popup_Iayerback_Common_Title"),
-            TextOf("Popup_Iayerback_Endgame"), "", TextOf("Popup_Iayerback_Button_Cancel"),
-            TextOf("Popup_Iayerback_Button_Confirm"), confirm, std::move(cancel), 0, true);
+  *box = ShowPopup(E_UI_Popup_Kind::E_Popup_Double_Button_Double_Action, TextOf("Popup_Iayerback_Common_Title"),
+                   TextOf("Popup_Iayerback_Endgame"), "", TextOf("Popup_Iayerback_Button_Cancel"),
+                   TextOf("Popup_Iayerback_Button_Confirm"), confirm, std::move(cancel), 0, true);
+}
+
+void UiRoot::ExitToLobby() {
+  auto& data = Data::GameDatas::Instance();
+  data._isLogOutEvent = true;
+  if (const Action& closeServer = CloseServerAction()) closeServer();
+  // Closing the servers replaces both hub clients and cuts the old connections
+  // off, so their close never reaches the states: the world hub's closed road
+  // is run here. The world state leaves for LOBBY itself; any other state is
+  // switched.
+  auto& states = GameManager::GameStateMgr::Instance();
+  states.CloseSever();
+  if (states.game_state != GameManager::STATE_LOBBY) states.SetGameState(GameManager::STATE_LOBBY);
+  // Only this close was asked for; a later loss of the hub is a fault again.
+  data._isLogOutEvent = false;
 }
 
 // ---- Message boxes
@@ -372,6 +408,12 @@ void UiRoot::ShowNetErrorPopup(Shared::eError error) {
 }
 
 // ---- Shared pop-ups and notices
+
+void UiRoot::SetOptionPopupAuthActivation() {
+  UiBase* pop = GetSettingPop();
+  if (pop == nullptr || !pop->gameObject().activeSelf()) return;
+  if (const auto& refresh = RefreshAuthGroupAction()) refresh(*pop);
+}
 
 void UiRoot::ShowRewardPopup(const std::vector<Shared::ItemData>& items, const std::string& title_key, Action close) {
   if (auto* pop = UiOpen<Common::PopReward>(Ui_Type::Ui_PopReward, GetParent(E_Ui_Root::E_Ui_Root_Popup))) {

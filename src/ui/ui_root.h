@@ -14,6 +14,7 @@
 #include "src/net/e_error.h"
 #include "src/net/messages/item_data.h"
 #include "src/ui/e_ui_popup_kind.h"
+#include "src/ui/pop_reward.h"
 #include "src/ui/pop_text_info.h"
 #include "src/ui/pop_text_popup.h"
 #include "src/ui/pop_time.h"
@@ -50,10 +51,12 @@ class UiRoot : public engine::Component {
   static UiRoot& Build(engine::Transform* parent = nullptr);
 
   // What the frame asks of the layers above it, installed at assembly: the
-  // exit question's closing of the server connections, and the web page's
-  // error pop-up that shows errors in LOBBY and LOBBYWEB.
+  // exit question's closing of the server connections, the web page's error
+  // pop-up that shows errors in LOBBY and LOBBYWEB, and the settings
+  // pop-up's refresh of its certification group.
   static void SetCloseServerAction(Action closeServer);
   static void SetWebviewPopAction(std::function<void(const std::string& msg)> showWebviewPop);
+  static void SetRefreshAuthGroupAction(std::function<void(UiBase& popSetting)> refreshAuthGroup);
 
   // ---- Set-up and layers
   // Prepares the three sub-roots; the screen caches start empty.
@@ -130,8 +133,12 @@ class UiRoot : public engine::Component {
   // and the video count get BackEvent, the town, house and forecourt HUD
   // keep it, any other closes. False when no screen is shown there.
   bool UiActionBackEvent(engine::Transform* container);
-  // The exit question; confirming marks the log-out and closes the servers.
+  // The exit question; confirming runs ExitToLobby.
   void ShowExitPop(Action cancel = nullptr);
+  // Closes both hub connections as a log-out and returns to LOBBY from
+  // whichever state is current; the world state tears the world down on
+  // the way. The log-out mark is set while the states hear of the close.
+  void ExitToLobby();
 
   // ---- Message boxes
   PopupLayer* ShowSingleWarringPop(const std::string& title, const std::string& message);
@@ -198,6 +205,15 @@ class UiRoot : public engine::Component {
   T* CreateResurcesUi(const std::string& name);
 
   void SetActionCallBack(Action action) { actionCallBack = std::move(action); }
+  // A certification changed: the settings pop-up, when it is showing,
+  // refreshes its certification group.
+  void SetOptionPopupAuthActivation();
+  // The settings, certified-mail and reward pop-ups: the screens the root made
+  // for Ui_Popup_Setting, Ui_Pop_Mail and Ui_PopReward, or null before their
+  // first opening.
+  UiBase* GetSettingPop() const { return UiGet(Ui_Type::Ui_Popup_Setting); }
+  UiBase* GetPopCertifiedMail() const { return UiGet(Ui_Type::Ui_Pop_Mail); }
+  Common::PopReward* GetPopReward() const { return UiGet<Common::PopReward>(Ui_Type::Ui_PopReward); }
   void SetSTate(UiState state) { _uiState = state; }
   UiState uiState() const { return _uiState; }
 
@@ -223,6 +239,8 @@ class UiRoot : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  // The device's back key, once in each frame it went down.
+  void Update() override;
 
  private:
   engine::Routine Loading();

@@ -16,6 +16,7 @@
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/sound_manager.h"
+#include "src/data/assetbundle_mgr.h"
 #include "src/data/client_table.h"
 #include "src/data/data_pool_mgr.h"
 #include "src/data/game_datas.h"
@@ -248,6 +249,7 @@ void GameStateWorld::LeaveState() {
   }
   _createObjects.clear();
   if (Ui::UiRoot* ui = Root()) ui->DestroyUi();
+  if (auto* patcher = Data::AssetbundleMgr::Instance()) patcher->UnloadAssetBundleOptionGroup(2);
 }
 
 void GameStateWorld::StartState() { SetInitDayNight(); }
@@ -445,6 +447,8 @@ void GameStateWorld::OnAuthPassNoti(Shared::Auth_InfoNoti& noti) {
   }
   if (!Root()) return;
   if (auto action = Root()->actionCallBack) action();  // a copy: the action may replace itself
+  // The settings pop-up, when showing, shows the new certification state.
+  if (Root()) Root()->SetOptionPopupAuthActivation();
 }
 
 // ---- Web pages and partner links

@@ -149,7 +149,11 @@ TEST_F(PopupTest, TheSingleBoxStandsOutsideThePool) {
 
 TEST_F(PopupTest, TheExitQuestionLogsOutOnConfirmAndRunsTheCancelOtherwise) {
   int closed = 0;
-  UiRoot::SetCloseServerAction([&closed] { ++closed; });
+  bool markedWhenClosing = false;
+  UiRoot::SetCloseServerAction([&] {
+    ++closed;
+    markedWhenClosing = Data::GameDatas::Instance()._isLogOutEvent;
+  });
   root->ShowExitPop([this] { steps.push_back("stay"); });
   EXPECT_EQ(TextAt("uiParentPopup/Ui_PopupLayerBack/objTitle/txtTitle"), "Quit");
   EXPECT_EQ(TextAt("uiParentPopup/Ui_PopupLayerBack/txtMessage"), "Leave the game?");
@@ -159,7 +163,8 @@ TEST_F(PopupTest, TheExitQuestionLogsOutOnConfirmAndRunsTheCancelOtherwise) {
 
   root->ShowExitPop();
   ASSERT_TRUE(Click("uiParentPopup/Ui_PopupLayerBack/btnDoubleOk"));
-  EXPECT_TRUE(Data::GameDatas::Instance()._isLogOutEvent);
+  EXPECT_TRUE(markedWhenClosing);
+  EXPECT_FALSE(Data::GameDatas::Instance()._isLogOutEvent) << "only the asked-for close is a log-out";
   EXPECT_EQ(closed, 1);
 }
 
