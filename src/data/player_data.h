@@ -109,8 +109,8 @@ class PlayerData : public Util::Singleton<PlayerData> {
   void Initialize() override;
 
   // What the rules read of the static tables: the goods ids in table order
-  // and the item rows by id. The table manager hands them over when it
-  // registers the login reply's tables; before that there are none.
+  // and the item rows by id. The table manager hands them over each time it
+  // has registered a login reply's tables in full; before that there are none.
   void SetTableRows(std::vector<std::uint32_t> goods_ids, std::map<std::uint32_t, Shared::item_spec> item_rows);
 
   // Resets the model, then takes the world-login reply over. Absent parts

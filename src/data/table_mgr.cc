@@ -16,6 +16,7 @@
 #include "src/data/csv_data.h"
 #include "src/data/csv_parser.h"
 #include "src/data/game_set_mgr.h"
+#include "src/data/player_data.h"
 
 namespace zarvo::vrell::Table {
 namespace {
@@ -67,10 +68,27 @@ void Register(GameTableManager& registry, std::optional<TInfo>& info, Made& made
   made.push_back(std::move(table));
 }
 
+// The player's goods and item rules read these rows of the registered
+// tables: the goods ids in table order and the item rows by id.
+void HandOverPlayerRows(const GameTableManager& registry) {
+  std::vector<std::uint32_t> goods_ids;
+  if (const auto goods = registry.Get<GoodsTable>()) {
+    for (const Shared::goods_spec& row : goods->List()) goods_ids.push_back(row.id);
+  }
+  std::map<std::uint32_t, Shared::item_spec> item_rows;
+  if (const auto items = registry.Get<ItemTable>()) {
+    for (const Shared::item_spec& row : items->List()) item_rows.emplace(row.id, row);
+  }
+  Player::PlayerData::Instance().SetTableRows(std::move(goods_ids), std::move(item_rows));
+}
+
 }  // namespace
 
 bool TableMgr::SetGameTableAllUpdate(Shared::GameTableAll& set) {
-  if (!set.config_table) return true;
+  if (!set.config_table) {
+    HandOverPlayerRows(*game_table_mgr);
+    return true;
+  }
   GameTableManager& registry = *game_table_mgr;
   Made made;
   bool complete = true;
@@ -111,6 +129,8 @@ bool TableMgr::SetGameTableAllUpdate(Shared::GameTableAll& set) {
     complete = false;
   }
   SetQuestData();
+  // A half-made set is not handed on: the login that brought it stops.
+  if (complete) HandOverPlayerRows(registry);
   return complete;
 }
 

@@ -65,10 +65,13 @@ class TableMgr : public zarvo::vrell::Util::Singleton<TableMgr> {
   // envelope, whose rows move into the table; then lets every table just made
   // complete its indexes and groups the quest rows. A set without its
   // configuration table registers nothing. An absent envelope keeps the table
-  // of an earlier login. False, with the reason logged, when a table cannot be
-  // made or joined: the registration ends there, the tables made before stay
-  // registered and the quest groups follow the registered quest table.
-  bool SetGameTableAllUpdate(Shared::GameTableAll& set);
+  // of an earlier login. Then the player data takes the goods ids and item
+  // rows of the registered tables. False, with the reason logged, when a
+  // table cannot be made or joined: the registration ends there, the tables
+  // made before stay registered, the quest groups follow the registered quest
+  // table and the player data keeps the rows of the last complete
+  // registration; the caller must not go on with the set.
+  [[nodiscard]] bool SetGameTableAllUpdate(Shared::GameTableAll& set);
   // Groups the registered quest table's rows by quest group, in table order,
   // in place of the groups of an earlier login.
   void SetQuestData();

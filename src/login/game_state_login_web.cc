@@ -114,7 +114,13 @@ void GameStateLoginWeb::OnLoginSucceeded(Shared::LoginAck& ack, const std::strin
   } else {
     network.SetServerURl(settings->GameURL, settings->ChatURL);
   }
-  if (ack.tables) Table::TableMgr::Instance().SetGameTableAllUpdate(*ack.tables);
+  // A table set that does not register fails the sign-in: nothing after it
+  // may read half a set, and no session of it is kept for the world login.
+  if (ack.tables && !Table::TableMgr::Instance().SetGameTableAllUpdate(*ack.tables)) {
+    ack.error = Shared::eError::StaticTable_Error;
+    OnLoginFailed(ack);
+    return;
+  }
   // An automatic sign-in keeps the session it was started from.
   network.SetNetworkInfo(ack, !_isAuto);
   // Both read the tables just registered.

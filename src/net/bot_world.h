@@ -30,8 +30,9 @@ class BotWorld {
   virtual ~BotWorld() = default;
 
   // Registers the static tables of the bot's account login reply; their rows
-  // move into the tables.
-  virtual void SetGameTableAllUpdate(Shared::GameTableAll& tables) = 0;
+  // move into the tables. False when the set does not register: the bot goes
+  // no further.
+  virtual bool SetGameTableAllUpdate(Shared::GameTableAll& tables) = 0;
 
   // The road into the world, each with a reply to wait for; false when the
   // request could not be sent.

@@ -33,7 +33,11 @@ UserClient::UserClient(std::int32_t number, BotWorld& world) : test_no(number), 
 void UserClient::OnLoginComplete(const std::string&, Shared::LoginAck& login, Shared::HttpActionResult&) {
   ack = std::move(login);
   net_state = kAccountLogin;
-  if (ack->tables) world_.SetGameTableAllUpdate(*ack->tables);
+  // A bot on half a table set would load the servers with a broken client.
+  if (ack->tables && !world_.SetGameTableAllUpdate(*ack->tables)) {
+    std::clog << "bot " << test_no << ": the login tables did not register; it stops\n";
+    return;
+  }
 
   net_info = std::make_unique<Network::NetworkInfo1>();
   net_info->Initialize();

@@ -36,7 +36,8 @@ class UserClient {
 
   UserClient(std::int32_t number, BotWorld& world);
 
-  // The completion of the bot's account login: starts its world-hub flow.
+  // The completion of the bot's account login: starts its world-hub flow,
+  // unless its table set does not register (net_state stays kAccountLogin).
   // The replies' error is not tested.
   void OnLoginComplete(const std::string& error, Shared::LoginAck& login, Shared::HttpActionResult& rest);
   // Once in the room: the pawn, the wander timer and the world-hub countdown.

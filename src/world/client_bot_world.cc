@@ -44,8 +44,8 @@ class RegistryPawn final : public BotPawn {
 
 }  // namespace
 
-void ClientBotWorld::SetGameTableAllUpdate(Shared::GameTableAll& tables) {
-  Table::TableMgr::Instance().SetGameTableAllUpdate(tables);
+bool ClientBotWorld::SetGameTableAllUpdate(Shared::GameTableAll& tables) {
+  return Table::TableMgr::Instance().SetGameTableAllUpdate(tables);
 }
 
 std::unique_ptr<BotPawn> ClientBotWorld::CreatePlayer(const Shared::Player_EnterNoti& noti, std::int64_t usn) {

@@ -14,7 +14,7 @@ namespace zarvo::vrell::World {
 // the world map plans their paths. A bot keeps a pawn for its own player only.
 class ClientBotWorld final : public BotWorld {
  public:
-  void SetGameTableAllUpdate(Shared::GameTableAll& tables) override;
+  bool SetGameTableAllUpdate(Shared::GameTableAll& tables) override;
   // The pawn at level 1 with a fresh stat record, placed at the notified
   // position in the notified state, walking when the notification says so.
   std::unique_ptr<BotPawn> CreatePlayer(const Shared::Player_EnterNoti& noti, std::int64_t usn) override;

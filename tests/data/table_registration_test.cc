@@ -1,15 +1,19 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "src/core/singleton.h"
 #include "src/data/client_table.h"
 #include "src/data/game_table_base.h"
+#include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/messages/game_table_all.h"
 
@@ -46,6 +50,19 @@ quest_spec Quest(std::int32_t id, std::int32_t group, std::int16_t continue_num)
   row.quest_id = id;
   row.quest_group = group;
   row.quest_continue_num = continue_num;
+  return row;
+}
+
+Shared::goods_spec GoodsRow(std::uint32_t id) {
+  Shared::goods_spec row;
+  row.id = id;
+  return row;
+}
+
+Shared::item_spec ItemRow(std::uint32_t id, Shared::eItemType type) {
+  Shared::item_spec row;
+  row.id = id;
+  row.type = type;
   return row;
 }
 
@@ -166,6 +183,47 @@ TEST_F(TableRegistrationTest, AnAbsentEnvelopeKeepsTheTableOfAnEarlierLogin) {
   second.item_table.reset();
   ASSERT_TRUE(mgr.SetGameTableAllUpdate(second));
   EXPECT_EQ(mgr.game_table_mgr->Get<ItemTable>(), items);
+}
+
+// The world login keeps one balance per registered goods row, and only
+// registered fish enter the fish book.
+TEST_F(TableRegistrationTest, ThePlayerDataTakesTheGoodsAndItemRowsOfTheRegisteredTables) {
+  engine::Engine engine;
+  GameTableAll set = FullSet();
+  set.goods_table->rows = {GoodsRow(4001), GoodsRow(4000)};
+  set.item_table->rows = {ItemRow(5001, Shared::eItemType::Fish), ItemRow(12, Shared::eItemType::Dump)};
+  ASSERT_TRUE(mgr.SetGameTableAllUpdate(set));
+
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  const engine::DateTime stamp = engine.clock().UtcNow();
+  Shared::Player_LoginAck ack;
+  ack.goods = {{4000, Shared::GoodsData(4000, 77, stamp)}, {4005, Shared::GoodsData(4005, 3, stamp)}};
+  player.SetPlayerData(ack);
+  EXPECT_THAT(player.goods, ::testing::ElementsAre(::testing::Key(4000u), ::testing::Key(4001u)));
+  EXPECT_EQ(player.GetQelCnt(), 77);
+  EXPECT_EQ(player.GetRocksCnt(), 0);
+
+  for (const std::uint32_t item : {5001u, 12u, 5002u}) {
+    const Shared::ItemResult caught(Shared::ItemData(item, 1), 1);
+    player.AddGiftResultBase(&caught);
+  }
+  EXPECT_EQ(player.fish_book, (std::set<std::int64_t>{5001}));
+}
+
+TEST_F(TableRegistrationTest, AFailedRegistrationLeavesThePlayerDataTheRowsOfTheLastCompleteOne) {
+  engine::Engine engine;
+  GameTableAll first = FullSet();
+  first.goods_table->rows = {GoodsRow(4000)};
+  ASSERT_TRUE(mgr.SetGameTableAllUpdate(first));
+  GameTableAll second = FullSet();
+  second.goods_table->rows = {GoodsRow(4000), GoodsRow(4001)};
+  second.room_info_table->rows->resize(2);  // two rows under key 0
+  ASSERT_FALSE(mgr.SetGameTableAllUpdate(second));
+  ASSERT_EQ(mgr.game_table_mgr->Get<GoodsTable>()->List().size(), 2u) << "made before the failure";
+
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  player.SetPlayerData(Shared::Player_LoginAck());
+  EXPECT_THAT(player.goods, ::testing::ElementsAre(::testing::Key(4000u)));
 }
 
 }  // namespace

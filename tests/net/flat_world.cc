@@ -6,7 +6,10 @@ namespace net_test {
 
 using zarvo::vrell::net::NetProtocolMgr1;
 
-void FlatWorld::SetGameTableAllUpdate(Shared::GameTableAll&) { ++table_sets; }
+bool FlatWorld::SetGameTableAllUpdate(Shared::GameTableAll&) {
+  ++table_sets;
+  return !refuse_tables;
+}
 
 bool FlatWorld::SendMove(NetProtocolMgr1& net, std::int64_t user_id, const std::vector<engine::Vector3>& corners) {
   ++move_requests;

@@ -23,7 +23,8 @@ class FlatWorld : public zarvo::vrell::World::BotWorld {
     bool returning_home = false;
   };
 
-  void SetGameTableAllUpdate(Shared::GameTableAll& tables) override;
+  // Counts the set; refuses it when refuse_tables is set.
+  bool SetGameTableAllUpdate(Shared::GameTableAll& tables) override;
   bool SendMove(zarvo::vrell::net::NetProtocolMgr1& net, std::int64_t user_id,
                 const std::vector<engine::Vector3>& corners) override;
   std::unique_ptr<zarvo::vrell::World::BotPawn> CreatePlayer(const Shared::Player_EnterNoti& noti,
@@ -38,6 +39,7 @@ class FlatWorld : public zarvo::vrell::World::BotWorld {
   std::int64_t moves_handled = 0;  // move notifications of the bots' own players
   std::vector<engine::Vector3> targets;  // every path asked for, when kept
   bool keep_targets = false;
+  bool refuse_tables = false;  // every table set fails to register
 };
 
 }  // namespace net_test

@@ -110,4 +110,24 @@ TEST_F(UserClientTest, ABotWalksTheRoadIntoTheWorldAndMoves) {
   EXPECT_EQ(calls[3].request["move_pos_x_list"].size(), 2u);
 }
 
+TEST_F(UserClientTest, ABotWhoseTablesDoNotRegisterGoesNoFurther) {
+  devserver::DefaultScript(server);
+  world.refuse_tables = true;
+  UserClient& bot = bots.OnClicUser();
+  bot.client.road.SetAddress({Shared::eServer::Login, server.login.url()});
+  bot.client.Post<Shared::LoginReq, Shared::LoginAck>(
+      bots, Shared::LoginReq(),
+      [&bot](const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {
+        bot.OnLoginComplete(error, ack, rest);
+      });
+
+  ASSERT_TRUE(RunUntil([&] { return bot.ack.has_value(); }));
+  RunFor(0.5f);
+  EXPECT_EQ(world.table_sets, 1);
+  EXPECT_EQ(bot.net_state, UserClient::kAccountLogin);
+  EXPECT_EQ(bot.net_info, nullptr);
+  EXPECT_TRUE(server.world.Connections().empty());
+  EXPECT_TRUE(server.world.Calls().empty());
+}
+
 }  // namespace
