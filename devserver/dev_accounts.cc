@@ -18,7 +18,7 @@ std::optional<std::int64_t> UserNumber(const std::string& session_key) {
 std::optional<DevAccounts::Session> DevAccounts::Login(const std::string& id, const std::string& pw,
                                                        bool auto_login) {
   std::lock_guard lock(mutex_);
-  auto [account, created] = accounts_.try_emplace(id, Account{next_usn_, id, pw});
+  auto [account, created] = accounts_.try_emplace(id, Account{next_usn_, id, pw, {{kGoodsQel, kNewAccountQel}}});
   if (created) ++next_usn_;
   if (account->second.pw != pw) return std::nullopt;
   const std::int64_t usn = account->second.usn;

@@ -8,6 +8,11 @@
 
 namespace devserver {
 
+// The two currencies, and what a new account holds of them.
+inline constexpr std::uint32_t kGoodsQel = 4000;
+inline constexpr std::uint32_t kGoodsRocks = 4001;
+inline constexpr std::int64_t kNewAccountQel = 77;
+
 // The default script's accounts and sessions, as a login server keeps them.
 // An id signs in with the password it was first used with; an unknown id
 // makes a new account on the spot, so a fresh client can always sign in.
@@ -23,6 +28,9 @@ class DevAccounts {
     std::int64_t usn = 0;
     std::string id;
     std::string pw;
+    // The balances by goods id, kept for the account's life: a new account
+    // holds kNewAccountQel of Qel and nothing else.
+    std::map<std::uint32_t, std::int64_t> goods;
   };
 
   // A new session for the id, or nothing when the password does not match.

@@ -120,7 +120,10 @@ bool ReadPath(const nlohmann::json& request, Shared::Player_MoveNoti& noti) {
 
 DevServer::DevServer(const std::filesystem::path& content_folder)
     : manager(Shared::eServer::Manager), login(Shared::eServer::Login) {
-  if (!content_folder.empty()) content_.ServeFiles("", content_folder);
+  if (content_folder.empty()) return;
+  // Installed before the folder is mounted: the mount takes the folder as it finds it.
+  InstallContent(content_folder);
+  content_.ServeFiles("", content_folder);
 }
 
 void DevServer::Start(const ServerPorts& ports) {
@@ -147,15 +150,15 @@ std::string DevServer::StartUpFile(bool maintenance) const {
 
 void DefaultScript(DevServer& server) {
   const std::string login_url = server.login.url();
-  const std::string content_url = server.content_url();
+  const std::string bundle_url = server.bundle_url();
   const std::string world_url = server.world.url();
   const std::string chat_url = server.chat.url();
 
   server.manager.Script("Connect/ConnectInfo", [=](const ReceivedPost&) {
     Shared::Connect_InfoAck ack;
     ack.server_address = login_url;
-    ack.aos_bundle_addr = content_url;
-    ack.ios_bundle_addr = content_url;
+    ack.aos_bundle_addr = bundle_url;
+    ack.ios_bundle_addr = bundle_url;
     ack.kr_time = UtcNow();
     return PostAnswer::Of(Stamped(std::move(ack)));
   });
@@ -253,6 +256,11 @@ void DefaultScript(DevServer& server) {
     avatar.id = 1;
     avatar.level = 1;
     ack.avatars = std::map<std::uint32_t, Shared::AvatarData>{{avatar.id, avatar}};
+    // The balances kept with the account.
+    auto& goods = ack.goods.emplace();
+    for (const auto& [goods_id, count] : account->goods) {
+      goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
+    }
     (*players)[call.connection_id] = WorldPlayer{account->usn, account->id, avatar.id};
     return answer(call, std::move(ack));
   });

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devserver/content_install.h"
 #include "devserver/dev_accounts.h"
 #include "devserver/hub_server.h"
 #include "devserver/net/http_server.h"
@@ -27,7 +28,9 @@ struct ServerPorts {
 
 class DevServer {
  public:
-  // Files of `content_folder` are served under "/" by the content server.
+  // Files of `content_folder` are served under "/" by the content server;
+  // the packed content set is installed into its folder "bundles" first
+  // (InstallContent, which throws when it cannot).
   explicit DevServer(const std::filesystem::path& content_folder = {});
   // Stops every server before the scripts' state (the accounts) goes.
   ~DevServer() { Stop(); }
@@ -36,6 +39,9 @@ class DevServer {
   void Stop();
 
   std::string content_url() const { return content_.url() + "/"; }
+  // The bundle folder's address, without a closing "/": the client fetches
+  // <address>/asset_list.xml and <address>/<bundle name>.
+  std::string bundle_url() const { return content_url() + kBundleFolder; }
 
   // The content server's start-up file "CDN_GameData/cdn_game_data.csv": a
   // header line, the maintenance flag (1: closed) and this manager server's
@@ -58,7 +64,7 @@ class DevServer {
 inline constexpr const char* kDevAuthCode = "123456";
 
 // The answers of a plain session: connect info pointing at this login server
-// and content server, account logins (an unknown id makes its account),
+// and the content server's bundle folder, account logins (an unknown id makes its account),
 // session checks and token re-issues, SMS and e-mail codes, the push token,
 // both hub logins for the sessions it opened, and for a player signed in on
 // the world hub the avatar choice, room entries with the player's own enter

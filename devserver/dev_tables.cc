@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/dev_accounts.h"
+
 namespace devserver {
 
 namespace {
@@ -38,6 +40,12 @@ Shared::avatar_skill_spec Skill(std::uint8_t no, Shared::eAvatarSkillType type, 
   return row;
 }
 
+Shared::goods_spec Goods(std::uint32_t id) {
+  Shared::goods_spec row;
+  row.id = id;
+  return row;
+}
+
 Shared::avatar_level_spec Level(std::uint16_t level, std::int64_t exp, std::int64_t sumexp) {
   Shared::avatar_level_spec row;
   row.no = level;
@@ -54,6 +62,8 @@ Shared::GameTableAll DevTables() {
   Shared::GameTableAll set;
   set.major_table_version = 1;
   set.config_table = SpecOf<Shared::ConfigTableInfo>(Shared::config_spec{});
+  // The two currencies; the world login reports a balance for each row.
+  set.goods_table = ListOf<Shared::GoodsTableInfo>(std::vector{Goods(kGoodsQel), Goods(kGoodsRocks)});
   // Energy: maximum, use, recovery and recovery at home; speed; fishing.
   set.avatar_skill_table = ListOf<Shared::AvatarSkillTableInfo>(
       std::vector{Skill(1, Shared::eAvatarSkillType::Energy, 100, 1, 2, 5),

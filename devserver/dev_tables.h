@@ -5,8 +5,8 @@
 namespace devserver {
 
 // The static tables the devserver's login reply carries: a small town with
-// the rows the client's stat rules, rooms and town map read, in the servers'
-// own version and group.
+// the rows the client's stat rules, rooms and town map read, and the two
+// currencies, in the servers' own version and group.
 Shared::GameTableAll DevTables();
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,8 @@ constexpr const char* kUsage =
     "usage: vrell_devserver [--manager-port N] [--login-port N] [--world-port N] [--chat-port N]\n"
     "                       [--content-port N] [--upload-port N] [--content DIR]\n"
     "The content server serves DIR (a fresh temporary folder when absent), into\n"
-    "which the start-up file CDN_GameData/cdn_game_data.csv is written. The\n"
+    "which the start-up file CDN_GameData/cdn_game_data.csv is written and the\n"
+    "packed content set is installed as DIR/bundles, replacing what was there. The\n"
     "recording-upload service takes the keys in VRELL_UPLOAD_API_KEY and\n"
     "VRELL_UPLOAD_HMAC_KEY and refuses every upload without them.\n";
 
@@ -102,13 +104,17 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  devserver::DevServer server(content);
+  // Making the servers installs the content set into the folder.
+  std::unique_ptr<devserver::DevServer> servers;
   try {
-    server.Start(options->ports);
+    servers = std::make_unique<devserver::DevServer>(content);
+    servers->Start(options->ports);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vrell_devserver: %s\n", e.what());
+    if (own_folder) std::filesystem::remove_all(content, ec);
     return 1;
   }
+  devserver::DevServer& server = *servers;
   // The script must run after Start: it hands out the bound addresses.
   devserver::DefaultScript(server);
   // Secrets come from the environment, where no process listing shows them.

@@ -18,11 +18,11 @@ using Shared::Session_CheckAck;
 
 constexpr const char* kSessionPath = "Session/Session_Check";
 
-// A signed-in lobby whose bundles belong to the content server's address.
+// A signed-in lobby whose bundles belong to the content server's bundle folder.
 class WorldRoadTest : public LobbyTest {
  protected:
   WorldRoadTest() {
-    Data::GameSetMgr::SetSaveBundlePath(server.content_url());
+    Data::GameSetMgr::SetSaveBundlePath(server.bundle_url());
     SignIn();
     Settle();
     checks_before = Sent<Shared::Session_CheckReq>(server.login, kSessionPath).size();
@@ -111,7 +111,7 @@ TEST_P(BundleRoadTest, BundlesOfAnotherAddressGoBackToTheTitle) {
   AppGameStart("");
   ASSERT_TRUE(RunUntil([&] { return title->entered == 2; }));
   EXPECT_EQ(states().game_state, GameManager::STATE_TITLE);
-  EXPECT_EQ(Data::AssetbundleMgr::Instance()->patch_url, server.content_url());
+  EXPECT_EQ(Data::AssetbundleMgr::Instance()->patch_url, server.bundle_url());
   EXPECT_FALSE(system::HierarchyMgr::Instance().common_webviewMgr()->activeSelf());
   EXPECT_TRUE(server.world.Calls("Player_LoginReq").empty());
   EXPECT_EQ(lobby->savedState(), State::none);
@@ -151,7 +151,7 @@ class MaintenanceRoadTest : public WorldRoadTest, public ::testing::WithParamInt
 TEST_P(MaintenanceRoadTest, InsideTheWindowThePageShowsTheServersMessage) {
   const BlockCase& c = GetParam();
   Common::LocalizationMgr::Instance().SetText({"Notice_Maintenance", "Back at ten", {}});
-  const std::string bundle = server.content_url();
+  const std::string bundle = server.bundle_url();
   server.manager.Script("Connect/ConnectInfo", [bundle, c](const ReceivedPost&) {
     const engine::DateTime now = engine::DateTime::FromUnixTimeMilliseconds(1'700'000'000'000);
     Shared::Connect_InfoAck ack;
