@@ -19,6 +19,8 @@ constexpr const char* kStringsSystem =
     "Popup_Iayerback_Common_Title,알림,Notice,お知らせ,\n"
     "Popup_Iayerback_Button_Confirm,확인,OK,OK,\n"
     "Popup_Iayerback_Button_Cancel,취소,Cancel,キャンセル,\n"
+    "Popup_bundle_error,리소스를 받지 못했습니다. 다시 시도해 주세요.,The game data could not be downloaded. Please try again.,"
+    "ゲームデータをダウンロードできませんでした。もう一度お試しください。,\n"
     "Popup_Iayerback_Endgame,게임을 종료하시겠습니까?,Do you want to leave the game?,ゲームを終了しますか？,\n"
     "Popup_Network_Error_2,네트워크 오류가 발생했습니다.,A network error occurred.,ネットワークエラーが発生しました。,\n"
     "Version_Check,서버에 연결할 수 없습니다.\\n네트워크 상태와 앱 버전을 확인해 주세요.,"
