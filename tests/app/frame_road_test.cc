@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/client_scene.h"
+#include "tests/app/client_fixture.h"
 #include "app/headless_pages.h"
 #include "app/network_assembly.h"
 #include "devserver/dev_server.h"
@@ -60,76 +61,41 @@ using GameManager::GameStateMgr;
 using zarvo::vrell::Common::Ui_Type;
 namespace fs = std::filesystem;
 
-// The screens the world shows here, in a bundle of their own: the patcher
-// does not download any yet.
+// The settings pop-up's place: its own screen is not in this build, so a
+// stand-in of ours, in a bundle of its own, takes it.
 constexpr const char* kBundle = "frame_road";
-const std::vector<std::string> kScreens = {"UI_Main_Hud_New", "UI_ChatLine", "Item_TargetOn", "UI_Popup_CloseAction",
-                                           "Pop_Option"};
+constexpr const char* kSettingsAsset = "Pop_Option";
 
-// The settings pop-up's place: its own screen is not in this build.
 class SettingsStandIn : public Ui::Common::UiBase {};
 
-class FrameRoadTest : public ::testing::Test {
+class FrameRoadTest : public testing::ClientRoadTest {
  protected:
-  FrameRoadTest() : content_(fs::temp_directory_path() / ("vrell_frame_road." + std::to_string(::getpid()))) {
-    fs::create_directories(content_ / "CDN_GameData");
-    server_ = std::make_unique<devserver::DevServer>(content_);
-    device::Services::Reset();
-    prefs::PlayerPrefs::OpenInMemory();
-    prefs::ProtectedPrefs::OpenInMemory();
-    prefs::PlayerPrefs::SetString(GameManager::GameStateTitle::kAccessRightsCheck, "true");
-    server_->Start();
-    devserver::DefaultScript(*server_);
-    std::ofstream(content_ / "CDN_GameData" / "cdn_game_data.csv") << server_->StartUpFile();
-
-    app::ClientScene::Assemble();
-    title()->addresses.content_host = server_->content_url();
-    LoadScreens();
+  FrameRoadTest() {
     Ui::UiTemplates::RegisterUiScreen(Ui_Type::Ui_Popup_Setting,
                                       [](engine::GameObject& screen) { screen.AddComponent<SettingsStandIn>(); });
   }
 
   ~FrameRoadTest() override {
     Ui::UiRoot::SetRefreshAuthGroupAction(nullptr);
-    server_->Stop();
-    engine::AssetBundle::UnloadAllAssetBundles(true);
     // The settings stand-in is no template of the client's; the next scene registers its own.
     engine::TemplateRegistry::Instance().Clear();
-    Util::SingletonRegistry::ReleaseAll();
-    std::error_code ec;
-    fs::remove_all(content_, ec);
   }
 
-  static void LoadScreens() {
+  // After the download, which replaces every open bundle.
+  static void LoadSettingsStandIn() {
     engine::AssetBundleWriter writer(kBundle);
-    std::string names;
-    for (const std::string& asset : kScreens) {
-      writer.Add(engine::TemplateAsset(asset));
-      names += (names.empty() ? "" : ",") + asset;
-    }
+    writer.Add(engine::TemplateAsset(kSettingsAsset));
     const engine::AssetBundle::LoadResult loaded = engine::AssetBundle::LoadFromMemory(writer.Finish());
     ASSERT_TRUE(loaded) << loaded.error;
     auto& registry = Data::ResourceMgr::Instance();
     registry.InsertAssetBundle(kBundle, loaded.bundle, 0);
-    registry.InsertAssetbundleAssetNames(kBundle, names);
+    registry.InsertAssetbundleAssetNames(kBundle, kSettingsAsset);
   }
 
-  static GameStateMgr& states() { return GameStateMgr::Instance(); }
-  static GameManager::GameStateTitle* title() {
-    return system::HierarchyMgr::Instance().objStateTitle->GetComponent<GameManager::GameStateTitle>();
-  }
-  static GameManager::GameStateLobby* lobby() {
-    return system::HierarchyMgr::Instance().objStateLobby->GetComponent<GameManager::GameStateLobby>();
-  }
   static GameManager::GameStateWorld* world() {
     return system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>();
   }
   static Ui::UiRoot& root() { return *Ui::UiRoot::inst; }
-  devserver::DevServer& server() { return *server_; }
-
-  bool RunUntil(const std::function<bool()>& done) { return peers::RunUntil(engine_, done, PlayPages); }
-  void RunFor(int frames) { peers::RunFrames(engine_, frames, PlayPages); }
-  static void PlayPages() { app::HeadlessPages::Play(); }
 
   // The device's back key, then one frame.
   void PressBack() {
@@ -137,23 +103,15 @@ class FrameRoadTest : public ::testing::Test {
     RunFor(1);
   }
 
-  // The title hands over to the lobby once the patch ends, which the test
-  // stands in for.
   bool ReachLobby() {
-    if (!RunUntil([&] { return LoginHost() == server().login.url(); })) return false;
-    title()->OnBundleDownloadEnd();
-    return RunUntil([&] {
-      return states().game_state == GameManager::STATE_LOBBY && lobby()->IsStartWeb &&
-             lobby()->pendingState() == GameManager::GameStateLobbyState::none;
-    });
+    if (!ClientRoadTest::ReachLobby()) return false;
+    LoadSettingsStandIn();
+    return true;
   }
   // The page's sign-in, then its way into the world, until both hubs are
   // connected and the room is entered.
   bool ReachWorld() {
-    PostFromPage("callAppLogIn", R"({"id":"01055501234","pw":"frame-pw","webFunName":"callBackAppLogIn"})");
-    if (!RunUntil([&] { return Player::PlayerData::Instance().IsLoginOn && PageCalls("callBackAppLogIn") == 1; })) {
-      return false;
-    }
+    if (!SignInOnPage()) return false;
     PostFromPage("appGameStart", R"({"location":"11"})");
     return RunUntil([&] {
       return states().game_state == GameManager::STATE_WORLD && !server().world.Connections().empty() &&
@@ -162,28 +120,7 @@ class FrameRoadTest : public ::testing::Test {
     });
   }
 
-  static std::string LoginHost() {
-    const auto& hosts = Network::HttpClient::client->remote_hosts();
-    const auto login = hosts.find(Shared::eServer::Login);
-    return login == hosts.end() ? std::string() : login->second;
-  }
-  static device::HeadlessWebView& Page() {
-    engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
-    auto* canvas = holder->GetComponentInChildren<Common::CanvasWebView>();
-    return *dynamic_cast<device::HeadlessWebView*>(canvas->webView());
-  }
-  static void PostFromPage(const std::string& name, const std::string& json) {
-    Page().PostPageMessage(name + "://?" + json);
-  }
-  static int PageCalls(const std::string& name) { return peers::PageCalls(Page(), name); }
   static bool Click(std::string_view path) { return engine::ui::EventSystem::current().Click(path); }
-  static std::string Text(const char* key) { return Common::LocalizationMgr::Instance().GetTextOfId(key); }
-
-  engine::Engine engine_;
-
- private:
-  fs::path content_;
-  std::unique_ptr<devserver::DevServer> server_;
 };
 
 TEST_F(FrameRoadTest, InTheWorldTheBackKeyClosesTheTopScreenAndTheExitQuestionLeadsToTheLobby) {
