@@ -259,6 +259,40 @@ struct Formatter<std::map<K, V>> {
   }
 };
 
+// Positions 0..Count-1 cut into Parts consecutive runs of nearly equal size.
+// A record or union with many members of large types names more than one
+// part (kCodecParts), and each part's codecs can then be instantiated in a
+// unit of its own.
+template <class T>
+constexpr std::size_t CodecPartsOf() {
+  if constexpr (requires { T::kCodecParts; }) {
+    return T::kCodecParts;
+  } else {
+    return 1;
+  }
+}
+
+template <std::size_t Count, std::size_t Parts>
+struct PartLayout {
+  static_assert(Parts >= 1);
+  static constexpr std::size_t kParts = Parts;
+  static constexpr std::size_t kPartSize = (Count + Parts - 1) / Parts;
+  static constexpr std::size_t Begin(std::size_t part) { return std::min(part * kPartSize, Count); }
+  static constexpr std::size_t End(std::size_t part) { return std::min((part + 1) * kPartSize, Count); }
+
+  // f(std::integral_constant<std::size_t, P>{}) for the part P that holds
+  // `index`; f returns bool, and so does this (false for no such part).
+  template <class F>
+  static bool WithPart(std::size_t index, F&& f) {
+    return [&]<std::size_t... P>(std::index_sequence<P...>) {
+      bool result = false;
+      static_cast<void>(((index < End(P) && (result = f(std::integral_constant<std::size_t, P>{}), true)) || ...));
+      return result;
+    }
+    (std::make_index_sequence<Parts>{});
+  }
+};
+
 // The static description of a record, derived from its Fields() once.
 template <WireRecord T>
 struct RecordInfo {
@@ -266,6 +300,7 @@ struct RecordInfo {
   static constexpr std::size_t kCount = std::tuple_size_v<decltype(kFields)>;
   template <std::size_t I>
   using FieldType = typename std::tuple_element_t<I, decltype(kFields)>::Type;
+  using Layout = PartLayout<kCount, CodecPartsOf<T>()>;
 
   static constexpr std::array<std::string_view, kCount> kNames =
       std::apply([](const auto&... f) { return std::array<std::string_view, kCount>{f.name...}; }, kFields);
@@ -331,190 +366,299 @@ struct RecordInfo {
     (std::make_index_sequence<kCount>{});
   }
 
-  // Reads field `index` by that field's codec; the dispatch inlines each one.
-  static bool ReadField(std::size_t index, pack::Reader& r, T& value) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      bool ok = false;
-      static_cast<void>(
-          ((index == I && (ok = Formatter<FieldType<I>>::Deserialize(r, value.*(std::get<I>(kFields).member)), true)) ||
-           ...));
-      return ok;
-    }
-    (std::make_index_sequence<kCount>{});
-  }
 };
 
+// The codecs of one part of a record's fields.
+template <WireRecord T, std::size_t Part>
+struct RecordPart {
+  using Info = RecordInfo<T>;
+  static constexpr std::size_t kBegin = Info::Layout::Begin(Part);
+  static constexpr std::size_t kSize = Info::Layout::End(Part) - kBegin;
+
+  // Writes the part's keys and values.
+  static void Write(pack::Writer& w, const T& value);
+  // Reads field `index`, which is in this part; the dispatch inlines each codec.
+  static bool Read(std::size_t index, pack::Reader& r, T& value);
+};
+
+// The codec of a record. Formatter<T> takes it over by deriving from it: the
+// members of a constrained partial specialization cannot be defined outside
+// it (GCC 12 drops them), and these are, so not inline: an `extern template`
+// declaration then keeps a large codec out of every unit but the one that
+// instantiates it, at any optimisation level. The union codec is built alike.
 template <WireRecord T>
-struct Formatter<T> {
+struct RecordFormatter {
   using Info = RecordInfo<T>;
 
   // Every field is written, absent ones as nil, so the header is fixed per type.
-  static void Serialize(pack::Writer& w, const T& value) {
-    w.WriteMapHeader(static_cast<std::uint32_t>(Info::kCount));
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-      ((w.WriteRaw(Info::template kEncodedKey<I>),
-        Formatter<typename Info::template FieldType<I>>::Serialize(w, value.*(std::get<I>(Info::kFields).member))),
-       ...);
-    }
-    (std::make_index_sequence<Info::kCount>{});
-  }
+  static void Serialize(pack::Writer& w, const T& value);
 
   // Fields whose key does not come stay empty, whatever T's defaults are;
   // unknown keys are skipped, and a repeated key's later value wins.
-  static bool Deserialize(pack::Reader& r, T& value) {
-    std::uint32_t count = 0;
-    if (!r.ReadMapHeader(count)) return false;
-    std::apply([&](const auto&... f) { ((value.*(f.member) = {}), ...); }, Info::kFields);
-    std::size_t next = 0;  // keys mostly arrive in wire order: try the next one's bytes first
-    for (std::uint32_t i = 0; i < count; ++i) {
-      std::size_t index = next;
-      if (!Info::TryConsumeKey(next, r)) {
-        std::string_view key;
-        if (!r.ReadString(key)) return false;
-        index = Info::Find(key);
-        if (index == Info::kCount) {
-          if (!r.Skip()) return false;
-          continue;
-        }
-      }
-      if (!Info::ReadField(index, r, value)) return false;
-      next = index + 1;
-    }
-    return true;
-  }
+  static bool Deserialize(pack::Reader& r, T& value);
 };
+
+template <WireRecord T>
+struct Formatter<T> : RecordFormatter<T> {};
+
+template <WireRecord T, std::size_t Part>
+void RecordPart<T, Part>::Write(pack::Writer& w, const T& value) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((w.WriteRaw(Info::template kEncodedKey<kBegin + I>),
+      Formatter<typename Info::template FieldType<kBegin + I>>::Serialize(
+          w, value.*(std::get<kBegin + I>(Info::kFields).member))),
+     ...);
+  }
+  (std::make_index_sequence<kSize>{});
+}
+
+template <WireRecord T, std::size_t Part>
+bool RecordPart<T, Part>::Read(std::size_t index, pack::Reader& r, T& value) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    bool ok = false;
+    static_cast<void>(((index == kBegin + I &&
+                        (ok = Formatter<typename Info::template FieldType<kBegin + I>>::Deserialize(
+                             r, value.*(std::get<kBegin + I>(Info::kFields).member)),
+                         true)) ||
+                       ...));
+    return ok;
+  }
+  (std::make_index_sequence<kSize>{});
+}
+
+template <WireRecord T>
+void RecordFormatter<T>::Serialize(pack::Writer& w, const T& value) {
+  w.WriteMapHeader(static_cast<std::uint32_t>(Info::kCount));
+  [&]<std::size_t... P>(std::index_sequence<P...>) {
+    (RecordPart<T, P>::Write(w, value), ...);
+  }
+  (std::make_index_sequence<Info::Layout::kParts>{});
+}
+
+template <WireRecord T>
+bool RecordFormatter<T>::Deserialize(pack::Reader& r, T& value) {
+  std::uint32_t count = 0;
+  if (!r.ReadMapHeader(count)) return false;
+  std::apply([&](const auto&... f) { ((value.*(f.member) = {}), ...); }, Info::kFields);
+  std::size_t next = 0;  // keys mostly arrive in wire order: try the next one's bytes first
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::size_t index = next;
+    if (!Info::TryConsumeKey(next, r)) {
+      std::string_view key;
+      if (!r.ReadString(key)) return false;
+      index = Info::Find(key);
+      if (index == Info::kCount) {
+        if (!r.Skip()) return false;
+        continue;
+      }
+    }
+    const bool read = Info::Layout::WithPart(
+        index, [&](auto part) { return RecordPart<T, decltype(part)::value>::Read(index, r, value); });
+    if (!read) return false;
+    next = index + 1;
+  }
+  return true;
+}
 
 std::string InvalidUnionText(std::string_view base_name);
 
+// A union's members in their table's order, cut into parts as the table
+// names (kCodecParts).
 template <UnionBase B>
-struct Formatter<std::unique_ptr<B>> {
+struct UnionLayout : PartLayout<std::tuple_size_v<typename UnionTable<B>::Members>, CodecPartsOf<UnionTable<B>>()> {
   using Members = typename UnionTable<B>::Members;
   static constexpr std::size_t kCount = std::tuple_size_v<Members>;
+};
 
-  struct Entry {
-    std::int32_t key;
-    bool (*read)(pack::Reader&, std::unique_ptr<B>&);
-    void (*write)(pack::Writer&, const B&);  // null for a member that is itself a union base
-  };
+template <class B>
+struct UnionEntry {
+  bool (*read)(pack::Reader&, std::unique_ptr<B>&);
+  void (*write)(pack::Writer&, const B&);  // null for a member that is itself a union base
+};
+
+// The codecs of the members of one part, in the table's order.
+template <UnionBase B, std::size_t Part>
+struct UnionPart {
+  using Layout = UnionLayout<B>;
+  static constexpr std::size_t kBegin = Layout::Begin(Part);
+  static constexpr std::size_t kSize = Layout::End(Part) - kBegin;
+
+  static const UnionEntry<B>* Entries();
+
+ private:
+  template <std::size_t I>
+  using Member = typename std::tuple_element_t<kBegin + I, typename Layout::Members>::Type;
 
   template <class M>
-  static bool ReadMember(pack::Reader& r, std::unique_ptr<B>& value) {
-    if constexpr (UnionBase<M>) {
-      std::unique_ptr<M> inner;
-      if (!Formatter<std::unique_ptr<M>>::Deserialize(r, inner)) return false;
-      value = std::move(inner);
-    } else {
-      if (r.TryReadNil()) {
-        value.reset();
-        return true;
-      }
-      auto member = std::make_unique<M>();
-      if (!Formatter<M>::Deserialize(r, *member)) return false;
-      value = std::move(member);
+  static bool ReadMember(pack::Reader& r, std::unique_ptr<B>& value);
+  template <class M>
+  static void WriteMember(pack::Writer& w, const B& value);
+};
+
+template <UnionBase B, std::size_t Part>
+const UnionEntry<B>* UnionPart<B, Part>::Entries() {
+  static constexpr auto kEntries = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<UnionEntry<B>, kSize>{
+        UnionEntry<B>{&ReadMember<Member<I>>, UnionBase<Member<I>> ? nullptr : &WriteMember<Member<I>>}...};
+  }(std::make_index_sequence<kSize>{});
+  return kEntries.data();
+}
+
+template <UnionBase B, std::size_t Part>
+template <class M>
+bool UnionPart<B, Part>::ReadMember(pack::Reader& r, std::unique_ptr<B>& value) {
+  if constexpr (UnionBase<M>) {
+    std::unique_ptr<M> inner;
+    if (!Formatter<std::unique_ptr<M>>::Deserialize(r, inner)) return false;
+    value = std::move(inner);
+  } else {
+    if (r.TryReadNil()) {
+      value.reset();
+      return true;
     }
-    return true;
+    auto member = std::make_unique<M>();
+    if (!Formatter<M>::Deserialize(r, *member)) return false;
+    value = std::move(member);
   }
+  return true;
+}
 
-  template <class M>
-  static void WriteMember(pack::Writer& w, const B& value) {
-    Formatter<M>::Serialize(w, static_cast<const M&>(value));
-  }
+template <UnionBase B, std::size_t Part>
+template <class M>
+void UnionPart<B, Part>::WriteMember(pack::Writer& w, const B& value) {
+  Formatter<M>::Serialize(w, static_cast<const M&>(value));
+}
 
-  // Sorted by key, for the lookup on decode.
-  static constexpr std::array<Entry, kCount> kEntries = [] {
-    auto entries = []<class... U>(std::type_identity<std::tuple<U...>>) {
-      return std::array<Entry, kCount>{
-          Entry{U::kKey, &ReadMember<typename U::Type>,
-                UnionBase<typename U::Type> ? nullptr : &WriteMember<typename U::Type>}...};
-    }(std::type_identity<Members>{});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    return entries;
-  }();
+// The codec of a union base's values, held by unique_ptr<B>.
+template <UnionBase B>
+struct UnionFormatter {
+  using Layout = UnionLayout<B>;
+  using Members = typename Layout::Members;
+  static constexpr std::size_t kCount = Layout::kCount;
+
+  // The keys in the table's order.
+  static constexpr auto kKeys = []<class... U>(std::type_identity<std::tuple<U...>>) {
+    return std::array<std::int32_t, kCount>{U::kKey...};
+  }(std::type_identity<Members>{});
   static_assert(
       [] {
-        for (std::size_t i = 1; i < kCount; ++i) {
-          if (kEntries[i - 1].key == kEntries[i].key) return false;
-        }
-        return true;
+        auto sorted = kKeys;
+        std::sort(sorted.begin(), sorted.end());
+        return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
       }(),
       "a union lists a key twice");
 
-  // From a member's exact type to its entry; built once. Keyed by the
-  // type_info's address, which is cheap to hash; a miss falls back to the
-  // type's identity, which also holds where one type has two type_infos.
-  struct TypeLookup {
-    std::unordered_map<const std::type_info*, const Entry*> by_address;
-    std::unordered_map<std::type_index, const Entry*> by_type;
-
-    const Entry* Find(const std::type_info& type) const {
-      if (const auto it = by_address.find(&type); it != by_address.end()) return it->second;
-      const auto it = by_type.find(type);
-      return it == by_type.end() ? nullptr : it->second;
-    }
-  };
-  static const TypeLookup& ByType() {
-    static const TypeLookup lookup = [] {
-      TypeLookup l{decltype(TypeLookup::by_address)(kCount), decltype(TypeLookup::by_type)(kCount)};
-      [&]<class... U>(std::type_identity<std::tuple<U...>>) {
-        (
-            [&] {
-              if constexpr (!UnionBase<typename U::Type>) {
-                l.by_address.emplace(&typeid(typename U::Type), FindKey(U::kKey));
-                l.by_type.emplace(typeid(typename U::Type), FindKey(U::kKey));
-              }
-            }(),
-            ...);
-      }(std::type_identity<Members>{});
-      return l;
-    }();
-    return lookup;
-  }
-
   // A type without a key (the base itself, a type outside the table) is
   // written as nil.
-  static void SerializeValue(pack::Writer& w, const B* value) {
-    const Entry* entry = value ? ByType().Find(typeid(*value)) : nullptr;
-    if (!entry) {
-      w.WriteNil();
-      return;
-    }
-    w.WriteArrayHeader(2);
-    w.WriteInteger(entry->key);
-    entry->write(w, *value);
-  }
-  static void Serialize(pack::Writer& w, const std::unique_ptr<B>& value) { SerializeValue(w, value.get()); }
+  static void SerializeValue(pack::Writer& w, const B* value);
+  static void Serialize(pack::Writer& w, const std::unique_ptr<B>& value);
 
   // An unknown key gives no value and consumes the body; that is not an error.
-  static bool Deserialize(pack::Reader& r, std::unique_ptr<B>& value) {
-    value.reset();
-    if (r.TryReadNil()) return true;
-    if (!r.PeekArray()) {
-      if (r.remaining() == 0) return r.Fail(pack::ErrorCode::kEndOfInput, "input ends inside a value");
-      return r.Fail(pack::ErrorCode::kInvalid, InvalidUnionText(UnionTable<B>::kName));
-    }
-    std::uint32_t count = 0;
-    if (!r.ReadArrayHeader(count)) return false;
-    if (count != 2) return r.Fail(pack::ErrorCode::kInvalid, InvalidUnionText(UnionTable<B>::kName));
-    std::int32_t key = 0;
-    if (!r.ReadInteger(key)) return false;
-    const Entry* entry = FindKey(key);
-    return entry ? entry->read(r, value) : r.Skip();
-  }
+  static bool Deserialize(pack::Reader& r, std::unique_ptr<B>& value);
 
-  // Keys are small and mostly dense: a direct table from key to entry.
-  static constexpr std::int32_t kMaxKey = kEntries.empty() ? -1 : kEntries.back().key;
-  static_assert(kEntries.empty() || (kEntries.front().key >= 0 && kMaxKey < 8192),
+ private:
+  using Entry = UnionEntry<B>;
+
+  // Keys are small and mostly dense: a direct table from key to position.
+  static constexpr std::int32_t kMaxKey = kCount == 0 ? -1 : *std::max_element(kKeys.begin(), kKeys.end());
+  static_assert(kCount == 0 || (*std::min_element(kKeys.begin(), kKeys.end()) >= 0 && kMaxKey < 8192),
                 "union keys out of the table's range");
   static constexpr auto kByKey = [] {
     std::array<std::int16_t, kMaxKey + 1> slots{};
     std::fill(slots.begin(), slots.end(), std::int16_t{-1});
-    for (std::size_t i = 0; i < kCount; ++i) slots[kEntries[i].key] = static_cast<std::int16_t>(i);
+    for (std::size_t i = 0; i < kCount; ++i) slots[kKeys[i]] = static_cast<std::int16_t>(i);
     return slots;
   }();
+
+  static const Entry& At(std::size_t index);
   static const Entry* FindKey(std::int32_t key) {
     if (key < 0 || key > kMaxKey || kByKey[key] < 0) return nullptr;
-    return &kEntries[kByKey[key]];
+    return &At(static_cast<std::size_t>(kByKey[key]));
   }
+
+  // From a member's exact type to its position; built once. Keyed by the
+  // type_info's address, which is cheap to hash; a miss falls back to the
+  // type's identity, which also holds where one type has two type_infos.
+  struct TypeLookup {
+    std::unordered_map<const std::type_info*, std::size_t> by_address;
+    std::unordered_map<std::type_index, std::size_t> by_type;
+
+    const std::size_t* Find(const std::type_info& type) const {
+      if (const auto it = by_address.find(&type); it != by_address.end()) return &it->second;
+      const auto it = by_type.find(type);
+      return it == by_type.end() ? nullptr : &it->second;
+    }
+  };
+  static const TypeLookup& ByType();
 };
+
+template <UnionBase B>
+auto UnionFormatter<B>::At(std::size_t index) -> const Entry& {
+  const Entry* entry = nullptr;
+  Layout::WithPart(index, [&](auto part) {
+    constexpr std::size_t kPart = decltype(part)::value;
+    entry = &UnionPart<B, kPart>::Entries()[index - Layout::Begin(kPart)];
+    return true;
+  });
+  return *entry;
+}
+
+template <UnionBase B>
+auto UnionFormatter<B>::ByType() -> const TypeLookup& {
+  static const TypeLookup lookup = [] {
+    TypeLookup l{decltype(TypeLookup::by_address)(kCount), decltype(TypeLookup::by_type)(kCount)};
+    [&]<class... U>(std::type_identity<std::tuple<U...>>) {
+      std::size_t index = 0;
+      (
+          [&] {
+            if constexpr (!UnionBase<typename U::Type>) {
+              l.by_address.emplace(&typeid(typename U::Type), index);
+              l.by_type.emplace(typeid(typename U::Type), index);
+            }
+            ++index;
+          }(),
+          ...);
+    }(std::type_identity<Members>{});
+    return l;
+  }();
+  return lookup;
+}
+
+template <UnionBase B>
+void UnionFormatter<B>::SerializeValue(pack::Writer& w, const B* value) {
+  const std::size_t* index = value ? ByType().Find(typeid(*value)) : nullptr;
+  if (!index) {
+    w.WriteNil();
+    return;
+  }
+  w.WriteArrayHeader(2);
+  w.WriteInteger(kKeys[*index]);
+  At(*index).write(w, *value);
+}
+
+template <UnionBase B>
+void UnionFormatter<B>::Serialize(pack::Writer& w, const std::unique_ptr<B>& value) {
+  SerializeValue(w, value.get());
+}
+
+template <UnionBase B>
+bool UnionFormatter<B>::Deserialize(pack::Reader& r, std::unique_ptr<B>& value) {
+  value.reset();
+  if (r.TryReadNil()) return true;
+  if (!r.PeekArray()) {
+    if (r.remaining() == 0) return r.Fail(pack::ErrorCode::kEndOfInput, "input ends inside a value");
+    return r.Fail(pack::ErrorCode::kInvalid, InvalidUnionText(UnionTable<B>::kName));
+  }
+  std::uint32_t count = 0;
+  if (!r.ReadArrayHeader(count)) return false;
+  if (count != 2) return r.Fail(pack::ErrorCode::kInvalid, InvalidUnionText(UnionTable<B>::kName));
+  std::int32_t key = 0;
+  if (!r.ReadInteger(key)) return false;
+  const Entry* entry = FindKey(key);
+  return entry ? entry->read(r, value) : r.Skip();
+}
+
+template <UnionBase B>
+struct Formatter<std::unique_ptr<B>> : UnionFormatter<B> {};
 
 }  // namespace MessagePack

@@ -1,11 +1,10 @@
 #include "src/net/codec_registry.h"
 
-#include <algorithm>
 #include <atomic>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
+#include "src/net/codec_table_builder.h"
 #include "src/net/game_heartbeat_req.h"
 #include "src/net/http_action_result.h"
 #include "src/net/messages/economy_messages.h"
@@ -39,92 +38,6 @@ namespace MessagePack {
 namespace {
 
 using Entry = GeneratedResolverGetFormatterHelper::Entry;
-
-class TableBuilder;
-
-// Registers T and walks on to the types it is made of.
-template <class T>
-struct Walk {
-  static void Visit(TableBuilder& table);
-};
-
-class TableBuilder {
- public:
-  template <class T>
-  void Visit() {
-    Walk<T>::Visit(*this);
-  }
-
-  // False when T is in the table already.
-  template <class T>
-  bool Add(WireKind kind) {
-    if (!seen_.insert(typeid(T)).second) return false;
-    entries_.push_back(Entry{typeid(T), kind, WireName<T>(), &StaticFormatter<T>::Instance()});
-    return true;
-  }
-
-  std::vector<Entry> Take() && {
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.kind < b.kind; });
-    return std::move(entries_);
-  }
-
- private:
-  std::unordered_set<std::type_index> seen_;
-  std::vector<Entry> entries_;
-};
-
-template <class T>
-void Walk<T>::Visit(TableBuilder& table) {
-  if constexpr (UnionBase<T>) {
-    if (table.Add<T>(WireKind::kUnion)) {
-      [&]<class... U>(std::type_identity<std::tuple<U...>>) {
-        (table.Visit<typename U::Type>(), ...);
-      }(std::type_identity<typename UnionTable<T>::Members>{});
-    }
-  } else if constexpr (WireRecord<T>) {
-    if (table.Add<T>(WireKind::kObject)) {
-      std::apply([&](const auto&... f) { (table.Visit<typename std::decay_t<decltype(f)>::Type>(), ...); },
-                 RecordInfo<T>::kFields);
-    }
-  } else if constexpr (WireEnum<T>) {
-    table.Add<T>(WireKind::kEnumeration);
-  }
-  // Anything else is a built-in: numbers, text, byte strings, date-times.
-}
-
-template <class T>
-struct Walk<std::optional<T>> {
-  static void Visit(TableBuilder& table) { table.Visit<T>(); }
-};
-template <class B>
-struct Walk<std::unique_ptr<B>> {
-  static void Visit(TableBuilder& table) { table.Visit<B>(); }
-};
-template <>
-struct Walk<ByteString> {
-  static void Visit(TableBuilder&) {}
-};
-template <class T>
-struct Walk<std::vector<T>> {
-  static void Visit(TableBuilder& table) {
-    if (table.Add<std::vector<T>>(WireKind::kCollection)) table.Visit<T>();
-  }
-};
-template <class T>
-struct Walk<std::set<T>> {
-  static void Visit(TableBuilder& table) {
-    if (table.Add<std::set<T>>(WireKind::kCollection)) table.Visit<T>();
-  }
-};
-template <class K, class V>
-struct Walk<std::map<K, V>> {
-  static void Visit(TableBuilder& table) {
-    if (table.Add<std::map<K, V>>(WireKind::kCollection)) {
-      table.Visit<K>();
-      table.Visit<V>();
-    }
-  }
-};
 
 struct Table {
   std::vector<Entry> entries;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string_view>
 #include <tuple>
 
@@ -21,6 +23,8 @@ namespace MessagePack {
 template <>
 struct UnionTable<Shared::ActionResultBase> {
   static constexpr std::string_view kName = "ActionResultBase";
+  // The members' codecs are compiled in this many units, reply_union_part*.cc.
+  static constexpr std::size_t kCodecParts = 4;
   // clang-format off
   using Members = std::tuple<
     UnionMember<0, Shared::LoginAck>,
@@ -213,5 +217,17 @@ struct UnionTable<Shared::ActionNoti> {
     UnionMember<144, Shared::Chat_DbWriteMsgNoti>>;
   // clang-format on
 };
+
+// The reply unions reach most of the program's records. Their codecs are
+// compiled once, in reply_union.cc and reply_union_part*.cc; every other unit
+// calls them there.
+extern template struct UnionFormatter<Shared::ActionResultBase>;
+extern template struct UnionPart<Shared::ActionResultBase, 0>;
+extern template struct UnionPart<Shared::ActionResultBase, 1>;
+extern template struct UnionPart<Shared::ActionResultBase, 2>;
+extern template struct UnionPart<Shared::ActionResultBase, 3>;
+static_assert(UnionLayout<Shared::ActionResultBase>::kParts == 4, "one declaration and one unit per part");
+extern template struct UnionFormatter<Shared::ActionNoti>;
+extern template struct UnionPart<Shared::ActionNoti, 0>;
 
 }  // namespace MessagePack

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <tuple>
 
+#include "src/net/codec.h"
 #include "src/net/field.h"
 #include "src/net/messages/avatar_level_table_info.h"
 #include "src/net/messages/avatar_price_spec.h"
@@ -60,6 +62,8 @@ namespace Shared {
 // any order and skips keys it does not know.
 struct GameTableAll {
   static constexpr std::string_view kTypeName = "GameTableAll";
+  // The field codecs are compiled in this many units, game_table_all_codec_part*.cc.
+  static constexpr std::size_t kCodecParts = 3;
 
   std::int32_t major_table_version = 0;
   std::optional<ConfigTableInfo> config_table;
@@ -161,3 +165,15 @@ struct GameTableAll {
 };
 
 }  // namespace Shared
+
+namespace MessagePack {
+
+// The set reaches every static table's codec: compiled once, in
+// game_table_all_codec*.cc, and called there from every other unit.
+extern template struct RecordFormatter<Shared::GameTableAll>;
+extern template struct RecordPart<Shared::GameTableAll, 0>;
+extern template struct RecordPart<Shared::GameTableAll, 1>;
+extern template struct RecordPart<Shared::GameTableAll, 2>;
+static_assert(RecordInfo<Shared::GameTableAll>::Layout::kParts == 3, "one declaration and one unit per part");
+
+}  // namespace MessagePack
