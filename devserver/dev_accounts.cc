@@ -81,4 +81,18 @@ void DevAccounts::ExpireAccess(const std::string& session_key) {
   if (found != sessions_.end()) found->second.access_token = "expired-" + std::to_string(next_token_++);
 }
 
+void DevAccounts::Certify(const std::string& mobile_no) {
+  std::lock_guard lock(mutex_);
+  certified_.insert(mobile_no);
+}
+
+DevAccounts::Change DevAccounts::ChangePassword(const std::string& mobile_no, const std::string& pw) {
+  std::lock_guard lock(mutex_);
+  if (certified_.erase(mobile_no) == 0) return Change::NotCertified;
+  const auto account = accounts_.find(mobile_no);
+  if (account == accounts_.end()) return Change::NoAccount;
+  account->second.pw = pw;
+  return Change::Changed;
+}
+
 }  // namespace devserver

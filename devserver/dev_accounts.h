@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace devserver {
@@ -53,6 +54,12 @@ class DevAccounts {
   // Makes the session's access token stale, as the passing of time would.
   void ExpireAccess(const std::string& session_key);
 
+  // An SMS code check passed for the number; it allows one password change.
+  void Certify(const std::string& mobile_no);
+  enum class Change { Changed, NotCertified, NoAccount };
+  // The new password of the account whose id is the number, once per passed check.
+  Change ChangePassword(const std::string& mobile_no, const std::string& pw);
+
  private:
   const Session* Find(const std::string& session_key) const;
 
@@ -61,6 +68,7 @@ class DevAccounts {
   std::int64_t next_token_ = 1;
   std::map<std::string, Account> accounts_;     // by id
   std::map<std::int64_t, Session> sessions_;    // by user number
+  std::set<std::string> certified_;             // numbers with a passed code check
 };
 
 }  // namespace devserver

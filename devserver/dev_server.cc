@@ -212,7 +212,28 @@ void DefaultScript(DevServer& server) {
   // Codes arrive at once; the code that certifies is always kDevAuthCode.
   server.login.Script("PlatformOAuth/AuthSMS",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthSMSAck())); });
-  server.login.Script("PlatformOAuth/AuthSMSNumber", CodeCheck<Shared::AuthSMSNumberReq, Shared::AuthSMSNumberAck>);
+  server.login.Script("PlatformOAuth/AuthSMSNumber", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::AuthSMSNumberReq>(post);
+    if (req && req->auth_no == kDevAuthCode && req->mobile_no) accounts.Certify(*req->mobile_no);
+    return CodeCheck<Shared::AuthSMSNumberReq, Shared::AuthSMSNumberAck>(post);
+  });
+  // A new password only for the number whose code was just checked.
+  server.login.Script("Account/PasswordChange", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Password_ChangeReq>(post);
+    if (!req || !req->mobile_no || !req->password || req->password->empty()) return PostAnswer::Status(400);
+    Shared::eError error = Shared::eError::None;
+    switch (accounts.ChangePassword(*req->mobile_no, *req->password)) {
+      case DevAccounts::Change::Changed:
+        break;
+      case DevAccounts::Change::NotCertified:
+        error = Shared::eError::Auth_No;
+        break;
+      case DevAccounts::Change::NoAccount:
+        error = Shared::eError::Login_No_User;
+        break;
+    }
+    return PostAnswer::Of(Stamped(Shared::Password_ChangeAck(engine::DateTime(), error)));
+  });
   server.login.Script("PlatformOAuth/AuthMail",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthMailAck())); });
   server.login.Script("PlatformOAuth/AuthMailNumber", CodeCheck<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>);

@@ -26,6 +26,7 @@ class WebViewCtr : public Util::SingletonMono<WebViewCtr> {
   // format of the player's number and 1. A table too short for the kind
   // opens nothing; an unknown kind opens empty text.
   void ShowWebview(WebviewKind kind);
+  // Opens http and https addresses only.
   void ShowWebviewUrl(const std::string& url);
 };
 
