@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,10 +25,7 @@ namespace devserver {
 
 namespace {
 
-engine::DateTime UtcNow() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return engine::DateTime::FromUnixTimeMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
+engine::DateTime UtcNow() { return ServerNow(); }
 
 // The request of a post, decoded with the client's own codecs.
 template <class T>
@@ -90,65 +88,10 @@ std::optional<std::uint32_t> Uint32Of(const nlohmann::json& request, const char*
   return it->get<std::uint32_t>();
 }
 
-// A signed-in player of the world hub as the hub keeps it.
-struct WorldPlayer {
-  std::int64_t usn = 0;
-  std::string nick;
-  std::uint32_t avatar_id = 0;
-  float pos_x = 0;  // where the last walk ends
-  float pos_y = 0;
-  float pos_z = 0;
-};
-
-// Every player keeps a full gauge: the devserver spends no energy.
-constexpr double kDevEnergy = 100;
-// The open world, and the area of it a player enters first.
-constexpr std::uint32_t kWorldBuilding = 11;
-constexpr std::uint32_t kFirstArea = 1;
-
-// The player coming into view in a room of the given kind.
-Shared::Player_EnterNoti EnterNotiOf(const WorldPlayer& player, Shared::eRoomtype room_type) {
-  Shared::Player_EnterNoti noti;
-  noti.user_id = player.usn;
-  noti.pos_x = player.pos_x;
-  noti.pos_y = player.pos_y;
-  noti.pos_z = player.pos_z;
-  noti.action_type = Shared::eActionType::Idle;
-  noti.avatar_id = player.avatar_id;
-  Shared::ActorStat& stat = noti.actor_stat.emplace();
-  stat.nick = player.nick;
-  stat.level = 1;
-  stat.room_type = room_type;
-  stat.curr_energy = kDevEnergy;
-  stat.max_energy = kDevEnergy;
-  noti.actor_state = Shared::ACTOR_STATE::IDLE;
-  return noti;
-}
-
-// The path of a move request into the notification: three number lists of one
-// length with a start and at least one more point. False when malformed.
-bool ReadPath(const nlohmann::json& request, Shared::Player_MoveNoti& noti) {
-  const std::pair<const char*, std::optional<std::vector<float>>*> lists[] = {
-      {"move_pos_x_list", &noti.move_pos_x_list},
-      {"move_pos_y_list", &noti.move_pos_y_list},
-      {"move_pos_z_list", &noti.move_pos_z_list}};
-  for (const auto& [key, list] : lists) {
-    const auto it = request.find(key);
-    if (it == request.end() || !it->is_array()) return false;
-    list->emplace();
-    for (const nlohmann::json& value : *it) {
-      if (!value.is_number()) return false;
-      (*list)->push_back(value.get<float>());
-    }
-  }
-  const std::size_t points = noti.move_pos_x_list->size();
-  return points >= 2 && noti.move_pos_y_list->size() == points && noti.move_pos_z_list->size() == points;
-}
-
 }  // namespace
 
 DevServer::DevServer(const std::filesystem::path& content_folder)
-    : manager(Shared::eServer::Manager), login(Shared::eServer::Login) {
+    : manager(Shared::eServer::Manager), login(Shared::eServer::Login), world_hub(world, chat) {
   if (content_folder.empty()) return;
   // Installed before the folder is mounted: the mount takes the folder as it finds it.
   InstallContent(content_folder);
@@ -366,10 +309,15 @@ void DefaultScript(DevServer& server) {
     if (!accounts.IsValid(key.get<std::string>(), access.get<std::string>())) return std::nullopt;
     return key.get<std::string>();
   };
-  // The players signed in on each world-hub connection; they last as long as
-  // the devserver.
-  const auto players = std::make_shared<std::map<std::string, WorldPlayer>>();
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, players](const HubCall& call) {
+  // The players signed in on the world hub, their rooms and the items on the
+  // ground; they last as long as the devserver.
+  WorldHub& hub = server.world_hub;
+  std::set<std::uint32_t> buildings;
+  if (const auto tables = DevTables(); tables.building_info_table && tables.building_info_table->rows) {
+    for (const auto& building : *tables.building_info_table->rows) buildings.insert(building.id);
+  }
+  hub.Install(std::move(buildings));
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -387,7 +335,7 @@ void DefaultScript(DevServer& server) {
     for (const auto& [goods_id, count] : account->goods) {
       goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
     }
-    (*players)[call.connection_id] = WorldPlayer{account->usn, account->id, avatar.id};
+    hub.SignIn(call.connection_id, account->usn, account->id, avatar.id);
     return answer(call, std::move(ack));
   });
   // A portal purchase is booked only on a connection signed in for it; the
@@ -422,61 +370,20 @@ void DefaultScript(DevServer& server) {
   });
   // The road into the world: an avatar, a room, then walks. Each needs the
   // connection's world login.
-  world.Script("Avatar_SelectReq", [answer, players](const HubCall& call) {
-    const auto player = players->find(call.connection_id);
-    if (player == players->end()) {
-      return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Not_In_World));
-    }
+  world.Script("Avatar_SelectReq", [answer, &hub](const HubCall& call) {
     const auto avatar_id = Uint32Of(call.request, "avatar_id");
     if (!avatar_id) return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Invalid_Avatar));
-    player->second.avatar_id = *avatar_id;
+    if (!hub.SetAvatar(call.connection_id, *avatar_id)) {
+      return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Not_In_World));
+    }
     return answer(call, Shared::Avatar_SelectAck());
   });
-  // Entering a room brings the player into its own view. A plot names a
-  // home; every building but the open world counts as a plain building.
-  world.Script("Room_EnterRoomReq", [answer, players](const HubCall& call) {
-    const auto player = players->find(call.connection_id);
-    if (player == players->end()) {
-      return answer(call, Shared::Room_EnterRoomAck(engine::DateTime(), Shared::eError::Not_In_World));
-    }
-    const auto building_id = Uint32Of(call.request, "building_id");
-    if (!building_id) {
-      return answer(call, Shared::Room_EnterRoomAck(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
-    }
-    const auto plot = call.request.find("town_Position");
-    const Shared::eRoomtype room_type = plot != call.request.end() && !plot->is_null() ? Shared::eRoomtype::Home
-                                        : *building_id == kWorldBuilding             ? Shared::eRoomtype::Field
-                                                                                     : Shared::eRoomtype::Building;
-    Shared::Room_EnterRoomAck ack(room_type, *building_id,
-                                  room_type == Shared::eRoomtype::Field ? kFirstArea : *building_id, 0);
-    ack.curr_energy = kDevEnergy;
-    return answer(call, std::move(ack), MakeReplies(Stamped(EnterNotiOf(player->second, room_type))));
-  });
-  // A walk is told to everyone on the hub, from the path's first point on.
-  world.Script("Player_MoveReq", [answer, players, &world](const HubCall& call) {
-    const auto player = players->find(call.connection_id);
-    if (player == players->end()) {
-      return answer(call, Shared::Player_MoveAck(engine::DateTime(), Shared::eError::Not_In_World));
-    }
-    Shared::Player_MoveNoti moved;
-    if (!ReadPath(call.request, moved)) {
-      return answer(call, Shared::Player_MoveAck(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
-    }
-    moved.user_id = player->second.usn;
-    moved.pos_x = moved.move_pos_x_list->front();
-    moved.pos_y = moved.move_pos_y_list->front();
-    moved.pos_z = moved.move_pos_z_list->front();
-    moved.move_progress = 1;
-    player->second.pos_x = moved.move_pos_x_list->back();
-    player->second.pos_y = moved.move_pos_y_list->back();
-    player->second.pos_z = moved.move_pos_z_list->back();
-    const Replies pushed = MakeReplies(Stamped(std::move(moved)));
-    for (const std::string& id : world.Connections()) world.Push(id, pushed);
-    return answer(call, Shared::Player_MoveAck());
-  });
-  server.chat.Script("Chat_LoginReq", [session_of](const HubCall& call) {
-    const Shared::eError error = session_of(call) ? Shared::eError::None : Shared::eError::Invalid_SessionToken;
-    return MakeReplies(Stamped(Shared::Chat_LoginAck(engine::DateTime(), error)));
+  server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {
+    const auto key = session_of(call);
+    const auto account = key ? accounts.AccountOf(*key) : std::nullopt;
+    if (!account) return MakeReplies(Stamped(Shared::Chat_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken)));
+    hub.SignInChat(call.connection_id, account->usn);
+    return MakeReplies(Stamped(Shared::Chat_LoginAck()));
   });
 }
 
