@@ -17,10 +17,12 @@
 #include "platform/ui/text.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
+#include "src/data/game_datas.h"
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/login/game_state_login.h"
 #include "src/login/title_ui.h"
+#include "src/login/title_you_tube_controller.h"
 #include "src/login/ui_login_mgr.h"
 #include "src/login/ui_login_pw_reset_phone_certify.h"
 #include "src/login/ui_login_zub_pw_setting.h"
@@ -255,6 +257,43 @@ TEST_F(NativeLoginRoadTest, ASignUpThroughCodePasswordAndNicknameEndsOnTheLevelS
   // The level screen's touch hands the account to the lobby.
   ASSERT_TRUE(Press("UiLoginIDLv", "btnTouch"));
   EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
+}
+
+TEST_F(NativeLoginRoadTest, TheWorldHubClosingWarnsUnlessALogoutClosedIt) {
+  ASSERT_TRUE(ReachNativeLogin());
+  Ui::UiRoot::inst->UiAllClosePop();
+  Data::GameDatas::Instance()._isLogOutEvent = true;
+  login()->OnClosedGameServer();
+  EXPECT_EQ(OpenBoxText(), "");
+  Data::GameDatas::Instance()._isLogOutEvent = false;
+  login()->_isAuthServerCheck = true;
+  login()->OnClosedGameServer();
+  EXPECT_EQ(OpenBoxText(), Text("Popup_Network_Error_1"));
+  EXPECT_FALSE(login()->_isAuthServerCheck);
+}
+
+TEST_F(NativeLoginRoadTest, TheTitleVideoPlaysPausesAndResumesWithEachTouch) {
+  ASSERT_TRUE(ReachNativeLogin());
+  ASSERT_TRUE(Press("UiLoginTitle", "btnVideo1"));
+  GameManager::TitleYouTubeController& video = *login()->titleYouTubeCtr;
+  ASSERT_TRUE(video.gameObject().activeInHierarchy());
+  EXPECT_EQ(video.youTubeState, GameManager::YouTubeState::YouTubeState_Play);
+  // Headless, the picture lists name no video: a given address plays.
+  video.strYouTubeURL = "https://videos.example/title1.mp4";
+  video.YouTubePlayerCloseOn();
+  ASSERT_TRUE(Tap("objStateLogin/TitleYouTubeController/btnTouch"));
+  ASSERT_TRUE(RunUntil([&] { return video.youtubePlayer->isPlaying(); }));
+  EXPECT_FALSE(video.objPause->activeSelf());
+  ASSERT_TRUE(Tap("objStateLogin/TitleYouTubeController/btnTouch"));
+  EXPECT_TRUE(video.youtubePlayer->isPaused());
+  EXPECT_TRUE(video.objPause->activeSelf());
+  ASSERT_TRUE(Tap("objStateLogin/TitleYouTubeController/btnTouch"));
+  EXPECT_FALSE(video.youtubePlayer->isPaused());
+  EXPECT_FALSE(video.objPause->activeSelf());
+  EXPECT_EQ(video.youTubeState, GameManager::YouTubeState::YouTubeState_Play);
+  ASSERT_TRUE(Tap("objStateLogin/TitleYouTubeController/objBtnClose"));
+  EXPECT_FALSE(video.gameObject().activeSelf());
+  EXPECT_FALSE(video.youtubePlayer->isPlaying());
 }
 
 // A reset ends on the password screen of the account's kind, also after one
