@@ -89,10 +89,12 @@ TEST_F(PageRequestTest, TheChatPagesSignatureGoesBackToTheChatPage) {
   GameManager::GameStateMgr::Instance().SetGameState(GameManager::STATE_WORLD);
   OpenWorldPages();
   const std::size_t lobbyScripts = Scripts().size();
+  View(1).PostPageMessage(R"(callHmac://?{"webFunName":"x);alert(1);//"})");  // asks for nothing
   View(1).PostPageMessage(R"(callHmac://?{"webFunName":"bank.onSign"})");
   ASSERT_TRUE(RunUntil([&] { return !View(1).scripts().empty(); }));
   EXPECT_EQ(View(1).scripts(), Strings{R"(bank.onSign( {"webFunName":"bank.onSign","hmac":"h","nonce":"n","date":"d"}))"});
   EXPECT_EQ(Scripts().size(), lobbyScripts);
+  EXPECT_EQ(login.Posts().size(), 1u) << "only the plain name's request went out";
 }
 
 // The page's password change after an SMS check of the number in this run.
