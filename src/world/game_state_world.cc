@@ -229,10 +229,16 @@ void GameStateWorld::ConnectTownInfoReq() {
       });
 }
 
-// The load goes on whatever the reply's error: a failed reply has no
-// favourites to store.
+// The load goes on whatever the reply's error; a failed reply shows its
+// error instead of starting the music, and does not count as the day's start.
 void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
-  if (Ui::UiRoot* ui = Root()) ui->CloseLoading();
+  Ui::UiRoot* ui = Root();
+  if (ui) ui->CloseLoading();
+  if (ack.error != Shared::eError::None) {
+    if (ui) ui->IsErrorPopOn(ack.error);
+    _questState = QuestState_Init;
+    return;
+  }
   if (ack.favorites) Data::GameDatas::Instance().SetFavoriteTileData(*ack.favorites);
   SoundManager& sound = SoundManager::Instance();
   sound.SetAllVolume();
