@@ -266,8 +266,12 @@ void GameStateWorld::StateUpdate(float dt) {
   const std::int64_t local = Player::PlayerData::Instance().id;
   for (const auto& [user_id, pawn] : WorldActorMgr::Instance().dic_player) {
     pawn->FrameUpdate(dt, nullptr);
-    if (pawn->user_id != local) continue;
     const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
+    if (actor != nullptr && actor->actor_form) {
+      actor->actor_form->UpdateDistance();
+      actor->actor_form->UpdateUi();
+    }
+    if (pawn->user_id != local) continue;
     if (actor != nullptr && actor->actor_form) UpdateWeather(&actor->actor_form->transform());
   }
   auto& network = Network::NetworkInfo::Instance();
