@@ -130,6 +130,12 @@ void GameStateWorld::EnterState() {
       std::move(request), [self](Shared::ActionResultBase& ack) {
         if (self) self->OnRoomEnterAck(ack);
       });
+  if (World::Game_World::_inst) {
+    if (const auto& target = World::Game_World::_inst->_objTarget) {
+      if (engine::Transform* parent = target->transform().parent()) parent->gameObject().SetActive(false);
+    }
+    World::Game_World::_inst->OpeningPopup();
+  }
 }
 
 void GameStateWorld::InitWorld() {
@@ -191,6 +197,7 @@ void GameStateWorld::CreateWorldObject() {
     };
   }
   WorldMapObjMgr::Instance().SetInit();
+  if (World::Game_World::_inst) World::Game_World::_inst->_youtubeCtr = link.world_youtubeCtr;
 }
 
 void GameStateWorld::OnRoomEnterAck(Shared::ActionResultBase& ack) {
