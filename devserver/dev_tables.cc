@@ -82,11 +82,20 @@ Shared::GameTableAll DevTables() {
   Shared::room_info_spec square;
   square.id = 1;
   square.type = Shared::eRoomtype::Field;
-  set.room_info_table = ListOf<Shared::RoomInfoTableInfo>(std::vector{square});
+  // The partner bank on the square, a building with a room of its own.
+  Shared::room_info_spec bank_hall;
+  bank_hall.id = kBankBuilding;
+  bank_hall.type = Shared::eRoomtype::Building;
+  set.room_info_table = ListOf<Shared::RoomInfoTableInfo>(std::vector{square, bank_hall});
   Shared::building_info_spec world;
   world.id = 11;
   world.room_id = 1;
-  set.building_info_table = ListOf<Shared::BuildingInfoTableInfo>(std::vector{world});
+  Shared::building_info_spec bank;
+  bank.id = kBankBuilding;
+  bank.type = Shared::eBuildingType::Bank;
+  bank.room_id = kBankBuilding;
+  bank.parent_room_id = 1;
+  set.building_info_table = ListOf<Shared::BuildingInfoTableInfo>(std::vector{world, bank});
   // One small area with a street of four lots and a common garden.
   Shared::config_town_spec town;
   town.area_0_max_x = 8;

@@ -71,6 +71,13 @@ class GameSetMgr : public engine::Component {
   std::string ChatURL;
   std::string BundleURL;
 
+  // The community page of the HUD's cafe button and the promotional video
+  // of the world's test control.
+  static constexpr const char* kDefaultCafeUrl = "https://vrell.example/community";
+  static constexpr const char* kDefaultAdVideoUrl = "https://vrell.example/ad";
+  std::string cafeUrl = kDefaultCafeUrl;
+  std::string strAdVideoUrl = kDefaultAdVideoUrl;
+
   // Reference login addresses by which the title's version label tags the
   // login host in use.
   const std::string LoginURL_151;

@@ -162,6 +162,28 @@ Shared::GoodsData& PlayerData::Goods(std::uint32_t goods_id) {
 std::int64_t PlayerData::GetQelCnt() { return Goods(kQel).count; }
 std::int64_t PlayerData::GetRocksCnt() { return Goods(kRocks).count; }
 
+std::int64_t PlayerData::GetCurrentCapacity() const {
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto table = registry ? registry->Get<Table::ItemTable>() : nullptr;
+  if (!table) return 0;
+  std::int64_t load = 0;
+  for (const auto& [item_id, held] : items) {
+    const Shared::item_spec* row = table->TryGet(item_id);
+    if (row == nullptr) continue;
+    switch (row->type) {
+      case Shared::eItemType::Dump:
+      case Shared::eItemType::Recycle:
+      case Shared::eItemType::Work:
+      case Shared::eItemType::Fish:
+        load += held.count * row->storage;
+        break;
+      default:
+        break;
+    }
+  }
+  return load;
+}
+
 void PlayerData::ChangeGoods(std::uint32_t goods_id, std::int64_t change) {
   Shared::GoodsData& held = Goods(goods_id);
   held.count = WrappingAdd(held.count, change);

@@ -12,6 +12,7 @@
 #include "src/core/singleton.h"
 #include "src/data/chat_msg.h"
 #include "src/data/web_records.h"
+#include "src/net/messages/friend_records.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/item_spec.h"
 #include "src/net/messages/session_messages.h"
@@ -27,6 +28,18 @@ struct LocalInfo {
 };
 
 }  // namespace zarvo::vrell::Data
+
+namespace zarvo::vrell::Common {
+
+// Whose friend buttons the nameplates show; the settings screen chooses.
+enum class E_Friend_Show_State : std::int32_t {
+  Show_All = 0,
+  Show_None = 1,
+  Show_Friend = 2,
+  Show_Not_Friend = 3,
+};
+
+}  // namespace zarvo::vrell::Common
 
 namespace zarvo::vrell::Player {
 
@@ -87,6 +100,7 @@ class PlayerData : public Util::Singleton<PlayerData> {
   engine::DateTime NFT_end_date;
   std::string strMyReCommandID;
   std::uint32_t room_id = 0;  // the room the player is in
+  bool isCameraSetting = false;  // the follow camera is already placed for the room
   std::map<std::uint32_t, Shared::Fishing_StateData> fishing_state;  // by fishing spot
   std::map<std::int32_t, Shared::EventStateData> event_state;
   std::map<std::int32_t, Shared::Event_RewardData> event_reward;
@@ -103,6 +117,12 @@ class PlayerData : public Util::Singleton<PlayerData> {
   bool isPushSend = false;            // that page is still to be shown
   std::int32_t saveBuildId = 11;      // the building to return to
   std::vector<Ui::Chat_Msg> chat_list;  // the world chat lines kept since login
+  // Friends, requests sent and requests received; none until the friend
+  // data has been read.
+  std::optional<std::vector<Shared::Friend_Info>> friend_list;
+  std::optional<std::vector<Shared::Friend_Info>> friend_request_list;
+  std::optional<std::vector<Shared::Friend_Info>> friend_receive_list;
+  Common::E_Friend_Show_State friend_Show_State = Common::E_Friend_Show_State::Show_All;
   bool allow_Zoom_View = true;          // the manual camera setting
   Data::LocalInfo local_info_data;
 
@@ -120,6 +140,9 @@ class PlayerData : public Util::Singleton<PlayerData> {
 
   // The balance of a currency; a missing entry is first added with count 0.
   std::int64_t GetQelCnt();
+  // The bag load: count times storage over the held items of the kinds the
+  // bag holds (1, 2, 3 and 6); items without a table row are skipped.
+  std::int64_t GetCurrentCapacity() const;
   std::int64_t GetRocksCnt();
   void AddQel(std::uint32_t n);
   void MinusQel(std::uint32_t n);

@@ -215,11 +215,13 @@ void LoadRows(CSVParser& parser, const char* file, Clear clear, Handle handle) {
   }
 }
 
-// Every row a record filed under its key.
+// Every row a record filed under its key; a row shorter than `min_cells` is
+// left out and the others still count.
 template <Data::CSVData Record, class Key>
 void LoadRecords(CSVParser& parser, const char* file, Data::OrderedDictionary<Key, Record>& table,
-                 Key Record::*key) {
+                 Key Record::*key, std::size_t min_cells = 0) {
   LoadRows(parser, file, [&] { table.clear(); }, [&](const Row& row) {
+    if (row.size() < min_cells) return kRowRead;
     Record record;
     if (!record.SetData(row)) return kBadCell;
     const Key at = record.*key;
@@ -282,7 +284,8 @@ bool IsGameLive() {
 
 void TableMgr::SetLocalTable() {
   CSVParser parser;
-  LoadRecords(parser, "Camera_Info", camera_info_table, &Data::CameraInfoTable::camera_id);
+  LoadRecords(parser, "Camera_Info", camera_info_table, &Data::CameraInfoTable::camera_id,
+              Data::CameraInfoTable::kCells);
 
   if (!listBadWords) listBadWords = std::make_shared<std::vector<std::string>>();
   LoadRows(parser, "WordFilter", [&] { listBadWords->clear(); }, [&](const Row& row) {

@@ -1,8 +1,11 @@
 #include "src/world/actor_form.h"
 
+#include <cmath>
+
 #include "platform/engine/game_object.h"
 #include "src/data/data_pool_mgr.h"
 #include "src/data/player_data.h"
+#include "src/world/world_actor_mgr.h"
 #include "src/world/world_map_mgr.h"
 
 namespace zarvo::vrell::World {
@@ -41,6 +44,7 @@ void ActorForm::Init() {
 
 void ActorForm::ReturnPool() {
   SetOperation(false);
+  CancelBubbleClose();
   if (EquipmentForm* equipment = equipment_form.get()) {
     equipment->SetVisible(false);
     Data::DataPoolMgr::Instance().ReturnObj(*equipment);
@@ -97,10 +101,55 @@ void ActorForm::StartAni(Shared::ACTOR_STATE state) {
   }
 }
 
+void ActorForm::UpdateDistance() {
+  if (id() == Player::PlayerData::Instance().id) {
+    _isDistanceOn = true;
+    return;
+  }
+  const WorldActorClient* own = GameManager::WorldActorMgr::Instance().world_user_actor;
+  if (own == nullptr) {
+    _isDistanceOn = false;
+    _visibleAddFriend = false;
+    return;
+  }
+  const Shared::Vector3& from = own->curr_pos;
+  const float dx = curr_pos.x - from.x;
+  const float dz = curr_pos.z - from.z;
+  const float d = std::sqrt(dx * dx + dz * dz);
+  const float dy = std::fabs(curr_pos.y - from.y);
+  _isDistanceOn = d <= fdistW && dy <= fdistH;
+  _visibleAddFriend = _isDistanceOn && d <= fdistAddFriendW;
+}
+
+void ActorForm::UpdateUi() {
+  ActorFormUI* ui = actor_form_ui.get();
+  if (ui == nullptr) return;
+  if (!_isDistanceOn) {
+    ui->SetVisible(false);
+    CancelBubbleClose();
+    return;
+  }
+  const engine::Vector3 position = transform().position();
+  if (ui->gameObject().activeSelf() && eState == Shared::ACTOR_STATE::MOVE) {
+    ui->SetVisible(true);
+    ui->UpDateUiPos(position, false);
+  } else {
+    ui->SetVisible(true);
+    ui->SetUiPos(position);
+  }
+  ui->SetVisivleProfile(true);
+  ui->SetVisibleFriendButton(_visibleAddFriend);
+}
+
 void ActorForm::UpdateUiString(const std::string& msg) {
   if (actor_form_ui) actor_form_ui->UpDataString(msg);
-  if (close_bubble_call_) CancelInvoke(*close_bubble_call_);
+  CancelBubbleClose();
   close_bubble_call_ = Invoke([this] { CloseBubble(); }, fTalkBoxLimt);
+}
+
+void ActorForm::CancelBubbleClose() {
+  if (close_bubble_call_) CancelInvoke(*close_bubble_call_);
+  close_bubble_call_.reset();
 }
 
 void ActorForm::CloseBubble() {

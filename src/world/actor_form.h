@@ -33,7 +33,8 @@ class ActorForm : public BaseObjectPool {
   using CommandType = brenn::system::CommandType;
 
   void Init() override;
-  // Renderers and collider off; the rod goes back to its pool.
+  // Renderers and collider off; the rod goes back to its pool and a pending
+  // bubble close is dropped, so it cannot reach the next player's nameplate.
   void ReturnPool() override;
   // Renderers and collider on, no rod until the creator attaches one.
   void ReSetPool() override;
@@ -49,6 +50,13 @@ class ActorForm : public BaseObjectPool {
   // Records the state and plays its animation: MOVE walks, IDLE idles,
   // FISHING fishes with the rod shown; leaving FISHING hides the rod again.
   void StartAni(Shared::ACTOR_STATE state);
+  // Whether the nameplate and the friend button may show: the own avatar's
+  // always does; another within fdistW horizontally and fdistH vertically of
+  // the own avatar, the friend button within fdistAddFriendW, limits included.
+  void UpdateDistance();
+  // Hides the nameplate (and drops a pending bubble close) when too far, else
+  // shows it over the body, gliding while the actor walks.
+  void UpdateUi();
   // Shows a chat message in the bubble for fTalkBoxLimt seconds; a new
   // message restarts the time.
   void UpdateUiString(const std::string& msg);
@@ -79,6 +87,7 @@ class ActorForm : public BaseObjectPool {
 
  private:
   void SetOperation(bool enable);
+  void CancelBubbleClose();
   std::optional<std::uint64_t> close_bubble_call_;
 };
 

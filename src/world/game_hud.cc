@@ -7,6 +7,7 @@
 #include "src/analytics/ad_brix_manager.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
+#include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/economy_messages.h"
@@ -371,7 +372,12 @@ void Game_Hud::ShowSetting() { OpenScreen(Ui_Type::Ui_Popup_Setting); }
 
 void Game_Hud::ShowSelectTown() { OpenScreen(Ui_Type::Ui_Town_Select_Map); }
 
-void Game_Hud::OnClickCafe() { zarvo::vrell::Common::WebViewCtr::Instance().ShowWebviewUrl(cafeUrl); }
+// The community page is a setting of the build.
+void Game_Hud::OnClickCafe() {
+  const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
+  zarvo::vrell::Common::WebViewCtr::Instance().ShowWebviewUrl(settings ? settings->cafeUrl
+                                                                       : std::string(Data::GameSetMgr::kDefaultCafeUrl));
+}
 
 void Game_Hud::ConnectTownInfo() {
   CommandInfo command;

@@ -28,9 +28,6 @@ class Game_Hud : public Common::UiBase {
  public:
   // The HUD once it has been shown; empty before.
   static inline engine::Handle<Game_Hud> inst;
-  // Where the community button leads; a setting.
-  static inline std::string cafeUrl = "https://vrell.example/community";
-
   // The screen's widget tree on the template's root.
   static void Build(engine::GameObject& root);
 

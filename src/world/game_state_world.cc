@@ -129,6 +129,12 @@ void GameStateWorld::EnterState() {
       });
   // A refused request has no reply to close the cover.
   if (!sent && ui) ui->CloseLoading();
+  if (World::Game_World::_inst) {
+    if (const auto& target = World::Game_World::_inst->_objTarget) {
+      if (engine::Transform* parent = target->transform().parent()) parent->gameObject().SetActive(false);
+    }
+    World::Game_World::_inst->OpeningPopup();
+  }
 }
 
 void GameStateWorld::InitWorld() {
@@ -190,6 +196,7 @@ void GameStateWorld::CreateWorldObject() {
     };
   }
   WorldMapObjMgr::Instance().SetInit();
+  if (World::Game_World::_inst) World::Game_World::_inst->_youtubeCtr = link.world_youtubeCtr;
 }
 
 void GameStateWorld::OnRoomEnterAck(Shared::ActionResultBase& ack) {
@@ -228,10 +235,16 @@ void GameStateWorld::ConnectTownInfoReq() {
       });
 }
 
-// The load goes on whatever the reply's error: a failed reply has no
-// favourites to store.
+// The load goes on whatever the reply's error; a failed reply shows its
+// error instead of starting the music, and does not count as the day's start.
 void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
-  if (Ui::UiRoot* ui = Root()) ui->CloseLoading();
+  Ui::UiRoot* ui = Root();
+  if (ui) ui->CloseLoading();
+  if (ack.error != Shared::eError::None) {
+    if (ui) ui->IsErrorPopOn(ack.error);
+    _questState = QuestState_Init;
+    return;
+  }
   if (ack.favorites) Data::GameDatas::Instance().SetFavoriteTileData(*ack.favorites);
   SoundManager& sound = SoundManager::Instance();
   sound.SetAllVolume();
@@ -259,8 +272,12 @@ void GameStateWorld::StateUpdate(float dt) {
   const std::int64_t local = Player::PlayerData::Instance().id;
   for (const auto& [user_id, pawn] : WorldActorMgr::Instance().dic_player) {
     pawn->FrameUpdate(dt, nullptr);
-    if (pawn->user_id != local) continue;
     const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
+    if (actor != nullptr && actor->actor_form) {
+      actor->actor_form->UpdateDistance();
+      actor->actor_form->UpdateUi();
+    }
+    if (pawn->user_id != local) continue;
     if (actor != nullptr && actor->actor_form) UpdateWeather(&actor->actor_form->transform());
   }
   auto& network = Network::NetworkInfo::Instance();

@@ -4,7 +4,12 @@
 
 namespace zarvo::vrell::World {
 
+// A sheet without tiles or a rate of no frames has nothing to show; the
+// mesh keeps its coordinates rather than taking infinite ones.
+bool TileAnimation::Playable() const { return tileX > 0 && tileY > 0 && frame > 0; }
+
 void TileAnimation::Start() {
+  if (!Playable()) return;
   tileSizeX = 1.0f / static_cast<float>(tileX);
   tileSizeY = 1.0f / static_cast<float>(tileY);
   if (!mesh) return;
@@ -17,6 +22,7 @@ void TileAnimation::Start() {
 
 void TileAnimation::OnEnable() {
   tileIndex = 0;
+  if (!Playable()) return;
   changeTime = 1.0f / static_cast<float>(frame);
   Invoke([this] { Step(); }, changeTime);
 }
@@ -24,6 +30,7 @@ void TileAnimation::OnEnable() {
 void TileAnimation::OnDisable() { CancelInvoke(); }
 
 void TileAnimation::Step() {
+  if (!Playable() || defUV.size() != newUV.size()) return;
   const std::int32_t column = tileIndex % tileX;
   const auto row = static_cast<std::int32_t>(static_cast<float>(tileIndex) * tileSizeX);
   for (std::size_t i = 0; i < defUV.size(); ++i) {

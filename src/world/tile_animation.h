@@ -40,6 +40,7 @@ class TileAnimation : public engine::Component {
   void OnDisable() override;
 
  private:
+  bool Playable() const;
   // Shows tile tileIndex and schedules the next one.
   void Step();
 };

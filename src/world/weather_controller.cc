@@ -5,6 +5,7 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/vector3.h"
 #include "src/core/game_resource_manager.h"
+#include "src/data/table_mgr.h"
 
 namespace zarvo::vrell::Common {
 namespace {
@@ -19,6 +20,11 @@ void ResetPlacement(engine::Transform& transform, const engine::Vector3& positio
 
 void WeatherController::SetInit(const std::string& resourceName) {
   ResetPlacement(transform(), engine::Vector3::zero());
+  // The follow's pace and the effect's height are the configuration's.
+  if (const auto& config = Table::TableMgr::Instance().configData) {
+    _fWeatherMoveSpeed = config->fWeatherMoveSpeed;
+    _fWeatherPosY = config->fWeatherPosY;
+  }
   if (!_objWeather) {
     if (engine::GameObject* created = Util::GameResourceManager::Instance().CreateObject(resourceName)) {
       created->transform().SetParent(&transform(), false);

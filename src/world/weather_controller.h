@@ -14,8 +14,9 @@ class WeatherController : public engine::Component {
  public:
   WeatherController() : Component(false) {}
 
-  // Resets its placement, makes the effect from the resource when it has none
-  // yet and hangs it _fWeatherPosY above itself, switched off.
+  // Resets its placement, takes its pace and height from the configuration,
+  // makes the effect from the resource when it has none yet and hangs it
+  // _fWeatherPosY above itself, switched off.
   void SetInit(const std::string& resourceName);
   // Shows or hides the effect; without one the weather stays off.
   void OnOffWeather(bool on);
@@ -24,7 +25,8 @@ class WeatherController : public engine::Component {
 
   engine::Handle<engine::GameObject> _objWeather;
   bool _isWeatherOn = false;
-  // The smooth time of the follow, in seconds.
+  // The smooth time of the follow, in seconds, and the effect's height; the
+  // configuration's once initialised.
   float _fWeatherMoveSpeed = 0.2f;
   float _fWeatherPosY = 10.0f;
 };

@@ -21,7 +21,9 @@
 #include "src/world/game_hud_item_target.h"
 #include "src/world/game_state_world.h"
 #include "src/world/game_world.h"
+#include "src/world/ui_youtube_count.h"
 #include "src/world/world_actor_mgr.h"
+#include "src/world/world_system.h"
 #include "src/world/world_templates.h"
 
 namespace zarvo::vrell::World {
@@ -56,8 +58,15 @@ void WorldAssembly::Assemble() {
   player.loopPointReached.Add([target = engine::Handle<Game_World>(&world)](engine::VideoPlayer&) {
     if (target) target->OnFinishYoutube();
   });
+  player.started.Add([target = engine::Handle<Game_World>(&world)](engine::VideoPlayer&) {
+    if (target) target->VideoStart();
+  });
   // Takes the main camera and puts the player away until a video plays.
   world.SetInit();
+
+  // The world's logic listens on the bus from the start, in every state.
+  (void)WorldSystem::Instance();
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_YoutubeCount, &Ui::UIYoutubeCount::Build);
 
   InstallHud();
   InstallLevelUp();

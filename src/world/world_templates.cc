@@ -1,17 +1,31 @@
 #include "src/world/world_templates.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/animator.h"
+#include "platform/engine/animator_controller.h"
+#include "platform/engine/collider.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/light.h"
 #include "platform/engine/material.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/nav_mesh_agent.h"
 #include "platform/engine/video_player.h"
+#include "platform/ui/rect_transform.h"
+#include "src/core/string_format.h"
+#include "src/ui/widget_builder.h"
+#include "src/world/actor_form.h"
+#include "src/world/actor_form_ui.h"
 #include "src/world/bank_object_world.h"
 #include "src/world/build_bank.h"
 #include "src/world/build_town_house.h"
 #include "src/world/e_bike_gauge_form.h"
+#include "src/world/equipment_form.h"
+#include "src/world/fx_object.h"
+#include "src/world/static_form.h"
 #include "src/world/weather_controller.h"
 #include "src/world/world_map_link_object.h"
 
@@ -76,12 +90,140 @@ void BuildWorld(engine::GameObject& root) {
 
 void BuildWeatherController(engine::GameObject& root) { root.AddComponent<Common::WeatherController>(); }
 
+// The clips of an avatar model: idle, walk, fishing and the emotes.
+struct Clip {
+  ActorAni ani;
+  const char* name;
+};
+constexpr Clip kClips[] = {
+    {ActorAni::IDLE, "Idle"},         {ActorAni::WALK, "Walk"},           {ActorAni::DANCE1, "Dance1"},
+    {ActorAni::DANCE2, "Dance2"},     {ActorAni::DANCE3, "Dance3"},       {ActorAni::HI, "Hi"},
+    {ActorAni::NOD, "Nod"},           {ActorAni::SMILE, "Smile"},         {ActorAni::CHEERS, "Cheers"},
+    {ActorAni::ANGRY, "Angry"},       {ActorAni::TEARS, "Tears"},         {ActorAni::SULK, "Sulk"},
+    {ActorAni::EMBARRASSED, "Embarrassed"}, {ActorAni::SURPRISE, "Surprise"}, {ActorAni::SUSPICTION, "Suspiction"},
+    {ActorAni::FISHING, "Fishing"},
+};
+
+void AddAnimation(engine::GameObject& root, bool emotes) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  std::vector<AniTransitionInfo> rows;
+  for (const Clip& clip : kClips) {
+    const bool emote = clip.ani >= ActorAni::DANCE1 && clip.ani <= ActorAni::SUSPICTION;
+    if (emote && !emotes) continue;
+    controller->states.push_back({clip.name});
+    rows.push_back({clip.ani, TranType::NONE, clip.name});
+  }
+  // The driver takes the animator when it wakes, so the animator comes first.
+  root.AddComponent<engine::Animator>().set_runtimeAnimatorController(controller);
+  root.AddComponent<CharAniProcess>().list_ani = std::move(rows);
+}
+
+// A player's body: the animated model, its trigger volume, the walker and
+// the rod's mount.
+void BuildAvatar(engine::GameObject& root) {
+  AddAnimation(root, true);
+  Child(root, "Body").AddComponent<engine::MeshRenderer>();
+  // The shadow blob stays on whatever the body shows.
+  Child(root, "Sphere").AddComponent<engine::MeshRenderer>();
+  root.AddComponent<engine::NavMeshAgent>();
+  auto& capsule = root.AddComponent<engine::CapsuleCollider>();
+  capsule.set_isTrigger(true);
+  capsule.set_radius(0.5f);
+  capsule.set_height(2.0f);
+  auto& volume = root.AddComponent<CollisionModel>();
+  volume.coll_form_type = CollFormType::Player;
+  auto& form = root.AddComponent<ActorForm>();
+  form.collsion_model = &volume;
+  form.equipment_tr = &Child(root, "Hand_R").transform();
+}
+
+void BuildRod(engine::GameObject& root) {
+  AddAnimation(root, false);
+  Child(root, "Rod").AddComponent<engine::MeshRenderer>();
+  auto& rod = root.AddComponent<EquipmentForm>();
+  rod.local_pos = {0, 0.1f, 0};
+}
+
+// The nameplate: level badge, nickname and event icon, the friend buttons
+// and the speech bubble.
+void BuildNameplate(engine::GameObject& root) {
+  using Ui::WidgetBuilder;
+  auto& ui = root.AddComponent<ActorFormUI>();
+  engine::GameObject& profile = WidgetBuilder::Panel(root, "Profile");
+  ui._objProfile = &profile;
+
+  engine::GameObject& badge = WidgetBuilder::Panel(profile, "LvUi");
+  auto& level = badge.AddComponent<ActorFormUi_LvUi>();
+  level._rectTransform = dynamic_cast<engine::ui::RectTransform*>(&badge.transform());
+  engine::ui::Image& normal = WidgetBuilder::Image(badge, "NorLvBack");
+  engine::ui::Image& special = WidgetBuilder::Image(badge, "SpcLvBack");
+  dynamic_cast<engine::ui::RectTransform&>(normal.transform()).set_sizeDelta({48, 48});
+  dynamic_cast<engine::ui::RectTransform&>(special.transform()).set_sizeDelta({56, 56});
+  level._objNorLvBack = &normal.gameObject();
+  level._objSpcLvBack = &special.gameObject();
+  level._imgNorLvBack = &normal;
+  level._imgSpcLvBack = &special;
+  level._txtLv = &WidgetBuilder::Text(badge, "txtLv");
+
+  engine::GameObject& nick = WidgetBuilder::Panel(profile, "NickUi");
+  nick.AddComponent<ActorFormUi_NickUi>()._txtNick = &WidgetBuilder::Text(nick, "txtNick");
+  ui._listNorUi = {&level, nick.GetComponent<ActorFormUi_NickUi>()};
+
+  engine::ui::Image& icon = WidgetBuilder::Image(profile, "EventUi");
+  auto& event = icon.gameObject().AddComponent<ActorFormUi_EventUi>();
+  event._imgEventICon = &icon;
+  icon.gameObject().SetActive(false);
+  ui._listEventUi = {&event};
+
+  engine::GameObject& friends = WidgetBuilder::Panel(root, "FriendParent");
+  ui._obj_FriendParent = &friends;
+  ui._obj_FriendRequest = &WidgetBuilder::Button(friends, "btnFriendRequest").gameObject();
+  ui._obj_FriendIng = &WidgetBuilder::Button(friends, "btnFriendIng").gameObject();
+  ui._obj_Friend = &WidgetBuilder::Button(friends, "btnFriend").gameObject();
+  friends.SetActive(false);
+
+  engine::GameObject& bubble = WidgetBuilder::Panel(root, "Bubble");
+  WidgetBuilder::Text(bubble, "txtTalk");
+  ui._objBubble = &bubble;
+  bubble.SetActive(false);
+}
+
+// A dropped item: its mesh and the volume the avatar touches.
+void BuildItem(engine::GameObject& root) {
+  Child(root, "Mesh").AddComponent<engine::MeshRenderer>();
+  auto& box = root.AddComponent<engine::BoxCollider>();
+  box.set_isTrigger(true);
+  box.set_size({1, 1, 1});
+  auto& volume = root.AddComponent<CollisionModel>();
+  volume.coll_form_type = CollFormType::Item;
+  root.AddComponent<StaticForm>().collsion_model = &volume;
+}
+
+// The ground tap marker, shown for a moment.
+void BuildTouchFx(engine::GameObject& root) {
+  auto& fx = root.AddComponent<FxObject>();
+  fx.obj_fx = &Child(root, "Fx");
+  fx.repeat_type = eRepeatType::Once;
+  fx.life_time = 0.5f;
+}
+
 }  // namespace
 
 void WorldTemplates::Register() {
   auto& registry = engine::TemplateRegistry::Instance();
   registry.Register({"World", &BuildWorld});
   registry.Register({"WeatherController", &BuildWeatherController});
+  for (std::uint32_t avatar = 1; avatar <= kAvatarModels; ++avatar) {
+    registry.Register({Util::StringFormat::Format("Character_{0}", avatar), &BuildAvatar});
+  }
+  registry.Register({"fishing_equipment_1", &BuildRod});
+  engine::ObjectTemplate nameplate("WorldActorUI", &BuildNameplate);
+  nameplate.transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
+  registry.Register(std::move(nameplate));
+  for (const std::uint32_t item : kItemModels) {
+    registry.Register({Util::StringFormat::Format("Item_{0}", item), &BuildItem});
+  }
+  registry.Register({"Effect_Touch_Field", &BuildTouchFx});
 }
 
 }  // namespace zarvo::vrell::World

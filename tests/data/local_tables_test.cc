@@ -106,6 +106,13 @@ const Files kContent = {
     {"bike_tank_totalscore", "no,score\n1,1000\n2,\n3,3000\n"},
 };
 
+TEST_F(LocalTablesTest, ShortCameraPresetRowsAreLeftOutAndTheOthersKept) {
+  Load({{"Camera_Info", "id,x,y,z\n4,1,2,3,4,5,6,7,8,9,10,11,12\n7,1,2\n1,1,2,3,4,5,6,7,8,9,10,11\n"
+                        "0,0,0,0,0,0,0,0,0,0,0,0,0\n"}});
+  EXPECT_EQ(Keys(tables.camera_info_table), (std::vector<std::int64_t>{4, 0}));
+  EXPECT_EQ(tables.camera_info_table.find(0)->second.run_rot, Vector3(0, 0, 0));
+}
+
 TEST_F(LocalTablesTest, EveryTableLoadsInFileOrderAndAReloadGivesTheSameTables) {
   Load(kContent);
   for (int call = 0; call < 2; ++call) {

@@ -19,6 +19,7 @@
 #include "src/core/game_state_mgr.h"
 #include "src/data/client_table.h"
 #include "src/data/config_data.h"
+#include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/net_protocol_mgr.h"
@@ -284,12 +285,13 @@ TEST_F(GameHudTest, TheHotelIsRefusedToAPlotOwnerAndEnteredOtherwise) {
   EXPECT_EQ(root->uiRoot3D()->targetICon()->targetItemId, -1);
 }
 
-TEST_F(GameHudTest, TheCommunityButtonOpensTheAddressSetForIt) {
-  const std::string kept = Game_Hud::cafeUrl;
-  Game_Hud::cafeUrl = "https://community.test/board";
+TEST_F(GameHudTest, TheCommunityButtonOpensTheAddressOfTheSettings) {
   ASSERT_TRUE(Press("btn_Cafe"));
-  Game_Hud::cafeUrl = kept;
-  EXPECT_EQ(device::Services::Headless().browser.opened(), std::vector<std::string>{"https://community.test/board"});
+  auto& settings = engine::GameObject::Create("GameSetMgr").AddComponent<Data::GameSetMgr>();
+  settings.cafeUrl = "https://community.test/board";
+  ASSERT_TRUE(Press("btn_Cafe"));
+  EXPECT_EQ(device::Services::Headless().browser.opened(),
+            (std::vector<std::string>{Data::GameSetMgr::kDefaultCafeUrl, "https://community.test/board"}));
 }
 
 // The badge follows the level band and the identity card through every call

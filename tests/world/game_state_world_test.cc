@@ -771,6 +771,15 @@ TEST_F(WorldLoadTest, TheTownReplyStoresTheFavouritesStartsTheMusicAndCountsTheS
   EXPECT_EQ(StartEvents(), 1u);
 }
 
+TEST_F(WorldLoadTest, AFailedTownReplyShowsItsErrorAndNeitherStartsTheMusicNorCountsTheStart) {
+  SetTownReply(Shared::Town_InfoAck(engine::DateTime(), Shared::eError::Not_In_World));
+  ASSERT_TRUE(EnterWorldAndWaitForTheTown());
+  EXPECT_NE(root->uiRootPopup()->GetOpenPop(), nullptr) << "the error pop-up";
+  EXPECT_FALSE(GameManager::SoundManager::Instance().audioBGM().isPlaying());
+  EXPECT_EQ(StartEvents(), 0u);
+  EXPECT_EQ(world->_questState, GameManager::QuestState_Init) << "the load goes on";
+}
+
 TEST_F(WorldLoadTest, AFailedRoomReplyAsksForNoTown) {
   SetRoomReply(Shared::Room_EnterRoomAck(engine::DateTime(), Shared::eError::Not_In_World));
   ASSERT_TRUE(EnterWorldAndWaitForTheRoom());

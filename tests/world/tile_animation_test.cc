@@ -74,5 +74,20 @@ TEST_F(TileAnimationTest, ALoopStartsOverAndDeactivationCancelsTheNextStep) {
   EXPECT_EQ(Corner(), Vector2(0.5f, 0.5f)) << "started over from the first tile";
 }
 
+TEST_F(TileAnimationTest, ASheetOrRateOfZeroLeavesTheMeshAsItIs) {
+  const std::vector<Vector2> original = mesh->uv;
+  for (auto field : {&TileAnimation::tileX, &TileAnimation::tileY, &TileAnimation::frame}) {
+    animation->tileX = 2;
+    animation->tileY = 2;
+    animation->frame = 10;
+    animation->*field = 0;
+    object.SetActive(true);
+    Run(0.5f);
+    EXPECT_EQ(mesh->uv, original);
+    EXPECT_FALSE(animation->IsInvoking());
+    object.SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace zarvo::vrell::World

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/quaternion.h"
+#include "src/data/config_data.h"
+#include "src/data/table_mgr.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace zarvo::vrell::Common {
@@ -25,19 +29,27 @@ class WeatherControllerTest : public testing::UiTest {
   WeatherController* weather = nullptr;
 };
 
-TEST_F(WeatherControllerTest, SetInitHangsTheEffectAboveItselfSwitchedOff) {
+TEST_F(WeatherControllerTest, SetInitHangsTheEffectAtTheConfiguredHeightSwitchedOff) {
+  auto config = std::make_shared<Data::ConfigData>();
+  config->fWeatherPosY = 12;
+  config->fWeatherMoveSpeed = 0.3f;
+  Table::TableMgr::Instance().configData = config;
   weather->SetInit("Fx_Rain");
+  EXPECT_EQ(weather->_fWeatherMoveSpeed, 0.3f);
   EXPECT_EQ(weather->transform().localPosition(), Vector3::zero());
   EXPECT_EQ(weather->transform().localScale(), Vector3::one());
   ASSERT_TRUE(weather->_objWeather);
   EXPECT_EQ(weather->_objWeather->transform().parent(), &weather->transform());
-  EXPECT_EQ(weather->_objWeather->transform().localPosition(), Vector3(0, 10, 0));
+  EXPECT_EQ(weather->_objWeather->transform().localPosition(), Vector3(0, 12, 0));
   EXPECT_FALSE(weather->_objWeather->activeSelf());
   EXPECT_FALSE(weather->_isWeatherOn);
 
-  // A second initialisation keeps the effect it has.
+  // A second initialisation keeps the effect it has and takes a changed
+  // configuration.
   engine::GameObject* effect = weather->_objWeather.get();
+  config->fWeatherPosY = 8;
   weather->SetInit("Fx_Rain");
+  EXPECT_EQ(weather->_objWeather->transform().localPosition(), Vector3(0, 8, 0));
   EXPECT_EQ(weather->_objWeather.get(), effect);
   EXPECT_EQ(weather->transform().childCount(), 1);
 
