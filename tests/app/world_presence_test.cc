@@ -18,6 +18,7 @@
 #include "src/ui/ui_root.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
+#include "app/headless_player.h"
 #include "tests/app/client_fixture.h"
 #include "tests/app/wire_player.h"
 
@@ -151,6 +152,27 @@ TEST_F(WorldPresenceTest, ASectorBundleCreatesOnceAndARemotePickUpTakesTheItemAw
   EXPECT_EQ(other.Heard<Shared::Room_EnterRoomAck>()[1].error, Shared::eError::Invalid_Request_Param1);
   EXPECT_EQ(server().world_hub.PlayersIn(kField, 1).size(), 2u);
   EXPECT_TRUE(Players().contains(other.usn()));
+}
+
+// The steps scripts/run takes once in the world, each printed with what
+// came back: the walk ends where it was sent and the line comes back.
+TEST_F(WorldPresenceTest, TheHeadlessPlayerWalksWavesAndChatsInTheWorld) {
+  ASSERT_TRUE(ReachField());
+  app::HeadlessPlayer player(app::HeadlessPlayer::WorldSteps());
+  ::testing::internal::CaptureStdout();
+  const bool done = RunUntil([&] {
+    player.Tick();
+    return player.done();
+  });
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(done) << printed;
+  EXPECT_FALSE(player.failed()) << printed;
+  EXPECT_NE(printed.find("player: arrive: reached (3, 0, 3)"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("player: wave: tapped"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("player: hear the line back: the chat shows \"" + std::string(kId) +
+                         ":hello from the headless player\""),
+            std::string::npos)
+      << printed;
 }
 
 // The room entry of the world is never answered: after the time-out the hub
