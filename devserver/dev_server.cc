@@ -14,6 +14,7 @@
 
 #include "devserver/dev_tables.h"
 #include "platform/engine/date_time.h"
+#include "platform/ui/utf8_char.h"
 #include "src/net/protocol_serializer.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/session_messages.h"
@@ -47,6 +48,34 @@ PostAnswer CodeCheck(const ReceivedPost& post) {
   if (!req) return PostAnswer::Status(400);
   const Shared::eError error = req->auth_no == kDevAuthCode ? Shared::eError::None : Shared::eError::Auth_Number_Different;
   return PostAnswer::Of(Stamped(TAck(engine::DateTime(), error)));
+}
+
+// The servers' own limits, counted in UTF-16 units: a password of 8 to 30,
+// a nickname of 2 to 13 letters, digits and Hangul syllables.
+bool IsPassword(const std::string& pw) {
+  const std::size_t length = engine::ui::Utf16Length(pw);
+  return length >= 8 && length <= 30;
+}
+
+Shared::eError NickError(const std::string& nick) {
+  if (nick.empty()) return Shared::eError::Login_Empty_Nick;
+  const std::size_t length = engine::ui::Utf16Length(nick);
+  if (length < 2) return Shared::eError::Login_Nick_Is_Short;
+  if (length > 13) return Shared::eError::Login_Nick_Is_Long;
+  for (std::string_view rest = nick; !rest.empty();) {
+    const char32_t c = engine::ui::PopUtf8Char(rest).code;
+    const bool allowed = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+                         (c >= 0xAC00 && c <= 0xD7A3);
+    if (!allowed) return Shared::eError::Login_Bad_Nick;
+  }
+  return Shared::eError::None;
+}
+
+// Whether the request's session is a live one of the account with that user number.
+template <class TReq>
+bool IsSessionOf(const DevAccounts& accounts, const TReq& req, std::int64_t usn) {
+  const std::string key = req.session_key.value_or("");
+  return key == std::to_string(usn) && accounts.IsValid(key, req.session_access_token.value_or(""));
 }
 
 // An unsigned 32-bit member of a hub request; none when absent or out of range.
@@ -110,14 +139,33 @@ void DefaultScript(DevServer& server) {
   server.login.Script("Account/Login", [=, &accounts](const ReceivedPost& post) {
     const auto req = Decoded<Shared::LoginReq>(post);
     if (!req) return PostAnswer::Status(400);
-    const auto session = accounts.Login(req->id.value_or(""), req->access_token.value_or(""), req->auto_login);
-    if (!session) return PostAnswer::Of(Stamped(Shared::LoginAck(engine::DateTime(), Shared::eError::Login_Invalid_Pw)));
+    const auto refuse = [](Shared::eError error) {
+      return PostAnswer::Of(Stamped(Shared::LoginAck(engine::DateTime(), error)));
+    };
+    const std::string id = req->id.value_or("");
+    std::optional<DevAccounts::Session> session;
+    if (req->create_request_account) {
+      // A sign-up names a number its client has just certified.
+      const std::string nick = req->nick.value_or("");
+      if (const Shared::eError error = NickError(nick); error != Shared::eError::None) return refuse(error);
+      if (id.empty() || req->mobile_no.value_or("") != id || !IsPassword(req->access_token.value_or(""))) {
+        return refuse(Shared::eError::Invalid_User_Set);
+      }
+      if (!accounts.TakeProof(req->session_key.value_or(""), id)) return refuse(Shared::eError::Auth_No);
+      session = accounts.SignUp(id, req->access_token.value_or(""), nick);
+      if (!session) return refuse(Shared::eError::Already_Registered_User);
+    } else {
+      session = accounts.Login(id, req->access_token.value_or(""), req->auto_login);
+      if (!session) return refuse(Shared::eError::Login_Invalid_Pw);
+    }
+    const auto account = accounts.AccountById(id);
     Shared::LoginAck ack;
     // The session key is the user number as decimal text.
     ack.session_key = std::to_string(session->usn);
     ack.session_access_token = session->access_token;
     ack.session_refresh_token = session->refresh_token;
-    ack.nick = req->id;
+    ack.nick = account && !account->nick.empty() ? account->nick : id;
+    if (account) ack.login_state = account->login_state;
     ack.world_addr = Shared::ServerAddress{world_url, 0};
     ack.chat_addr = Shared::ServerAddress{chat_url, 0};
     ack.tables = DevTables();
@@ -152,10 +200,88 @@ void DefaultScript(DevServer& server) {
     }
     return PostAnswer::Of(Stamped(std::move(ack)));
   });
-  // Codes arrive at once; the code that certifies is always kDevAuthCode.
-  server.login.Script("PlatformOAuth/AuthSMS",
-                      [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthSMSAck())); });
-  server.login.Script("PlatformOAuth/AuthSMSNumber", CodeCheck<Shared::AuthSMSNumberReq, Shared::AuthSMSNumberAck>);
+  // Codes arrive at once; the code that certifies is always kDevAuthCode. A
+  // reset names an account and learns its kind.
+  server.login.Script("PlatformOAuth/AuthSMS", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::AuthSMSReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const std::string number = req->mobile_no.value_or("");
+    if (number.empty()) return PostAnswer::Of(Stamped(Shared::AuthSMSAck(engine::DateTime(), Shared::eError::Auth_SMS_Req_Fail)));
+    Shared::AuthSMSAck ack;
+    if (req->sms_req_type == Shared::eSMSReqType::Password_Forget) {
+      const auto account = accounts.AccountById(number);
+      if (!account) return PostAnswer::Of(Stamped(Shared::AuthSMSAck(engine::DateTime(), Shared::eError::Login_No_User)));
+      ack.user_type = account->integration ? Shared::eUserTyep::Intergration : Shared::eUserTyep::None;
+    }
+    return PostAnswer::Of(Stamped(std::move(ack)));
+  });
+  // A confirmed code proves the number to the client that sent it, for a
+  // sign-up or a password change that follows soon.
+  server.login.Script("PlatformOAuth/AuthSMSNumber", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::AuthSMSNumberReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const std::string number = req->mobile_no.value_or("");
+    Shared::eError error = Shared::eError::None;
+    if (number.empty()) {
+      error = Shared::eError::Auth_No;
+    } else if (req->auth_no != kDevAuthCode) {
+      error = Shared::eError::Auth_Number_Different;
+    } else {
+      accounts.ProveNumber(req->session_key.value_or(""), number);
+    }
+    return PostAnswer::Of(Stamped(Shared::AuthSMSNumberAck(engine::DateTime(), error)));
+  });
+  server.login.Script("Account/PasswordChange", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Password_ChangeReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const std::string number = req->mobile_no.value_or("");
+    Shared::eError error = Shared::eError::None;
+    if (!IsPassword(req->password.value_or(""))) {
+      error = Shared::eError::PasswordChange_Invalid_Pw;
+    } else if (!accounts.TakeProof(req->session_key.value_or(""), number)) {
+      error = Shared::eError::Auth_No;
+    } else if (!accounts.ChangePassword(number, req->password.value_or(""))) {
+      error = Shared::eError::Login_No_User;
+    }
+    return PostAnswer::Of(Stamped(Shared::Password_ChangeAck(engine::DateTime(), error)));
+  });
+  // The integration steps name the account by its user number, which must be
+  // the signed-in session's own.
+  server.login.Script("Account/IntergrationNewPassword", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Intergration_NewPasswordReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const auto refuse = [](Shared::eError error) {
+      return PostAnswer::Of(Stamped(Shared::Intergration_NewPasswordAck(engine::DateTime(), error)));
+    };
+    if (!IsSessionOf(accounts, *req, req->usn)) return refuse(Shared::eError::Invalid_SessionToken);
+    if (!IsPassword(req->new_password.value_or(""))) return refuse(Shared::eError::PasswordChange_Invalid_Pw);
+    const auto account = accounts.AccountOf(req->session_key.value_or(""));
+    // The set-up proves the account's number first.
+    if (!account || !accounts.TakeProof(req->session_key.value_or(""), account->id)) {
+      return refuse(Shared::eError::Auth_No);
+    }
+    const auto next = accounts.SetNewPassword(req->usn, req->new_password.value_or(""));
+    if (!next) return refuse(Shared::eError::Auth_State_Error);
+    Shared::Intergration_NewPasswordAck ack;
+    ack.login_state = *next;
+    return PostAnswer::Of(Stamped(std::move(ack)));
+  });
+  server.login.Script("Account/IntergrationNickSetting", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Intergration_NickSettingReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const auto refuse = [](Shared::eError error) {
+      return PostAnswer::Of(Stamped(Shared::Intergration_NickSettingAck(engine::DateTime(), error)));
+    };
+    if (!IsSessionOf(accounts, *req, req->usn)) return refuse(Shared::eError::Invalid_SessionToken);
+    const std::string nick = req->nick.value_or("");
+    if (const Shared::eError error = NickError(nick); error != Shared::eError::None) return refuse(error);
+    const auto next = accounts.SetNick(req->usn, nick);
+    if (!next) return refuse(Shared::eError::Auth_State_Error);
+    Shared::Intergration_NickSettingAck ack;
+    ack.login_state = *next;
+    ack.nick = nick;
+    return PostAnswer::Of(Stamped(std::move(ack)));
+  });
   server.login.Script("PlatformOAuth/AuthMail",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthMailAck())); });
   server.login.Script("PlatformOAuth/AuthMailNumber", CodeCheck<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>);

@@ -146,6 +146,11 @@ struct Walk<std::map<K, V>> {
   }
 };
 
+// The requests the client sends outside the request unions, in the order the
+// table numbers them; a unit of their own, codec_registry_requests.cc, as
+// registering a type compiles its codec.
+void VisitRequests(TableBuilder& table);
+
 // Compiled with the codecs they register: the reply union's parts in
 // reply_union_part*.cc, the notification union in reply_union.cc, the table
 // set's parts in game_table_all_codec_part*.cc and the table-info union in
