@@ -58,10 +58,13 @@ class WirePlayer {
   }
   bool Move(const std::vector<engine::Vector3>& corners) {
     Shared::Player_MoveReq req(corners, usn_);
-    return world_->Send(req);
+    return Move(req);
   }
-  bool Ani(std::uint16_t ani_id) {
-    Shared::Player_AniReq req(usn_, ani_id);
+  // A request as built, well-formed or not.
+  bool Move(Shared::Player_MoveReq& req) { return world_->Send(req); }
+  // `user_id` is what the request claims; the hub goes by the session.
+  bool Ani(std::uint16_t ani_id, std::optional<std::int64_t> user_id = std::nullopt) {
+    Shared::Player_AniReq req(user_id.value_or(usn_), ani_id);
     return world_->Send(req);
   }
   bool Pickup(std::int64_t obj_id) {
@@ -97,6 +100,7 @@ class WirePlayer {
     Keep<Shared::Player_EnterNoti>(message);
     Keep<Shared::Player_RemoveNoti>(message);
     Keep<Shared::Player_MoveNoti>(message);
+    Keep<Shared::Player_MoveAck>(message);
     Keep<Shared::Player_AniNoti>(message);
     Keep<Shared::Sector_EnterNoti>(message);
     Keep<Shared::Sector_LeaveNoti>(message);

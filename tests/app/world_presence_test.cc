@@ -93,10 +93,25 @@ TEST_F(WorldPresenceTest, TwoPlayersSeeEachOtherComeInWalkSpeakAndGo) {
   EXPECT_EQ(*my_walk->move_pos_x_list, (std::vector<float>{0, 4, 4}));
   EXPECT_EQ(*my_walk->move_pos_z_list, (std::vector<float>{0, 0, 3}));
 
-  // An emote goes to everyone in the room, the player itself included.
-  ASSERT_TRUE(other.Ani(10));
+  // A path of unequal lists is refused and walks nobody.
+  Shared::Player_MoveReq bent(theirs, other.usn());
+  bent.move_pos_z_list->pop_back();
+  ASSERT_TRUE(other.Move(bent));
+  ASSERT_TRUE(RunBoth([&] {
+    const auto acks = other.Heard<Shared::Player_MoveAck>();
+    return !acks.empty() && acks.back().error == Shared::eError::Invalid_Request_Param1;
+  }));
+
+  // An emote goes to everyone near, the player itself included, under the
+  // session's player whatever the request claims; one that is no emote goes
+  // nowhere.
+  ASSERT_TRUE(other.Ani(99));
+  ASSERT_TRUE(other.Ani(10, Me()));
   ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Player_AniNoti>().empty(); }));
+  ASSERT_EQ(other.Heard<Shared::Player_AniNoti>().size(), 1u);
   EXPECT_EQ(other.Heard<Shared::Player_AniNoti>()[0].user_id, other.usn());
+  EXPECT_EQ(other.Heard<Shared::Player_AniNoti>()[0].ani_id, 10);
+  EXPECT_EQ(other.Heard<Shared::Player_MoveNoti>().size(), walks.size()) << "the bent path moved nobody";
 
   // A line claiming another sender goes out under the session's player.
   ASSERT_TRUE(other.Say("<b>hello</b>", theirs.back(), Me(), "impostor"));
