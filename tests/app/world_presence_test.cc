@@ -169,6 +169,36 @@ TEST_F(WorldPresenceTest, ASectorBundleCreatesOnceAndARemotePickUpTakesTheItemAw
   EXPECT_TRUE(Players().contains(other.usn()));
 }
 
+// Sectors of 16 units: a player who walks two sectors away drops out of
+// sight, and one who walks back comes into sight walking.
+TEST_F(WorldPresenceTest, WalkingOutOfSightRemovesThePlayerAndWalkingBackBringsItBackWalking) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(OtherInField());
+  const std::int64_t near_item = server().world_hub.SpawnItem(kField, 1, 500, 1, 0, 1);
+  const std::int64_t far_item = server().world_hub.SpawnItem(kField, 1, 501, 0, 0, -60);
+  auto& items = WorldActorMgr::Instance().dic_item;
+  ASSERT_TRUE(RunBoth([&] { return items.contains(near_item); }));
+  EXPECT_FALSE(items.contains(far_item)) << "out of the client's sight";
+
+  ASSERT_TRUE(other.Move({{0, 0, 0}, {0, 0, -60}}));
+  ASSERT_TRUE(RunBoth([&] { return !Players().contains(other.usn()); }));
+  ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Sector_LeaveNoti>().empty(); }));
+  const auto left = other.Heard<Shared::Sector_LeaveNoti>().back();
+  ASSERT_EQ(left.player_removelistnoti->player_action->size(), 1u);
+  EXPECT_EQ((*left.player_removelistnoti->player_action)[0].user_id, Me());
+  ASSERT_EQ(left.Item_removelistnoti->remove_itemlist->size(), 1u);
+  EXPECT_EQ((*left.Item_removelistnoti->remove_itemlist)[0].id, near_item);
+  const auto found = other.Heard<Shared::Sector_EnterNoti>().back();
+  ASSERT_EQ(found.Item_enterlistnoti->regen_itemlist->size(), 1u) << "the far item comes into its sight";
+  EXPECT_EQ((*found.Item_enterlistnoti->regen_itemlist)[0].id, far_item);
+
+  ASSERT_TRUE(other.Move({{0, 0, -60}, {0, 0, -2}}));
+  ASSERT_TRUE(RunBoth([&] { return Players().contains(other.usn()); }));
+  EXPECT_TRUE(RunBoth([&] { return Players().at(other.usn())->world_actor->actor_state == Shared::ACTOR_STATE::MOVE; }))
+      << "it comes in walking";
+  ASSERT_TRUE(RunBoth([&] { return Near(At(other.usn()), {0, 0, -2}); }));
+}
+
 // The steps scripts/run takes once in the world, each printed with what
 // came back: the walk ends where it was sent and the line comes back.
 TEST_F(WorldPresenceTest, TheHeadlessPlayerWalksWavesAndChatsInTheWorld) {
