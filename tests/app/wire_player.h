@@ -67,6 +67,10 @@ class WirePlayer {
     Shared::Player_AniReq req(user_id.value_or(usn_), ani_id);
     return world_->Send(req);
   }
+  bool SelectAvatar(std::uint32_t avatar_id) {
+    Shared::Avatar_SelectReq req(avatar_id);
+    return world_->Send<Shared::Avatar_SelectReq, Shared::Avatar_SelectAck>(req);
+  }
   bool Pickup(std::int64_t obj_id) {
     Shared::Item_PickupReq req(obj_id);
     return world_->Send<Shared::Item_PickupReq, Shared::Item_PickupAck>(req);
@@ -109,6 +113,7 @@ class WirePlayer {
     Keep<Shared::Item_PickupAck>(message);
     Keep<Shared::Room_EnterRoomAck>(message);
     Keep<Shared::Chat_MsgNoti>(message);
+    Keep<Shared::Avatar_SelectNoti>(message);
     if (auto* login = dynamic_cast<Shared::Player_LoginAck*>(&message)) {
       usn_ = login->user_id;
       chat_->NetStart();

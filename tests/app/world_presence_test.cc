@@ -199,6 +199,37 @@ TEST_F(WorldPresenceTest, WalkingOutOfSightRemovesThePlayerAndWalkingBackBringsI
   ASSERT_TRUE(RunBoth([&] { return Near(At(other.usn()), {0, 0, -2}); }));
 }
 
+// A third player hears of the second one's new avatar; the chooser's own
+// reply is its answer.
+TEST_F(WorldPresenceTest, AnAvatarChangeIsToldToThoseWhoSeeThePlayer) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(OtherInField());
+  WirePlayer third(server().login.url(), "01055504321");
+  third.Start();
+  ASSERT_TRUE(RunUntil([&] {
+    other.Poll();
+    third.Poll();
+    return third.SignedIn();
+  }));
+  third.EnterRoom(kField);
+  ASSERT_TRUE(RunUntil([&] {
+    other.Poll();
+    third.Poll();
+    return Players().contains(third.usn());
+  }));
+  ASSERT_TRUE(other.SelectAvatar(2));
+  ASSERT_TRUE(RunUntil([&] {
+    other.Poll();
+    third.Poll();
+    return !third.Heard<Shared::Avatar_SelectNoti>().empty();
+  }));
+  const auto told = third.Heard<Shared::Avatar_SelectNoti>();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].user_id, other.usn());
+  EXPECT_EQ(told[0].avatar_id, 2u);
+  EXPECT_EQ(server().world_hub.Player(other.usn())->avatar_id, 2u);
+}
+
 // The steps scripts/run takes once in the world, each printed with what
 // came back: the walk ends where it was sent and the line comes back.
 TEST_F(WorldPresenceTest, TheHeadlessPlayerWalksWavesAndChatsInTheWorld) {
