@@ -34,7 +34,10 @@ bool InList(UiLoginType type) {
 }  // namespace
 
 void UiLoginMgr::SetLoginUi(UiLoginType type, UiLoginChildBase& screen) {
-  if (InList(type)) _listUiLoginChilds[Index(type)] = &screen;
+  if (!InList(type)) return;
+  _listUiLoginChilds[Index(type)] = &screen;
+  // A screen added after the manager first ran is set up at once.
+  if (_initialised) screen.SetInitUi();
 }
 
 UiLoginChildBase* UiLoginMgr::GetLoginUi(UiLoginType type) const {

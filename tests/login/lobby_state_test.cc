@@ -337,6 +337,7 @@ TEST_F(LobbyTest, AnUnreadableSessionKeyRegistersNoToken) {
 
 TEST_F(LobbyTest, SmsCodesGoBackToThePageFunctions) {
   player().strDeepLinkValue = "?code=INV42";
+  server.accounts.Login("01055556666", "pw-secret");  // a reset names an account
   EnterLobby();
   Settle();
   PostFromPage("callAuthNumber", R"({"phoneNum":"01055556666","webFunName":"onSms","reqType":1})");
