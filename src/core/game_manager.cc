@@ -22,13 +22,12 @@ void GameManager::OnApplicationPause(bool paused) {
 std::pair<std::string, std::string> GameManager::SplitPageMessage(std::string_view text) {
   std::size_t first = text.find(kPageSeparator);
   if (first == std::string_view::npos) return {std::string(text), std::string()};
-  std::size_t last = text.rfind(kPageSeparator);
-  return {std::string(text.substr(0, first)), std::string(text.substr(last + kPageSeparator.size()))};
+  return {std::string(text.substr(0, first)), std::string(text.substr(first + kPageSeparator.size()))};
 }
 
-void GameManager::OnResWebviewMessage(std::string_view text) {
+void GameManager::OnResWebviewMessage(std::string_view text, PageOrigin origin) {
   auto [name, param] = SplitPageMessage(text);
-  if (page_message_sink_) page_message_sink_(name, param);
+  if (page_message_sink_) page_message_sink_(origin, name, param);
 }
 
 std::optional<std::string> GameManager::GetWebCallBackFuncName(std::string_view typeName) {

@@ -15,6 +15,11 @@ class WebViewUiMgr;
 
 namespace zarvo::vrell::GameManager {
 
+// The web view a page message came from: the lobby's page or one of the two pages inside the
+// world (the partner bank's chat page and the exchange page). Pages do not say who they are;
+// the view they run in does.
+enum class PageOrigin { Lobby, WorldTalk, Exchange };
+
 // The application root. When first activated, before its first frame, it
 // switches the state machine to TITLE; it has no ticks of its own.
 class GameManager : public zarvo::vrell::Util::SingletonMono<GameManager> {
@@ -31,15 +36,17 @@ class GameManager : public zarvo::vrell::Util::SingletonMono<GameManager> {
   // The account was withdrawn; the lobby reads and clears it.
   bool isDeleteUser = false;
 
-  // Splits a page message at "://?": the name is the text before the first
-  // separator, the parameter the text after the last; without a separator the
-  // whole text is the name and the parameter is empty.
+  // Splits a page message once, at its first "://?": the name is the text
+  // before it, the parameter everything after it (a later separator belongs to
+  // the parameter); without a separator the whole text is the name and the
+  // parameter is empty.
   static std::pair<std::string, std::string> SplitPageMessage(std::string_view text);
-  // The web view's page-message handler: hands name and parameter to the
-  // web-view manager through the sink it registered at assembly.
-  void OnResWebviewMessage(std::string_view text);
+  // The web view's page-message handler: hands the view, name and parameter to
+  // the web-view manager through the sink it registered at assembly.
+  void OnResWebviewMessage(std::string_view text, PageOrigin origin);
   void OnWebvuewLoadEnd() {}
-  using PageMessageSink = std::function<void(const std::string& name, const std::string& param)>;
+  using PageMessageSink =
+      std::function<void(PageOrigin origin, const std::string& name, const std::string& param)>;
   void SetPageMessageSink(PageMessageSink sink) { page_message_sink_ = std::move(sink); }
 
   // The web-view bridge, as GameStateBase::GetWebviewMgr finds it; defined

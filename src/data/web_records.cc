@@ -14,6 +14,13 @@ JsonObjectWriter::~JsonObjectWriter() = default;
 void JsonObjectWriter::Add(std::string_view name, const std::string& value) { (*object_)[std::string(name)] = value; }
 void JsonObjectWriter::Add(std::string_view name, bool value) { (*object_)[std::string(name)] = value; }
 void JsonObjectWriter::Add(std::string_view name, std::int32_t value) { (*object_)[std::string(name)] = value; }
+void JsonObjectWriter::Add(std::string_view name, const std::optional<std::string>& value) {
+  if (value) {
+    (*object_)[std::string(name)] = *value;
+  } else {
+    (*object_)[std::string(name)] = nullptr;
+  }
+}
 
 std::string JsonObjectWriter::Text() const {
   return object_->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -40,6 +47,18 @@ const nlohmann::json* JsonObjectReader::Member(std::string_view name) const {
 bool JsonObjectReader::Read(std::string_view name, std::string& field) const {
   const nlohmann::json* member = Member(name);
   if (!member) return true;
+  if (!member->is_string()) return false;
+  field = member->get_ref<const std::string&>();
+  return true;
+}
+
+bool JsonObjectReader::Read(std::string_view name, std::optional<std::string>& field) const {
+  const nlohmann::json* member = Member(name);
+  if (!member) return true;
+  if (member->is_null()) {
+    field.reset();
+    return true;
+  }
   if (!member->is_string()) return false;
   field = member->get_ref<const std::string&>();
   return true;

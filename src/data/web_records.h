@@ -13,9 +13,11 @@
 // JSON object with one member per field, in the field order of its table.
 namespace zarvo::vrell::Data {
 
-// The JSON kinds a page record holds: text, truth value, 32-bit integer.
+// The JSON kinds a page record holds: text, truth value, 32-bit integer, and
+// text that may be null (a server's nil passed on as it came).
 template <class M>
-concept WebValue = std::same_as<M, std::string> || std::same_as<M, bool> || std::same_as<M, std::int32_t>;
+concept WebValue = std::same_as<M, std::string> || std::same_as<M, bool> || std::same_as<M, std::int32_t> ||
+                   std::same_as<M, std::optional<std::string>>;
 
 // One field of a page record: its JSON member name and the member it lives
 // in. A record lists its fields once, in JSON order, in a static `Fields()`;
@@ -44,6 +46,8 @@ class JsonObjectWriter {
   void Add(std::string_view name, const std::string& value);
   void Add(std::string_view name, bool value);
   void Add(std::string_view name, std::int32_t value);
+  // Null when there is no text.
+  void Add(std::string_view name, const std::optional<std::string>& value);
   // Bytes of a text that are not UTF-8 come out as U+FFFD, so writing never fails.
   std::string Text() const;
 
@@ -66,6 +70,8 @@ class JsonObjectReader {
   bool Read(std::string_view name, std::string& field) const;
   bool Read(std::string_view name, bool& field) const;
   bool Read(std::string_view name, std::int32_t& field) const;
+  // Null reads as no text.
+  bool Read(std::string_view name, std::optional<std::string>& field) const;
 
  private:
   explicit JsonObjectReader(std::unique_ptr<nlohmann::json> object);
@@ -159,12 +165,13 @@ struct webSendUrl {
   bool operator==(const webSendUrl&) const = default;
 };
 
+// The signature texts are the server's as they came: nil ones go to the page as null.
 struct callHmac {
   static constexpr std::string_view kTypeName = "callHmac";
   std::string webFunName;
-  std::string hmac;
-  std::string nonce;
-  std::string date;
+  std::optional<std::string> hmac;
+  std::optional<std::string> nonce;
+  std::optional<std::string> date;
 
   static constexpr auto Fields() {
     using T = callHmac;

@@ -281,7 +281,9 @@ void GameStateLobby::RequestConnectInfo(ConnectInfoDone done) {
 void GameStateLobby::WebviewInit() {
   Common::WebViewUiMgr& page = Page();
   page.SetInit([](const device::LoadProgress&) { GameManager::Instance().OnWebvuewLoadEnd(); },
-               [](const std::string& message) { GameManager::Instance().OnResWebviewMessage(message); });
+               [](PageOrigin origin, const std::string& message) {
+                 GameManager::Instance().OnResWebviewMessage(message, origin);
+               });
   page.ShowInitWebview(IsStartWeb, Guarded(this, [this] {
                          IsStartWeb = true;
                          _lobby_state = LobbyState_WEB;
@@ -508,11 +510,13 @@ void GameStateLobby::ConnectAuthNumberCheck(const Data::callAuthNumberCheck& dat
   Root().ShowLoading();
   Post<Shared::AuthSMSNumberReq, Shared::AuthSMSNumberAck>(
       Shared::AuthSMSNumberReq(kNationNo, phone, data.authNum),
-      [this](Shared::AuthSMSNumberAck& ack) {
+      [this, phone](Shared::AuthSMSNumberAck& ack) {
         if (ack.error != Shared::eError::None) {
           ShowWebviewPop(Text("Popup_WrongNumber"));
           return;
         }
+        // The page may now set a new password for this number.
+        Page().SetSmsCertifiedNumber(phone);
         ShowWebviewPop(Text("UILoginType_Zub_Phone_Permission_Ok"));
         _webcheckData.isSuccess = true;
         _webcheckData.propose_no = Common::WebViewUiMgr::GetDeepLink();

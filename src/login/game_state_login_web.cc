@@ -13,6 +13,7 @@
 #include "src/data/web_records.h"
 #include "src/net/http_client.h"
 #include "src/net/network_info.h"
+#include "src/net/trusted_address.h"
 #include "src/ui/ui_root.h"
 #include "src/webview/web_view_ui_mgr.h"
 
@@ -41,7 +42,6 @@ Shared::eProvider DeviceProvider() {
 void GameStateLoginWeb::OnConnectLogin(const std::string& id, const std::string& pw, const std::string& func,
                                        bool isAuto) {
   strId = id;
-  strPw = pw;
   strFunc = func;
   _isAuto = isAuto;
   PlayerData::Instance().platform = Shared::ePlatform::ID_Pass;
@@ -64,12 +64,10 @@ void GameStateLoginWeb::OnConnectLogin(const std::string& id, const std::string&
 
 void GameStateLoginWeb::OnLoginComplete(const std::string& error, Shared::LoginAck& ack,
                                         Shared::HttpActionResult& rest) {
-  // The password serves this one sign-in; only a manual one's record keeps it.
-  std::string pw = std::exchange(strPw, {});
   if (ack.error != Shared::eError::None) {
     OnLoginFailed(ack);
   } else {
-    OnLoginSucceeded(ack, _isAuto ? std::string() : pw);
+    OnLoginSucceeded(ack);
   }
   GameStateMgr::Instance().SetGameState(STATE_LOBBY);
 }
@@ -108,7 +106,21 @@ void GameStateLoginWeb::OnLoginFailed(const Shared::LoginAck& ack) {
   player.SetInitLoginData();
 }
 
-void GameStateLoginWeb::OnLoginSucceeded(Shared::LoginAck& ack, const std::string& pw) {
+void GameStateLoginWeb::OnLoginSucceeded(Shared::LoginAck& ack) {
+  const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
+  const bool live = settings == nullptr || settings->IsGameLive();
+  // The session goes to the hubs the reply names: a hub this build may not
+  // use stops the sign-in as a failed transfer does, before anything is kept.
+  // (A reply that names none leaves the hub road to fail when it is taken.)
+  const auto refused = [](const std::optional<Shared::ServerAddress>& address) {
+    const std::string ip = address ? address->ip.value_or(std::string()) : std::string();
+    return !ip.empty() && !Network::TrustedAddress::IsHub(ip, true);
+  };
+  if (live && (refused(ack.world_addr) || refused(ack.chat_addr))) {
+    ack.error = Shared::eError::Net_500;
+    OnLoginFailed(ack);
+    return;
+  }
   PlayerData& player = PlayerData::Instance();
   player.SetLoginState(ack.login_state);
 
@@ -116,8 +128,7 @@ void GameStateLoginWeb::OnLoginSucceeded(Shared::LoginAck& ack, const std::strin
   datas.strGameServer_Addr = ack.world_addr.value_or(Shared::ServerAddress{});
   datas.strChatServer_Addr = ack.chat_addr.value_or(Shared::ServerAddress{});
   auto& network = Network::NetworkInfo::Instance();
-  const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
-  if (settings == nullptr || settings->IsGameLive()) {
+  if (live) {
     network.SetServerURl(datas.strGameServer_Addr.ip.value_or(std::string()),
                          datas.strChatServer_Addr.ip.value_or(std::string()));
   } else {
@@ -138,8 +149,8 @@ void GameStateLoginWeb::OnLoginSucceeded(Shared::LoginAck& ack, const std::strin
 
   Data::callAppLogIn record;
   record.webFunName = strFunc;
+  // The password went out in the request only: no record the page gets carries it.
   record.id = strId;
-  record.pw = pw;
   record.isSuccess = true;
   record.propose_no = ack.my_recommender_code.value_or(std::string());
   record.is_new = !GameManager::Instance().isAppUpdate;

@@ -25,9 +25,8 @@ class GameStateLoginWeb : public GameStateBase {
 
  private:
   void OnLoginFailed(const Shared::LoginAck& ack);
-  void OnLoginSucceeded(Shared::LoginAck& ack, const std::string& pw);
+  void OnLoginSucceeded(Shared::LoginAck& ack);
 
-  std::string strPw;  // in memory only, until the reply arrives
   bool _isAuto = false;
 };
 

@@ -21,6 +21,7 @@
 #include "src/net/http_action_result.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/trusted_address.h"
 #include "src/ui/ui_root.h"
 
 namespace zarvo::vrell::GameManager {
@@ -223,6 +224,12 @@ engine::Routine GameStateTitle::ManagerServerSetting() {
     _titleActionState = State::TitleActionState_CheckAlarm;
     co_return;
   }
+  if (!Network::TrustedAddress::IsHttpServer(data->strManagerUrl, IsGameLive())) {
+    // A manager the build may not talk to is as good as none.
+    std::clog << "title: start-up file " << kCdnGameDataPath << " names a manager server this build does not trust\n";
+    ShowTitleWarning("Version_Check");
+    co_return;
+  }
   _isManagerBlick = data->isManagerBlick;
   _strManagerUrl = data->strManagerUrl;
   SetManagerHost(_strManagerUrl);
@@ -305,14 +312,18 @@ void GameStateTitle::OnCompleteConnectInfo(const std::string& error, Shared::Con
     patcher->SetPatchUrl(ack.BundleAddress(ios).value_or(std::string()));
   }
   const std::string serverAddress = ack.server_address.value_or(std::string());
-  if (serverAddress.empty()) {
+  const std::string portal = ack.PortalAddress(addresses.default_portal);
+  // The login server gets the password and the portal shows the sign-in page:
+  // an address this build may not use stops the road as a missing one does.
+  if (!Network::TrustedAddress::IsHttpServer(serverAddress, IsGameLive()) ||
+      !Network::TrustedAddress::IsHttpServer(portal, IsGameLive())) {
     ShowTitleWarning("Version_Check");
     return;
   }
   if (IsGameLive() && Network::HttpClient::client) {
     Network::HttpClient::client->SetAddress({Shared::eServer::Login, serverAddress});
   }
-  if (GameSetMgr* settings = GameSetMgr::Instance()) settings->SetWebviewUrl(ack.PortalAddress(addresses.default_portal));
+  if (GameSetMgr* settings = GameSetMgr::Instance()) settings->SetWebviewUrl(portal);
   _titleActionState = State::TitleActionState_BundleDownload;
 }
 

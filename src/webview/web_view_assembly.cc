@@ -1,8 +1,13 @@
 #include "src/webview/web_view_assembly.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_state_base.h"
@@ -12,7 +17,30 @@
 
 namespace zarvo::vrell::Common {
 
+namespace {
+
+void RegisterRectTemplate(const char* name, std::function<void(engine::GameObject&)> build) {
+  engine::ObjectTemplate page{name, std::move(build)};
+  page.transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
+  engine::TemplateRegistry::Instance().Register(std::move(page));
+}
+
+}  // namespace
+
+void WebViewAssembly::RegisterTemplates() {
+  // Each world page is one web view on a rect root; the overlay of the exchange page is its
+  // close button.
+  for (const char* name : {WebViewUiMgr::kWorldWebviewResource, WebViewUiMgr::kExchangeWebviewResource}) {
+    RegisterRectTemplate(name, [](engine::GameObject& root) { root.AddComponent<CanvasWebView>(); });
+  }
+  RegisterRectTemplate(WebViewUiMgr::kCloseWebviewResource, [](engine::GameObject& root) {
+    engine::GameObject::CreateWith<engine::ui::RectTransform>("CloseButton", &root.transform())
+        .AddComponent<engine::ui::Button>();
+  });
+}
+
 void WebViewAssembly::Assemble() {
+  RegisterTemplates();
   engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
   if (holder == nullptr) return;
   engine::GameObject& webUi = engine::GameObject::CreateWith<engine::ui::RectTransform>("WebUi", &holder->transform());
@@ -23,9 +51,10 @@ void WebViewAssembly::Assemble() {
   GameStateBase::SetWebviewPopSink([](const std::string& msg, bool isUpdate) {
     if (WebViewUiMgr* bridge = GameStateBase::GetWebviewMgr()) bridge->ShowWebPop(msg, isUpdate);
   });
-  GameManager::GameManager::Instance().SetPageMessageSink([](const std::string& name, const std::string& param) {
-    if (WebViewUiMgr* bridge = GameStateBase::GetWebviewMgr()) bridge->SetData(name, param);
-  });
+  GameManager::GameManager::Instance().SetPageMessageSink(
+      [](GameManager::PageOrigin origin, const std::string& name, const std::string& param) {
+        if (WebViewUiMgr* bridge = GameStateBase::GetWebviewMgr()) bridge->SetData(origin, name, param);
+      });
 }
 
 }  // namespace zarvo::vrell::Common

@@ -9,6 +9,9 @@ struct WebViewAssembly {
   // registry knows the common root and the application root exists; without a "WebviewMgr"
   // object it does nothing.
   static void Assemble();
+  // The world pages' view resources and the exchange page's close overlay; Assemble registers
+  // them too.
+  static void RegisterTemplates();
 };
 
 }  // namespace zarvo::vrell::Common

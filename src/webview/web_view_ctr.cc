@@ -1,11 +1,13 @@
 #include "src/webview/web_view_ctr.h"
 
 #include <cstddef>
+#include <iostream>
 
 #include "platform/device/services.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/net/trusted_address.h"
 
 namespace zarvo::vrell::Common {
 
@@ -29,6 +31,13 @@ void WebViewCtr::ShowWebview(WebviewKind kind) {
   ShowWebviewUrl(url);
 }
 
-void WebViewCtr::ShowWebviewUrl(const std::string& url) { device::Services::Get<device::SystemBrowser>().OpenURL(url); }
+void WebViewCtr::ShowWebviewUrl(const std::string& url) {
+  // Only web pages: another scheme could start any app of the device.
+  if (!Network::TrustedAddress::IsBrowsable(url)) {
+    std::clog << "web view: an address that is no web page is not opened\n";
+    return;
+  }
+  device::Services::Get<device::SystemBrowser>().OpenURL(url);
+}
 
 }  // namespace zarvo::vrell::Common

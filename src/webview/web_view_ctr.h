@@ -24,8 +24,9 @@ class WebViewCtr : public Util::SingletonMono<WebViewCtr> {
   // The page of a kind for the signed-in player: the PASS, Brightwake and
   // card rows with the player's number appended, the partner-bank row as a
   // format of the player's number and 1. A table too short for the kind
-  // opens nothing; an unknown kind opens empty text.
+  // opens nothing, and so does an unknown kind.
   void ShowWebview(WebviewKind kind);
+  // Opens http and https addresses only.
   void ShowWebviewUrl(const std::string& url);
 };
 

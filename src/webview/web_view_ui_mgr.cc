@@ -1,7 +1,10 @@
 #include "src/webview/web_view_ui_mgr.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
+#include <iostream>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "src/core/game_resource_manager.h"
 #include "src/core/game_state_base.h"
 #include "src/core/game_state_mgr.h"
+#include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
 #include "src/data/config_data.h"
 #include "src/data/game_set_mgr.h"
@@ -25,7 +29,10 @@
 #include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/network_ui.h"
+#include "src/net/trusted_address.h"
+#include "src/ui/ui_base.h"
 #include "src/ui/ui_root.h"
+#include "src/webview/web_view_ctr.h"
 
 namespace zarvo::vrell::Common {
 
@@ -55,7 +62,14 @@ const Data::ConfigData& Config() {
   return config ? *config : none;
 }
 
-void OpenOutside(const std::string& url) { device::Services::Get<device::SystemBrowser>().OpenURL(url); }
+// Only web addresses leave the app: another scheme could start any app of the device.
+void OpenOutside(const std::string& url) {
+  if (!Network::TrustedAddress::IsBrowsable(url)) {
+    std::clog << "web view: an address that is no web page is not opened\n";
+    return;
+  }
+  device::Services::Get<device::SystemBrowser>().OpenURL(url);
+}
 
 // The UI root's loading cover, when there is a UI root.
 void ShowUiLoading(bool on) {
@@ -84,108 +98,172 @@ void Reattach(engine::Event<Args...>& event, std::optional<std::uint64_t>& token
   token = event.Add(std::move(listener));
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
 LobbyPageRoutes& LobbyRoutes() {
   static LobbyPageRoutes routes;
   return routes;
 }
 
-bool LobbyIsCurrent() { return GameStateMgr::Instance().game_state == GameManager::STATE_LOBBY; }
+using GameManager::GameState;
+using GameManager::PageOrigin;
 
-template <class T, class Act>
-void WithRecord(const std::string& json, Act act) {
-  if (std::optional<T> record = Data::FromJson<T>(json)) act(*record);
+bool IsLobbyState(GameState state) {
+  return state == GameManager::STATE_LOBBY || state == GameManager::STATE_LOBBYWEB;
 }
 
-using PageRoute = void (*)(WebViewUiMgr& bridge, const std::string& json);
+// Who may send a message: the view it came from and the state the client is in. A message
+// of the lobby view counts only while that view shows a page of the portal.
+using PageGate = bool (*)(PageOrigin origin, GameState state);
+
+// Sign-in, sign-out, codes and the page's own section: the lobby's sign-in page, in the lobby.
+bool AccountGate(PageOrigin origin, GameState state) { return origin == PageOrigin::Lobby && IsLobbyState(state); }
+// What works on the lobby screen itself only (SMS codes, the password).
+bool LobbyGate(PageOrigin origin, GameState state) {
+  return origin == PageOrigin::Lobby && state == GameManager::STATE_LOBBY;
+}
+bool LobbyPageGate(PageOrigin origin, GameState) { return origin == PageOrigin::Lobby; }
+// The lobby page in the lobby, or the partner bank's chat page in the world.
+bool HmacGate(PageOrigin origin, GameState state) {
+  return LobbyGate(origin, state) || (origin == PageOrigin::WorldTalk && state == GameManager::STATE_WORLD);
+}
+bool WorldPageGate(PageOrigin origin, GameState) { return origin != PageOrigin::Lobby; }
+bool AnyPageGate(PageOrigin, GameState) { return true; }
+
+const char* OriginName(PageOrigin origin) {
+  switch (origin) {
+    case PageOrigin::Lobby:
+      return "lobby";
+    case PageOrigin::WorldTalk:
+      return "world chat";
+    case PageOrigin::Exchange:
+      return "exchange";
+  }
+  return "unknown";
+}
+
+// One line per kind of refusal, without the message's contents: a page that keeps posting
+// does not fill the log.
+void LogRefused(std::string_view name, std::string_view why) {
+  static std::set<std::string, std::less<>> logged;
+  std::string key = std::string(name) + ": " + std::string(why);
+  if (!logged.insert(key).second) return;
+  std::clog << "web view: page message " << key << '\n';
+}
+
+// The record of the message; a record naming a page function that is no plain name is
+// refused whole, so nothing is done for it and nothing answers it.
+template <class T, class Act>
+void WithRecord(const std::string& json, Act act) {
+  std::optional<T> record = Data::FromJson<T>(json);
+  if (!record) return;
+  if constexpr (requires { record->webFunName; }) {
+    if (!WebViewUiMgr::IsPageFunctionName(record->webFunName)) {
+      LogRefused(T::kTypeName, "refused: its answer function is no plain name");
+      return;
+    }
+  }
+  act(*record);
+}
+
+using PageHandler = void (*)(WebViewUiMgr& bridge, PageOrigin origin, const std::string& json);
+
+struct PageRoute {
+  std::string_view name;
+  PageGate gate;
+  PageHandler handler;
+};
 
 // The page messages the client acts on. "callBuyItem", "callHideMenu" and "callbundleInfo" lead
 // to nothing in the client, so they are not listed.
-constexpr std::pair<std::string_view, PageRoute> kPageRoutes[] = {
-    {"callAppLogIn",
-     [](WebViewUiMgr&, const std::string& json) {
+constexpr PageRoute kPageRoutes[] = {
+    {"callAppLogIn", AccountGate,
+     [](WebViewUiMgr&, PageOrigin, const std::string& json) {
        WithRecord<Data::callAppLogIn>(json, [](const Data::callAppLogIn& record) {
          if (const auto& route = LobbyRoutes().ManualLoginBeforeConnectInfo) route(record);
        });
      }},
-    {"appGameStart",
-     [](WebViewUiMgr&, const std::string& json) {
-       // Only the lobby state goes anywhere on it; the others keep the base's empty GoWorld.
+    {"appGameStart", AccountGate,
+     [](WebViewUiMgr&, PageOrigin, const std::string& json) {
+       // Only the lobby state goes anywhere on it; the web login keeps the base's empty GoWorld.
        WithRecord<Data::appGameStart>(json, [](const Data::appGameStart& record) {
          if (GameManager::GameStateBase* state = GameStateMgr::Instance().CurrentState()) {
            state->GoWorld(record.location);
          }
        });
      }},
-    {"callAuthNumber",
-     [](WebViewUiMgr&, const std::string& json) {
-       if (!LobbyIsCurrent()) return;
+    {"callAuthNumber", LobbyGate,
+     [](WebViewUiMgr&, PageOrigin, const std::string& json) {
        WithRecord<Data::callAuthNumber>(json, [](const Data::callAuthNumber& record) {
          if (const auto& route = LobbyRoutes().ConnectAuthNumber) route(record);
        });
      }},
-    {"callAuthNumberCheck",
-     [](WebViewUiMgr&, const std::string& json) {
-       if (!LobbyIsCurrent()) return;
+    {"callAuthNumberCheck", LobbyGate,
+     [](WebViewUiMgr&, PageOrigin, const std::string& json) {
        WithRecord<Data::callAuthNumberCheck>(json, [](const Data::callAuthNumberCheck& record) {
          if (const auto& route = LobbyRoutes().ConnectAuthNumberCheck) route(record);
        });
      }},
-    {"callHmac",
-     [](WebViewUiMgr& bridge, const std::string& json) {
-       WithRecord<Data::callHmac>(json, [&](const Data::callHmac& record) { bridge.ConnectHmac(record.webFunName); });
+    {"callHmac", HmacGate,
+     [](WebViewUiMgr& bridge, PageOrigin origin, const std::string& json) {
+       WithRecord<Data::callHmac>(json,
+                                  [&](const Data::callHmac& record) { bridge.ConnectHmac(record.webFunName, origin); });
      }},
-    {"callReferralCode",
-     [](WebViewUiMgr& bridge, const std::string& json) {
+    {"callReferralCode", AccountGate,
+     [](WebViewUiMgr& bridge, PageOrigin, const std::string& json) {
        WithRecord<Data::callReferralCode>(json, [&](const Data::callReferralCode& record) {
          bridge.SendWebviewData(record.webFunName, Data::callReferralCode{.webFunName = record.webFunName,
                                                                           .propose_no = WebViewUiMgr::GetDeepLink()});
        });
      }},
-    {"callAppLogOut",
-     [](WebViewUiMgr& bridge, const std::string& json) {
+    {"callAppLogOut", AccountGate,
+     [](WebViewUiMgr& bridge, PageOrigin, const std::string& json) {
        WithRecord<Data::callAppLogOut>(json, [&](const Data::callAppLogOut& record) {
          prefs::ProtectedPrefs::Delete(GameManager::GameManager::KEY_Session_access_token);
          prefs::ProtectedPrefs::Delete(GameManager::GameManager::KEY_Session_refresh_access_token);
          PlayerData::Instance().SetInitLoginData();
+         bridge.SetSmsCertifiedNumber({});
          bridge.SendWebviewData(record.webFunName,
                                 Data::callAppLogOut{.is_logOut = true, .webFunName = record.webFunName});
        });
      }},
-    {"webSendUrl",
-     [](WebViewUiMgr& bridge, const std::string& json) {
+    {"webSendUrl", AccountGate,
+     [](WebViewUiMgr& bridge, PageOrigin, const std::string& json) {
        // The page's tab request comes back to the page.
        WithRecord<Data::webSendUrl>(json,
                                     [&](const Data::webSendUrl& record) { bridge.SendDirectWebViewData(record); });
      }},
-    {"callPasswordChange",
-     [](WebViewUiMgr&, const std::string& json) {
+    {"callPasswordChange", LobbyGate,
+     [](WebViewUiMgr& bridge, PageOrigin, const std::string& json) {
        WithRecord<Data::callPasswordChange>(
-           json, [](const Data::callPasswordChange& record) { WebViewUiMgr::ConnectResetPw(record.id, record.pw); });
+           json, [&](const Data::callPasswordChange& record) { bridge.ConnectResetPw(record.id, record.pw); });
      }},
-    {"callWebBrowser",
-     [](WebViewUiMgr&, const std::string& json) {
+    {"callWebBrowser", AccountGate,
+     [](WebViewUiMgr&, PageOrigin, const std::string& json) {
        WithRecord<Data::callWebBrowser>(json, [](const Data::callWebBrowser& record) { OpenOutside(record.url); });
      }},
-    {"callSignUp",
-     [](WebViewUiMgr&, const std::string& json) {
+    {"callSignUp", AccountGate,
+     [](WebViewUiMgr&, PageOrigin, const std::string& json) {
        WithRecord<Data::callSignUp>(json, [](const Data::callSignUp& record) {
          GameManager::AdBrixManager::Instance().CallSignUpEvent(record.nickName);
        });
      }},
-    {"callUpdateUi", [](WebViewUiMgr&, const std::string&) { GameManager::GameStateBase::ShowUpdateView(); }},
-    {"closeFromWeb", [](WebViewUiMgr& bridge, const std::string&) { bridge.CloseWorldWeb(); }},
-    {"nextFromWeb",
-     [](WebViewUiMgr& bridge, const std::string&) {
+    {"callUpdateUi", LobbyPageGate,
+     [](WebViewUiMgr&, PageOrigin, const std::string&) { GameManager::GameStateBase::ShowUpdateView(); }},
+    {"closeFromWeb", WorldPageGate, [](WebViewUiMgr& bridge, PageOrigin, const std::string&) { bridge.CloseWorldWeb(); }},
+    {"nextFromWeb", WorldPageGate,
+     [](WebViewUiMgr& bridge, PageOrigin, const std::string&) {
        bridge.CloseWorldWeb();
-       if (Ui::UiRoot::inst) {
-         Ui::UiRoot::inst->UiOpen(Ui_Type::UI_FinancialAdvice, Ui::UiRoot::inst->GetParent(E_Ui_Root_Popup));
+       if (!Ui::UiRoot::inst) return;
+       // A return from the chat page, not a first visit.
+       if (Ui::UiBase* advice = Ui::UiRoot::inst->UiOpen(Ui_Type::UI_FinancialAdvice,
+                                                          Ui::UiRoot::inst->GetParent(E_Ui_Root_Popup))) {
+         advice->SetDataValue(std::any(false));
        }
+     }},
+    // The partner bank's app, for the signed-in player. The address leaves the client, so it
+    // carries the player's number as the other bank links do, never the session key.
+    {"callVqHalwyn", AnyPageGate,
+     [](WebViewUiMgr&, PageOrigin, const std::string&) {
+       WebViewCtr::Instance().ShowWebview(WebviewKind::WebViewKind_VQ_HALWYNBANK);
      }},
 };
 
@@ -217,8 +295,13 @@ void WebViewUiMgr::SetInit(OnLoadWebview loadHandler, OnReceiveMessage messageHa
   keyboard = nullptr;
   if (device::WebView* view = _webview.view()) {
     const Data::LocalInfo& local = PlayerData::Instance().local_info_data;
-    view->SetInitialUrl(Util::StringFormat::Format(Config().webLangUrl, WebHomeUrl(),
-                                                   local.str_device_local_Language, local.str_device_local_country));
+    const std::string address = Util::StringFormat::Format(Config().webLangUrl, WebHomeUrl(),
+                                                           local.str_device_local_Language,
+                                                           local.str_device_local_country);
+    view->SetInitialUrl(address);
+    // A view that initialised before the first lobby visit has no page yet: it goes to the
+    // lobby's now. One that shows a page keeps it.
+    if (view->IsInitialized() && view->Url().empty()) view->LoadUrl(address);
   }
   CloseLoading();
 }
@@ -241,7 +324,7 @@ void WebViewUiMgr::LoadWebview(std::function<void()> next) {
     view->WhenNextLoadFinished([self, view, show] {
       if (!self) return;
       if (OnAndroid()) view->SetTextZoom(100);
-      self->AttachMessages(self->_webview, *view);
+      self->AttachMessages(self->_webview, *view, GameManager::PageOrigin::Lobby);
       Reattach(view->LoadProgressChanged, self->_webview.load, [self](const device::LoadProgress& progress) {
         if (!self) return;
         if (const OnLoadWebview handler = self->onWebviewLoadComplete) handler(progress);
@@ -258,12 +341,12 @@ void WebViewUiMgr::ShowLobbyPage(device::WebView& view, const std::function<void
   if (next) next();
 }
 
-void WebViewUiMgr::AttachMessages(PageView& page, device::WebView& view) {
+void WebViewUiMgr::AttachMessages(PageView& page, device::WebView& view, GameManager::PageOrigin origin) {
   const engine::Handle<WebViewUiMgr> self = this;
-  Reattach(view.MessageEmitted, page.message, [self](const std::string& message) {
+  Reattach(view.MessageEmitted, page.message, [self, origin](const std::string& message) {
     if (!self) return;
     // A copy: the handler may set up the next lobby visit, which replaces it.
-    if (const OnReceiveMessage handler = self->onWebviewReceiveMessage) handler(message);
+    if (const OnReceiveMessage handler = self->onWebviewReceiveMessage) handler(origin, message);
   });
 }
 
@@ -374,7 +457,10 @@ void WebViewUiMgr::StartWorldPage(Page page, const std::string& url, bool waitFi
     view->SetRenderingEnabled(false);
     view->Hide();
     auto show = [self, page, view, current] {
-      if (current()) self->ShowWorldPage(self.get()->*page, *view);
+      if (!current()) return;
+      const auto origin = page == &WebViewUiMgr::_worldWebview ? GameManager::PageOrigin::WorldTalk
+                                                                : GameManager::PageOrigin::Exchange;
+      self->ShowWorldPage(self.get()->*page, *view, origin);
     };
     if (waitFirstLoad) {
       view->WhenNextLoadFinished(show);
@@ -384,12 +470,12 @@ void WebViewUiMgr::StartWorldPage(Page page, const std::string& url, bool waitFi
   });
 }
 
-void WebViewUiMgr::ShowWorldPage(PageView& page, device::WebView& view) {
+void WebViewUiMgr::ShowWorldPage(PageView& page, device::WebView& view, GameManager::PageOrigin origin) {
   ShowUiLoading(false);
   view.SetRenderingEnabled(true);
   view.Show();
   if (OnAndroid()) view.SetTextZoom(100);
-  AttachMessages(page, view);
+  AttachMessages(page, view, origin);
   keyboard = nullptr;
 }
 
@@ -445,8 +531,7 @@ void WebViewUiMgr::RelayKeyboard() {
   std::vector<std::string_view> characters;
   for (std::string_view rest = text; !rest.empty();) characters.push_back(engine::ui::PopUtf8Char(rest).bytes);
   page->SendKey("Clear");
-  // The page's field takes each key in front of the last, so the last typed goes first.
-  for (auto it = characters.rbegin(); it != characters.rend(); ++it) page->SendKey(std::string(*it));
+  for (const std::string_view character : characters) page->SendKey(std::string(character));
   page->SendKey("Enter");
   page->SetFocused(false);
 }
@@ -460,7 +545,7 @@ std::function<void(const std::string&)> WebViewUiMgr::AfterReturn(std::function<
 
 void WebViewUiMgr::RunOnLobbyPage(std::string script, Wait wait, std::function<void(const std::string&)> done) {
   device::WebView* view = _webview.view();
-  if (view == nullptr) return;
+  if (view == nullptr || script.empty()) return;
   auto run = [view, script = std::move(script), done = std::move(done)] {
     if (done) {
       view->RunScript(script, done);
@@ -500,17 +585,19 @@ void WebViewUiMgr::SendWebData(const std::string& name, const std::string& argTe
 
 void WebViewUiMgr::SendWebFunc(const std::string& name) {
   device::WebView* view = _webview.view();
-  if (view != nullptr && view->IsInitialized()) view->RunScript(name + "()");
+  if (view != nullptr && view->IsInitialized() && IsPageFunctionName(name)) view->RunScript(name + "()");
 }
 
 void WebViewUiMgr::SendWebFuncWaitAct(const std::string& name, std::function<void()> action) {
-  if (device::WebView* view = _webview.view()) view->RunScript(name + "()", AfterReturn(std::move(action)));
+  device::WebView* view = _webview.view();
+  if (view != nullptr && IsPageFunctionName(name)) view->RunScript(name + "()", AfterReturn(std::move(action)));
 }
 
 void WebViewUiMgr::WebCallLogOut(std::function<void()> action) {
   const std::string name = GameManager::GameManager::GetWebCallBackFuncName("callAppLogOut").value_or("");
   SendWebviewData(name, Data::callAppLogOut{.is_logOut = true, .webFunName = name}, AfterReturn(std::move(action)));
   PlayerData::Instance().SetInitLoginData();
+  _smsCertifiedNumber.clear();
 }
 
 std::string WebViewUiMgr::GetDeepLink() {
@@ -532,40 +619,95 @@ void WebViewUiMgr::SelectWebTap(const std::string& name) { SendDirectWebViewData
 
 // ---- Page messages
 
-void WebViewUiMgr::SetData(const std::string& name, const std::string& param) {
-  const auto* route = std::find_if(std::begin(kPageRoutes), std::end(kPageRoutes),
-                                   [&](const auto& entry) { return entry.first == name; });
-  if (route == std::end(kPageRoutes)) return;
-  std::string json = param;
-  ReplaceAll(json, "{{", "{");
-  ReplaceAll(json, "}}", "}");
-  route->second(*this, json);
+bool WebViewUiMgr::IsPageFunctionName(std::string_view name) {
+  constexpr std::size_t kMaxLength = 128;
+  if (name.empty() || name.size() > kMaxLength) return false;
+  const auto starts = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$'; };
+  const auto continues = [&](char c) { return starts(c) || (c >= '0' && c <= '9'); };
+  // Dotted names ("page.onLogin") are member paths: each piece is a name of its own.
+  bool pieceStart = true;
+  for (const char c : name) {
+    if (c == '.') {
+      if (pieceStart) return false;
+      pieceStart = true;
+    } else if (pieceStart ? starts(c) : continues(c)) {
+      pieceStart = false;
+    } else {
+      return false;
+    }
+  }
+  return !pieceStart;
 }
 
-void WebViewUiMgr::ConnectHmac(const std::string& webFunName) {
+bool WebViewUiMgr::ShowsPortal() const {
+  const device::WebView* view = _webview.view();
+  return view != nullptr && Network::TrustedAddress::IsSameSite(view->Url(), WebHomeUrl());
+}
+
+void WebViewUiMgr::SetData(PageOrigin origin, const std::string& name, const std::string& param) {
+  const auto* route = std::find_if(std::begin(kPageRoutes), std::end(kPageRoutes),
+                                   [&](const PageRoute& entry) { return entry.name == name; });
+  if (route == std::end(kPageRoutes)) return;
+  const GameState state = GameStateMgr::Instance().game_state;
+  if (!route->gate(origin, state)) {
+    LogRefused(route->name, std::string("refused from the ") + OriginName(origin) + " page in state " +
+                                std::to_string(static_cast<int>(state)));
+    return;
+  }
+  if (origin == PageOrigin::Lobby && !ShowsPortal()) {
+    LogRefused(route->name, "refused: the lobby view shows no page of the portal");
+    return;
+  }
+  // A parameter wrapped in a doubled pair of braces is the plain object; braces inside it,
+  // string values included, are the page's own.
+  std::string_view json = param;
+  if (json.size() >= 4 && json.starts_with("{{") && json.ends_with("}}")) json = json.substr(1, json.size() - 2);
+  route->handler(*this, origin, std::string(json));
+}
+
+void WebViewUiMgr::ConnectHmac(const std::string& webFunName, GameManager::PageOrigin origin) {
   Network::HttpClient* http = Network::HttpClient::client.get();
   if (http == nullptr) return;  // no road before the scene's network is assembled
   http->Post<Shared::HMac_InfoReq, Shared::HMac_InfoAck>(
-      Shared::HMac_InfoReq(), [self = engine::Handle<WebViewUiMgr>(this), webFunName](
+      Shared::HMac_InfoReq(), [self = engine::Handle<WebViewUiMgr>(this), webFunName, origin](
                                   const std::string&, Shared::HMac_InfoAck& ack, Shared::HttpActionResult&) {
         if (ack.error != Shared::eError::None) {
           Network::NetworkUi::Current().ShowNetErrorPopup(ack.error);
           return;
         }
         if (!self) return;
-        self->SendWebviewData(webFunName, Data::callHmac{.webFunName = webFunName,
-                                                         .hmac = ack.hmac.value_or(""),
-                                                         .nonce = ack.nonce.value_or(""),
-                                                         .date = ack.date_str.value_or("")});
+        const Data::callHmac answer{
+            .webFunName = webFunName, .hmac = ack.hmac, .nonce = ack.nonce, .date = ack.date_str};
+        if (origin == GameManager::PageOrigin::Lobby) {
+          self->SendWebviewData(webFunName, answer);
+          return;
+        }
+        // The chat page asked: the answer goes to it, while it is still open.
+        device::WebView* view = self->_worldWebview.view();
+        const std::string script = Call(webFunName, Data::ToJson(answer));
+        if (view != nullptr && !script.empty()) view->RunScript(script);
       });
 }
 
 void WebViewUiMgr::ConnectResetPw(const std::string& id, const std::string& pw) {
-  // The reply tells the page nothing, so it is not read.
-  if (Network::HttpClient* http = Network::HttpClient::client.get()) {
-    http->Post<Shared::Password_ChangeReq, Shared::Password_ChangeAck>(Shared::Password_ChangeReq("82", id, pw),
-                                                                       nullptr);
+  if (id.empty() || pw.empty() || id != _smsCertifiedNumber) {
+    LogRefused("callPasswordChange", "refused: the number has no SMS check of this run");
+    return;
   }
+  Network::HttpClient* http = Network::HttpClient::client.get();
+  if (http == nullptr) return;
+  _smsCertifiedNumber.clear();
+  http->Post<Shared::Password_ChangeReq, Shared::Password_ChangeAck>(
+      Shared::Password_ChangeReq("82", id, pw),
+      [](const std::string&, Shared::Password_ChangeAck& ack, Shared::HttpActionResult&) {
+        // In the lobby both reach the page as its notice.
+        if (ack.error != Shared::eError::None) {
+          Network::NetworkUi::Current().ShowNetErrorPopup(ack.error);
+          return;
+        }
+        GameManager::GameStateBase::ShowWebviewPop(
+            Common::LocalizationMgr::Instance().GetTextOfId("Popup_Password_Change_Ok"));
+      });
 }
 
 }  // namespace zarvo::vrell::Common

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/device/on_screen_keyboard.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
+#include "src/core/game_manager.h"
 #include "src/data/web_records.h"
 #include "src/webview/canvas_web_view.h"
 
@@ -54,7 +56,8 @@ struct LobbyPageRoutes {
 class WebViewUiMgr : public engine::Component {
  public:
   using OnLoadWebview = std::function<void(const device::LoadProgress&)>;
-  using OnReceiveMessage = std::function<void(const std::string& message)>;
+  // The view it came from, and the text the page posted.
+  using OnReceiveMessage = std::function<void(GameManager::PageOrigin origin, const std::string& message)>;
 
   // The resources of the world pages; each carries a CanvasWebView on its root. The close
   // overlay has a button "CloseButton".
@@ -154,13 +157,27 @@ class WebViewUiMgr : public engine::Component {
   void SelectWebTap(const std::string& name);
 
   // ---- Page messages
-  // A page message cut into its name and JSON parameter. Doubled braces of the parameter are
-  // folded first; a name the client does not act on, or a parameter that does not read as its
-  // record, has no effect.
-  void SetData(const std::string& name, const std::string& param);
-  // Asks the login server for the page signature and answers `webFunName` with it.
-  void ConnectHmac(const std::string& webFunName);
-  static void ConnectResetPw(const std::string& id, const std::string& pw);
+  // A page message cut into its name and JSON parameter, from the view `origin`. Each message
+  // is taken only from the views and in the states that use it, and from the lobby view only
+  // while it shows a page of the portal; a refused one changes nothing and is logged once,
+  // without its contents. A parameter wrapped in doubled braces is read as the plain object; a
+  // name the client does not act on, a parameter that does not read as its record, or a record
+  // naming an answer function that is no plain name, has no effect.
+  void SetData(GameManager::PageOrigin origin, const std::string& name, const std::string& param);
+  // A page function the client may call: letters, digits, '_' and '$', pieces joined by dots,
+  // none starting with a digit, at most 128 characters. Pages name them; nothing else is ever
+  // built into a script.
+  static bool IsPageFunctionName(std::string_view name);
+  // Whether the lobby view shows a page of the portal (scheme, host and port of its address).
+  bool ShowsPortal() const;
+  // Asks the login server for the page signature and answers `webFunName` on the page that
+  // asked.
+  void ConnectHmac(const std::string& webFunName, GameManager::PageOrigin origin);
+  // Sets a new password for the number certified by SMS in this run, and only for it; the page
+  // hears the outcome. The certification serves one change.
+  void ConnectResetPw(const std::string& id, const std::string& pw);
+  // The number whose SMS code the lobby confirmed; empty clears it.
+  void SetSmsCertifiedNumber(std::string phoneNum) { _smsCertifiedNumber = std::move(phoneNum); }
 
  protected:
   // The keyboard relay of the world pages on Android.
@@ -179,19 +196,22 @@ class WebViewUiMgr : public engine::Component {
   using Page = PageView WebViewUiMgr::*;
   enum class Wait { View, ViewThenLoad };
 
-  static std::string Call(const std::string& name, const std::string& argText) { return name + "( " + argText + ")"; }
+  // Empty, and so run nowhere, for a name that is no plain page function.
+  static std::string Call(const std::string& name, const std::string& argText) {
+    return IsPageFunctionName(name) ? name + "( " + argText + ")" : std::string();
+  }
   static std::function<void(const std::string&)> AfterReturn(std::function<void()> action);
 
   void ActivateLobbyPage();
   void ShowLobbyPage(device::WebView& view, const std::function<void()>& next);
   void RunOnLobbyPage(std::string script, Wait wait, std::function<void(const std::string&)> done);
-  void AttachMessages(PageView& page, device::WebView& view);
+  void AttachMessages(PageView& page, device::WebView& view, GameManager::PageOrigin origin);
 
   static CanvasWebView* MakeCustomWebview(const char* resource);
   CanvasWebView* MakeCustomCloseWebview();
   void PrepareWorldPage(PageView& page, engine::Transform* parent, bool native2DMode);
   void StartWorldPage(Page page, const std::string& url, bool waitFirstLoad);
-  void ShowWorldPage(PageView& page, device::WebView& view);
+  void ShowWorldPage(PageView& page, device::WebView& view, GameManager::PageOrigin origin);
 
   void OnFocusedInputField(const PageView& page, device::FocusedInputFieldType type);
   void RelayKeyboard();
@@ -207,6 +227,7 @@ class WebViewUiMgr : public engine::Component {
   device::OnScreenKeyboard* keyboard = nullptr;  // the device's, while a world page uses it
   bool isKeyBoardOn = false;
   engine::Handle<CanvasWebView> _keyboardPage;  // the page whose text field has the focus
+  std::string _smsCertifiedNumber;  // in memory only, for one password change
 };
 
 }  // namespace zarvo::vrell::Common

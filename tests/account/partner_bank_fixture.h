@@ -53,7 +53,7 @@ class PartnerBankTest : public zarvo::vrell::testing::WebViewTest {
     config.event_Visit_Activation_Start = kWindowStart;
     config.event_Visit_Activation_End = kWindowEnd;
     config.webVqBank = "https://bank.test/app";
-    config.webVqHalwynBank = "halwyn://open";
+    config.webVqHalwynBank = "https://halwyn.test/open";
     engine.clock().SetTimeZone(engine::TimeSpan::FromHours(9));
   }
 

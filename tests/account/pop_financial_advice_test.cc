@@ -141,7 +141,7 @@ TEST_F(PopFinancialAdviceTest, TheVisitButtonsOpenTheTwoAppsAndStayOpen) {
   ASSERT_NE(Open(false), nullptr);
   ASSERT_TRUE(Click(At("obj_content2/obj_Btn_Visit/btn_HalwynTimeVisit")));
   ASSERT_TRUE(Click(At("obj_content2/obj_Btn_Visit/btn_HalwynTimeJoin")));
-  EXPECT_EQ(Opened(), (std::vector<std::string>{"halwyn://open", "https://bank.test/app"}));
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"https://halwyn.test/open", "https://bank.test/app"}));
   EXPECT_TRUE(Shown(kPop));
 }
 

@@ -45,7 +45,7 @@ class PopMyInfoTest : public account_test::AccountTest {
     player.actor_stat.level = 7;
     player.avatars[3].id = 3;
     TableMgr::Instance().listWebUrl = {"https://pass.example/?usn=", "https://brightwake.example/",
-                                       "https://card.example/", "halwyn://link?usn={0}&step={1}"};
+                                       "https://card.example/", "https://halwyn.example/link?usn={0}&step={1}"};
   }
 
   // A card issued on 5 March 2024, with its NFT state.
@@ -194,7 +194,7 @@ TEST_P(PopMyInfoHalwynLock, TheLinkButtonIsLockedForTheConfiguredTime) {
   }
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(Click(At("obj_KoType/btn_VQHalwyn")));
-  EXPECT_EQ(Opened(), std::vector<std::string>{"halwyn://link?usn=1234&step=1"});
+  EXPECT_EQ(Opened(), std::vector<std::string>{"https://halwyn.example/link?usn=1234&step=1"});
   EXPECT_FALSE(Usable("obj_KoType/btn_VQHalwyn"));
   Click(At("obj_KoType/btn_VQHalwyn"));  // a locked button takes no click
   Settle(c.locked_for - 0.1f);

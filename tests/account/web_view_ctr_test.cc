@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 
 const Strings kRows = {
     "https://pass.example/cert?usn=", "https://brightwake.example/cert/", "https://card.example/nft?user=",
-    "halwyn://link?usn={0}&step={1}", "https://bank.example/advert",
+    "https://halwyn.example/link?usn={0}&step={1}", "https://bank.example/advert",
 };
 
 class WebViewCtrTest : public ::testing::Test {
@@ -76,13 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                  WebviewKind::WebViewKind_VQ_HALWYNBANK,
                  kRows,
                  1234,
-                 {"halwyn://link?usn=1234&step=1"}},
+                 {"https://halwyn.example/link?usn=1234&step=1"}},
         KindCase{"PartnerBankRowWithoutMarkersOpensUnchanged",
                  WebviewKind::WebViewKind_VQ_HALWYNBANK,
-                 {"a", "b", "c", "halwyn://link"},
+                 {"a", "b", "c", "https://halwyn.example/link"},
                  1234,
-                 {"halwyn://link"}},
-        KindCase{"AnUnknownKindOpensEmptyText", static_cast<WebviewKind>(7), kRows, 1234, {""}},
+                 {"https://halwyn.example/link"}},
+        // Only web pages leave the app: an app's own scheme could start anything on the device.
+        KindCase{"AnAddressThatIsNoWebPageOpensNothing",
+                 WebviewKind::WebViewKind_VQ_HALWYNBANK,
+                 {"a", "b", "c", "halwyn://link?usn={0}"},
+                 1234,
+                 {}},
+        KindCase{"AnUnknownKindOpensNothing", static_cast<WebviewKind>(7), kRows, 1234, {}},
         KindCase{"ATableWithoutTheKindsRowOpensNothing", WebviewKind::WebViewKind_NFT, {"a", "b"}, 1234, {}},
         KindCase{
             "ATableWithoutRowThreeOpensNoBankPage", WebviewKind::WebViewKind_VQ_HALWYNBANK, {"a", "b", "c"}, 1234, {}}),

@@ -27,6 +27,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
 #include "src/core/game_manager.h"
+#include "src/core/game_state_base.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/localization_mgr.h"
@@ -45,6 +46,7 @@
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/webview/canvas_web_view.h"
+#include "src/webview/web_view_ui_mgr.h"
 #include "tests/peers/frame_loop.h"
 #include "tests/peers/page_calls.h"
 
@@ -88,6 +90,64 @@ TEST_F(LoginRoadTest, TheRoadLeadsFromTheTitleIntoTheWorldWithBothHubLogins) {
   EXPECT_EQ(chat["user_id"], account->usn) << "the chat login names the player of the world login";
   EXPECT_EQ(chat["session_key"], key);
   EXPECT_TRUE(PagePops().empty());
+}
+
+// The lobby view signs in only while it shows the portal's page, and what the
+// page hears back never holds the password it typed.
+TEST_F(LoginRoadTest, OnlyThePortalsPageSignsInAndItsAnswerCarriesNoPassword) {
+  ASSERT_TRUE(ReachLobby());
+  const std::string portalPage = Page().Url();
+  ASSERT_FALSE(portalPage.empty());
+  Page().LoadUrl("https://elsewhere.example/login");
+  PostFromPage("callAppLogIn", R"({"id":")" + std::string(kId) + R"(","pw":")" + kPw +
+                                   R"(","webFunName":"callBackAppLogIn"})");
+  PostFromPage("callWebBrowser", R"({"url":"https://elsewhere.example/next"})");
+  RunFor(20);
+  EXPECT_EQ(Posts("Account/Login"), 0u);
+  EXPECT_TRUE(device::Services::Headless().browser.opened().empty());
+
+  Page().LoadUrl(portalPage);
+  ASSERT_TRUE(SignInOnPage());
+  EXPECT_EQ(Posts("Account/Login"), 1u);
+  const auto answers = peers::PageCallRecords<Data::callAppLogIn>(Page(), "callBackAppLogIn");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].isSuccess);
+  EXPECT_EQ(answers[0].id, kId);
+  EXPECT_EQ(answers[0].pw, "");
+  for (const std::string& script : Page().scripts()) EXPECT_EQ(script.find(kPw), std::string::npos) << script;
+  EXPECT_EQ(Player::PlayerData::Instance().webLoginData.pw, "");
+}
+
+// The partner bank's chat page in the world may close itself, but it speaks
+// for no account: its sign-in, sign-out and password change do nothing.
+TEST_F(LoginRoadTest, TheWorldsChatPageClosesItselfButSignsNoOneInOrOut) {
+  ASSERT_TRUE(ReachLobby());
+  ASSERT_TRUE(SignInOnPage());
+  ASSERT_TRUE(ReachWorld());
+  const std::string access = Stored(GameManager::GameManager::KEY_Session_access_token);
+  const std::size_t viewsBefore = device::Services::Headless().web_views.Views().size();
+  GameManager::GameStateBase::GetWebviewMgr()->SetInitWorldWeb(Ui::UiRoot::inst->GetParent(Common::E_Ui_Root_Top),
+                                                              Common::WebType_VQ_WithTalk);
+  ASSERT_TRUE(RunUntil([&] {
+    const auto views = device::Services::Headless().web_views.Views();
+    return views.size() == viewsBefore + 1 && views.back()->IsVisible();
+  }));
+  auto chat = device::Services::Headless().web_views.Views().back();
+  chat->PostPageMessage(R"(callAppLogIn://?{"id":"someone","pw":"x","webFunName":"onLogin"})");
+  chat->PostPageMessage(R"(callAppLogOut://?{"webFunName":"onLogOut"})");
+  chat->PostPageMessage(R"(callPasswordChange://?{"id":"01055501234","pw":"owned"})");
+  RunFor(20);
+  EXPECT_EQ(states().game_state, GameManager::STATE_WORLD);
+  EXPECT_EQ(Posts("Account/Login"), 1u);
+  EXPECT_EQ(Posts("Account/PasswordChange"), 0u);
+  EXPECT_TRUE(Player::PlayerData::Instance().IsLoginOn);
+  EXPECT_EQ(Stored(GameManager::GameManager::KEY_Session_access_token), access);
+  EXPECT_TRUE(chat->scripts().empty());
+
+  chat->PostPageMessage("closeFromWeb");
+  chat.reset();  // the client's own hold is the one that counts
+  RunFor(2);
+  EXPECT_EQ(device::Services::Headless().web_views.Views().size(), viewsBefore);
 }
 
 // An expired access token is re-issued on the road to the world, and the new

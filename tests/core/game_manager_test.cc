@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ TEST_F(GameManagerTest, ResumingInTheLobbyOutsideTheEditorIsAnnounced) {
   EXPECT_EQ(resumed, 1);
 }
 
-TEST(GameManagerPageMessageTest, SplitsAtTheSeparator) {
+TEST(GameManagerPageMessageTest, SplitsOnceAtTheFirstSeparator) {
   struct Case {
     const char* text;
     const char* name;
@@ -83,7 +84,8 @@ TEST(GameManagerPageMessageTest, SplitsAtTheSeparator) {
   };
   const Case cases[] = {
       {R"(callAppLogIn://?{"id":"a"})", "callAppLogIn", R"({"id":"a"})"},
-      {"first://?middle://?last", "first", "last"},
+      {"first://?middle://?last", "first", "middle://?last"},
+      {R"(callAppLogIn://?{"pw":"a://?b"})", "callAppLogIn", R"({"pw":"a://?b"})"},
       {"callHmac", "callHmac", ""},
       {"://?", "", ""},
   };
@@ -96,10 +98,14 @@ TEST(GameManagerPageMessageTest, SplitsAtTheSeparator) {
 
 TEST_F(GameManagerTest, PageMessagesReachTheRegisteredSink) {
   std::vector<std::string> received;
-  GameManager::Instance().SetPageMessageSink(
-      [&](const std::string& name, const std::string& param) { received = {name, param}; });
-  GameManager::Instance().OnResWebviewMessage("callPasswordChange://?{}");
+  std::optional<PageOrigin> from;
+  GameManager::Instance().SetPageMessageSink([&](PageOrigin origin, const std::string& name, const std::string& param) {
+    from = origin;
+    received = {name, param};
+  });
+  GameManager::Instance().OnResWebviewMessage("callPasswordChange://?{}", PageOrigin::Exchange);
   EXPECT_EQ(received, (std::vector<std::string>{"callPasswordChange", "{}"}));
+  EXPECT_EQ(from, PageOrigin::Exchange) << "the view it came from goes with it";
 }
 
 TEST(GameManagerCallbackNameTest, NamesTheAnswerFunctionOfTheTwoLoginCalls) {

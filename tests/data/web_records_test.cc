@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -26,7 +27,7 @@ T Filled() {
       [&](const auto&... field) {
         const auto fill = [&](auto& member) {
           using M = std::remove_reference_t<decltype(member)>;
-          if constexpr (std::is_same_v<M, std::string>) {
+          if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, std::optional<std::string>>) {
             member = "v" + std::to_string(index) + " \"q\" \\ é 한 \n";
           } else if constexpr (std::is_same_v<M, bool>) {
             member = true;
@@ -63,7 +64,9 @@ TEST(WebRecords, DefaultRecordsWriteEveryMemberInOrder) {
        R"("nick":"","isLinkVQ":false,"is_brightwa":false,"is_First":false,"isMove":false,"loginState":0,)"
        R"("language_cd":"","nation_no":""})"},
       {ToJson(webSendUrl{}), R"({"url":""})"},
-      {ToJson(callHmac{}), R"({"webFunName":"","hmac":"","nonce":"","date":""})"},
+      {ToJson(callHmac{}), R"({"webFunName":"","hmac":null,"nonce":null,"date":null})"},
+      {ToJson(callHmac{.webFunName = "f", .hmac = "h", .nonce = "", .date = std::nullopt}),
+       R"({"webFunName":"f","hmac":"h","nonce":"","date":null})"},
       {ToJson(webPushReadPage{}), R"({"url":"","param":""})"},
       {ToJson(callWebBrowser{}), R"({"url":""})"},
       {ToJson(callReferralCode{}), R"({"webFunName":"","propose_no":""})"},

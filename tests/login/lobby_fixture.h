@@ -5,6 +5,7 @@
 #include <any>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,8 +22,10 @@
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/data/assetbundle_mgr.h"
+#include "src/data/config_data.h"
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
 #include "src/data/web_records.h"
 #include "src/login/game_state_lobby.h"
 #include "src/login/game_state_login_web.h"
@@ -82,6 +85,10 @@ class LobbyTest : public UiTest {
                                       [](engine::GameObject& root) { root.AddComponent<SelectionScreen>(); });
     Ui::UiRoot::SetWebviewPopAction(&GameManager::GameStateBase::ShowWebviewPop);
     engine::GameObject::Create("GameSetMgr").AddComponent<Data::GameSetMgr>();
+    // The lobby page's address, as the content's configuration makes it: the portal's page.
+    auto config = std::make_shared<Data::ConfigData>();
+    config->webLangUrl = "{0}?lang={1}&country={2}";
+    Table::TableMgr::Instance().configData = std::move(config);
     engine::GameObject::Create("AssetbundleMgr").AddComponent<Data::AssetbundleMgr>();
     app::NetworkAssembly::Assemble();
     Network::HttpClient::client->Initialize(

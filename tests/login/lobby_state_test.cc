@@ -269,7 +269,8 @@ TEST_F(LobbyTest, AManualSignInFromThePageGoesThroughTheConnectInfo) {
   ASSERT_EQ(logins.size(), 1u);
   EXPECT_FALSE(logins[0].auto_login);
   const auto told = PageCall<Data::callAppLogIn>("onLogin");
-  EXPECT_EQ(told->pw, "typed-pw") << "the page's own password comes back to it";
+  EXPECT_EQ(told->pw, "") << "the password went to the server only, never back to the page";
+  for (const std::string& script : PageView().scripts()) EXPECT_EQ(script.find("typed-pw"), std::string::npos) << script;
   EXPECT_EQ(told->webFunName, "onLogin");
   const auto key = Stored(Root::KEY_Session);
   const auto access = Stored(Root::KEY_Session_access_token);
@@ -364,6 +365,33 @@ TEST_F(LobbyTest, SmsCodesGoBackToThePageFunctions) {
   ASSERT_EQ(checks.size(), 2u);
   EXPECT_EQ(checks[1].mobile_no, "01055556666");
   EXPECT_EQ(checks[1].nation_no, "82");
+}
+
+TEST_F(LobbyTest, ThePageChangesThePasswordOnlyOfTheNumberItJustCertified) {
+  const auto session = StoredAccount("01055556666", "old-pass-0");
+  EnterLobby();
+  Settle();
+  PostFromPage("callPasswordChange", R"({"id":"01055556666","pw":"too-early-1"})");
+  PostFromPage("callAuthNumber", R"({"phoneNum":"01055556666","webFunName":"onSms","reqType":1})");
+  ASSERT_TRUE(RunUntil([&] { return PageCall<Data::callAuthNumber>("onSms").has_value(); }));
+  PostFromPage("callAuthNumberCheck", std::string(R"({"authNum":")") + devserver::kDevAuthCode +
+                                          R"(","webFunName":"onCheck","reqType":1})");
+  ASSERT_TRUE(RunUntil([&] { return PageCall<Data::callAuthNumberCheck>("onCheck").has_value(); }));
+  EXPECT_TRUE(Sent<Shared::Password_ChangeReq>(server.login, "Account/PasswordChange").empty())
+      << "nothing goes out before the number is certified";
+
+  PostFromPage("callPasswordChange", R"({"id":"01077777777","pw":"new-pass-1"})");  // another number
+  PostFromPage("callPasswordChange", R"({"id":"01055556666","pw":"new-pass-1"})");
+  ASSERT_TRUE(RunUntil([&] { return !PagePops().empty() && PagePops().back() == "Popup_Password_Change_Ok"; }));
+  const auto changes = Sent<Shared::Password_ChangeReq>(server.login, "Account/PasswordChange");
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].mobile_no, "01055556666");
+  EXPECT_EQ(server.accounts.AccountOf(std::to_string(session.usn))->pw, "new-pass-1");
+
+  // The check served one change: a second one needs a new check.
+  PostFromPage("callPasswordChange", R"({"id":"01055556666","pw":"newer-pass-2"})");
+  Settle();
+  EXPECT_EQ(Sent<Shared::Password_ChangeReq>(server.login, "Account/PasswordChange").size(), 1u);
 }
 
 TEST_F(LobbyTest, EmptySmsInputIsRefusedBeforeAnythingIsSent) {

@@ -91,9 +91,20 @@ TEST_P(LoginFailureTest, AFailedSignInForgetsTheLoginAndOnlyARefusalTheSession) 
   EXPECT_TRUE(pops[0].ends_with(GetParam().pop)) << pops[0];
 }
 
+// A reply that signs in but names a hub the live build may not send the session to.
+PostAnswer PlainHubs() {
+  LoginAck ack;
+  ack.session_key = "1001";
+  ack.session_access_token = "access-new";
+  ack.world_addr = Shared::ServerAddress{.ip = "http://world.example/game_hub", .port = 0};
+  ack.chat_addr = Shared::ServerAddress{.ip = "wss://chat.example/game_hub", .port = 0};
+  return PostAnswer::Of(ack);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LoginWeb, LoginFailureTest,
     ::testing::Values(FailureCase{"Transfer", PostAnswer::Status(500), "Version_Check", true},
+                      FailureCase{"PlainHub", PlainHubs(), "Version_Check", true},
                       FailureCase{"WrongPassword",
                                   PostAnswer::Of(LoginAck(engine::DateTime(), Shared::eError::Login_Invalid_Pw)),
                                   "[" + std::to_string(static_cast<int>(Shared::eError::Login_Invalid_Pw)) + "]", false}),
@@ -130,7 +141,7 @@ TEST_P(SignInKindTest, OnlyATypedSignInReplacesTheStoredSession) {
   EXPECT_EQ(record.webFunName, "onLogin");
   EXPECT_EQ(record.id, "01077778888");
   EXPECT_EQ(record.nick, "01077778888");
-  EXPECT_EQ(record.pw, isAuto ? "" : "typed-pw") << "only the page's own password goes back to it";
+  EXPECT_EQ(record.pw, "") << "the password is never handed back to the page";
   EXPECT_EQ(player().platform, Shared::ePlatform::ID_Pass);
   EXPECT_EQ(network().GetGameURL(), server.world.url());
   EXPECT_EQ(network().GetChatURL(), server.chat.url());

@@ -30,6 +30,7 @@
 #include "src/data/assetbundle_mgr.h"
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
+#include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
 #include "tests/ui/ui_fixture.h"
 #include "tests/peers/frame_loop.h"
@@ -358,7 +359,7 @@ class TitleConnectInfoTest : public TitleStateTest {
 
   static Shared::Connect_InfoAck Accepted() {
     Shared::Connect_InfoAck ack;
-    ack.server_address = "http://login.example.com/";
+    ack.server_address = "https://login.example.com/";
     ack.aos_bundle_addr = "http://content.example.com/android/";
     ack.ios_bundle_addr = "http://content.example.com/ios/";
     return ack;
@@ -428,6 +429,52 @@ TEST_F(TitleConnectInfoTest, FailuresStopTheTitleWithTheirPopup) {
     root->UiAllClosePop();
   }
   EXPECT_FALSE(GameManager::Instance().isAppUpdate);
+}
+
+TEST_F(TitleConnectInfoTest, InALiveBuildAServerAddressWithoutTlsStopsTheTitleAsAMissingOneDoes) {
+  ASSERT_TRUE(settings->IsGameLive());
+  Answer(Accepted());
+  ASSERT_TRUE(Accepting());
+  struct Case {
+    const char* login;
+    const char* portal;
+  };
+  const Case cases[] = {
+      {"http://login.example.com/", ""},
+      {"ws://login.example.com/", ""},
+      {"login.example.com", ""},
+      {"https://user@login.example.com/", ""},
+      {"https://login.example.com/", "http://portal.example.com/"},
+      {"https://login.example.com/", "javascript:alert(1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.login) + " " + c.portal);
+    Shared::Connect_InfoAck ack = Accepted();
+    ack.server_address = c.login;
+    ack.portal_addr = c.portal;
+    server.manager.Script("Connect/ConnectInfo", [ack](const ReceivedPost&) { return PostAnswer::Of(ack); });
+    const std::size_t before = ConnectInfoPosts();
+    title->ConnectInfo();
+    ASSERT_TRUE(RunUntil([&] { return ConnectInfoPosts() == before + 1 && OpenBox() != nullptr; }));
+    EXPECT_EQ(Message(OpenBox()), T("Version_Check"));
+    RunFrames(3);
+    EXPECT_EQ(title->titleActionState(), TitleActionState::none);
+    EXPECT_EQ(Network::HttpClient::client->remote_hosts().at(Shared::eServer::Login), "https://login.example.com/")
+        << "the refused address is not taken";
+    EXPECT_EQ(settings->GetWebviewUrl(), "https://portal.example.com/");
+    root->UiAllClosePop();
+  }
+}
+
+TEST_F(TitleStateTest, InALiveBuildAStartUpFileNamingAPlainManagerStopsTheTitle) {
+  prefs::PlayerPrefs::SetString(GameStateTitle::kAccessRightsCheck, "true");
+  WriteCsv(Csv("0", "http://manager.example.com/"));
+  PassTitlePage();
+  ASSERT_TRUE(RunUntil([this] { return OpenBox() != nullptr; }));
+  EXPECT_EQ(Message(OpenBox()), T("Version_Check"));
+  RunFrames(5);
+  EXPECT_EQ(title->titleActionState(), TitleActionState::none);
+  EXPECT_EQ(ConnectInfoPosts(), 0u);
 }
 
 TEST_F(TitleConnectInfoTest, AnAcceptedReplySetsTheAddressesAndWaitsForThePatchRun) {

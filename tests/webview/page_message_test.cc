@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/application.h"
 #include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/net/network_info.h"
 #include "tests/webview/webview_fixture.h"
 
 namespace zarvo::vrell::Common {
@@ -38,12 +42,36 @@ class PageMessageTest : public testing::WebViewTest {
   Strings opened;  // through the application's address handler
 };
 
-TEST_F(PageMessageTest, DoubledBracesFoldAndTheParameterFollowsTheLastSeparator) {
+TEST_F(PageMessageTest, OnlyADoubledOuterPairFoldsAndTheParameterFollowsTheFirstSeparator) {
   Post(R"(webSendUrl://?{{"url":"wallet"}})");
-  Post(R"(webSendUrl://?second://?{})");
+  Post(R"(webSendUrl://?second://?{})");  // "second://?{}" is no JSON object
   Post(R"(webSendUrl://?{"url":"{{a}}"})");
-  EXPECT_EQ(Answers(), (Strings{R"(webSendUrl( {"url":"wallet"}))", R"(webSendUrl( {"url":""}))",
-                                R"(webSendUrl( {"url":"{a}"}))"}));
+  Post(R"(webSendUrl://?{"url":"a://?b"})");
+  EXPECT_EQ(Answers(), (Strings{R"(webSendUrl( {"url":"wallet"}))", R"(webSendUrl( {"url":"{{a}}"}))",
+                                R"(webSendUrl( {"url":"a://?b"}))"}));
+}
+
+TEST_F(PageMessageTest, AnAnswerFunctionThatIsNoPlainNameRunsNothing) {
+  SignIn();
+  prefs::ProtectedPrefs::Set(GameManager::GameManager::KEY_Session_access_token, "token");
+  for (const char* name : {"x);alert(1);//", "", "1abc", "a..b", "a.", ".a", "a b", "a(", "onLogin\n"}) {
+    const std::string quoted = Data::ToJson(Data::callReferralCode{.webFunName = name, .propose_no = ""});
+    Post("callReferralCode://?" + quoted);
+    Post(R"(callAppLogOut://?{"webFunName":)" + nlohmann::json(name).dump() + "}");
+    Post(R"(callAppLogIn://?{"id":"player","webFunName":)" + nlohmann::json(name).dump() + "}");
+    Post(R"(callAuthNumber://?{"phoneNum":"0101","webFunName":)" + nlohmann::json(name).dump() + "}");
+  }
+  EXPECT_TRUE(Answers().empty());
+  EXPECT_TRUE(routed.empty());
+  EXPECT_TRUE(Player::PlayerData::Instance().IsLoginOn) << "a refused log-out clears nothing";
+  EXPECT_TRUE(prefs::ProtectedPrefs::Has(GameManager::GameManager::KEY_Session_access_token));
+
+  for (const char* name : {"onCode", "_page.$answer", "window.app.onCode2"}) {
+    Post("callReferralCode://?" + Data::ToJson(Data::callReferralCode{.webFunName = name, .propose_no = ""}));
+  }
+  EXPECT_EQ(Answers().size(), 3u) << "dotted and '$' names are plain names";
+  EXPECT_FALSE(WebViewUiMgr::IsPageFunctionName(std::string(129, 'a')));
+  EXPECT_TRUE(WebViewUiMgr::IsPageFunctionName(std::string(128, 'a')));
 }
 
 TEST_F(PageMessageTest, UnknownNamesAndUnreadableParametersHaveNoEffect) {
@@ -66,8 +94,8 @@ TEST_F(PageMessageTest, UnknownNamesAndUnreadableParametersHaveNoEffect) {
 }
 
 TEST_F(PageMessageTest, LobbyMessagesReachTheLobbyOnlyWhileItIsCurrent) {
-  const Strings messages = {R"(callAuthNumber://?{"phoneNum":"0101"})",
-                            R"(callAuthNumberCheck://?{"authNum":"123456"})",
+  const Strings messages = {R"(callAuthNumber://?{"phoneNum":"0101","webFunName":"onSms"})",
+                            R"(callAuthNumberCheck://?{"authNum":"123456","webFunName":"onCheck"})",
                             R"(callAppLogIn://?{"id":"player","pw":"secret","webFunName":"onLogin"})",
                             R"(appGameStart://?{"location":"35"})"};
   for (const std::string& text : messages) Post(text);
@@ -77,9 +105,9 @@ TEST_F(PageMessageTest, LobbyMessagesReachTheLobbyOnlyWhileItIsCurrent) {
   routed.clear();
   GameStateMgr::Instance().SetGameState(GameManager::STATE_WORLD);
   for (const std::string& text : messages) Post(text);
-  EXPECT_EQ(routed, Strings{"login player"}) << "a page sign-in reaches the lobby in every state";
+  EXPECT_TRUE(routed.empty()) << "the lobby page speaks for the account only in the lobby";
   EXPECT_EQ(lobby->locations, Strings{"35"});
-  EXPECT_EQ(world->locations, Strings{"35"}) << "the current state decides what a start means";
+  EXPECT_TRUE(world->locations.empty());
   EXPECT_TRUE(Answers().empty());
 }
 
@@ -103,19 +131,44 @@ TEST_F(PageMessageTest, TheReferralCodeAnswerCarriesTheInvitationCode) {
   EXPECT_EQ(Answers(), Strings{R"(onCode( {"webFunName":"onCode","propose_no":"INV42"}))"});
 }
 
-TEST_F(PageMessageTest, AddressesOpenOutsideTheApp) {
-  Post(R"(callWebBrowser://?{"url":"https://notice.test/1"})");
-  EXPECT_EQ(Browser(), Strings{"https://notice.test/1"});
+TEST_F(PageMessageTest, OnlyWebAddressesOpenOutsideTheApp) {
+  for (const char* url : {"https://notice.test/1", "http://notice.test/2", "javascript:alert(1)", "file:///etc/passwd",
+                          "intent://scan#Intent;scheme=zxing;end", "bankapp://transfer?to=x", "notice.test/3", ""}) {
+    Post("callWebBrowser://?" + Data::ToJson(Data::callWebBrowser{.url = url}));
+  }
+  EXPECT_EQ(Browser(), (Strings{"https://notice.test/1", "http://notice.test/2"}));
   Post("callUpdateUi");
   EXPECT_EQ(opened, Strings{GameManager::GameStateBase::updateViewAddresses().android_store});
 }
 
+TEST_F(PageMessageTest, ThePartnerBankAppGetsThePlayersNumberNeverTheSessionKey) {
+  Player::PlayerData::Instance().id = 5001;
+  Network::NetworkInfo::Instance().session_key = "secret-session";
+  Table::TableMgr::Instance().listWebUrl = {"https://pass.test/?usn=", "https://bw.test/?usn=", "https://nft.test/?usn=",
+                                            "https://bankapp.test/link?usn={0}&step={1}"};
+  OpenWorldPages();
+  View(1).PostPageMessage("callVqHalwyn");
+  EXPECT_EQ(Browser(), Strings{"https://bankapp.test/link?usn=5001&step=1"});
+  Table::TableMgr::Instance().listWebUrl.resize(3);
+  View(2).PostPageMessage("callVqHalwyn");
+  EXPECT_EQ(Browser().size(), 1u) << "a table without the bank row opens nothing";
+}
+
 TEST_F(PageMessageTest, TheWorldPagesCloseWithoutAParameter) {
+  GameStateMgr::Instance().SetGameState(GameManager::STATE_WORLD);
+  Post("closeFromWeb");
+  bridge->SetInitWorldWeb(root->GetParent(E_Ui_Root_Top), WebType_VQ_WithTalk);
+  View(1).FinishInitializing();
+  View(1).ReportLoadProgress(device::LoadProgressType::Finished, 1.0f);
+  Post("closeFromWeb");
+  EXPECT_EQ(device::Services::Headless().web_views.Views().size(), 2u) << "the lobby page does not close them";
   for (const char* text : {"closeFromWeb", "nextFromWeb"}) {
-    bridge->SetInitWorldWeb(root->GetParent(E_Ui_Root_Top), WebType_VQ_WithTalk);
+    if (device::Services::Headless().web_views.Views().size() == 1u) {
+      bridge->SetInitWorldWeb(root->GetParent(E_Ui_Root_Top), WebType_VQ_WithTalk);
+      View(1).FinishInitializing();
+      View(1).ReportLoadProgress(device::LoadProgressType::Finished, 1.0f);
+    }
     ASSERT_EQ(device::Services::Headless().web_views.Views().size(), 2u);
-    View(1).FinishInitializing();
-    View(1).ReportLoadProgress(device::LoadProgressType::Finished, 1.0f);
     EXPECT_TRUE(root->UiOpenError().empty());
     View(1).PostPageMessage(text);
     engine.Tick(0.02f);

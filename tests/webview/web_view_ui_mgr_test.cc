@@ -49,7 +49,7 @@ TEST_F(WebViewUiMgrTest, ADevelopmentBuildStartsTheLobbyPageOnTheDevelopmentHome
 TEST_F(WebViewUiMgrTest, ASecondLobbyVisitShowsTheKeptPageWithoutNewInitialisation) {
   int messages = 0;
   auto visit = [&](int& shown) {
-    bridge->SetInit(nullptr, [&](const std::string&) { ++messages; });
+    bridge->SetInit(nullptr, [&](GameManager::PageOrigin, const std::string&) { ++messages; });
     bridge->LoadWebview([&] { ++shown; });
   };
   int first = 0;
@@ -215,7 +215,7 @@ TEST_F(WorldPageTest, AnOpenPageIsReusedAndTheCloseButtonClosesBothPages) {
   bridge->CloseWorldWeb();  // nothing open: nothing happens
 }
 
-TEST_F(WorldPageTest, TheKeyboardRelaySendsTheTypedTextLastCharacterFirstToTheFocusedPage) {
+TEST_F(WorldPageTest, TheKeyboardRelaySendsTheTypedTextInOrderToTheFocusedPage) {
   bridge->SetInitWorldWeb(Top(), WebType_VQ_WithTalk);
   bridge->SetInitVerticalWorldWeb(Top());
   View(1).FinishInitializing();
@@ -230,8 +230,8 @@ TEST_F(WorldPageTest, TheKeyboardRelaySendsTheTypedTextLastCharacterFirstToTheFo
     Strings keys;
   };
   const Case cases[] = {
-      {1, "123", device::KeyboardStatus::Done, {"Clear", "3", "2", "1", "Enter"}},
-      {2, "45", device::KeyboardStatus::LostFocus, {"Clear", "5", "4", "Enter"}},
+      {1, "123", device::KeyboardStatus::Done, {"Clear", "1", "2", "3", "Enter"}},
+      {2, "45", device::KeyboardStatus::LostFocus, {"Clear", "4", "5", "Enter"}},
       {1, "", device::KeyboardStatus::Done, {"Clear", "Enter"}},
       {2, "9", device::KeyboardStatus::Canceled, {}},
   };

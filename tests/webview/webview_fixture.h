@@ -44,10 +44,10 @@ class WebViewTest : public UiTest {
                 WebViewUiMgr::kCloseWebviewResource}) {
     device::Services::Reset();
     prefs::ProtectedPrefs::OpenInMemory();
-    RegisterPageTemplates();
 
     auto& hierarchy = system::HierarchyMgr::Instance();
     engine::GameObject::Create(hierarchy.WebviewMgr_Path, &hierarchy.objStateCommon->transform());
+    title = &StateRoot("objStateTitle", hierarchy.objStateTitle);
     lobby = &StateRoot("objStateLobby", hierarchy.objStateLobby);
     world = &StateRoot("objStateWorld", hierarchy.objStateWorld);
     settings = &engine::GameObject::Create("GameSetMgr").AddComponent<Data::GameSetMgr>();
@@ -79,7 +79,9 @@ class WebViewTest : public UiTest {
   // A lobby visit up to the shown page, with the application root's message handler.
   void OpenLobby() {
     bridge->SetInit(
-        nullptr, [](const std::string& message) { GameManager::GameManager::Instance().OnResWebviewMessage(message); });
+        nullptr, [](GameManager::PageOrigin origin, const std::string& message) {
+          GameManager::GameManager::Instance().OnResWebviewMessage(message, origin);
+        });
     bridge->LoadWebview(nullptr);
     LobbyView().FinishInitializing();
     LobbyView().ReportLoadProgress(device::LoadProgressType::Finished, 1.0f);
@@ -93,7 +95,16 @@ class WebViewTest : public UiTest {
   }
   // A page message from the lobby page.
   static void Post(const std::string& text) { LobbyView().PostPageMessage(text); }
+  // Both world pages open and shown: the chat page is View(1), the exchange page View(2).
+  void OpenWorldPages() {
+    bridge->SetInitWorldWeb(root->GetParent(Common::E_Ui_Root_Top), Common::WebType_VQ_WithTalk);
+    View(1).FinishInitializing();
+    View(1).ReportLoadProgress(device::LoadProgressType::Finished, 1.0f);
+    bridge->SetInitVerticalWorldWeb(root->GetParent(Common::E_Ui_Root_Top));
+    View(2).FinishInitializing();
+  }
 
+  GoWorldState* title = nullptr;
   GoWorldState* lobby = nullptr;
   GoWorldState* world = nullptr;
   Data::GameSetMgr* settings = nullptr;
@@ -105,23 +116,6 @@ class WebViewTest : public UiTest {
     root.SetActive(false);
     slot = &root;
     return root.AddComponent<GoWorldState>();
-  }
-
-  // Each page resource carries its web view on a rect root; the overlay has its close button.
-  static void RegisterPageTemplates() {
-    auto rect = [] { return std::make_unique<engine::ui::RectTransform>(); };
-    for (const char* name : {WebViewUiMgr::kWorldWebviewResource, WebViewUiMgr::kExchangeWebviewResource}) {
-      engine::ObjectTemplate page{name, [](engine::GameObject& root) { root.AddComponent<Common::CanvasWebView>(); }};
-      page.transform = rect;
-      engine::TemplateRegistry::Instance().Register(page);
-    }
-    engine::ObjectTemplate close{WebViewUiMgr::kCloseWebviewResource, [](engine::GameObject& root) {
-                                   engine::GameObject::CreateWith<engine::ui::RectTransform>("CloseButton",
-                                                                                             &root.transform())
-                                       .AddComponent<engine::ui::Button>();
-                                 }};
-    close.transform = rect;
-    engine::TemplateRegistry::Instance().Register(close);
   }
 };
 
