@@ -1,6 +1,8 @@
 #include "app/headless_player.h"
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 #include <string_view>
 #include <utility>
 
@@ -12,8 +14,14 @@
 #include "src/core/localization_mgr.h"
 #include "src/data/assetbundle_mgr.h"
 #include "src/login/game_state_lobby.h"
+#include "platform/engine/vector3.h"
+#include "platform/ui/input_field.h"
+#include "src/core/string_format.h"
+#include "src/data/player_data.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
+#include "src/world/game_state_world.h"
+#include "src/world/world_actor_mgr.h"
 
 namespace zarvo::vrell::app {
 
@@ -81,12 +89,103 @@ void SayDownload(std::int32_t kind) {
   }
 }
 
+constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kChatLine = "hello from the headless player";
+
+std::string Where(const engine::Vector3& at) {
+  return Util::StringFormat::Format("({0:0.##}, {1:0.##}, {2:0.##})", at.x, at.y, at.z);
+}
+
+// The local player's actor, once the world hub has shown it.
+const World::WorldActorClient* Me() {
+  if (!InState(GameManager::STATE_WORLD) || !GameManager::WorldActorMgr::Exists()) return nullptr;
+  return GameManager::WorldActorMgr::Instance().world_user_actor;
+}
+
 }  // namespace
+
+// A few steps in the world: a short walk, which moves the avatar only when
+// the world hub tells it to, an emote and a chat line that comes back.
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
+  // The corner the walk heads for, set when the walk starts.
+  auto target = std::make_shared<engine::Vector3>();
+  const std::string hud = kHud;
+  return {
+      {
+          .name = "stand in the world",
+          .ready = [] { return Me() != nullptr && Me()->GetState() != Shared::ACTOR_STATE::MOVE; },
+          .act = [] {
+            return "standing at " + Where(Me()->curr_pos) + " in area " +
+                   std::to_string(Player::PlayerData::Instance().room_id);
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "walk a few steps",
+          .ready = [] { return Me() != nullptr; },
+          .act = [target] {
+            const engine::Vector3 from = Me()->curr_pos;
+            const std::vector<engine::Vector3> corners{from, from + engine::Vector3(3, 0, 0),
+                                                       from + engine::Vector3(3, 0, 3)};
+            *target = corners.back();
+            system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>()->OnEvent(corners);
+            return "asked the world hub to walk to " + Where(*target);
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "arrive",
+          .ready = [target] {
+            return Me() != nullptr && engine::Vector3::Distance(Me()->curr_pos, *target) < 0.01f &&
+                   Me()->GetState() != Shared::ACTOR_STATE::MOVE;
+          },
+          .act = [] { return "reached " + Where(Me()->curr_pos); },
+          .passed = nullptr,
+      },
+      {
+          .name = "wave",
+          .ready = [hud] { return Shown(hud); },
+          .act = [hud] {
+            Tap(hud + "/btn_OnOffAnimation");
+            return Tap(hud + "/_objAnimationLayer/btn_Ani_Hi");
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "say a line",
+          .ready = [hud] { return Shown(hud); },
+          .act = [hud] {
+            Tap(hud + "/btn_ChattingOn");
+            engine::GameObject* field = Find(hud + "/Game_Hud_ChatLayer/_inputMessage");
+            auto* input = field ? field->GetComponent<engine::ui::InputField>() : nullptr;
+            if (input == nullptr) return std::string("no chat input");
+            input->ActivateInputField();
+            input->TypeText(kChatLine);
+            input->DeactivateInputField();
+            return std::string("sent \"") + kChatLine + "\"";
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "hear the line back",
+          .ready = [] {
+            const auto& kept = Player::PlayerData::Instance().chat_list;
+            return !kept.empty() && kept.back().user_id == Player::PlayerData::Instance().id &&
+                   kept.back().msg == kChatLine;
+          },
+          .act = [] {
+            const auto& line = Player::PlayerData::Instance().chat_list.back();
+            return "the chat shows \"" + line.name + ":" + line.msg + "\"";
+          },
+          .passed = nullptr,
+      },
+  };
+}
 
 HeadlessPlayer HeadlessPlayer::ClientRoad() {
   const std::string view = kDownloadView;
   const std::string rights = kAccessRights;
-  return HeadlessPlayer({
+  std::vector<Step> steps{
       {
           .name = "accept the download",
           .ready = [view] { return Shown(view + "/objDownStartInfo"); },
@@ -107,7 +206,9 @@ HeadlessPlayer HeadlessPlayer::ClientRoad() {
           .act = [] { return std::string("the lobby page is shown"); },
           .passed = nullptr,
       },
-  });
+  };
+  for (Step& step : WorldSteps()) steps.push_back(std::move(step));
+  return HeadlessPlayer(std::move(steps));
 }
 
 void HeadlessPlayer::Tick() {

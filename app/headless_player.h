@@ -26,6 +26,8 @@ class HeadlessPlayer {
 
   // The steps of the road the client builds so far.
   static HeadlessPlayer ClientRoad();
+  // Its steps in the world: a short walk, an emote and a chat line.
+  static std::vector<Step> WorldSteps();
 
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 

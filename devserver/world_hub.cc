@@ -176,11 +176,25 @@ void WorldHub::SignIn(const std::string& connection_id, std::int64_t usn, const 
   out.Send(world_);
 }
 
-bool WorldHub::SetAvatar(const std::string& connection_id, std::uint32_t avatar_id) {
+std::optional<WorldPlayer> WorldHub::PlayerOn(const std::string& connection_id) const {
   const std::lock_guard lock(mutex_);
   const auto it = members_.find(connection_id);
-  if (it == members_.end()) return false;
-  it->second.player.avatar_id = avatar_id;
+  if (it == members_.end()) return std::nullopt;
+  return it->second.player;
+}
+
+bool WorldHub::SetAvatar(const std::string& connection_id, std::uint32_t avatar_id) {
+  Outbox out;
+  {
+    const std::lock_guard lock(mutex_);
+    const auto it = members_.find(connection_id);
+    if (it == members_.end()) return false;
+    it->second.player.avatar_id = avatar_id;
+    Shared::Avatar_SelectNoti changed(avatar_id);
+    changed.user_id = it->second.player.usn;
+    out.To(Seeing(connection_id, it->second), std::move(changed));
+  }
+  out.Send(world_);
   return true;
 }
 

@@ -57,7 +57,10 @@ class WorldHub {
   // The world login of a connection, whose session named this account; an
   // earlier connection of the same player is forgotten.
   void SignIn(const std::string& connection_id, std::int64_t usn, const std::string& nick, std::uint32_t avatar_id);
-  // False when the connection has no world login.
+  // The player of a connection's world login; none without one.
+  std::optional<WorldPlayer> PlayerOn(const std::string& connection_id) const;
+  // The player now shows another avatar; those who see it are told. False
+  // when the connection has no world login.
   bool SetAvatar(const std::string& connection_id, std::uint32_t avatar_id);
   // The chat login of a connection whose session named this player.
   void SignInChat(const std::string& connection_id, std::int64_t usn);

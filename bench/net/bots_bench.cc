@@ -1,14 +1,18 @@
 // Many load-test bots in one process against the devserver on loopback: each
 // logs in over HTTP, walks the road into the world on its own hub connection
-// and wanders. Reports the moves the bots sent and the move notifications they
-// handled per second of wall time, and the resident memory each bot added
-// (the servers' side of its session included).
+// and wanders, ten seconds of play at the pace of play. Reports the client
+// thread's CPU time per bot for each second of play (the servers run on
+// threads of their own and are not counted), the
+// moves the bots sent and the move notifications they handled per second of
+// wall time, and the resident memory each bot added (the servers' side of its
+// session included). The bots log nothing of their own.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -26,6 +30,13 @@ namespace {
 
 using zarvo::vrell::GameManager::GameStateDummy;
 using zarvo::vrell::World::UserClient;
+
+// The CPU time of the calling thread: the bots' frames, not the servers'.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::int64_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -59,7 +70,7 @@ void BM_Bots(benchmark::State& state) {
           bot.OnLoginComplete(error, ack, rest);
         });
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
   auto in_room = [&] {
     for (const auto& bot : bots.bot_list) {
       if (bot->net_state != UserClient::kInRoom) return false;
@@ -78,18 +89,32 @@ void BM_Bots(benchmark::State& state) {
 
   const std::int64_t moves = world.moves_sent;
   const std::int64_t handled = world.moves_handled;
-  for (auto _ : state) engine.Tick(0.02f);  // one frame of 20 ms of game time, as fast as it goes
+  constexpr float kFrame = 0.02f;
+  std::int64_t frames = 0;
+  const double cpu_before = ThreadCpuSeconds();
+  // Frames at the pace of play, so the hub's answers arrive as they would;
+  // the thread's CPU time leaves the waits out.
+  auto next_frame = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    engine.Tick(kFrame);
+    ++frames;
+    next_frame += std::chrono::milliseconds(20);
+    std::this_thread::sleep_until(next_frame);
+  }
+  const double cpu = ThreadCpuSeconds() - cpu_before;
+  const double played = static_cast<double>(frames) * kFrame;
 
   state.counters["moves_sent"] = benchmark::Counter(static_cast<double>(world.moves_sent - moves),
                                                     benchmark::Counter::kIsRate);
   state.counters["notifications"] = benchmark::Counter(static_cast<double>(world.moves_handled - handled),
                                                        benchmark::Counter::kIsRate);
   state.counters["bytes_per_bot"] = static_cast<double>(after - before) / count;
+  state.counters["cpu_us_per_bot_per_play_s"] = played > 0 ? cpu * 1e6 / (count * played) : 0;
   bots.bot_list.clear();
   zarvo::vrell::Util::SingletonRegistry::ReleaseAll();
 }
 
-BENCHMARK(BM_Bots)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_Bots)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(500)->UseRealTime();
 
 }  // namespace
 

@@ -79,19 +79,16 @@ void UserClient::OnConnected() {
 void UserClient::OnPlayerLogin(Shared::ActionResultBase& reply) {
   usn = static_cast<Shared::Player_LoginAck&>(reply).user_id;
   net_state = kWorldLogin;
-  std::clog << "Hello OnLoginComplete : " << usn << '\n';
   world_.SendAvatarSelect(*net_mgr, 1, [this](Shared::ActionResultBase&) { OnAvatarSelect(); });
 }
 
 void UserClient::OnAvatarSelect() {
   net_state = kAvatarSelected;
-  std::clog << "Avatar Select : " << '\n';
   world_.SendRoomEnter(*net_mgr, 11, [this](Shared::ActionResultBase&) { OnEnterRoom(); });
 }
 
 void UserClient::OnEnterRoom() {
   net_state = kInRoom;
-  std::clog << "Enter World : " << '\n';
   ready = true;
   WanderStep();
 }

@@ -58,11 +58,18 @@ class WirePlayer {
   }
   bool Move(const std::vector<engine::Vector3>& corners) {
     Shared::Player_MoveReq req(corners, usn_);
+    return Move(req);
+  }
+  // A request as built, well-formed or not.
+  bool Move(Shared::Player_MoveReq& req) { return world_->Send(req); }
+  // `user_id` is what the request claims; the hub goes by the session.
+  bool Ani(std::uint16_t ani_id, std::optional<std::int64_t> user_id = std::nullopt) {
+    Shared::Player_AniReq req(user_id.value_or(usn_), ani_id);
     return world_->Send(req);
   }
-  bool Ani(std::uint16_t ani_id) {
-    Shared::Player_AniReq req(usn_, ani_id);
-    return world_->Send(req);
+  bool SelectAvatar(std::uint32_t avatar_id) {
+    Shared::Avatar_SelectReq req(avatar_id);
+    return world_->Send<Shared::Avatar_SelectReq, Shared::Avatar_SelectAck>(req);
   }
   bool Pickup(std::int64_t obj_id) {
     Shared::Item_PickupReq req(obj_id);
@@ -97,6 +104,7 @@ class WirePlayer {
     Keep<Shared::Player_EnterNoti>(message);
     Keep<Shared::Player_RemoveNoti>(message);
     Keep<Shared::Player_MoveNoti>(message);
+    Keep<Shared::Player_MoveAck>(message);
     Keep<Shared::Player_AniNoti>(message);
     Keep<Shared::Sector_EnterNoti>(message);
     Keep<Shared::Sector_LeaveNoti>(message);
@@ -105,6 +113,7 @@ class WirePlayer {
     Keep<Shared::Item_PickupAck>(message);
     Keep<Shared::Room_EnterRoomAck>(message);
     Keep<Shared::Chat_MsgNoti>(message);
+    Keep<Shared::Avatar_SelectNoti>(message);
     if (auto* login = dynamic_cast<Shared::Player_LoginAck*>(&message)) {
       usn_ = login->user_id;
       chat_->NetStart();

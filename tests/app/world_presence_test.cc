@@ -18,6 +18,7 @@
 #include "src/ui/ui_root.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
+#include "app/headless_player.h"
 #include "tests/app/client_fixture.h"
 #include "tests/app/wire_player.h"
 
@@ -92,10 +93,25 @@ TEST_F(WorldPresenceTest, TwoPlayersSeeEachOtherComeInWalkSpeakAndGo) {
   EXPECT_EQ(*my_walk->move_pos_x_list, (std::vector<float>{0, 4, 4}));
   EXPECT_EQ(*my_walk->move_pos_z_list, (std::vector<float>{0, 0, 3}));
 
-  // An emote goes to everyone in the room, the player itself included.
-  ASSERT_TRUE(other.Ani(10));
+  // A path of unequal lists is refused and walks nobody.
+  Shared::Player_MoveReq bent(theirs, other.usn());
+  bent.move_pos_z_list->pop_back();
+  ASSERT_TRUE(other.Move(bent));
+  ASSERT_TRUE(RunBoth([&] {
+    const auto acks = other.Heard<Shared::Player_MoveAck>();
+    return !acks.empty() && acks.back().error == Shared::eError::Invalid_Request_Param1;
+  }));
+
+  // An emote goes to everyone near, the player itself included, under the
+  // session's player whatever the request claims; one that is no emote goes
+  // nowhere.
+  ASSERT_TRUE(other.Ani(99));
+  ASSERT_TRUE(other.Ani(10, Me()));
   ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Player_AniNoti>().empty(); }));
+  ASSERT_EQ(other.Heard<Shared::Player_AniNoti>().size(), 1u);
   EXPECT_EQ(other.Heard<Shared::Player_AniNoti>()[0].user_id, other.usn());
+  EXPECT_EQ(other.Heard<Shared::Player_AniNoti>()[0].ani_id, 10);
+  EXPECT_EQ(other.Heard<Shared::Player_MoveNoti>().size(), walks.size()) << "the bent path moved nobody";
 
   // A line claiming another sender goes out under the session's player.
   ASSERT_TRUE(other.Say("<b>hello</b>", theirs.back(), Me(), "impostor"));
@@ -151,6 +167,88 @@ TEST_F(WorldPresenceTest, ASectorBundleCreatesOnceAndARemotePickUpTakesTheItemAw
   EXPECT_EQ(other.Heard<Shared::Room_EnterRoomAck>()[1].error, Shared::eError::Invalid_Request_Param1);
   EXPECT_EQ(server().world_hub.PlayersIn(kField, 1).size(), 2u);
   EXPECT_TRUE(Players().contains(other.usn()));
+}
+
+// Sectors of 16 units: a player who walks two sectors away drops out of
+// sight, and one who walks back comes into sight walking.
+TEST_F(WorldPresenceTest, WalkingOutOfSightRemovesThePlayerAndWalkingBackBringsItBackWalking) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(OtherInField());
+  const std::int64_t near_item = server().world_hub.SpawnItem(kField, 1, 500, 1, 0, 1);
+  const std::int64_t far_item = server().world_hub.SpawnItem(kField, 1, 501, 0, 0, -60);
+  auto& items = WorldActorMgr::Instance().dic_item;
+  ASSERT_TRUE(RunBoth([&] { return items.contains(near_item); }));
+  EXPECT_FALSE(items.contains(far_item)) << "out of the client's sight";
+
+  ASSERT_TRUE(other.Move({{0, 0, 0}, {0, 0, -60}}));
+  ASSERT_TRUE(RunBoth([&] { return !Players().contains(other.usn()); }));
+  ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Sector_LeaveNoti>().empty(); }));
+  const auto left = other.Heard<Shared::Sector_LeaveNoti>().back();
+  ASSERT_EQ(left.player_removelistnoti->player_action->size(), 1u);
+  EXPECT_EQ((*left.player_removelistnoti->player_action)[0].user_id, Me());
+  ASSERT_EQ(left.Item_removelistnoti->remove_itemlist->size(), 1u);
+  EXPECT_EQ((*left.Item_removelistnoti->remove_itemlist)[0].id, near_item);
+  const auto found = other.Heard<Shared::Sector_EnterNoti>().back();
+  ASSERT_EQ(found.Item_enterlistnoti->regen_itemlist->size(), 1u) << "the far item comes into its sight";
+  EXPECT_EQ((*found.Item_enterlistnoti->regen_itemlist)[0].id, far_item);
+
+  ASSERT_TRUE(other.Move({{0, 0, -60}, {0, 0, -2}}));
+  ASSERT_TRUE(RunBoth([&] { return Players().contains(other.usn()); }));
+  EXPECT_TRUE(RunBoth([&] { return Players().at(other.usn())->world_actor->actor_state == Shared::ACTOR_STATE::MOVE; }))
+      << "it comes in walking";
+  ASSERT_TRUE(RunBoth([&] { return Near(At(other.usn()), {0, 0, -2}); }));
+}
+
+// A third player hears of the second one's new avatar; the chooser's own
+// reply is its answer.
+TEST_F(WorldPresenceTest, AnAvatarChangeIsToldToThoseWhoSeeThePlayer) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(OtherInField());
+  WirePlayer third(server().login.url(), "01055504321");
+  third.Start();
+  ASSERT_TRUE(RunUntil([&] {
+    other.Poll();
+    third.Poll();
+    return third.SignedIn();
+  }));
+  third.EnterRoom(kField);
+  ASSERT_TRUE(RunUntil([&] {
+    other.Poll();
+    third.Poll();
+    return Players().contains(third.usn());
+  }));
+  ASSERT_TRUE(other.SelectAvatar(2));
+  ASSERT_TRUE(RunUntil([&] {
+    other.Poll();
+    third.Poll();
+    return !third.Heard<Shared::Avatar_SelectNoti>().empty();
+  }));
+  const auto told = third.Heard<Shared::Avatar_SelectNoti>();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].user_id, other.usn());
+  EXPECT_EQ(told[0].avatar_id, 2u);
+  EXPECT_EQ(server().world_hub.Player(other.usn())->avatar_id, 2u);
+}
+
+// The steps scripts/run takes once in the world, each printed with what
+// came back: the walk ends where it was sent and the line comes back.
+TEST_F(WorldPresenceTest, TheHeadlessPlayerWalksWavesAndChatsInTheWorld) {
+  ASSERT_TRUE(ReachField());
+  app::HeadlessPlayer player(app::HeadlessPlayer::WorldSteps());
+  ::testing::internal::CaptureStdout();
+  const bool done = RunUntil([&] {
+    player.Tick();
+    return player.done();
+  });
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(done) << printed;
+  EXPECT_FALSE(player.failed()) << printed;
+  EXPECT_NE(printed.find("player: arrive: reached (3, 0, 3)"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("player: wave: tapped"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("player: hear the line back: the chat shows \"" + std::string(kId) +
+                         ":hello from the headless player\""),
+            std::string::npos)
+      << printed;
 }
 
 // The room entry of the world is never answered: after the time-out the hub

@@ -305,6 +305,35 @@ TEST_F(WorldNotiTest, AChatLineShowsABubbleOnlyNearTheLocalAvatarWithItsTagsDisa
   EXPECT_EQ(kept.front().name, "<b>Mo</b>") << "kept as sent; the drawn line disarms it";
 }
 
+TEST_F(WorldNotiTest, ALevelUpBuffRefillsItsPlayerAndAFailedOneChangesNothing) {
+  World(Entrant(kRemoteId));
+  Shared::ActorStat& stat = *Actor(kRemoteId).actor_stat;
+  stat.curr_energy = 1;
+  Shared::Player_BuffNoti buff;
+  buff.user_id = kRemoteId;
+  buff.buff_type = Shared::eBuffType::Level_Up;
+  buff.value_1 = 3;
+  Shared::Player_BuffNoti failed = buff;
+  failed.error = Shared::eError::Not_In_World;
+  World(std::move(failed));
+  EXPECT_EQ(stat.curr_energy, 1);
+  World(std::move(buff));
+  EXPECT_EQ(stat.level, 3);
+  EXPECT_EQ(stat.curr_energy, stat.max_energy);
+}
+
+TEST_F(WorldNotiTest, AnAvatarChangeSwapsTheVisualWhereThePlayerStands) {
+  World(Entrant(kRemoteId, {2, 0, 4}));
+  const World::ActorForm* before = Actor(kRemoteId).actor_form.get();
+  Shared::Avatar_SelectNoti change(1);
+  change.user_id = kRemoteId;
+  World(std::move(change));
+  const World::ActorForm* after = Actor(kRemoteId).actor_form.get();
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after, before);
+  EXPECT_TRUE(SameVector(after->transform().position(), {2, 0, 4}));
+}
+
 TEST_F(WorldNotiTest, ACertificationResultForAnotherUserNumberIsIgnored) {
   PlayerData& player = PlayerData::Instance();
   Shared::Auth_InfoNoti noti;
