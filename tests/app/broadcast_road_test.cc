@@ -5,17 +5,21 @@
 
 #include <string>
 
+#include "devserver/dev_tables.h"
+#include "src/core/command_mgr.h"
 #include "src/core/game_state_mgr.h"
 #include "src/data/player_data.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_broadcast.h"
 #include "src/ui/ui_root.h"
+#include "src/world/coll_form_type.h"
 #include "src/world/world_actor_mgr.h"
 #include "tests/app/client_fixture.h"
 
 namespace zarvo::vrell::testing {
 namespace {
 
+using brenn::system::CommandType;
 using Ui::Common::BroadcastManager;
 
 class BroadcastRoadTest : public ClientRoadTest {
@@ -29,6 +33,13 @@ class BroadcastRoadTest : public ClientRoadTest {
   bool ReachField() {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
            RunUntil([] { return GameManager::WorldActorMgr::Instance().world_user_pawn != nullptr; });
+  }
+  static void Raise(CommandType type, std::int64_t building, World::CollFormType kind) {
+    brenn::system::CommandInfo cmd;
+    cmd.command_type = type;
+    cmd.param_2 = building;
+    cmd.param_6 = static_cast<std::int64_t>(kind);
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
   }
 };
 
@@ -59,6 +70,25 @@ TEST_F(BroadcastRoadTest, ASystemNoticeScrollsThroughTheBannerAndLeavingTheWorld
   Banners().AddMessage("after the world", BroadcastManager::kSystemOrder);
   RunFor(10);
   EXPECT_FALSE(Banners().ActivationBroadcastUI());
+}
+
+// The bank takes the banners away while the player is inside; the gate back
+// to the open world brings them back with what came meanwhile.
+TEST_F(BroadcastRoadTest, TheBankHidesTheBannersAndTheGateToTheOpenWorldShowsThemAgain) {
+  ASSERT_TRUE(ReachField());
+  server().world_hub.Notice("cut off");
+  ASSERT_TRUE(RunUntil([] { return OnShow() == "cut off"; }));
+  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kBankBuilding, World::CollFormType::Building);
+  EXPECT_FALSE(Banners().ActivationBroadcastUI()) << "the running banner stops at the door";
+  ASSERT_TRUE(RunUntil([] { return Player::PlayerData::Instance().building_id == devserver::kBankBuilding; }));
+
+  server().world_hub.Notice("while inside");
+  ASSERT_TRUE(RunUntil([] { return Player::PlayerData::Instance().chat_list.back().msg == "while inside"; }));
+  RunFor(10);
+  EXPECT_FALSE(Banners().ActivationBroadcastUI()) << "no banner runs in the bank";
+
+  Raise(CommandType::CMD_EVENTOBJ_TRIGGEROFF, 11, World::CollFormType::Gate);
+  EXPECT_EQ(OnShow(), "while inside");
 }
 
 }  // namespace
