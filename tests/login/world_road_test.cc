@@ -135,8 +135,11 @@ TEST_F(WorldRoadTest, AWorldLoginErrorLeavesThePageUsable) {
   EXPECT_EQ(world->entered, 0);
   EXPECT_TRUE(server.chat.Calls("Chat_LoginReq").empty());
 
+  // The refused hub was closed, so the next request connects and logs in again.
+  EXPECT_TRUE(RunUntil([&] { return server.world.Connections().empty(); }));
   AppGameStart("");
   EXPECT_EQ(lobby->lobbyState(), Lobby::LobbyState_GOWORLD_LOADING) << "the page may ask again";
+  ASSERT_TRUE(RunUntil([&] { return server.world.Calls("Player_LoginReq").size() == 2; }));
 }
 
 struct BlockCase {
