@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/dev_tables.h"
 #include "platform/engine/screen.h"
 #include "platform/hub/connection.h"
 #include "src/core/localization_mgr.h"
@@ -24,6 +25,9 @@ class WorldRoadTest : public LobbyTest {
   WorldRoadTest() {
     Data::GameSetMgr::SetSaveBundlePath(server.bundle_url());
     SignIn();
+    // The account picked its avatar on an earlier visit, so the road leads into the world.
+    EXPECT_EQ(server.accounts.ChooseAvatar(std::stoll(network().session_key), devserver::DevAvatarPrices().front()),
+              Shared::eError::None);
     Settle();
     checks_before = Sent<Shared::Session_CheckReq>(server.login, kSessionPath).size();
   }
