@@ -54,7 +54,8 @@ enum class WireKind { kCollection, kEnumeration, kUnion, kObject };
 
 // The program's table: every record, union base and enumeration that has a
 // MessagePack form, and every list, set and map type of their fields, found by
-// walking the field tables from the roots listed in codec_registry.cc.
+// walking the field tables from the roots listed in codec_registry.cc (the
+// walk runs over several units: codec_table_builder.h).
 class GeneratedResolverGetFormatterHelper {
  public:
   struct Entry {

@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <tuple>
 #include <typeindex>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "src/core/ordered_dictionary.h"
 #include "src/net/codec.h"
 #include "src/net/codec_registry.h"
 #include "src/net/wire_name.h"
@@ -22,6 +24,14 @@ struct ActionResultBase;
 struct GameTableAll;
 struct GameTableInfoBase;
 }  // namespace Shared
+
+namespace MessagePack::detail {
+// On the wire an ordered map is the servers' plain dictionary.
+template <class K, class V>
+struct NameOf<zarvo::vrell::Data::OrderedDictionary<K, V>> {
+  static std::string Get() { return "Dictionary<" + WireName<K>() + "," + WireName<V>() + ">"; }
+};
+}  // namespace MessagePack::detail
 
 // The walk that builds the program's codec table, shared by the units that
 // compile the registry. Registering a type compiles its codec, so the walks
@@ -145,6 +155,20 @@ struct Walk<std::map<K, V>> {
     }
   }
 };
+template <class K, class V>
+struct Walk<zarvo::vrell::Data::OrderedDictionary<K, V>> {
+  static void Visit(TableBuilder& table) {
+    if (table.Add<zarvo::vrell::Data::OrderedDictionary<K, V>>(WireKind::kCollection)) {
+      table.Visit<K>();
+      table.Visit<V>();
+    }
+  }
+};
+
+// The requests the client sends outside the request unions, in the order the
+// table numbers them; a unit of their own, codec_registry_requests.cc, as
+// registering a type compiles its codec.
+void VisitRequests(TableBuilder& table);
 
 // Compiled with the codecs they register: the reply union's parts in
 // reply_union_part*.cc, the notification union in reply_union.cc, the table

@@ -114,7 +114,7 @@ TEST_F(AvatarRoadTest, ASpecialAvatarCanBeLookedAtButNotTakenFirst) {
   EXPECT_TRUE(Shown(kSelection));
 }
 
-TEST_F(AvatarRoadTest, AChangeIsPricedAskedTwiceAndPaidOnceTheHubTakesIt) {
+TEST_F(AvatarRoadTest, AChangeIsPricedAskedTwicePaidOnceTakenAndShownWhenAnnounced) {
   ASSERT_TRUE(ReachLobby());
   ASSERT_TRUE(SignInOnPage());
   ASSERT_TRUE(SettleInWorld());
@@ -157,6 +157,9 @@ TEST_F(AvatarRoadTest, AChangeIsPricedAskedTwiceAndPaidOnceTheHubTakesIt) {
   EXPECT_FALSE(Shown(kSelection));
   EXPECT_EQ(PlayerData::Instance().GetQelCnt(), devserver::kNewAccountQel - 30);
   EXPECT_EQ(TextAt("Game_Hud_Profile/Txt_Money"), std::to_string(devserver::kNewAccountQel - 30));
+  // The hub's announcement, which follows the reply, changes the avatar.
+  EXPECT_TRUE(RunUntil([] { return PlayerData::Instance().GetMyAvatar()->id == 2; }));
+  EXPECT_EQ(PlayerData::Instance().GetMyAvatarKey(), kFirstAvatar) << "under the key it had";
   // What was bought stays with the account.
   EXPECT_EQ(Account()->avatar_id, 2u);
   EXPECT_EQ(Account()->goods.at(devserver::kGoodsQel), devserver::kNewAccountQel - 30);
@@ -176,6 +179,7 @@ TEST_F(AvatarRoadTest, TheReplyToAChangeLeavesTheAvatarAsItIs) {
   ASSERT_TRUE(Tap("UI_Cost_Popup_new/btn_Confirm"));
   ASSERT_TRUE(TapInBox("btnDoubleOk"));
   ASSERT_TRUE(RunUntil([&] { return OpenBoxText() == Text("Popup_Character_Change_Complet"); }));
+  RunFor(20);
   EXPECT_EQ(PlayerData::Instance().GetQelCnt(), devserver::kNewAccountQel - 30);
   EXPECT_EQ(PlayerData::Instance().GetMyAvatar()->id, kFirstAvatar);
 }

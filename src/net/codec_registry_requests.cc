@@ -1,0 +1,56 @@
+#include "src/net/codec_table_builder.h"
+#include "src/net/messages/economy_messages.h"
+#include "src/net/messages/fishing_messages.h"
+#include "src/net/messages/quest_messages.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/messages/social_messages.h"
+#include "src/net/messages/town_messages.h"
+#include "src/net/messages/world_requests.h"
+
+namespace MessagePack {
+
+void VisitRequests(TableBuilder& table) {
+  table.Visit<Shared::Connect_InfoReq>();
+  table.Visit<Shared::Session_CheckReq>();
+  table.Visit<Shared::LogoutReq>();
+  table.Visit<Shared::ServerCheckReq>();
+  table.Visit<Shared::Chat_LoginReq>();
+  table.Visit<Shared::AuthSMSReq>();
+  table.Visit<Shared::AuthSMSNumberReq>();
+  table.Visit<Shared::AuthMailReq>();
+  table.Visit<Shared::AuthMailNumberReq>();
+  table.Visit<Shared::Auth_InfoNotiReq>();
+  table.Visit<Shared::Password_ChangeReq>();
+  table.Visit<Shared::UnregisterReq>();
+  table.Visit<Shared::FirebaseTokenReq>();
+  table.Visit<Shared::Intergration_NewPasswordReq>();
+  table.Visit<Shared::Intergration_NickSettingReq>();
+  table.Visit<Shared::HMac_InfoReq>();
+  table.Visit<Shared::ZubProposeNoReq>();
+  table.Visit<Shared::KakaoReq>();
+  table.Visit<Shared::NaverReq>();
+  table.Visit<Shared::Nft_IDCard_MakeReq>();
+  table.Visit<Shared::Portal_Shop_LoginReq>();
+  table.Visit<Shared::Portal_TradeReq>();
+  table.Visit<Shared::Event_RewardReq>();
+  table.Visit<Shared::Quest_InfoReq>();
+  table.Visit<Shared::QuestMan_AcceptReq>();
+  table.Visit<Shared::Town_InfoReq>();
+  table.Visit<Shared::Town_AreaSellInfoReq>();
+  table.Visit<Shared::Town_MoreInfoReq>();
+  table.Visit<Shared::Town_BuyReq>();
+  table.Visit<Shared::Town_AddFavoritesReq>();
+  table.Visit<Shared::Town_DelFavoritesReq>();
+  table.Visit<Shared::Player_MoveReq>();
+  table.Visit<Shared::Player_AniReq>();
+  table.Visit<Shared::Player_ReturnHomeReq>();
+  table.Visit<Shared::Player_LogoutReq>();
+  table.Visit<Shared::Player_GetInfoReq>();
+  table.Visit<Shared::Room_EnterRoomReq>();
+  table.Visit<Shared::Room_MoveAreaReq>();
+  table.Visit<Shared::Item_PickupReq>();
+  table.Visit<Shared::Avatar_SelectReq>();
+  table.Visit<Shared::Chat_MsgReq>();
+}
+
+}  // namespace MessagePack
