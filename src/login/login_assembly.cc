@@ -84,8 +84,11 @@ void LoginAssembly::Assemble() {
   auto& title = hierarchy.objStateTitle->AddComponent<GameStateTitle>();
   BuildTitleScreens(*hierarchy.objStateTitle, title);
   hierarchy.objStateLoginWeb->AddComponent<GameStateLoginWeb>();
-  auto& login = hierarchy.objStateLogin->AddComponent<GameStateLogin>();
-  BuildLoginScreens(*hierarchy.objStateLogin, login);
+  // A scene without the native login's root keeps only the web roads.
+  if (hierarchy.objStateLogin) {
+    auto& login = hierarchy.objStateLogin->AddComponent<GameStateLogin>();
+    BuildLoginScreens(*hierarchy.objStateLogin, login);
+  }
 
   auto& lobby = hierarchy.objStateLobby->AddComponent<GameStateLobby>();
   engine::GameObject& exit = Ui::WidgetBuilder::FullPanel(*hierarchy.objStateLobby, "GameStateLobbyExit");

@@ -164,10 +164,11 @@ class ClientRoadTest : public ::testing::Test {
     for (const auto& post : server_->login.Posts()) n += post.path == path;
     return n;
   }
-  // The lobby page: the view of the web-view bridge.
+  // The lobby page: the view of the web-view bridge, also while it is hidden
+  // (the avatar selection and the world close it).
   static device::HeadlessWebView& Page() {
     engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
-    auto* canvas = holder->GetComponentInChildren<Common::CanvasWebView>();
+    auto* canvas = holder->GetComponentInChildren<Common::CanvasWebView>(true);
     return *dynamic_cast<device::HeadlessWebView*>(canvas->webView());
   }
   static void PostFromPage(const std::string& name, const std::string& json) {
