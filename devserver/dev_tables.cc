@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,24 @@ Shared::avatar_level_spec Level(std::uint16_t level, std::int64_t exp, std::int6
   return row;
 }
 
+Shared::avatar_price_spec Price(std::uint16_t no, std::uint32_t avatar_id, std::uint32_t goods_id, std::int64_t cost,
+                                std::uint8_t special) {
+  Shared::avatar_price_spec row;
+  row.no = no;
+  row.avatar_id = avatar_id;
+  row.cost = std::vector{cost};
+  row.cost_type = std::vector{Shared::eCostType::Goods};
+  row.cost_id = std::vector{goods_id};
+  row.special = special;
+  return row;
+}
+
 }  // namespace
+
+std::vector<Shared::avatar_price_spec> DevAvatarPrices() {
+  return {Price(1, 1, kGoodsQel, 30, 0), Price(2, 2, kGoodsQel, 30, 0), Price(3, 3, kGoodsRocks, 10, 0),
+          Price(4, kSpecialAvatar, kGoodsQel, 50, 1)};
+}
 
 Shared::GameTableAll DevTables() {
   Shared::GameTableAll set;
@@ -71,6 +89,15 @@ Shared::GameTableAll DevTables() {
                   Skill(3, Shared::eAvatarSkillType::Fishing, 10, 0, 0, 0)});
   set.avatar_level_table = ListOf<Shared::AvatarLevelTableInfo>(
       std::vector{Level(1, 0, 0), Level(2, 100, 100), Level(3, 200, 300)});
+  std::vector<Shared::avatar_spec> avatars;
+  for (const Shared::avatar_price_spec& price : DevAvatarPrices()) {
+    Shared::avatar_spec avatar;
+    avatar.id = price.avatar_id;
+    avatar.name = "Avatar " + std::to_string(price.avatar_id);
+    avatars.push_back(std::move(avatar));
+  }
+  set.avatar_table = ListOf<Shared::AvatarTableInfo>(std::move(avatars));
+  set.avatar_price_table = ListOf<Shared::AvatarPriceTableInfo>(DevAvatarPrices());
   Shared::buff_spec province;
   province.no = 1;
   province.type = Shared::eBuffType::Province;
