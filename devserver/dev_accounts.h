@@ -49,6 +49,9 @@ class DevAccounts {
   // Whether the key and access token name a live session.
   bool IsValid(const std::string& session_key, const std::string& access_token) const;
   std::optional<Account> AccountOf(const std::string& session_key) const;
+  // Takes `price` of a goods from the account of `usn` and gives the balance
+  // left; nothing, and nothing taken, when the balance does not cover it.
+  std::optional<std::int64_t> Spend(std::int64_t usn, std::uint32_t goods_id, std::int64_t price);
 
   // Makes the session's access token stale, as the passing of time would.
   void ExpireAccess(const std::string& session_key);

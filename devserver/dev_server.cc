@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devserver/dev_tables.h"
+#include "devserver/house_answers.h"
 #include "platform/engine/date_time.h"
 #include "src/net/protocol_serializer.h"
 #include "src/net/messages/economy_messages.h"
@@ -347,6 +348,18 @@ void DefaultScript(DevServer& server) {
     const Replies pushed = MakeReplies(Stamped(std::move(moved)));
     for (const std::string& id : world.Connections()) world.Push(id, pushed);
     return answer(call, Shared::Player_MoveAck());
+  });
+  // A yard-shop purchase, paid by the player signed in on the connection.
+  world.Script("House_BuyReq", [players, &accounts, &world](const HubCall& call) {
+    const auto player = players->find(call.connection_id);
+    HousePurchase purchase;
+    if (player == players->end()) {
+      purchase.error = Shared::eError::Not_In_World;
+    } else {
+      purchase = HousePurchase::Make(call.request, player->second.usn, accounts);
+    }
+    world.Push(call.connection_id, MakeReplies(purchase.Ack(UtcNow())), std::string(Shared::House_BuyAck::kTypeName));
+    return MakeReplies(purchase.Ack(UtcNow()));
   });
   server.chat.Script("Chat_LoginReq", [session_of](const HubCall& call) {
     const Shared::eError error = session_of(call) ? Shared::eError::None : Shared::eError::Invalid_SessionToken;
