@@ -13,12 +13,22 @@ std::optional<std::int64_t> UserNumber(const std::string& session_key) {
   return usn;
 }
 
+// A new account holds kNewAccountQel of Qel and nothing else.
+DevAccounts::Account NewAccount(std::int64_t usn, const std::string& id, const std::string& pw) {
+  DevAccounts::Account account;
+  account.usn = usn;
+  account.id = id;
+  account.pw = pw;
+  account.goods = {{kGoodsQel, kNewAccountQel}};
+  return account;
+}
+
 }  // namespace
 
 std::optional<DevAccounts::Session> DevAccounts::Login(const std::string& id, const std::string& pw,
                                                        bool auto_login) {
   std::lock_guard lock(mutex_);
-  auto [account, created] = accounts_.try_emplace(id, Account{next_usn_, id, pw, {{kGoodsQel, kNewAccountQel}}});
+  auto [account, created] = accounts_.try_emplace(id, NewAccount(next_usn_, id, pw));
   if (created) ++next_usn_;
   if (account->second.pw != pw) return std::nullopt;
   const std::int64_t usn = account->second.usn;
@@ -69,6 +79,86 @@ std::optional<DevAccounts::Account> DevAccounts::AccountOf(const std::string& se
   if (!session) return std::nullopt;
   for (const auto& [id, account] : accounts_) {
     if (account.usn == session->usn) return account;
+  }
+  return std::nullopt;
+}
+
+std::optional<DevAccounts::Session> DevAccounts::SignUp(const std::string& id, const std::string& pw,
+                                                        const std::string& nick) {
+  std::lock_guard lock(mutex_);
+  auto [account, created] = accounts_.try_emplace(id, NewAccount(next_usn_, id, pw));
+  if (!created) return std::nullopt;
+  ++next_usn_;
+  account->second.nick = nick;
+  const std::string n = std::to_string(next_token_++);
+  Session& session = sessions_[account->second.usn];
+  session = Session{account->second.usn, "access-" + n, "refresh-" + n};
+  return session;
+}
+
+std::optional<DevAccounts::Account> DevAccounts::AccountById(const std::string& id) const {
+  std::lock_guard lock(mutex_);
+  const auto found = accounts_.find(id);
+  if (found == accounts_.end()) return std::nullopt;
+  return found->second;
+}
+
+void DevAccounts::AddIntegrationAccount(const std::string& id, const std::string& pw,
+                                        Shared::eLoginState login_state, const std::string& nick) {
+  std::lock_guard lock(mutex_);
+  Account& account = accounts_[id];
+  account = NewAccount(next_usn_++, id, pw);
+  account.nick = nick;
+  account.integration = true;
+  account.login_state = login_state;
+}
+
+void DevAccounts::ProveNumber(const std::string& session_key, const std::string& number) {
+  std::lock_guard lock(mutex_);
+  proofs_[{session_key, number}] = std::chrono::steady_clock::now();
+}
+
+bool DevAccounts::TakeProof(const std::string& session_key, const std::string& number) {
+  std::lock_guard lock(mutex_);
+  const auto found = proofs_.find({session_key, number});
+  if (found == proofs_.end()) return false;
+  const bool recent = std::chrono::steady_clock::now() - found->second <= kProofLife;
+  proofs_.erase(found);
+  return recent;
+}
+
+bool DevAccounts::ChangePassword(const std::string& id, const std::string& pw) {
+  std::lock_guard lock(mutex_);
+  const auto found = accounts_.find(id);
+  if (found == accounts_.end()) return false;
+  found->second.pw = pw;
+  return true;
+}
+
+std::optional<Shared::eLoginState> DevAccounts::SetNewPassword(std::int64_t usn, const std::string& pw) {
+  using enum Shared::eLoginState;
+  std::lock_guard lock(mutex_);
+  for (auto& [id, account] : accounts_) {
+    if (account.usn != usn) continue;
+    if (account.login_state != Intergration_Login_SMS_NewPass_First &&
+        account.login_state != Intergration_Login_SMS_NewPass_Have) {
+      return std::nullopt;
+    }
+    account.pw = pw;
+    account.login_state = account.nick.empty() ? Intergration_Login_MakeNick : None;
+    return account.login_state;
+  }
+  return std::nullopt;
+}
+
+std::optional<Shared::eLoginState> DevAccounts::SetNick(std::int64_t usn, const std::string& nick) {
+  std::lock_guard lock(mutex_);
+  for (auto& [id, account] : accounts_) {
+    if (account.usn != usn) continue;
+    if (account.login_state != Shared::eLoginState::Intergration_Login_MakeNick) return std::nullopt;
+    account.nick = nick;
+    account.login_state = Shared::eLoginState::None;
+    return account.login_state;
   }
   return std::nullopt;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "src/net/messages/shared_enums.h"
 
 namespace devserver {
 
@@ -31,7 +35,14 @@ class DevAccounts {
     // The balances by goods id, kept for the account's life: a new account
     // holds kNewAccountQel of Qel and nothing else.
     std::map<std::uint32_t, std::int64_t> goods;
+    std::string nick;  // empty until the account has one
+    // An integration account, and the set-up step it still has to take.
+    bool integration = false;
+    Shared::eLoginState login_state = Shared::eLoginState::None;
   };
+
+  // How long a certified number may be used for what it was certified for.
+  static constexpr std::chrono::minutes kProofLife{3};
 
   // A new session for the id, or nothing when the password does not match.
   // An automatic login (with the credentials a session check returned)
@@ -56,6 +67,28 @@ class DevAccounts {
   // Makes the session's access token stale, as the passing of time would.
   void ExpireAccess(const std::string& session_key);
 
+  // A new account for the id with its nickname and a session for it; nothing
+  // when the id is taken.
+  std::optional<Session> SignUp(const std::string& id, const std::string& pw, const std::string& nick);
+  std::optional<Account> AccountById(const std::string& id) const;
+  // An integration account made elsewhere, with the step it has to take here.
+  void AddIntegrationAccount(const std::string& id, const std::string& pw, Shared::eLoginState login_state,
+                             const std::string& nick = {});
+
+  // A code for the number was confirmed by a client holding that session key
+  // (empty when signed out).
+  void ProveNumber(const std::string& session_key, const std::string& number);
+  // Whether that client confirmed a code for the number within kProofLife;
+  // a proof serves one change only.
+  bool TakeProof(const std::string& session_key, const std::string& number);
+
+  // False when no account has the id.
+  bool ChangePassword(const std::string& id, const std::string& pw);
+  // The integration steps of the account with the user number; each answers
+  // the next step, or nothing when the account is not at that step.
+  std::optional<Shared::eLoginState> SetNewPassword(std::int64_t usn, const std::string& pw);
+  std::optional<Shared::eLoginState> SetNick(std::int64_t usn, const std::string& nick);
+
  private:
   const Session* Find(const std::string& session_key) const;
 
@@ -64,6 +97,8 @@ class DevAccounts {
   std::int64_t next_token_ = 1;
   std::map<std::string, Account> accounts_;     // by id
   std::map<std::int64_t, Session> sessions_;    // by user number
+  // When each (session key, number) last confirmed a code.
+  std::map<std::pair<std::string, std::string>, std::chrono::steady_clock::time_point> proofs_;
 };
 
 }  // namespace devserver

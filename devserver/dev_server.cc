@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include "devserver/dev_tables.h"
 #include "devserver/house_answers.h"
 #include "platform/engine/date_time.h"
+#include "platform/ui/utf8_char.h"
 #include "src/net/protocol_serializer.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/session_messages.h"
@@ -24,10 +26,7 @@ namespace devserver {
 
 namespace {
 
-engine::DateTime UtcNow() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return engine::DateTime::FromUnixTimeMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
+engine::DateTime UtcNow() { return ServerNow(); }
 
 // The request of a post, decoded with the client's own codecs.
 template <class T>
@@ -52,6 +51,34 @@ PostAnswer CodeCheck(const ReceivedPost& post) {
   return PostAnswer::Of(Stamped(TAck(engine::DateTime(), error)));
 }
 
+// The servers' own limits, counted in UTF-16 units: a password of 8 to 30,
+// a nickname of 2 to 13 letters, digits and Hangul syllables.
+bool IsPassword(const std::string& pw) {
+  const std::size_t length = engine::ui::Utf16Length(pw);
+  return length >= 8 && length <= 30;
+}
+
+Shared::eError NickError(const std::string& nick) {
+  if (nick.empty()) return Shared::eError::Login_Empty_Nick;
+  const std::size_t length = engine::ui::Utf16Length(nick);
+  if (length < 2) return Shared::eError::Login_Nick_Is_Short;
+  if (length > 13) return Shared::eError::Login_Nick_Is_Long;
+  for (std::string_view rest = nick; !rest.empty();) {
+    const char32_t c = engine::ui::PopUtf8Char(rest).code;
+    const bool allowed = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+                         (c >= 0xAC00 && c <= 0xD7A3);
+    if (!allowed) return Shared::eError::Login_Bad_Nick;
+  }
+  return Shared::eError::None;
+}
+
+// Whether the request's session is a live one of the account with that user number.
+template <class TReq>
+bool IsSessionOf(const DevAccounts& accounts, const TReq& req, std::int64_t usn) {
+  const std::string key = req.session_key.value_or("");
+  return key == std::to_string(usn) && accounts.IsValid(key, req.session_access_token.value_or(""));
+}
+
 // An unsigned 32-bit member of a hub request; none when absent or out of range.
 std::optional<std::uint32_t> Uint32Of(const nlohmann::json& request, const char* key) {
   const auto it = request.find(key);
@@ -62,65 +89,10 @@ std::optional<std::uint32_t> Uint32Of(const nlohmann::json& request, const char*
   return it->get<std::uint32_t>();
 }
 
-// A signed-in player of the world hub as the hub keeps it.
-struct WorldPlayer {
-  std::int64_t usn = 0;
-  std::string nick;
-  std::uint32_t avatar_id = 0;
-  float pos_x = 0;  // where the last walk ends
-  float pos_y = 0;
-  float pos_z = 0;
-};
-
-// Every player keeps a full gauge: the devserver spends no energy.
-constexpr double kDevEnergy = 100;
-// The open world, and the area of it a player enters first.
-constexpr std::uint32_t kWorldBuilding = 11;
-constexpr std::uint32_t kFirstArea = 1;
-
-// The player coming into view in a room of the given kind.
-Shared::Player_EnterNoti EnterNotiOf(const WorldPlayer& player, Shared::eRoomtype room_type) {
-  Shared::Player_EnterNoti noti;
-  noti.user_id = player.usn;
-  noti.pos_x = player.pos_x;
-  noti.pos_y = player.pos_y;
-  noti.pos_z = player.pos_z;
-  noti.action_type = Shared::eActionType::Idle;
-  noti.avatar_id = player.avatar_id;
-  Shared::ActorStat& stat = noti.actor_stat.emplace();
-  stat.nick = player.nick;
-  stat.level = 1;
-  stat.room_type = room_type;
-  stat.curr_energy = kDevEnergy;
-  stat.max_energy = kDevEnergy;
-  noti.actor_state = Shared::ACTOR_STATE::IDLE;
-  return noti;
-}
-
-// The path of a move request into the notification: three number lists of one
-// length with a start and at least one more point. False when malformed.
-bool ReadPath(const nlohmann::json& request, Shared::Player_MoveNoti& noti) {
-  const std::pair<const char*, std::optional<std::vector<float>>*> lists[] = {
-      {"move_pos_x_list", &noti.move_pos_x_list},
-      {"move_pos_y_list", &noti.move_pos_y_list},
-      {"move_pos_z_list", &noti.move_pos_z_list}};
-  for (const auto& [key, list] : lists) {
-    const auto it = request.find(key);
-    if (it == request.end() || !it->is_array()) return false;
-    list->emplace();
-    for (const nlohmann::json& value : *it) {
-      if (!value.is_number()) return false;
-      (*list)->push_back(value.get<float>());
-    }
-  }
-  const std::size_t points = noti.move_pos_x_list->size();
-  return points >= 2 && noti.move_pos_y_list->size() == points && noti.move_pos_z_list->size() == points;
-}
-
 }  // namespace
 
 DevServer::DevServer(const std::filesystem::path& content_folder)
-    : manager(Shared::eServer::Manager), login(Shared::eServer::Login) {
+    : manager(Shared::eServer::Manager), login(Shared::eServer::Login), world_hub(world, chat) {
   if (content_folder.empty()) return;
   // Installed before the folder is mounted: the mount takes the folder as it finds it.
   InstallContent(content_folder);
@@ -168,14 +140,33 @@ void DefaultScript(DevServer& server) {
   server.login.Script("Account/Login", [=, &accounts](const ReceivedPost& post) {
     const auto req = Decoded<Shared::LoginReq>(post);
     if (!req) return PostAnswer::Status(400);
-    const auto session = accounts.Login(req->id.value_or(""), req->access_token.value_or(""), req->auto_login);
-    if (!session) return PostAnswer::Of(Stamped(Shared::LoginAck(engine::DateTime(), Shared::eError::Login_Invalid_Pw)));
+    const auto refuse = [](Shared::eError error) {
+      return PostAnswer::Of(Stamped(Shared::LoginAck(engine::DateTime(), error)));
+    };
+    const std::string id = req->id.value_or("");
+    std::optional<DevAccounts::Session> session;
+    if (req->create_request_account) {
+      // A sign-up names a number its client has just certified.
+      const std::string nick = req->nick.value_or("");
+      if (const Shared::eError error = NickError(nick); error != Shared::eError::None) return refuse(error);
+      if (id.empty() || req->mobile_no.value_or("") != id || !IsPassword(req->access_token.value_or(""))) {
+        return refuse(Shared::eError::Invalid_User_Set);
+      }
+      if (!accounts.TakeProof(req->session_key.value_or(""), id)) return refuse(Shared::eError::Auth_No);
+      session = accounts.SignUp(id, req->access_token.value_or(""), nick);
+      if (!session) return refuse(Shared::eError::Already_Registered_User);
+    } else {
+      session = accounts.Login(id, req->access_token.value_or(""), req->auto_login);
+      if (!session) return refuse(Shared::eError::Login_Invalid_Pw);
+    }
+    const auto account = accounts.AccountById(id);
     Shared::LoginAck ack;
     // The session key is the user number as decimal text.
     ack.session_key = std::to_string(session->usn);
     ack.session_access_token = session->access_token;
     ack.session_refresh_token = session->refresh_token;
-    ack.nick = req->id;
+    ack.nick = account && !account->nick.empty() ? account->nick : id;
+    if (account) ack.login_state = account->login_state;
     ack.world_addr = Shared::ServerAddress{world_url, 0};
     ack.chat_addr = Shared::ServerAddress{chat_url, 0};
     ack.tables = DevTables();
@@ -210,10 +201,88 @@ void DefaultScript(DevServer& server) {
     }
     return PostAnswer::Of(Stamped(std::move(ack)));
   });
-  // Codes arrive at once; the code that certifies is always kDevAuthCode.
-  server.login.Script("PlatformOAuth/AuthSMS",
-                      [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthSMSAck())); });
-  server.login.Script("PlatformOAuth/AuthSMSNumber", CodeCheck<Shared::AuthSMSNumberReq, Shared::AuthSMSNumberAck>);
+  // Codes arrive at once; the code that certifies is always kDevAuthCode. A
+  // reset names an account and learns its kind.
+  server.login.Script("PlatformOAuth/AuthSMS", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::AuthSMSReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const std::string number = req->mobile_no.value_or("");
+    if (number.empty()) return PostAnswer::Of(Stamped(Shared::AuthSMSAck(engine::DateTime(), Shared::eError::Auth_SMS_Req_Fail)));
+    Shared::AuthSMSAck ack;
+    if (req->sms_req_type == Shared::eSMSReqType::Password_Forget) {
+      const auto account = accounts.AccountById(number);
+      if (!account) return PostAnswer::Of(Stamped(Shared::AuthSMSAck(engine::DateTime(), Shared::eError::Login_No_User)));
+      ack.user_type = account->integration ? Shared::eUserTyep::Intergration : Shared::eUserTyep::None;
+    }
+    return PostAnswer::Of(Stamped(std::move(ack)));
+  });
+  // A confirmed code proves the number to the client that sent it, for a
+  // sign-up or a password change that follows soon.
+  server.login.Script("PlatformOAuth/AuthSMSNumber", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::AuthSMSNumberReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const std::string number = req->mobile_no.value_or("");
+    Shared::eError error = Shared::eError::None;
+    if (number.empty()) {
+      error = Shared::eError::Auth_No;
+    } else if (req->auth_no != kDevAuthCode) {
+      error = Shared::eError::Auth_Number_Different;
+    } else {
+      accounts.ProveNumber(req->session_key.value_or(""), number);
+    }
+    return PostAnswer::Of(Stamped(Shared::AuthSMSNumberAck(engine::DateTime(), error)));
+  });
+  server.login.Script("Account/PasswordChange", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Password_ChangeReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const std::string number = req->mobile_no.value_or("");
+    Shared::eError error = Shared::eError::None;
+    if (!IsPassword(req->password.value_or(""))) {
+      error = Shared::eError::PasswordChange_Invalid_Pw;
+    } else if (!accounts.TakeProof(req->session_key.value_or(""), number)) {
+      error = Shared::eError::Auth_No;
+    } else if (!accounts.ChangePassword(number, req->password.value_or(""))) {
+      error = Shared::eError::Login_No_User;
+    }
+    return PostAnswer::Of(Stamped(Shared::Password_ChangeAck(engine::DateTime(), error)));
+  });
+  // The integration steps name the account by its user number, which must be
+  // the signed-in session's own.
+  server.login.Script("Account/IntergrationNewPassword", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Intergration_NewPasswordReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const auto refuse = [](Shared::eError error) {
+      return PostAnswer::Of(Stamped(Shared::Intergration_NewPasswordAck(engine::DateTime(), error)));
+    };
+    if (!IsSessionOf(accounts, *req, req->usn)) return refuse(Shared::eError::Invalid_SessionToken);
+    if (!IsPassword(req->new_password.value_or(""))) return refuse(Shared::eError::PasswordChange_Invalid_Pw);
+    const auto account = accounts.AccountOf(req->session_key.value_or(""));
+    // The set-up proves the account's number first.
+    if (!account || !accounts.TakeProof(req->session_key.value_or(""), account->id)) {
+      return refuse(Shared::eError::Auth_No);
+    }
+    const auto next = accounts.SetNewPassword(req->usn, req->new_password.value_or(""));
+    if (!next) return refuse(Shared::eError::Auth_State_Error);
+    Shared::Intergration_NewPasswordAck ack;
+    ack.login_state = *next;
+    return PostAnswer::Of(Stamped(std::move(ack)));
+  });
+  server.login.Script("Account/IntergrationNickSetting", [&accounts](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Intergration_NickSettingReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const auto refuse = [](Shared::eError error) {
+      return PostAnswer::Of(Stamped(Shared::Intergration_NickSettingAck(engine::DateTime(), error)));
+    };
+    if (!IsSessionOf(accounts, *req, req->usn)) return refuse(Shared::eError::Invalid_SessionToken);
+    const std::string nick = req->nick.value_or("");
+    if (const Shared::eError error = NickError(nick); error != Shared::eError::None) return refuse(error);
+    const auto next = accounts.SetNick(req->usn, nick);
+    if (!next) return refuse(Shared::eError::Auth_State_Error);
+    Shared::Intergration_NickSettingAck ack;
+    ack.login_state = *next;
+    ack.nick = nick;
+    return PostAnswer::Of(Stamped(std::move(ack)));
+  });
   server.login.Script("PlatformOAuth/AuthMail",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::AuthMailAck())); });
   server.login.Script("PlatformOAuth/AuthMailNumber", CodeCheck<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>);
@@ -241,10 +310,15 @@ void DefaultScript(DevServer& server) {
     if (!accounts.IsValid(key.get<std::string>(), access.get<std::string>())) return std::nullopt;
     return key.get<std::string>();
   };
-  // The players signed in on each world-hub connection; they last as long as
-  // the devserver.
-  const auto players = std::make_shared<std::map<std::string, WorldPlayer>>();
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, players](const HubCall& call) {
+  // The players signed in on the world hub, their rooms and the items on the
+  // ground; they last as long as the devserver.
+  WorldHub& hub = server.world_hub;
+  std::set<std::uint32_t> buildings;
+  if (const auto tables = DevTables(); tables.building_info_table && tables.building_info_table->rows) {
+    for (const auto& building : *tables.building_info_table->rows) buildings.insert(building.id);
+  }
+  hub.Install(std::move(buildings));
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -262,7 +336,7 @@ void DefaultScript(DevServer& server) {
     for (const auto& [goods_id, count] : account->goods) {
       goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
     }
-    (*players)[call.connection_id] = WorldPlayer{account->usn, account->id, avatar.id};
+    hub.SignIn(call.connection_id, account->usn, account->id, avatar.id);
     return answer(call, std::move(ack));
   });
   // A portal purchase is booked only on a connection signed in for it; the
@@ -297,73 +371,32 @@ void DefaultScript(DevServer& server) {
   });
   // The road into the world: an avatar, a room, then walks. Each needs the
   // connection's world login.
-  world.Script("Avatar_SelectReq", [answer, players](const HubCall& call) {
-    const auto player = players->find(call.connection_id);
-    if (player == players->end()) {
-      return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Not_In_World));
-    }
+  world.Script("Avatar_SelectReq", [answer, &hub](const HubCall& call) {
     const auto avatar_id = Uint32Of(call.request, "avatar_id");
     if (!avatar_id) return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Invalid_Avatar));
-    player->second.avatar_id = *avatar_id;
+    if (!hub.SetAvatar(call.connection_id, *avatar_id)) {
+      return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Not_In_World));
+    }
     return answer(call, Shared::Avatar_SelectAck());
   });
-  // Entering a room brings the player into its own view. A plot names a
-  // home; every building but the open world counts as a plain building.
-  world.Script("Room_EnterRoomReq", [answer, players](const HubCall& call) {
-    const auto player = players->find(call.connection_id);
-    if (player == players->end()) {
-      return answer(call, Shared::Room_EnterRoomAck(engine::DateTime(), Shared::eError::Not_In_World));
-    }
-    const auto building_id = Uint32Of(call.request, "building_id");
-    if (!building_id) {
-      return answer(call, Shared::Room_EnterRoomAck(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
-    }
-    const auto plot = call.request.find("town_Position");
-    const Shared::eRoomtype room_type = plot != call.request.end() && !plot->is_null() ? Shared::eRoomtype::Home
-                                        : *building_id == kWorldBuilding             ? Shared::eRoomtype::Field
-                                                                                     : Shared::eRoomtype::Building;
-    Shared::Room_EnterRoomAck ack(room_type, *building_id,
-                                  room_type == Shared::eRoomtype::Field ? kFirstArea : *building_id, 0);
-    ack.curr_energy = kDevEnergy;
-    return answer(call, std::move(ack), MakeReplies(Stamped(EnterNotiOf(player->second, room_type))));
-  });
-  // A walk is told to everyone on the hub, from the path's first point on.
-  world.Script("Player_MoveReq", [answer, players, &world](const HubCall& call) {
-    const auto player = players->find(call.connection_id);
-    if (player == players->end()) {
-      return answer(call, Shared::Player_MoveAck(engine::DateTime(), Shared::eError::Not_In_World));
-    }
-    Shared::Player_MoveNoti moved;
-    if (!ReadPath(call.request, moved)) {
-      return answer(call, Shared::Player_MoveAck(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
-    }
-    moved.user_id = player->second.usn;
-    moved.pos_x = moved.move_pos_x_list->front();
-    moved.pos_y = moved.move_pos_y_list->front();
-    moved.pos_z = moved.move_pos_z_list->front();
-    moved.move_progress = 1;
-    player->second.pos_x = moved.move_pos_x_list->back();
-    player->second.pos_y = moved.move_pos_y_list->back();
-    player->second.pos_z = moved.move_pos_z_list->back();
-    const Replies pushed = MakeReplies(Stamped(std::move(moved)));
-    for (const std::string& id : world.Connections()) world.Push(id, pushed);
-    return answer(call, Shared::Player_MoveAck());
-  });
   // A yard-shop purchase, paid by the player signed in on the connection.
-  world.Script("House_BuyReq", [players, &accounts, &world](const HubCall& call) {
-    const auto player = players->find(call.connection_id);
+  world.Script("House_BuyReq", [&accounts, &hub, &world](const HubCall& call) {
+    const auto usn = hub.UserOf(call.connection_id);
     HousePurchase purchase;
-    if (player == players->end()) {
+    if (!usn) {
       purchase.error = Shared::eError::Not_In_World;
     } else {
-      purchase = HousePurchase::Make(call.request, player->second.usn, accounts);
+      purchase = HousePurchase::Make(call.request, *usn, accounts);
     }
     world.Push(call.connection_id, MakeReplies(purchase.Ack(UtcNow())), std::string(Shared::House_BuyAck::kTypeName));
     return MakeReplies(purchase.Ack(UtcNow()));
   });
-  server.chat.Script("Chat_LoginReq", [session_of](const HubCall& call) {
-    const Shared::eError error = session_of(call) ? Shared::eError::None : Shared::eError::Invalid_SessionToken;
-    return MakeReplies(Stamped(Shared::Chat_LoginAck(engine::DateTime(), error)));
+  server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {
+    const auto key = session_of(call);
+    const auto account = key ? accounts.AccountOf(*key) : std::nullopt;
+    if (!account) return MakeReplies(Stamped(Shared::Chat_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken)));
+    hub.SignInChat(call.connection_id, account->usn);
+    return MakeReplies(Stamped(Shared::Chat_LoginAck()));
   });
 }
 

@@ -10,6 +10,7 @@
 #include "devserver/net/http_server.h"
 #include "devserver/post_server.h"
 #include "devserver/recording_upload_server.h"
+#include "devserver/world_hub.h"
 
 namespace devserver {
 
@@ -55,6 +56,8 @@ class DevServer {
   RecordingUploadServer upload;
   // The accounts and sessions of the default script.
   DevAccounts accounts;
+  // The shared world of the default script.
+  WorldHub world_hub;
 
  private:
   HttpServer content_;
@@ -67,8 +70,8 @@ inline constexpr const char* kDevAuthCode = "123456";
 // and the content server's bundle folder, account logins (an unknown id makes its account),
 // session checks and token re-issues, SMS and e-mail codes, the push token,
 // both hub logins for the sessions it opened, and for a player signed in on
-// the world hub the avatar choice, room entries with the player's own enter
-// notification, and every move pushed to everyone on the world hub. Set after
+// the world hub the avatar choice and the shared world of WorldHub: rooms,
+// walks, emotes, items and chat among the players of a room. Set after
 // Start, since the answers carry the bound addresses.
 void DefaultScript(DevServer& server);
 

@@ -13,8 +13,13 @@ HubServer::HubServer() : hub_(server_.AddHub("/game_hub")) {
     connections_.push_back(id);
   });
   hub_.OnDisconnected([this](const std::string& id, const std::string&) {
-    const std::lock_guard lock(mutex_);
-    std::erase(connections_, id);
+    std::vector<std::function<void(const std::string&)>> listeners;
+    {
+      const std::lock_guard lock(mutex_);
+      std::erase(connections_, id);
+      listeners = closed_listeners_;
+    }
+    for (const auto& listener : listeners) listener(id);
   });
   hub_.OnInvocation([this](const HubInvocation& invocation) { OnInvocation(invocation); });
 }
@@ -22,6 +27,11 @@ HubServer::HubServer() : hub_(server_.AddHub("/game_hub")) {
 void HubServer::Script(const std::string& target, HubScript script) {
   const std::lock_guard lock(mutex_);
   scripts_[target] = std::move(script);
+}
+
+void HubServer::OnClosed(std::function<void(const std::string& connection_id)> listener) {
+  const std::lock_guard lock(mutex_);
+  closed_listeners_.push_back(std::move(listener));
 }
 
 void HubServer::Push(const std::string& connection_id, const Replies& replies, const std::string& method) {

@@ -36,6 +36,8 @@ class HubServer {
   ~HubServer() { server_.Stop(); }
 
   void Script(const std::string& target, HubScript script);
+  // Told of every connection that closes, after it is forgotten; set before Start.
+  void OnClosed(std::function<void(const std::string& connection_id)> listener);
   // Pushes the replies in one call of the client method ("common" unless named).
   void Push(const std::string& connection_id, const Replies& replies, const std::string& method = "common");
   // Pushes encoded elements as they are, well-formed or not.
@@ -63,6 +65,7 @@ class HubServer {
   HubEndpoint& hub_;
   mutable std::mutex mutex_;
   std::map<std::string, HubScript> scripts_;
+  std::vector<std::function<void(const std::string&)>> closed_listeners_;
   bool keep_calls_ = true;
   std::vector<HubCall> calls_;
   std::vector<std::string> connections_;

@@ -1,5 +1,7 @@
 #include "devserver/replies.h"
 
+#include <chrono>
+
 #include "platform/msgpack/writer.h"
 #include "src/net/codec_registry.h"
 #include "src/net/http_action_result.h"
@@ -20,6 +22,11 @@ std::vector<std::uint8_t> Encode(const MessagePack::WireValue<T>& value) {
 }
 
 }  // namespace
+
+engine::DateTime ServerNow() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return engine::DateTime::FromUnixTimeMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
 
 MessagePack::ByteString EncodeReply(const std::unique_ptr<Shared::ActionResultBase>& reply) {
   const auto bytes = Encode<Shared::ActionResultBase>(reply);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/date_time.h"
 #include "src/net/action_result_base.h"
 #include "src/net/field.h"
 
@@ -19,6 +20,9 @@ Replies MakeReplies(T... acks) {
   (replies.push_back(std::make_unique<T>(std::move(acks))), ...);
   return replies;
 }
+
+// The servers' clock, for the server_time of what they send.
+engine::DateTime ServerNow();
 
 // One reply-union value, encoded with the client's own codecs.
 MessagePack::ByteString EncodeReply(const std::unique_ptr<Shared::ActionResultBase>& reply);

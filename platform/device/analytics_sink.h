@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/device/bounded_record.h"
 
 namespace device {
 
@@ -30,12 +33,17 @@ class HeadlessAnalyticsSink final : public AnalyticsSink {
   }
   void LogSignUp(std::string nickname) override { sign_ups_.push_back(std::move(nickname)); }
 
-  const std::vector<Entry>& events() const { return events_; }
-  const std::vector<std::string>& sign_ups() const { return sign_ups_; }
+  // The newest events and sign-ups only, so a long run does not grow without end.
+  const std::vector<Entry>& events() const { return events_.entries(); }
+  const std::vector<std::string>& sign_ups() const { return sign_ups_.entries(); }
+  void SetRecordLimit(std::size_t limit) {
+    events_.set_limit(limit);
+    sign_ups_.set_limit(limit);
+  }
 
  private:
-  std::vector<Entry> events_;
-  std::vector<std::string> sign_ups_;
+  BoundedRecord<Entry> events_;
+  BoundedRecord<std::string> sign_ups_;
 };
 
 }  // namespace device

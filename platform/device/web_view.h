@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/bounded_record.h"
 #include "platform/device/watched_objects.h"
 #include "platform/engine/event.h"
 
@@ -141,11 +142,18 @@ class HeadlessWebView final : public WebView, public std::enable_shared_from_thi
 
   const Settings& settings() const { return settings_; }
   const std::string& initial_url() const { return initial_url_; }
-  // Every address the view went to, in order.
-  const std::vector<std::string>& loaded_urls() const { return loaded_urls_; }
-  // Every script run, with or without a result, in order.
-  const std::vector<std::string>& scripts() const { return scripts_; }
-  const std::vector<std::string>& keys() const { return keys_; }
+  // The addresses the view went to, the scripts run (with or without a result) and the keys
+  // sent, each in order and each only the newest `RecordLimit` of them.
+  const std::vector<std::string>& loaded_urls() const { return loaded_urls_.entries(); }
+  const std::vector<std::string>& scripts() const { return scripts_.entries(); }
+  const std::vector<std::string>& keys() const { return keys_.entries(); }
+  // How many scripts ran in all, the forgotten ones included.
+  std::uint64_t script_count() const { return scripts_.total(); }
+  void SetRecordLimit(std::size_t limit) {
+    loaded_urls_.set_limit(limit);
+    scripts_.set_limit(limit);
+    keys_.set_limit(limit);
+  }
 
  private:
   struct PendingScript {
@@ -157,9 +165,9 @@ class HeadlessWebView final : public WebView, public std::enable_shared_from_thi
   bool initialized_ = false;
   std::string initial_url_;
   std::string url_;
-  std::vector<std::string> loaded_urls_;
-  std::vector<std::string> scripts_;
-  std::vector<std::string> keys_;
+  BoundedRecord<std::string> loaded_urls_;
+  BoundedRecord<std::string> scripts_;
+  BoundedRecord<std::string> keys_;
   std::map<std::string, std::string> script_results_;
   std::vector<PendingScript> pending_scripts_;
   std::vector<std::function<void()>> initialized_waiters_;

@@ -86,6 +86,8 @@ struct Client::Transfer {
   std::uint64_t total = 0;
   bool progress_changed = false;
   bool finished = false;  // out of the multi handle, completion not yet run
+  std::uint64_t max_body = 0;
+  bool body_too_large = false;
   std::vector<std::uint8_t> upload;
   std::string status_line;
   Response response;
@@ -126,7 +128,13 @@ struct Client::Transfer {
   void Finish(CURLcode result) {
     finished = true;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.code);
-    if (result != CURLE_OK) {
+    if (body_too_large || result == CURLE_FILESIZE_EXCEEDED) {
+      // What was taken in is no answer: the body is dropped with the request.
+      response.status = Status::DataProcessingError;
+      response.error = "the answer's body is larger than the limit of " + std::to_string(max_body) + " bytes";
+      response.body.clear();
+      response.body.shrink_to_fit();
+    } else if (result != CURLE_OK) {
       response.status =
           IsDataProcessingError(result) ? Status::DataProcessingError : Status::ConnectionError;
       response.error = error[0] != '\0' ? error : curl_easy_strerror(result);
@@ -139,9 +147,16 @@ struct Client::Transfer {
   }
 
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-    auto& body = static_cast<Transfer*>(self)->response.body;
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(self);
+    auto& body = t->response.body;
+    const std::size_t n = size * count;
+    // An answer without a length, or one that lies about it, stops here.
+    if (body.size() + n > t->max_body) {
+      t->body_too_large = true;
+      return 0;
+    }
+    body.insert(body.end(), data, data + n);
+    return n;
   }
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -178,11 +193,13 @@ struct Client::Impl {
   long connect_timeout_ms = 10'000;
   long stall_seconds = 30;
   long stall_bytes_per_second = 1;
+  std::uint64_t max_body_bytes = kDefaultMaxBodyBytes;
 
   // A transfer with the options every request shares.
   std::unique_ptr<Transfer> NewTransfer(const std::string& url, Completion done) {
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
+    t->max_body = max_body_bytes;
     t->easy.reset(curl_easy_init());
     if (!t->easy) {
       t->Refuse("cannot create a transfer");
@@ -204,6 +221,8 @@ struct Client::Impl {
     set(curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connect_timeout_ms));
     set(curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, stall_seconds));
     set(curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, stall_bytes_per_second));
+    // An announced length over the limit ends the request before the body comes.
+    set(curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_body_bytes)));
     // A body goes out at once instead of waiting for a "100 Continue".
     if (!t->AddLine("Expect:")) t->Refuse("cannot set up the request");
     return t;
@@ -220,6 +239,8 @@ Client::~Client() { CancelAll(); }
 void Client::SetConnectTimeout(std::chrono::milliseconds timeout) {
   impl_->connect_timeout_ms = static_cast<long>(timeout.count());
 }
+
+void Client::SetMaxBodyBytes(std::uint64_t bytes) { impl_->max_body_bytes = bytes; }
 
 void Client::SetStallLimit(std::chrono::seconds time, std::uint32_t bytes_per_second) {
   impl_->stall_seconds = static_cast<long>(time.count());

@@ -66,6 +66,11 @@ class Client {
   // limit (less than `bytes_per_second` for `time`) after.
   void SetConnectTimeout(std::chrono::milliseconds timeout);
   void SetStallLimit(std::chrono::seconds time, std::uint32_t bytes_per_second = 1);
+  // The largest answer body taken in; a larger one ends the request as a
+  // DataProcessingError that says so, with no body. Room for the largest
+  // asset bundle by default.
+  static constexpr std::uint64_t kDefaultMaxBodyBytes = 512ull << 20;
+  void SetMaxBodyBytes(std::uint64_t bytes);
 
   RequestId Post(std::string url, std::vector<std::uint8_t> body, std::string content_type,
                  Completion done);

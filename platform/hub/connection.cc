@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/http/url.h"
 #include "platform/hub/message.h"
 
 namespace hub {
@@ -50,59 +51,17 @@ struct Url {
   }
 };
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return out;
-}
-
 // http(s) and ws(s) addresses; user info is refused.
 std::optional<Url> ParseUrl(std::string_view text) {
-  const auto scheme_end = text.find("://");
-  if (scheme_end == text.npos) return std::nullopt;
-  const std::string scheme = Lower(text.substr(0, scheme_end));
-  Url url;
-  if (scheme == "https" || scheme == "wss") {
-    url.secure = true;
-  } else if (scheme != "http" && scheme != "ws") {
-    return std::nullopt;
-  }
-  std::string_view rest = text.substr(scheme_end + 3);
-  rest = rest.substr(0, rest.find('#'));
-  const auto authority_end = rest.find_first_of("/?");
-  std::string_view authority = rest.substr(0, authority_end);
-  std::string_view tail =
-      authority_end == rest.npos ? std::string_view() : rest.substr(authority_end);
-  if (authority.find('@') != authority.npos) return std::nullopt;
-
-  std::string_view port;
-  if (authority.starts_with('[')) {
-    const auto close = authority.find(']');
-    if (close == authority.npos) return std::nullopt;
-    url.host = authority.substr(1, close - 1);
-    const std::string_view after = authority.substr(close + 1);
-    if (!after.empty() && !after.starts_with(':')) return std::nullopt;
-    if (!after.empty()) port = after.substr(1);
-  } else {
-    const auto colon = authority.find(':');
-    url.host = authority.substr(0, colon);
-    if (colon != authority.npos) port = authority.substr(colon + 1);
-  }
-  if (url.host.empty()) return std::nullopt;
-  if (port.empty()) {
-    url.port = url.secure ? "443" : "80";
-  } else {
-    if (port.size() > 5 || port.find_first_not_of("0123456789") != port.npos) return std::nullopt;
-    const int number = std::stoi(std::string(port));
-    if (number < 1 || number > 65535) return std::nullopt;
-    url.port = port;
-  }
-
-  const auto query_start = tail.find('?');
-  url.path = tail.substr(0, query_start);
-  if (url.path.empty()) url.path = "/";
-  if (query_start != tail.npos) url.query = tail.substr(query_start + 1);
-  return url;
+  std::optional<::http::Url> parsed = ::http::ParseUrl(text);
+  if (!parsed) return std::nullopt;
+  const std::string& scheme = parsed->scheme;
+  if (scheme != "https" && scheme != "wss" && scheme != "http" && scheme != "ws") return std::nullopt;
+  return Url{.secure = parsed->secure(),
+             .host = std::move(parsed->host),
+             .port = std::move(parsed->port),
+             .path = std::move(parsed->path),
+             .query = std::move(parsed->query)};
 }
 
 // Percent-encoding of a query value: everything but unreserved characters.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,11 +47,18 @@ class DataPoolInfo : public DataPoolInfoBase {
     return object;
   }
 
-  // The object's own ReturnObj, then its index is free again. The pool does
-  // not check for a second return: each taking has exactly one owner.
+  // The object's own ReturnObj, then its index is free again. A second
+  // return of a free object, or of one this pool did not make, is ignored:
+  // a free index stacked twice would hand one object to two takers.
   void ReturnObj(T& object) {
+    const std::int32_t index = object.GetCount();
+    if (index < 0 || static_cast<std::size_t>(index) >= list_objs.size() ||
+        list_objs[static_cast<std::size_t>(index)].get() != &object ||
+        std::find(stack_objs.begin(), stack_objs.end(), index) != stack_objs.end()) {
+      return;
+    }
     object.ReturnObj();
-    stack_objs.push_back(object.GetCount());
+    stack_objs.push_back(index);
   }
 
   void ClearData() override {

@@ -159,6 +159,8 @@ bool TableMgr::CheckBadWords(std::string_view input) const {
   const std::u16string consonants =
       Reduced(text, [](char16_t c) { return (c >= u'\u3131' && c <= u'\u314E') || c == u'-' || IsHangulSyllable(c); });
   return std::ranges::any_of(*listBadWords, [&](const std::string& word) {
+    // An empty row of the list would match every text and refuse every nickname.
+    if (word.empty()) return false;
     const std::u16string units = ToUtf16(word);
     return text.find(units) != std::u16string::npos || letters.find(units) != std::u16string::npos ||
            consonants.find(units) != std::u16string::npos;

@@ -304,6 +304,7 @@ void GameStateLobby::OnAutoLoginBeforeCompleteConnectInfo(const Shared::Connect_
   // Decides what a failed session check does: inside the window it shows nothing.
   _isServerBlockTime =
       !ack.white_list_user && IsCheckBlock(ack.kr_time, ack.server_block_begin, ack.server_block_end);
+  _serverBlockMsg = ack.server_block_msg.value_or(std::string());
   SetChangeState(GameStateLobbyState_EnterSessionCheck);
 }
 
@@ -350,7 +351,9 @@ void GameStateLobby::OnActionTokenState(SessionVerdict verdict, const Shared::Se
   switch (verdict) {
     case SessionVerdict::Failed:
       if (_isServerBlockTime) {
+        // The servers are closed for maintenance: the player learns why.
         SetChangeState(GameStateLobbyState_ServerBlockTime);
+        ShowWebviewPop(Text(_serverBlockMsg));
       } else {
         Root().ShowNetErrorPopup(ack.error);
       }
@@ -494,12 +497,17 @@ void GameStateLobby::ConnectAuthNumberCheck(const Data::callAuthNumberCheck& dat
     ShowWebviewPop(Text("Popup_Option_Permission_Error"));
     return;
   }
+  // After a failed code request no number is kept: there is nothing the
+  // code could certify.
+  const std::string phone = _webAuthnumber.phoneNum;
+  if (phone.empty()) {
+    ShowWebviewPop(Text("Popup_Option_Permission_Error"));
+    return;
+  }
   _webcheckData = data;
   Root().ShowLoading();
-  // After a failed code request no number is kept, and none goes out.
-  const std::string& phone = _webAuthnumber.phoneNum;
   Post<Shared::AuthSMSNumberReq, Shared::AuthSMSNumberAck>(
-      Shared::AuthSMSNumberReq(kNationNo, phone.empty() ? std::nullopt : std::optional(phone), data.authNum),
+      Shared::AuthSMSNumberReq(kNationNo, phone, data.authNum),
       [this](Shared::AuthSMSNumberAck& ack) {
         if (ack.error != Shared::eError::None) {
           ShowWebviewPop(Text("Popup_WrongNumber"));

@@ -189,6 +189,7 @@ class GameStateLobby : public GameStateBase {
   LobbyState _lobby_state = LobbyState::LobbyState_WEB;
   Data::callAppLogIn _sendLoginData;
   bool _isServerBlockTime = false;
+  std::string _serverBlockMsg;  // the window's notice, shown when a session check fails inside it
   GameStateLobbyState _gameStateLobbyState = GameStateLobbyState::none;
   GameStateLobbyState _saveGameStateLobbyState = GameStateLobbyState::none;
   Data::callAuthNumber _webAuthnumber;

@@ -95,8 +95,17 @@ void GameStateLoginWeb::OnLoginFailed(const Shared::LoginAck& ack) {
       if (Ui::UiRoot::inst) Ui::UiRoot::inst->ShowNetErrorPopup(ack.error);
       break;
   }
-  // A failed automatic sign-in forgets the stored session too.
-  PlayerData::Instance().SetInitLoginData();
+  PlayerData& player = PlayerData::Instance();
+  if (static_cast<std::int32_t>(ack.error) < 0) {
+    // The request never reached a verdict: the stored session may well be
+    // good, so only the sign-in in memory is dropped and the next start
+    // tries again.
+    player.webLoginData = Data::callAppLogIn{};
+    player.IsLoginOn = false;
+    return;
+  }
+  // A refused sign-in forgets the stored session too.
+  player.SetInitLoginData();
 }
 
 void GameStateLoginWeb::OnLoginSucceeded(Shared::LoginAck& ack, const std::string& pw) {

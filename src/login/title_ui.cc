@@ -10,6 +10,7 @@
 #include "src/data/game_set_mgr.h"
 #include "src/data/str_data_manager.h"
 #include "src/data/table_mgr.h"
+#include "src/login/game_state_login.h"
 #include "src/login/game_state_title.h"
 #include "src/net/http_client.h"
 #include "src/ui/ui_root.h"
@@ -79,6 +80,9 @@ bool TitleUi::PanelActs() {
 
 void TitleUi::SetinitUi() {
   if (objServerSelect) objServerSelect->SetActive(PanelActs());
+  // A development build offers the native sign-in beside the panel: the start
+  // control runs the screen's own road, whose download ends in LOGIN.
+  if (objTitlerStart) objTitlerStart->SetActive(PanelActs());
 }
 
 void TitleUi::SelectServer(GameSetMgr::ServerType type, bool refreshVersion) {
@@ -198,7 +202,11 @@ void TitleUi::ActionBundleDownEnd() {
   Data::StrDataManager::Instance().ReadFileCSV();
   Table::TableMgr::Instance().SetLocalTable();
   // The native login state comes with its own screens; without it the road stays here.
-  if (!GameStateMgr::Instance().SetGameState(STATE_LOGIN)) SetBundlePopupCancel();
+  if (!GameStateMgr::Instance().SetGameState(STATE_LOGIN)) {
+    SetBundlePopupCancel();
+    return;
+  }
+  if (auto* login = dynamic_cast<GameStateLogin*>(GameStateMgr::Instance().GetState(STATE_LOGIN))) login->SetBanner();
 }
 
 }  // namespace zarvo::vrell::GameManager

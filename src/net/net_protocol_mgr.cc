@@ -1,5 +1,6 @@
 #include "src/net/net_protocol_mgr.h"
 
+#include "platform/engine/engine.h"
 #include "src/core/game_state_mgr.h"
 #include "src/net/network_ui.h"
 
@@ -20,8 +21,8 @@ void NetProtocolMgr::ResetData() {
   errorCallback = nullptr;
   chat_event_callback = nullptr;
   chat_error_callback = nullptr;
-  pending_ack_.reset();
-  chat_pending_ack_.reset();
+  pending_ = Pending{};
+  chat_pending_ = Pending{};
 }
 
 void NetProtocolMgr::GameNetInit() {
@@ -44,17 +45,17 @@ void NetProtocolMgr::ChatNetInit() {
 void NetProtocolMgr::ErrorProcess(Shared::eError error) { Network::NetworkUi::Current().ShowNetErrorPopup(error); }
 
 NetProtocolMgr::Hub NetProtocolMgr::World() {
-  return {NetworkInfo::Instance().game_server.get(), Mute, eventCallback, errorCallback, pending_ack_,
+  return {NetworkInfo::Instance().game_server.get(), Mute, eventCallback, errorCallback, pending_,
           &NetworkInfo::RefreshHeartbeat};
 }
 
 NetProtocolMgr::Hub NetProtocolMgr::Chat() {
   return {NetworkInfo::Instance().chat_server.get(), ChatMute, chat_event_callback, chat_error_callback,
-          chat_pending_ack_, &NetworkInfo::RefreshHeartbeatChat};
+          chat_pending_, &NetworkInfo::RefreshHeartbeatChat};
 }
 
 bool NetProtocolMgr::Completes(const Hub& hub, const Shared::ActionResultBase& ack, bool failed) {
-  return failed || hub.pending_ack == std::type_index(typeid(ack));
+  return failed || hub.pending.ack == std::type_index(typeid(ack));
 }
 
 std::pair<NetProtocolMgr::AckAction, NetProtocolMgr::ErrorAction> NetProtocolMgr::Complete(Hub& hub) {
@@ -62,7 +63,7 @@ std::pair<NetProtocolMgr::AckAction, NetProtocolMgr::ErrorAction> NetProtocolMgr
   hub.mute = false;
   hub.success = nullptr;
   hub.error = nullptr;
-  hub.pending_ack.reset();
+  hub.pending = Pending{};
   return callbacks;
 }
 
@@ -98,6 +99,24 @@ void NetProtocolMgr::OnChatNotiRoot(Shared::ActionResultBase& ack, bool failed) 
   }
   ErrorProcess(ack.error);
   if (error) error(ack.error);
+}
+
+double NetProtocolMgr::Now() { return engine::Engine::Current().clock().Stopwatch(); }
+
+void NetProtocolMgr::Update() {
+  const double now = Now();
+  // The lost reply takes the road of a failed reply on its hub.
+  if (Hub hub = World(); hub.mute && hub.pending.lost && now >= hub.pending.deadline) {
+    const std::unique_ptr<Shared::ActionResultBase> lost = hub.pending.lost();
+    const auto [success, error] = Complete(hub);
+    if (success) success(*lost);
+  }
+  if (Hub hub = Chat(); hub.mute && hub.pending.lost && now >= hub.pending.deadline) {
+    const std::unique_ptr<Shared::ActionResultBase> lost = hub.pending.lost();
+    const auto [success, error] = Complete(hub);
+    ErrorProcess(lost->error);
+    if (error) error(lost->error);
+  }
 }
 
 void NetProtocolMgr::OnGameEvent_OnClosed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <typeindex>
 #include <typeinfo>
@@ -19,7 +20,9 @@ namespace zarvo::vrell::net {
 // request waiting for its reply may be outstanding; while it is, every other
 // send on that hub is refused. Pushed replies and notifications go to the
 // handler registered for their type, else to that hub's pending request,
-// else nowhere.
+// else nowhere. A reply that does not come within the time-out is taken as
+// lost: the hub is freed and the caller gets an empty reply with -110, as a
+// failed HTTP transfer does, so no hub stays refusing every send.
 class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
  public:
   static constexpr const char* kTypeName = "zarvo.vrell.net.NetProtocolMgr";
@@ -28,7 +31,12 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   using ErrorAction = std::function<void(Shared::eError error)>;
   using HandlerTable = std::unordered_map<std::type_index, AckAction>;
 
+  // Seconds a request waits for its reply before it counts as lost.
+  static constexpr double kDefaultReplyTimeoutSeconds = 30;
+
   void Initialize() override { NetInit(); }
+  // Ends a pending request whose reply is overdue.
+  void Update() override;
   void NetInit();
   // Both hubs idle, the callbacks forgotten.
   void ResetData();
@@ -90,15 +98,25 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   HandlerTable dicAckChatNotiList;
   bool Mute = false;
   bool ChatMute = false;
+  double replyTimeoutSeconds = kDefaultReplyTimeoutSeconds;
 
  private:
+  // The empty reply a lost request's caller receives.
+  using LostReply = std::function<std::unique_ptr<Shared::ActionResultBase>()>;
+  // What a hub waits for: the reply type, when it is overdue and the reply
+  // its caller gets if it never comes.
+  struct Pending {
+    std::optional<std::type_index> ack;
+    double deadline = 0;
+    LostReply lost;
+  };
   // One hub's side of the manager.
   struct Hub {
     SignalrClient* client;
     bool& mute;
     AckAction& success;
     ErrorAction& error;
-    std::optional<std::type_index>& pending_ack;
+    Pending& pending;
     void (Network::NetworkInfo::*refresh_heartbeat)();
   };
   Hub World();
@@ -110,7 +128,13 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     hub.mute = true;
     hub.success = std::move(success);
     hub.error = std::move(error);
-    hub.pending_ack = typeid(TAck);
+    hub.pending.ack = typeid(TAck);
+    hub.pending.deadline = Now() + replyTimeoutSeconds;
+    hub.pending.lost = [] {
+      auto ack = std::make_unique<TAck>();
+      ack->error = Shared::eError::Net_500;
+      return ack;
+    };
     (Network::NetworkInfo::Instance().*hub.refresh_heartbeat)();
     return true;
   }
@@ -130,9 +154,11 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
 
   void OnGameEvent_OnClosed();
   void OnChatEvent_OnClosed();
+  // The engine's stopwatch, in seconds.
+  static double Now();
 
-  std::optional<std::type_index> pending_ack_;
-  std::optional<std::type_index> chat_pending_ack_;
+  Pending pending_;
+  Pending chat_pending_;
 };
 
 }  // namespace zarvo::vrell::net

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "src/data/player_data.h"
+#include "src/ui/rich_text.h"
 #include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::Ui {
@@ -32,7 +33,11 @@ void ChatLine::SetText(const Chat_Msg& msg) {
   _chatData = msg;
   const bool mine = msg.user_id == Player::PlayerData::Instance().id;
   const E_UI_CHAT_KIND kind = mine ? E_UI_CHAT_KIND::E_UI_CHAT_NORMAL_MY : E_UI_CHAT_KIND::E_UI_CHAT_NORMAL_OTHER;
-  if (txtMsg) txtMsg->set_text("<color=" + std::string(ColorOf(kind)) + ">" + msg.name + ":" + msg.msg + "</color>");
+  // Names and lines come from other players: their tags must not take effect.
+  if (txtMsg) {
+    txtMsg->set_text("<color=" + std::string(ColorOf(kind)) + ">" + EscapeRichText(msg.name) + ":" +
+                     EscapeRichText(msg.msg) + "</color>");
+  }
 }
 
 }  // namespace zarvo::vrell::Ui

@@ -131,6 +131,9 @@ void RaiseAnimation(ActorAni ani) {
   CommandMgr::Instance().Invoke(command);
 }
 
+// The gauge's fill; a maximum of 0 (no stats yet) is an empty gauge, not NaN.
+float EnergyShare(float now, float max) { return max > 0 ? now / max : 0.0f; }
+
 }  // namespace
 
 void Game_Hud::Build(engine::GameObject& root) {
@@ -265,7 +268,7 @@ void Game_Hud::CommandEventCallBack(const CommandInfo& cmd) {
   }
   if (_uiRoot) {
     const bool inField = PlayerData::Instance().actor_stat.room_type == Shared::eRoomtype::Field;
-    if (_fNowEnergy / _fMaxEnergy <= kEnergyAlarmShare && inField) {
+    if (EnergyShare(_fNowEnergy, _fMaxEnergy) <= kEnergyAlarmShare && inField) {
       _uiRoot->OnWarringToast(TextOf("Toastmessage_Energyalarm"));
     } else {
       _uiRoot->OffWarringToast();
@@ -276,7 +279,7 @@ void Game_Hud::CommandEventCallBack(const CommandInfo& cmd) {
 
 void Game_Hud::SetEnergy(float now, float max) {
   if (now < 0) now = 0;
-  _imgPowEnergy->set_fillAmount(now / max);
+  _imgPowEnergy->set_fillAmount(EnergyShare(now, max));
   _txtPowEnergy->set_text(Util::StringFormat::Format("{0} / {1}", static_cast<std::int64_t>(std::ceil(now)),
                                                      static_cast<std::int64_t>(std::ceil(max))));
 }

@@ -93,10 +93,7 @@ void OpenOutside(std::string Data::ConfigData::*address) {
 void GameStateWorld::Init() {
   _questState = QuestState_Ready;
   _quesetOverState = QuesetOverTimeCheck_None;
-  const engine::Handle<GameStateWorld> self(this);
-  net::NetProtocolMgr::Instance().AddNetNotiEventListener<Shared::Auth_InfoNoti>([self](Shared::ActionResultBase& ack) {
-    if (self) self->OnAuthPassNoti(static_cast<Shared::Auth_InfoNoti&>(ack));
-  });
+  AddNotiHandlers();
   _nResetCnt = kQuestResetTries;
   isDay = true;
   _friendrenew_net_interval = _friendrenew_net_time = kFriendPollSeconds;
@@ -126,10 +123,12 @@ void GameStateWorld::EnterState() {
     Show(ui->uiTalkBokPool(), true);
   }
   const engine::Handle<GameStateWorld> self(this);
-  net::NetProtocolMgr::Instance().Send<Shared::Room_EnterRoomReq, Shared::Room_EnterRoomAck>(
+  const bool sent = net::NetProtocolMgr::Instance().Send<Shared::Room_EnterRoomReq, Shared::Room_EnterRoomAck>(
       std::move(request), [self](Shared::ActionResultBase& ack) {
         if (self) self->OnRoomEnterAck(ack);
       });
+  // A refused request has no reply to close the cover.
+  if (!sent && ui) ui->CloseLoading();
 }
 
 void GameStateWorld::InitWorld() {
@@ -408,6 +407,7 @@ void GameStateWorld::ResetPlayer() {
     if (actor != nullptr && actor->actor_object) engine::Engine::Current().Destroy(*actor->actor_object);
   }
   actors.dic_player.clear();
+  actors.ForgetUser();
 }
 
 void GameStateWorld::ChangeTank() {
@@ -420,6 +420,7 @@ void GameStateWorld::OnAuthPassNoti(Shared::Auth_InfoNoti& noti) {
   using Shared::eAuthState;
   using Shared::eAuthType;
   if (noti.error != Shared::eError::None) return;
+  if (noti.info && noti.info->usn != Player::PlayerData::Instance().id) return;
   if (noti.info && noti.info->success) {
     Player::PlayerData& player = Player::PlayerData::Instance();
     switch (noti.info->auth_type) {

@@ -22,7 +22,10 @@
 namespace Shared {
 struct ActionResultBase;
 struct Auth_InfoNoti;
+struct Player_EnterNoti;
+struct Player_RemoveNoti;
 struct Town_InfoAck;
+class WorldPawn;
 }  // namespace Shared
 
 namespace zarvo::vrell::GameManager {
@@ -113,9 +116,35 @@ class GameStateWorld : public GameStateBase {
   // Shows the player's e-bike total score on the world's gauge.
   void ChangeTank();
 
+  // ---- World notifications, registered once at Init and heard in every state
+
+  // The pawn of an entrant with its visual and nameplate, placed at the
+  // notified position. Other players' records are marked invincible: their
+  // energy never changes here.
+  static std::shared_ptr<Shared::WorldPawn> CreatePlayer(const Shared::Player_EnterNoti& noti);
+  static void DeletePlayer(const Shared::Player_RemoveNoti& noti);
+
+  static void OnPlayer_MoveNoti(Shared::ActionResultBase& ack);
+  static void OnPlayer_EnterNoti(Shared::ActionResultBase& ack);
+  static void OnPlayer_RemoveNoti(Shared::ActionResultBase& ack);
+  static void OnPlayer_RemoveListNoti(Shared::ActionResultBase& ack);
+  static void OnSector_EnterNoti(Shared::ActionResultBase& ack);
+  static void OnSector_LeaveNoti(Shared::ActionResultBase& ack);
+  static void OnItem_RegenNoti(Shared::ActionResultBase& ack);
+  static void OnItem_PickupNoti(Shared::ActionResultBase& ack);
+  static void OnPlayer_ReturnHomeNoti(Shared::ActionResultBase& ack);
+  static void OnPlayer_AniNoti(Shared::ActionResultBase& ack);
+  static void OnPlayer_BuffNoti(Shared::ActionResultBase& ack);
+  static void OnCharacter_ChangeNoti(Shared::ActionResultBase& ack);
+  // A world chat line: the HUD's panel (or the kept lines while it is
+  // closed), and the sender's bubble when it stands within 15 across and 3
+  // up or down of the local avatar.
+  static void OnChat_MsgNoti(Shared::ActionResultBase& ack);
+
   // The outcome of a certification finished on an outside page: a success
   // marks it Complete, a cancelled one puts it back to Wait; a failed
-  // notification changes nothing, and one without a result changes no state.
+  // notification changes nothing, and one without a result changes no state;
+  // one about another user number is not the player's and is ignored.
   void OnAuthPassNoti(Shared::Auth_InfoNoti& noti);
 
   // The world's web pages on the top UI layer: the partner bank's chat page,
@@ -156,6 +185,8 @@ class GameStateWorld : public GameStateBase {
   // and the weather.
   void InitWorld();
   void CreateWorldObject();
+  // The world and chat notification handlers, each kept once.
+  void AddNotiHandlers();
   void OnRoomEnterAck(Shared::ActionResultBase& ack);
   // The weather effect of the configuration: made and switched on, or off.
   void InitWeather();

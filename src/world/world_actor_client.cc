@@ -6,6 +6,7 @@
 #include "src/core/sound_manager.h"
 #include "src/core/sound_type.h"
 #include "src/data/player_data.h"
+#include "src/ui/rich_text.h"
 
 namespace zarvo::vrell::World {
 
@@ -72,7 +73,8 @@ void WorldActorClient::StartAni(ActorAni ani) {
 }
 
 void WorldActorClient::UpdateMsg(const std::string& msg) {
-  if (actor_form) actor_form->UpdateUiString(msg);
+  // The line is another player's text: its tags must not take effect.
+  if (actor_form) actor_form->UpdateUiString(Ui::EscapeRichText(msg));
 }
 
 bool WorldActorClient::IsLocalPlayer() const { return id == Player::PlayerData::Instance().id; }

@@ -48,7 +48,19 @@ void WorldActorMgr::RemovePlayer(std::int64_t user_id) {
   const auto it = dic_player.find(user_id);
   if (it == dic_player.end()) return;
   _pawn_factory->RemoveWorldPawn(*it->second);
+  // The local pawn's actor dies with it: nothing may reach it afterwards.
+  if (world_user_pawn == it->second) ForgetUser();
   dic_player.erase(it);
+}
+
+void WorldActorMgr::SetUser(std::shared_ptr<Shared::WorldPawn> pawn) {
+  world_user_actor = pawn ? &PawnFactoryClient::ClientActor(*pawn) : nullptr;
+  world_user_pawn = std::move(pawn);
+}
+
+void WorldActorMgr::ForgetUser() {
+  world_user_pawn.reset();
+  world_user_actor = nullptr;
 }
 
 void WorldActorMgr::ResetUser() {
@@ -58,6 +70,7 @@ void WorldActorMgr::ResetUser() {
 void WorldActorMgr::ResetPlayer() {
   for (auto& [user_id, pawn] : dic_player) _pawn_factory->RemoveWorldPawn(*pawn);
   dic_player.clear();
+  ForgetUser();
 }
 
 void WorldActorMgr::ResetItem() {

@@ -33,6 +33,10 @@ class WorldActorMgr : public Util::SingletonMono<WorldActorMgr> {
   // The nameplate of a registered player, attached to its visual.
   void CreatePlayerUi(std::int64_t user_id, const Shared::Vector3& position, std::uint32_t avatar_id);
   void RemovePlayer(std::int64_t user_id);
+  // The local pawn as the enter handlers make it.
+  void SetUser(std::shared_ptr<Shared::WorldPawn> pawn);
+  // No local pawn any more.
+  void ForgetUser();
   // The local player's pawn goes back to the pools before a room change.
   void ResetUser();
   void ResetPlayer();
@@ -68,7 +72,8 @@ class WorldActorMgr : public Util::SingletonMono<WorldActorMgr> {
 
   std::unique_ptr<World::PawnFactoryClient> _pawn_factory;
   // Set by the enter handlers when they create the local player's pawn and
-  // kept after its removal; world_user_actor is that pawn's actor.
+  // cleared when it is removed or the players are reset; world_user_actor is
+  // that pawn's actor.
   std::shared_ptr<Shared::WorldPawn> world_user_pawn;
   World::WorldActorClient* world_user_actor = nullptr;
   // Only these pawns are stepped by the world's fixed step.

@@ -176,6 +176,7 @@ TEST_F(FrameRoadTest, ACertificationFromTheWorldHubRefreshesTheShownSettingsPopU
   ASSERT_NE(setting, nullptr) << root().UiOpenError();
   const auto certify = [&] {
     Shared::Auth_InfoNoti noti;
+    noti.info->usn = Player::PlayerData::Instance().id;  // the player's own result
     noti.info->auth_type = Shared::eAuthType::Mail;
     noti.info->success = true;
     server().world.Push(server().world.Connections().front(), devserver::MakeReplies(noti));

@@ -59,7 +59,9 @@ TEST_F(CheckBadWordsTest, FindsAWordInTheTextOrInEitherReducedText) {
       {"Latin letters with a hyphen as typed", {"a-b"}, "xa-b", true},
       {"a character outside the basic plane", {"\xF0\x9F\x98\x80"}, "x\xF0\x9F\x98\x80", true},
       {"the second word of the list", {"zzz", "abc"}, "abc", true},
-      {"an empty word", {""}, "", true},
+      {"an empty word matches nothing", {""}, "", false},
+      {"an empty word beside a real one", {"", "abc"}, "xyz", false},
+      {"a real word beside an empty one", {"", "abc"}, "abc", true},
       {"an empty list", {}, "abc", false},
   };
   for (const Case& c : cases) {

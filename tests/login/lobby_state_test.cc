@@ -161,11 +161,11 @@ TEST_P(ReissueTest, AReissueIsAskedOnceAndAnsweredLikeACheck) {
 
 INSTANTIATE_TEST_SUITE_P(Lobby, ReissueTest, ::testing::Values(0, 1));
 
-// A failed start-up check inside the maintenance window (parameter true) is
-// left to the page; outside it the error reaches the page as a pop-up.
+// A failed start-up check inside the maintenance window (parameter true)
+// shows the window's notice; outside it the error reaches the page as a pop-up.
 class MaintenanceCheckTest : public LobbyTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(MaintenanceCheckTest, ASessionErrorInsideTheWindowShowsNothing) {
+TEST_P(MaintenanceCheckTest, ASessionErrorInsideTheWindowShowsTheMaintenanceNotice) {
   const bool blocked = GetParam();
   server.manager.Script("Connect/ConnectInfo", [blocked](const ReceivedPost&) {
     const engine::DateTime now = engine::DateTime::FromUnixTimeMilliseconds(1'700'000'000'000);
@@ -173,6 +173,7 @@ TEST_P(MaintenanceCheckTest, ASessionErrorInsideTheWindowShowsNothing) {
     ack.kr_time = now;
     ack.server_block_begin = now + engine::TimeSpan::FromHours(blocked ? -1 : 1);
     ack.server_block_end = now + engine::TimeSpan::FromHours(2);
+    ack.server_block_msg = "Server_Maintenace";
     return PostAnswer::Of(ack);
   });
   server.login.Script(kSessionPath, [](const ReceivedPost&) {
@@ -186,7 +187,7 @@ TEST_P(MaintenanceCheckTest, ASessionErrorInsideTheWindowShowsNothing) {
   EXPECT_EQ(lobby->isServerBlockTime(), blocked);
   if (blocked) {
     EXPECT_EQ(lobby->savedState(), State::GameStateLobbyState_ServerBlockTime);
-    EXPECT_TRUE(PagePops().empty());
+    EXPECT_EQ(PagePops(), std::vector<std::string>{"Server_Maintenace"});
   } else {
     const int code = static_cast<int>(Shared::eError::Invalid_SessionToken);
     const auto pops = PagePops();
@@ -336,6 +337,7 @@ TEST_F(LobbyTest, AnUnreadableSessionKeyRegistersNoToken) {
 
 TEST_F(LobbyTest, SmsCodesGoBackToThePageFunctions) {
   player().strDeepLinkValue = "?code=INV42";
+  server.accounts.Login("01055556666", "pw-secret");  // a reset names an account
   EnterLobby();
   Settle();
   PostFromPage("callAuthNumber", R"({"phoneNum":"01055556666","webFunName":"onSms","reqType":1})");
@@ -376,7 +378,7 @@ TEST_F(LobbyTest, EmptySmsInputIsRefusedBeforeAnythingIsSent) {
   EXPECT_TRUE(server.login.Posts().empty());
 }
 
-TEST_F(LobbyTest, ACodeCheckAfterAFailedRequestSendsNoNumber) {
+TEST_F(LobbyTest, ACodeCheckAfterAFailedRequestIsRefusedWithoutARequest) {
   server.login.Script("PlatformOAuth/AuthSMS", [](const ReceivedPost&) {
     return PostAnswer::Of(Shared::AuthSMSAck(engine::DateTime(), Shared::eError::Auth_SMS_Response_Error));
   });
@@ -385,9 +387,12 @@ TEST_F(LobbyTest, ACodeCheckAfterAFailedRequestSendsNoNumber) {
   PostFromPage("callAuthNumber", R"({"phoneNum":"01055556666","webFunName":"onSms"})");
   ASSERT_TRUE(RunUntil([&] { return PagePops().size() == 1; }));
   PostFromPage("callAuthNumberCheck", R"({"authNum":"123456","webFunName":"onCheck"})");
-  ASSERT_TRUE(RunUntil([&] { return !Sent<Shared::AuthSMSNumberReq>(server.login, "PlatformOAuth/AuthSMSNumber").empty(); }));
-  EXPECT_EQ(Sent<Shared::AuthSMSNumberReq>(server.login, "PlatformOAuth/AuthSMSNumber")[0].mobile_no, std::nullopt);
+  ASSERT_TRUE(RunUntil([&] { return PagePops().size() == 2; }));
+  EXPECT_EQ(PagePops()[1], "Popup_Option_Permission_Error");
+  Settle();
+  EXPECT_TRUE(Sent<Shared::AuthSMSNumberReq>(server.login, "PlatformOAuth/AuthSMSNumber").empty());
   EXPECT_FALSE(PageCall<Data::callAuthNumber>("onSms").has_value());
+  EXPECT_FALSE(PageCall<Data::callAuthNumberCheck>("onCheck").has_value());
 }
 
 // ---- Back key

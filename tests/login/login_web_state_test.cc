@@ -59,11 +59,12 @@ struct FailureCase {
   const char* name;
   PostAnswer answer;
   std::string pop;  // how the page pop-up ends
+  bool keepsSession;  // a transfer failure is no verdict on the stored session
 };
 
 class LoginFailureTest : public LoginWebTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(LoginFailureTest, AFailedSignInForgetsTheLoginAndTheSession) {
+TEST_P(LoginFailureTest, AFailedSignInForgetsTheLoginAndOnlyARefusalTheSession) {
   StoreSession("1001", "access", "refresh");
   Data::callAppLogIn earlier;
   earlier.id = "01077778888";
@@ -73,10 +74,16 @@ TEST_P(LoginFailureTest, AFailedSignInForgetsTheLoginAndTheSession) {
 
   EXPECT_FALSE(player().IsLoginOn);
   EXPECT_EQ(player().webLoginData.id, "");
-  EXPECT_FALSE(Stored(Root::KEY_Session));
-  EXPECT_FALSE(Stored(Root::KEY_Session_access_token));
-  EXPECT_FALSE(Stored(Root::KEY_Session_refresh_access_token));
-  EXPECT_EQ(network().session_key, "");
+  if (GetParam().keepsSession) {
+    EXPECT_EQ(Stored(Root::KEY_Session), "1001");
+    EXPECT_EQ(Stored(Root::KEY_Session_access_token), "access");
+    EXPECT_EQ(Stored(Root::KEY_Session_refresh_access_token), "refresh");
+  } else {
+    EXPECT_FALSE(Stored(Root::KEY_Session));
+    EXPECT_FALSE(Stored(Root::KEY_Session_access_token));
+    EXPECT_FALSE(Stored(Root::KEY_Session_refresh_access_token));
+    EXPECT_EQ(network().session_key, "");
+  }
   EXPECT_FALSE(root->objLoading()->activeSelf());
   EXPECT_GE(PageCalls("callcloseloadingUi"), 1);
   const auto pops = PagePops();
@@ -86,10 +93,10 @@ TEST_P(LoginFailureTest, AFailedSignInForgetsTheLoginAndTheSession) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoginWeb, LoginFailureTest,
-    ::testing::Values(FailureCase{"Transfer", PostAnswer::Status(500), "Version_Check"},
+    ::testing::Values(FailureCase{"Transfer", PostAnswer::Status(500), "Version_Check", true},
                       FailureCase{"WrongPassword",
                                   PostAnswer::Of(LoginAck(engine::DateTime(), Shared::eError::Login_Invalid_Pw)),
-                                  "[" + std::to_string(static_cast<int>(Shared::eError::Login_Invalid_Pw)) + "]"}),
+                                  "[" + std::to_string(static_cast<int>(Shared::eError::Login_Invalid_Pw)) + "]", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Automatic (true) or typed (false): the stored session, the request and the record.

@@ -249,3 +249,46 @@ TEST_F(NetProtocolMgrTest, OpenedHubsRaiseTheManagersConnectedEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetProtocolMgrTest, ALostReplyFreesItsHubAfterTheTimeOutWithAMinus110Reply) {
+  ConnectHubs();
+  ASSERT_TRUE(SendLogin());
+  ASSERT_TRUE(SendChatLogin());
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Player_LoginReq") == 1 && ChatCalls("Chat_LoginReq") == 1; }));
+  // Just short of the time-out both still wait.
+  engine.clock().Advance(NetProtocolMgr::kDefaultReplyTimeoutSeconds - 1);
+  engine.Tick(0.02f);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(mgr.Mute);
+  EXPECT_TRUE(mgr.ChatMute);
+  EXPECT_FALSE(SendLogin());
+
+  engine.clock().Advance(1);
+  engine.Tick(0.02f);
+  // The world caller tests `error` itself; the chat road shows the pop-up first.
+  EXPECT_EQ(log, (std::vector<std::string>{"success Player_LoginAck -110", "chat error -110"}));
+  EXPECT_EQ(screen, std::vector<std::string>{"error -110"});
+  EXPECT_FALSE(mgr.Mute);
+  EXPECT_FALSE(mgr.ChatMute);
+
+  // The reply that comes late finds nothing waiting; the hub takes sends again.
+  PushWorld(MakeReplies(Shared::Player_LoginAck()));
+  Settle();
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_TRUE(mgr.Send(Shared::Game_HeartbeatReq()));
+}
+
+TEST_F(NetProtocolMgrTest, AReplyInTimeEndsTheWaitAndNoTimeOutFollows) {
+  ConnectHubs();
+  ASSERT_TRUE(SendLogin());
+  PushWorld(MakeReplies(Shared::Player_LoginAck()));
+  ASSERT_TRUE(RunUntil([&] { return !log.empty(); }));
+  engine.clock().Advance(2 * NetProtocolMgr::kDefaultReplyTimeoutSeconds);
+  engine.Tick(0.02f);
+  EXPECT_EQ(log, std::vector<std::string>{"success Player_LoginAck 0"});
+  EXPECT_TRUE(screen.empty());
+}
+
+}  // namespace

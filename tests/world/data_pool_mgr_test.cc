@@ -90,6 +90,19 @@ TEST_F(DataPoolMgrTest, ReturnedObjectsComeBackLastReturnedFirstAndKeysArePoolsO
   EXPECT_EQ(pools.GetObject<Recorded>("a")->GetCount(), 2);
 }
 
+// Two takers never share one object, however often it comes back.
+TEST_F(DataPoolMgrTest, ASecondReturnOfAFreeObjectIsIgnored) {
+  Recorded* object = pools.GetObject<Recorded>("a");
+  pools.ReturnObj(*object);
+  const std::size_t calls = object->calls.size();
+  pools.ReturnObj(*object);
+  EXPECT_EQ(object->calls.size(), calls) << "no second ReturnPool";
+  Recorded* first = pools.GetObject<Recorded>("a");
+  Recorded* second = pools.GetObject<Recorded>("a");
+  EXPECT_EQ(first, object);
+  EXPECT_NE(second, object);
+}
+
 TEST_F(DataPoolMgrTest, AnObjectWhoseKeyHasNoPoolIsLeftAlone) {
   Recorded* object = pools.GetObject<Recorded>("a");
   object->SetId("never pooled");

@@ -122,6 +122,9 @@ TEST_F(GameHudTest, EnergyDrawsTheGaugeAndWarnsAtATenthInTheField) {
       {1, 99.2f, 150.1f, Shared::eRoomtype::Field, "", "100 / 151", 99.2f / 150.1f},
       {0, 50, 999, Shared::eRoomtype::Field, "", "50 / 151", 50 / 150.1f},  // the maximum stays
       {2, 1, 1, Shared::eRoomtype::Field, "", "50 / 151", 50 / 150.1f},     // neither changes
+      // No stats yet: an empty gauge, not NaN.
+      {1, 0, 0, Shared::eRoomtype::Home, "", "0 / 0", 0},
+      {1, 5, 0, Shared::eRoomtype::Field, "Energy low", "5 / 0", 0},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.text);

@@ -468,6 +468,14 @@ TEST_F(WorldHubTest, ALostHubLeadsToTheLobbyAndASecondEntryRebuildsTheWorld) {
   EXPECT_TRUE(root->UiIsOpen(Common::Ui_Type::Ui_MainHud));
 }
 
+// No hub takes the room request: no reply will ever close the cover, so the
+// entry closes it itself.
+TEST_F(WorldLifeTest, ARoomRequestTheHubRefusesLeavesNoLoadingCover) {
+  EnterWorld();
+  EXPECT_TRUE(root->UiIsOpen(Common::Ui_Type::Ui_MainHud));
+  EXPECT_FALSE(root->objLoading()->activeSelf());
+}
+
 TEST_F(WorldLifeTest, OnlyWhileWorldIsCurrentDoTicksStepThePlayersAndTheHeartbeats) {
   auto stat = std::make_shared<Shared::ActorStat>();
   stat->curr_speed = 5;

@@ -1,5 +1,7 @@
 #include "platform/device/web_view.h"
 
+#include "platform/device/analytics_sink.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,6 +85,32 @@ TEST_F(HeadlessWebViewTest, PageMessageMayCloseItsOwnView) {
   EXPECT_EQ(messages, (std::vector<std::string>{"callAppLogIn://?{}", "closeFromWeb"}));
   EXPECT_EQ(later_listener, 2) << "the raise finishes on the closed view";
   EXPECT_TRUE(factory_.Views().empty()) << "the view went with its owner";
+}
+
+TEST_F(HeadlessWebViewTest, KeepsOnlyTheNewestEntriesOfWhatItWasAsked) {
+  EXPECT_EQ(BoundedRecord<std::string>::kDefaultLimit, 1024u);
+  view().SetRecordLimit(3);
+  for (int i = 0; i < 5; ++i) {
+    owner_->RunScript("s" + std::to_string(i) + "()");
+    owner_->SendKey(std::to_string(i));
+    owner_->LoadUrl("https://portal.test/" + std::to_string(i));
+  }
+  EXPECT_EQ(view().scripts(), (std::vector<std::string>{"s2()", "s3()", "s4()"}));
+  EXPECT_EQ(view().keys(), (std::vector<std::string>{"2", "3", "4"}));
+  EXPECT_EQ(view().loaded_urls().front(), "https://portal.test/2");
+  EXPECT_EQ(view().script_count(), 5u) << "the count goes on past what is kept";
+  EXPECT_EQ(owner_->Url(), "https://portal.test/4");
+}
+
+TEST(HeadlessAnalyticsSinkTest, KeepsOnlyTheNewestEvents) {
+  HeadlessAnalyticsSink sink;
+  sink.SetRecordLimit(2);
+  for (const char* name : {"a", "b", "c"}) {
+    sink.LogEvent(name, {{"k", name}});
+    sink.LogSignUp(name);
+  }
+  EXPECT_EQ(sink.events(), (std::vector<HeadlessAnalyticsSink::Entry>{{"b", {{"k", "b"}}}, {"c", {{"k", "c"}}}}));
+  EXPECT_EQ(sink.sign_ups(), (std::vector<std::string>{"b", "c"}));
 }
 
 }  // namespace

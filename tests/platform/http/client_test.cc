@@ -148,6 +148,22 @@ TEST_F(HttpClientTest, GetReportsProgressInsidePollUpToTheWholeBody) {
   EXPECT_EQ(reports.back().total, big.size());
 }
 
+TEST_F(HttpClientTest, ABodyOverTheLimitEndsTheRequestWithoutIt) {
+  server_.Route("GET", "/big", seen_.Answer({200, "application/octet-stream", std::string(4096, 'x')}));
+  server_.Route("GET", "/fits", seen_.Answer({200, "application/octet-stream", std::string(1024, 'y')}));
+  server_.Start();
+  client_.SetMaxBodyBytes(1024);
+
+  const http::Response big = Get(Url("/big"));
+  EXPECT_EQ(big.status, http::Status::DataProcessingError);
+  EXPECT_NE(big.error.find("larger than the limit of 1024 bytes"), std::string::npos) << big.error;
+  EXPECT_TRUE(big.body.empty());
+
+  const http::Response fits = Get(Url("/fits"));
+  EXPECT_EQ(fits.status, http::Status::Success);
+  EXPECT_EQ(fits.body.size(), 1024u);
+}
+
 TEST_F(HttpClientTest, MultipartPostDeliversFieldsAndHeadersInOrder) {
   server_.Route("POST", "/upload",
                 seen_.Answer({200, "application/json", R"({"resultCode":"0"})"}));

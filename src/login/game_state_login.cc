@@ -1,0 +1,120 @@
+#include "src/login/game_state_login.h"
+
+#include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
+#include "src/core/hierarchy_mgr.h"
+#include "src/core/localization_mgr.h"
+#include "src/core/sound_manager.h"
+#include "src/data/game_datas.h"
+#include "src/data/game_set_mgr.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/login/title_you_tube_controller.h"
+#include "src/login/ui_login_mgr.h"
+#include "src/login/ui_ver.h"
+#include "src/net/network_info.h"
+#include "src/ui/ui_root.h"
+
+namespace zarvo::vrell::GameManager {
+
+namespace {
+
+std::string Text(std::string_view key) { return Common::LocalizationMgr::Instance().GetTextOfId(key); }
+
+}  // namespace
+
+void GameStateLogin::EnterState() {
+  GameStateBase::EnterState();
+  OpenTitle();
+  if (titleYouTubeCtr) titleYouTubeCtr->gameObject().SetActive(false);
+  if (uiVer) {
+    uiVer->gameObject().SetActive(true);
+    uiVer->SetVer();
+  }
+  // No page may cover the screens.
+  if (engine::GameObject* page = system::HierarchyMgr::Instance().common_webviewMgr()) page->SetActive(false);
+  SoundManager::Instance().PlayBGM(Common::SoundType_BGM, SoundManager::Name_Title_BGM);
+}
+
+void GameStateLogin::LeaveState() {
+  GameStateBase::LeaveState();
+  CloseVer();
+}
+
+void GameStateLogin::OpenTitle() {
+  if (_uiTitleBack) _uiTitleBack->SetActive(true);
+  if (_uiLoginMgr) _uiLoginMgr->OpenUi(UiLoginType::UiLoginType_Title);
+}
+
+void GameStateLogin::CloseVer() {
+  if (uiVer) uiVer->gameObject().SetActive(false);
+}
+
+void GameStateLogin::ShowUpdateView() {
+  const engine::RuntimePlatform platform = engine::Application::platform();
+  if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer) {
+    GameStateBase::ShowUpdateView();
+  }
+}
+
+void GameStateLogin::ShowYouTubePlayer(Common::E_PICTURE_ADDRESS_LOCATION location) {
+  if (!titleYouTubeCtr) return;
+  titleYouTubeCtr->gameObject().SetActive(true);
+  titleYouTubeCtr->Init();
+  titleYouTubeCtr->SetYouTubeURL(location);
+  titleYouTubeCtr->OnClickTouch();
+}
+
+bool GameStateLogin::OnLoginComplete(const std::string&, Shared::LoginAck& ack, Shared::HttpActionResult&) {
+  Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  const auto fail = [&](Shared::eError error) {
+    if (root != nullptr) root->CloseLoading();
+    OpenTitle();
+    if (root == nullptr) return;
+    if (error == Shared::eError::Net_500) {
+      root->ShowSingleWarringPop(Text("Popup_Iayerback_Common_Title"), Text("Version_Check"));
+    } else {
+      root->ShowNetErrorPopup(error);
+    }
+  };
+  if (ack.error != Shared::eError::None) {
+    fail(ack.error);
+    return false;
+  }
+  auto& datas = Data::GameDatas::Instance();
+  datas.strGameServer_Addr = ack.world_addr.value_or(Shared::ServerAddress{});
+  datas.strChatServer_Addr = ack.chat_addr.value_or(Shared::ServerAddress{});
+  auto& network = Network::NetworkInfo::Instance();
+  const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
+  if (settings == nullptr || settings->IsGameLive()) {
+    network.SetServerURl(datas.strGameServer_Addr.ip.value_or(std::string()),
+                         datas.strChatServer_Addr.ip.value_or(std::string()));
+  } else {
+    network.SetServerURl(settings->GameURL, settings->ChatURL);
+  }
+  // Nothing after a sign-in may read half a table set.
+  if (ack.tables && !Table::TableMgr::Instance().SetGameTableAllUpdate(*ack.tables)) {
+    fail(Shared::eError::StaticTable_Error);
+    return false;
+  }
+  // The session is kept and stored, so the lobby's session check finds it
+  // and the world login can name it.
+  network.SetNetworkInfo(ack, true);
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  player.platform = Shared::ePlatform::ID_Pass;
+  player.SetConfigQuestTable();
+  datas.SetTileInfo();
+  return true;
+}
+
+void GameStateLogin::OnClosedGameServer() {
+  Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  if (root != nullptr) root->CloseLoading();
+  _isAuthServerCheck = false;
+  if (root != nullptr) root->CloseAllUi();
+  if (Data::GameDatas::Instance()._isLogOutEvent || root == nullptr) return;
+  root->ShowSingleWarringPop(Text("Popup_Common_Title"), Text("Popup_Network_Error_1"),
+                             [] { Network::NetworkInfo::Instance().CloseServer(); });
+}
+
+}  // namespace zarvo::vrell::GameManager

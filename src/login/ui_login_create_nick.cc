@@ -1,0 +1,87 @@
+#include "src/login/ui_login_create_nick.h"
+
+#include <utility>
+
+#include "platform/engine/game_object.h"
+#include "src/analytics/ad_brix_manager.h"
+#include "src/data/player_data.h"
+#include "src/login/game_state_login.h"
+#include "src/login/ui_login_deep_link.h"
+#include "src/ui/widget_builder.h"
+
+namespace zarvo::vrell::GameManager {
+
+UiLoginCreateNick& UiLoginCreateNick::Build(engine::GameObject& root) {
+  auto& screen = root.AddComponent<UiLoginCreateNick>();
+  screen._inputNick = &Ui::WidgetBuilder::Input(root, "_inputNick", {0, 150});
+  screen.Bind(root, "btnCreate", {0, -200}, &UiLoginCreateNick::OnClickCreateUser);
+  screen.Bind(root, "btnClose", {300, 400}, &UiLoginCreateNick::OnClickClose);
+  screen._uiLoginDeepLink = &UiLoginDeepLink::Build(Ui::WidgetBuilder::Panel(root, "UiLoginDeepLink"));
+  return screen;
+}
+
+void UiLoginCreateNick::EnterUi() {
+  if (_inputNick) _inputNick->set_text("");
+  if (!_uiLoginDeepLink) _uiLoginDeepLink = gameObject().GetComponentInChildren<UiLoginDeepLink>();
+  if (_uiLoginDeepLink) _uiLoginDeepLink->SetInit();
+}
+
+void UiLoginCreateNick::ExitUi() {
+  if (_inputNick) _inputNick->set_text("");
+}
+
+void UiLoginCreateNick::OnClickClose() { ShowBackLayer("Popup_Iayerback_Login_exit", UiLoginType::UiLoginType_Base); }
+
+void UiLoginCreateNick::OnClickCreateUser() {
+  const std::string nick = _inputNick ? _inputNick->text() : std::string();
+  if (nick.empty()) {
+    Warn("Popup_Iayerback_Common_Title", "Page_EnterNick_Button_Confirm");
+    return;
+  }
+  if (const int code = IsNickCheck(nick); code != 0) {
+    WarnNick(code);
+    EnterUi();
+    return;
+  }
+  UiLoginMgr* mgr = Mgr();
+  const std::string phone = mgr ? mgr->strSavePhone : std::string();
+  const std::string pw = mgr ? mgr->strSavePw : std::string();
+  ShowLoading();
+  Shared::LoginReq req(true, Shared::ePlatform::ID_Pass, phone, phone, pw, nick, UiLoginMgr::GetProvider(),
+                       kLoginNationNo, phone, _uiLoginDeepLink ? _uiLoginDeepLink->strDeepLink : std::string());
+  req.auto_login = false;
+  const engine::Handle<UiLoginCreateNick> self(this);
+  auto done = [self](const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {
+    if (self) self->OnCreateIDComplete(error, ack, rest);
+  };
+  if (!Network::HttpClient::client) {
+    Shared::LoginAck failed(engine::DateTime(), Shared::eError::Net_500);
+    Shared::HttpActionResult rest;
+    done("no HTTP client", failed, rest);
+    return;
+  }
+  Network::HttpClient::client->Post<Shared::LoginReq, Shared::LoginAck>(std::move(req), std::move(done));
+}
+
+void UiLoginCreateNick::OnCreateIDComplete(const std::string& error, Shared::LoginAck& ack,
+                                           Shared::HttpActionResult& rest) {
+  if (ack.error != Shared::eError::None) {
+    EnterUi();
+    ErrorRequest(ack.error);
+    return;
+  }
+  if (UiLoginMgr* mgr = Mgr()) {
+    UiLoginMgr::set_strSaveFixedUserPhoneNumber(mgr->strSavePhone);
+    UiLoginMgr::set_strSaveFixedUserPw(mgr->strSavePw);
+    mgr->SetSaveUsn(ack.session_key.value_or(std::string()));
+  }
+  AdBrixManager::Instance().CallSignUpEvent(ack.nick.value_or(std::string()));
+  GameStateLogin* state = LoginState();
+  // A reply the state could not take has shown its error and the title screen.
+  if (state == nullptr || !state->OnLoginComplete(error, ack, rest)) return;
+  // The level screen names the new account.
+  Player::PlayerData::Instance().nick = ack.nick.value_or(std::string());
+  OpenLoginUi(UiLoginType::UiLoginType_Id_Lv);
+}
+
+}  // namespace zarvo::vrell::GameManager

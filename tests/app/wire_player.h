@@ -1,0 +1,146 @@
+#pragma once
+
+// A second player of the shared world beside the assembled client: its own
+// HTTP road and hub connections, speaking the protocol as a client does. It
+// signs in with an account, logs into both hubs, enters a room and then does
+// what a test tells it, keeping everything the hubs push.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/vector3.h"
+#include "src/net/http_client1.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/messages/social_messages.h"
+#include "src/net/messages/world_messages.h"
+#include "src/net/messages/world_requests.h"
+#include "src/net/signalr_client1.h"
+
+namespace zarvo::vrell::testing {
+
+class WirePlayer {
+ public:
+  // The owner of the player's HTTP routine.
+  class Owner : public engine::Component {};
+
+  WirePlayer(std::string login_url, std::string id) : id_(std::move(id)) {
+    road_.road.SetAddress({Shared::eServer::Login, std::move(login_url)});
+  }
+
+  // Signs in over HTTP, then logs into the world hub and, after it, the chat hub.
+  void Start() {
+    owner_ = &engine::GameObject::Create("WirePlayer " + id_).AddComponent<Owner>();
+    Shared::LoginReq login;
+    login.id = id_;
+    login.access_token = "wire-pw";
+    road_.Post<Shared::LoginReq, Shared::LoginAck>(
+        *owner_, std::move(login),
+        [this](const std::string&, Shared::LoginAck& ack, Shared::HttpActionResult&) { OnLogin(ack); });
+  }
+  // Once a frame.
+  void Poll() {
+    road_.road.Poll();
+    if (world_) world_->Poll();
+    if (chat_) chat_->Poll();
+  }
+
+  bool SignedIn() const { return usn_ != 0 && chat_ready_; }
+  std::int64_t usn() const { return usn_; }
+
+  bool EnterRoom(std::uint32_t building_id) {
+    Shared::Room_EnterRoomReq req(building_id, std::nullopt);
+    return world_->Send<Shared::Room_EnterRoomReq, Shared::Room_EnterRoomAck>(req);
+  }
+  bool Move(const std::vector<engine::Vector3>& corners) {
+    Shared::Player_MoveReq req(corners, usn_);
+    return world_->Send(req);
+  }
+  bool Ani(std::uint16_t ani_id) {
+    Shared::Player_AniReq req(usn_, ani_id);
+    return world_->Send(req);
+  }
+  bool Pickup(std::int64_t obj_id) {
+    Shared::Item_PickupReq req(obj_id);
+    return world_->Send<Shared::Item_PickupReq, Shared::Item_PickupAck>(req);
+  }
+  // `user_id` and `name` are what the line claims; the hub goes by the session.
+  bool Say(const std::string& msg, const engine::Vector3& at, std::int64_t user_id = 0, std::string name = {}) {
+    Shared::Chat_MsgReq req(user_id, std::move(name), msg, at.x, at.y, at.z);
+    return chat_->Send(req);
+  }
+  void Leave() {
+    world_.reset();
+    chat_.reset();
+  }
+
+  // What the hubs pushed, in order, of one type.
+  template <class T>
+  std::vector<T> Heard() const {
+    std::vector<T> heard;
+    for (const auto& message : heard_) {
+      if (const auto* typed = dynamic_cast<const T*>(message.get())) heard.push_back(*typed);
+    }
+    return heard;
+  }
+
+ private:
+  template <class T>
+  void Keep(Shared::ActionResultBase& message) {
+    if (auto* typed = dynamic_cast<T*>(&message)) heard_.push_back(std::make_unique<T>(*typed));
+  }
+  void OnPushed(Shared::ActionResultBase& message) {
+    Keep<Shared::Player_EnterNoti>(message);
+    Keep<Shared::Player_RemoveNoti>(message);
+    Keep<Shared::Player_MoveNoti>(message);
+    Keep<Shared::Player_AniNoti>(message);
+    Keep<Shared::Sector_EnterNoti>(message);
+    Keep<Shared::Sector_LeaveNoti>(message);
+    Keep<Shared::Item_RegenNoti>(message);
+    Keep<Shared::Item_PickupNoti>(message);
+    Keep<Shared::Item_PickupAck>(message);
+    Keep<Shared::Room_EnterRoomAck>(message);
+    Keep<Shared::Chat_MsgNoti>(message);
+    if (auto* login = dynamic_cast<Shared::Player_LoginAck*>(&message)) {
+      usn_ = login->user_id;
+      chat_->NetStart();
+    }
+    if (dynamic_cast<Shared::Chat_LoginAck*>(&message) != nullptr) chat_ready_ = message.error == Shared::eError::None;
+  }
+  void OnLogin(Shared::LoginAck& ack) {
+    key_ = ack.session_key.value_or("");
+    token_ = ack.session_access_token.value_or("");
+    world_ = std::make_unique<SignalrClient1>();
+    world_->Init(ack.world_addr && ack.world_addr->ip ? *ack.world_addr->ip : std::string());
+    chat_ = std::make_unique<SignalrClient1>();
+    chat_->Init(ack.chat_addr && ack.chat_addr->ip ? *ack.chat_addr->ip : std::string());
+    world_->AddCallback_ForMsgPack("common", [this](Shared::ActionResultBase& message, bool) { OnPushed(message); });
+    chat_->AddCallback_ForMsgPack("common", [this](Shared::ActionResultBase& message, bool) { OnPushed(message); });
+    world_->Event_OnConnected.Add([this] {
+      Shared::Player_LoginReq req(Shared::Player_LoginReq::kProtocolVersion, "Linux", "test", key_, token_);
+      world_->Send<Shared::Player_LoginReq, Shared::Player_LoginAck>(req);
+    });
+    chat_->Event_OnConnected.Add([this] {
+      Shared::Chat_LoginReq req(usn_, key_, token_);
+      chat_->Send<Shared::Chat_LoginReq, Shared::Chat_LoginAck>(req);
+    });
+    world_->NetStart();
+  }
+
+  std::string id_;
+  Network::HttpClient1 road_;
+  Owner* owner_ = nullptr;
+  std::unique_ptr<SignalrClient1> world_;
+  std::unique_ptr<SignalrClient1> chat_;
+  std::string key_;
+  std::string token_;
+  std::int64_t usn_ = 0;
+  bool chat_ready_ = false;
+  std::vector<std::unique_ptr<Shared::ActionResultBase>> heard_;
+};
+
+}  // namespace zarvo::vrell::testing

@@ -1,0 +1,174 @@
+// The assembled client in the shared world of the devserver beside a second
+// player on the wire: each sees the other come in, walk and speak, items are
+// shared, and a reply the hub never sends frees the hub after the time-out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/vector3.h"
+#include "src/core/hierarchy_mgr.h"
+#include "src/data/player_data.h"
+#include "src/net/messages/world_messages.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/ui_root.h"
+#include "src/world/game_state_world.h"
+#include "src/world/world_actor_mgr.h"
+#include "tests/app/client_fixture.h"
+#include "tests/app/wire_player.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using GameManager::WorldActorMgr;
+
+constexpr std::uint32_t kField = 11;
+
+class WorldPresenceTest : public ClientRoadTest {
+ protected:
+  WorldPresenceTest() : other(server().login.url(), "01055509876") {}
+
+  static std::int64_t Me() { return Player::PlayerData::Instance().id; }
+  static std::map<std::int64_t, std::shared_ptr<Shared::WorldPawn>>& Players() {
+    return WorldActorMgr::Instance().dic_player;
+  }
+  static engine::Vector3 At(std::int64_t user_id) { return Players().at(user_id)->world_actor->curr_pos; }
+  static bool Near(const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Distance(a, b) < 1e-3f; }
+  static GameManager::GameStateWorld& WorldState() {
+    return *system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>();
+  }
+  // The client's frames with the second player's transfers beside them.
+  bool RunBoth(const std::function<bool()>& done) {
+    return peers::RunUntil(engine_, done, [this] {
+      PlayPages();
+      other.Poll();
+    });
+  }
+  // The client in the field with its own pawn.
+  bool ReachField() {
+    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+           RunBoth([] { return WorldActorMgr::Instance().world_user_pawn != nullptr; });
+  }
+  // The second player signed in and standing in the field beside the client.
+  bool OtherInField() {
+    other.Start();
+    if (!RunBoth([&] { return other.SignedIn(); })) return false;
+    other.EnterRoom(kField);
+    return RunBoth([&] { return Players().contains(other.usn()); });
+  }
+
+  // The client's connection on the world hub: the first one made.
+  std::string ClientConnection() { return server().world.Connections().front(); }
+
+  WirePlayer other;
+};
+
+TEST_F(WorldPresenceTest, TwoPlayersSeeEachOtherComeInWalkSpeakAndGo) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(OtherInField());
+  // The newcomer finds the client in the room's bundle.
+  ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Sector_EnterNoti>().empty(); }));
+  const auto bundles = other.Heard<Shared::Sector_EnterNoti>();
+  ASSERT_EQ(bundles.size(), 1u);
+  const auto& there = *bundles[0].player_enterlistnoti->player_action;
+  ASSERT_EQ(there.size(), 1u);
+  EXPECT_EQ(there[0].user_id, Me());
+  EXPECT_TRUE(Players().at(other.usn())->world_actor->actor_stat->invincible);
+
+  // Both walk: the client as a tap sends it, the other on the wire. Each
+  // pawn moves on the client's fixed step to the corners that were sent.
+  const std::vector<engine::Vector3> mine{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}};
+  const std::vector<engine::Vector3> theirs{{0, 0, 0}, {0, 0, -5}};
+  WorldState().OnEvent(mine);
+  ASSERT_TRUE(other.Move(theirs));
+  ASSERT_TRUE(RunBoth([&] { return Near(At(Me()), mine.back()) && Near(At(other.usn()), theirs.back()); }));
+  const auto walks = other.Heard<Shared::Player_MoveNoti>();
+  const auto my_walk = std::find_if(walks.begin(), walks.end(), [](const auto& walk) { return walk.user_id == Me(); });
+  ASSERT_NE(my_walk, walks.end()) << "the other player saw the client walk";
+  EXPECT_EQ(*my_walk->move_pos_x_list, (std::vector<float>{0, 4, 4}));
+  EXPECT_EQ(*my_walk->move_pos_z_list, (std::vector<float>{0, 0, 3}));
+
+  // An emote goes to everyone in the room, the player itself included.
+  ASSERT_TRUE(other.Ani(10));
+  ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Player_AniNoti>().empty(); }));
+  EXPECT_EQ(other.Heard<Shared::Player_AniNoti>()[0].user_id, other.usn());
+
+  // A line claiming another sender goes out under the session's player.
+  ASSERT_TRUE(other.Say("<b>hello</b>", theirs.back(), Me(), "impostor"));
+  const auto& kept = Player::PlayerData::Instance().chat_list;
+  ASSERT_TRUE(RunBoth([&] { return !kept.empty(); }));
+  EXPECT_EQ(kept.back().user_id, other.usn());
+  EXPECT_EQ(kept.back().name, "01055509876");
+  EXPECT_EQ(kept.back().msg, "<b>hello</b>");
+  ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Chat_MsgNoti>().empty(); }));
+
+  // The other leaves: its pawn goes.
+  other.Leave();
+  ASSERT_TRUE(RunBoth([&] { return !Players().contains(other.usn()); }));
+  EXPECT_TRUE(Players().contains(Me()));
+}
+
+TEST_F(WorldPresenceTest, ASectorBundleCreatesOnceAndARemotePickUpTakesTheItemAway) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(OtherInField());
+  const std::int64_t item = server().world_hub.SpawnItem(kField, 1, 500, 2, 0, 2);
+  auto& items = WorldActorMgr::Instance().dic_item;
+  ASSERT_TRUE(RunBoth([&] { return items.contains(item); }));
+
+  // The same bundle twice: what is shown stays as it is.
+  Shared::Player_EnterListNoti players;
+  Shared::Player_EnterNoti stranger;
+  stranger.user_id = 9'000'001;
+  stranger.avatar_id = 1;
+  players.player_action->push_back(stranger);
+  Shared::Item_EnterListNoti ground;
+  ground.regen_itemlist->emplace_back(item, 2.f, 0.f, 2.f, 500);
+  ground.regen_itemlist->emplace_back(9'100, 3.f, 0.f, 3.f, 501);
+  const Shared::Sector_EnterNoti bundle(players, ground);
+  server().world.Push(ClientConnection(), devserver::MakeReplies(bundle, bundle));
+  ASSERT_TRUE(RunBoth([&] { return Players().contains(9'000'001) && items.contains(9'100); }));
+  EXPECT_EQ(Players().size(), 3u);
+  EXPECT_EQ(items.size(), 2u);
+
+  // The other picks the item up first; a second ask finds nothing.
+  ASSERT_TRUE(other.Pickup(item));
+  ASSERT_TRUE(RunBoth([&] { return !items.contains(item); }));
+  EXPECT_TRUE(Player::PlayerData::Instance().items.empty()) << "the bag of the one who picked it up only";
+  ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Item_PickupAck>().empty(); }));
+  ASSERT_TRUE(other.Pickup(item));
+  ASSERT_TRUE(RunBoth([&] { return other.Heard<Shared::Item_PickupAck>().size() == 2; }));
+  EXPECT_EQ(other.Heard<Shared::Item_PickupAck>()[0].error, Shared::eError::None);
+  EXPECT_EQ(other.Heard<Shared::Item_PickupAck>()[1].error, Shared::eError::Item_NotFound);
+
+  // A building the tables do not hold (the town screens' -1) is refused and
+  // the player stays where it was.
+  ASSERT_TRUE(other.EnterRoom(static_cast<std::uint32_t>(-1)));
+  ASSERT_TRUE(RunBoth([&] { return other.Heard<Shared::Room_EnterRoomAck>().size() == 2; }));
+  EXPECT_EQ(other.Heard<Shared::Room_EnterRoomAck>()[1].error, Shared::eError::Invalid_Request_Param1);
+  EXPECT_EQ(server().world_hub.PlayersIn(kField, 1).size(), 2u);
+  EXPECT_TRUE(Players().contains(other.usn()));
+}
+
+// The room entry of the world is never answered: after the time-out the hub
+// takes sends again, the loading cover is gone and the error shows.
+TEST_F(WorldPresenceTest, ALostReplyFreesTheWorldHubAfterTheTimeOut) {
+  server().world.Script("Room_EnterRoomReq", [](const devserver::HubCall&) { return devserver::Replies(); });
+  ASSERT_TRUE(ReachLobby());
+  ASSERT_TRUE(SignInOnPage());
+  ASSERT_TRUE(ReachWorld());
+  auto& net = net::NetProtocolMgr::Instance();
+  ASSERT_TRUE(RunUntil([&] { return server().world.Calls("Room_EnterRoomReq").size() == 1; }));
+  EXPECT_TRUE(net.Mute);
+  engine_.clock().Advance(net.replyTimeoutSeconds);
+  RunFor(2);
+  EXPECT_FALSE(net.Mute);
+  EXPECT_FALSE(Ui::UiRoot::inst->objLoading()->activeSelf());
+  EXPECT_NE(OpenBoxText().find("-110"), std::string::npos) << OpenBoxText();
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
