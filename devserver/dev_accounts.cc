@@ -195,6 +195,18 @@ std::optional<Shared::eLoginState> DevAccounts::SetNick(std::int64_t usn, const 
   return std::nullopt;
 }
 
+std::optional<std::int64_t> DevAccounts::Spend(std::int64_t usn, std::uint32_t goods_id, std::int64_t price) {
+  std::lock_guard lock(mutex_);
+  for (auto& [id, account] : accounts_) {
+    if (account.usn != usn) continue;
+    std::int64_t& held = account.goods[goods_id];
+    if (price < 0 || held < price) return std::nullopt;
+    held -= price;
+    return held;
+  }
+  return std::nullopt;
+}
+
 void DevAccounts::ExpireAccess(const std::string& session_key) {
   std::lock_guard lock(mutex_);
   const auto usn = UserNumber(session_key);

@@ -64,6 +64,9 @@ class DevAccounts {
   // Whether the key and access token name a live session.
   bool IsValid(const std::string& session_key, const std::string& access_token) const;
   std::optional<Account> AccountOf(const std::string& session_key) const;
+  // Takes `price` of a goods from the account of `usn` and gives the balance
+  // left; nothing, and nothing taken, when the balance does not cover it.
+  std::optional<std::int64_t> Spend(std::int64_t usn, std::uint32_t goods_id, std::int64_t price);
 
   // The account of that user number picks the avatar of the price row. The
   // first pick is free but never a special avatar; a change pays the row's

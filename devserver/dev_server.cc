@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "devserver/dev_tables.h"
+#include "devserver/house_answers.h"
 #include "platform/engine/date_time.h"
 #include "platform/ui/utf8_char.h"
 #include "src/net/protocol_serializer.h"
@@ -392,6 +393,18 @@ void DefaultScript(DevServer& server) {
     Shared::Avatar_SelectNoti changed(*avatar_id);
     changed.user_id = usn;
     return answer(call, Shared::Avatar_SelectAck(), MakeReplies(Stamped(std::move(changed))));
+  });
+  // A yard-shop purchase, paid by the player signed in on the connection.
+  world.Script("House_BuyReq", [&accounts, &hub, &world](const HubCall& call) {
+    const auto player = hub.PlayerOn(call.connection_id);
+    HousePurchase purchase;
+    if (!player) {
+      purchase.error = Shared::eError::Not_In_World;
+    } else {
+      purchase = HousePurchase::Make(call.request, player->usn, accounts);
+    }
+    world.Push(call.connection_id, MakeReplies(purchase.Ack(UtcNow())), std::string(Shared::House_BuyAck::kTypeName));
+    return MakeReplies(purchase.Ack(UtcNow()));
   });
   server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {
     const auto key = session_of(call);
