@@ -173,17 +173,35 @@ void GameStateLobby::EnterState() {
     _gameStateExit->gameObject().SetActive(false);
   }
   SetStatusBar(true);
+  if (_isLoginHandOver) {
+    _lobby_state = LobbyState_GOWORLD_LOADING;
+    SetChangeState(GameStateLobbyState_ConnectWorldLogin);
+    return;
+  }
   SetChangeState(GameStateLobbyState_WebviewInit);
 }
 
 void GameStateLobby::LeaveState() {
   GameStateBase::LeaveState();
+  _isLoginHandOver = false;
   if (auto* patcher = Data::AssetbundleMgr::Instance()) patcher->UnloadAssetBundleOptionGroup(1);
 }
 
 void GameStateLobby::SetChangeState(GameStateLobbyState state) {
   _gameStateLobbyState = state;
   _saveGameStateLobbyState = state;
+}
+
+bool GameStateLobby::TakeOverWorldLogin(const std::string& id) {
+  if (isTest) return false;
+  PlayerData& player = PlayerData::Instance();
+  // The world login names the account of the login record.
+  if (player.webLoginData.id.empty()) player.webLoginData.id = id;
+  player.saveBuildId = kOpenWorldBuilding;
+  _isLoginHandOver = true;
+  if (GameStateMgr::Instance().SetGameState(STATE_LOBBY)) return true;
+  _isLoginHandOver = false;
+  return false;
 }
 
 void GameStateLobby::StateUpdate(float dt) {
@@ -281,6 +299,7 @@ void GameStateLobby::RequestConnectInfo(ConnectInfoDone done) {
 // ---- Page set-up and the session
 
 void GameStateLobby::WebviewInit() {
+  _isLoginHandOver = false;
   Common::WebViewUiMgr& page = Page();
   page.SetInit([](const device::LoadProgress&) { GameManager::Instance().OnWebvuewLoadEnd(); },
                [](PageOrigin origin, const std::string& message) {
@@ -552,7 +571,11 @@ void GameStateLobby::CloseExitPanel() {
 
 void GameStateLobby::OnChangeLayer(int tab) { Page().SetChangeTab(tab); }
 
-void GameStateLobby::OnClosedGameServer() { Page().CloseLoading(); }
+void GameStateLobby::OnClosedGameServer() {
+  Page().CloseLoading();
+  // A hand-over from the native login has no page to fall back on yet.
+  if (_isLoginHandOver) ReopenPage();
+}
 
 // ---- The road to the world
 
@@ -689,9 +712,14 @@ void GameStateLobby::ReopenPage() {
   Root().CloseLoading();
   Page().CloseLoading();
   _lobby_state = LobbyState_WEB;
+  // After a hand-over from the native login the page was never set up: it
+  // is now, as at an ordinary entry, so the player has it to go on with.
+  if (_isLoginHandOver) SetChangeState(GameStateLobbyState_WebviewInit);
 }
 
 void GameStateLobby::CharacterSelect() {
+  // From here on the hand-over goes as the lobby's own road.
+  _isLoginHandOver = false;
   SetStatusBar(false);
   SetScreenLandscape();
   Page().CloseWebview();

@@ -114,6 +114,11 @@ class GameStateLobby : public GameStateBase {
   void OnChangeLayer(int tab);
   // Sets the pending and the saved step.
   void SetChangeState(GameStateLobbyState state);
+  // The native login's integration screens opened the world hub themselves:
+  // the lobby becomes current and takes the road over at the world login,
+  // without setting its page up. `id` names the account when no login record
+  // does. False when a developer test owns the hub.
+  bool TakeOverWorldLogin(const std::string& id);
 
   GameStateLobbyState pendingState() const { return _gameStateLobbyState; }
   GameStateLobbyState savedState() const { return _saveGameStateLobbyState; }
@@ -187,6 +192,9 @@ class GameStateLobby : public GameStateBase {
   void CloseExitPanel();
 
   LobbyState _lobby_state = LobbyState::LobbyState_WEB;
+  // Entered from the native login at the world login: the page has not been
+  // set up, so a road that stops sets it up rather than leave nothing shown.
+  bool _isLoginHandOver = false;
   Data::callAppLogIn _sendLoginData;
   bool _isServerBlockTime = false;
   std::string _serverBlockMsg;  // the window's notice, shown when a session check fails inside it

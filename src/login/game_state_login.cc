@@ -2,6 +2,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
+#include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/sound_manager.h"
@@ -9,9 +10,11 @@
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/login/game_state_lobby.h"
 #include "src/login/title_you_tube_controller.h"
 #include "src/login/ui_login_mgr.h"
 #include "src/login/ui_ver.h"
+#include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
 #include "src/ui/ui_root.h"
 
@@ -22,6 +25,24 @@ namespace {
 std::string Text(std::string_view key) { return Common::LocalizationMgr::Instance().GetTextOfId(key); }
 
 }  // namespace
+
+void GameStateLogin::Init() {
+  // Registered here, not only by the lobby: a development build reaches this
+  // state without ever entering the lobby, whose handler is then missing.
+  const engine::Handle<GameStateLogin> self(this);
+  net::NetProtocolMgr::Instance().GameEvent_OnConnected.Add([self] {
+    if (self) self->OnConnectedGameServer();
+  });
+}
+
+void GameStateLogin::OnConnectedGameServer() {
+  GameStateMgr& states = GameStateMgr::Instance();
+  if (states.game_state != STATE_LOGIN) return;
+  // The world login and what follows it are the lobby's road.
+  if (auto* lobby = dynamic_cast<GameStateLobby*>(states.GetState(STATE_LOBBY))) {
+    lobby->TakeOverWorldLogin(UiLoginMgr::strSaveFixedUserPhoneNumber());
+  }
+}
 
 void GameStateLogin::EnterState() {
   GameStateBase::EnterState();

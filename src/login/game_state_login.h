@@ -20,6 +20,7 @@ class UiVer;
 // session is kept and stored, so the lobby finds it.
 class GameStateLogin : public GameStateBase {
  public:
+  void Init() override;
   void EnterState() override;
   void LeaveState() override;
   void OnClosedGameServer() override;
@@ -43,6 +44,8 @@ class GameStateLogin : public GameStateBase {
 
  private:
   void OpenTitle();
+  // The world hub an integration account's set-up opened has connected.
+  void OnConnectedGameServer();
 };
 
 }  // namespace zarvo::vrell::GameManager

@@ -365,8 +365,32 @@ TEST_F(NativeLoginRoadTest, TheDevserverRefusesAPasswordChangeWithoutACertifiedN
 
 // An integration account's first login: its own number certified, a new
 // password, then a nickname when the server asks for one (parameter true),
-// else the world hub at once.
-class IntegrationFirstLoginTest : public NativeLoginRoadTest, public ::testing::WithParamInterface<bool> {};
+// else the world hub at once; the lobby takes the road on from the world login.
+class IntegrationFirstLoginTest : public NativeLoginRoadTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // From the login screen through the certification and the new password,
+  // up to the world hub's start.
+  bool CompleteSetUp(bool needsNick) {
+    server().accounts.AddIntegrationAccount(kPhone, kPassword, eLoginState::Intergration_Login_SMS_NewPass_First,
+                                            needsNick ? "" : "Zubby");
+    if (!ReachNativeLogin() || !TypeCredentials(kPhone, kPassword) || !Press("UiLoginBase", "btnLogin")) return false;
+    if (!RunUntilShown(UiLoginType::UILoginType_Zub_Phone) || !Press("UiLoginZubPhone", "btnReqNumber")) return false;
+    if (!RunUntilShown(UiLoginType::UILoginType_Zub_Phone_Certify)) return false;
+    Type("UiLoginZubPhoneCertify", "_inputCertifyNum", devserver::kDevAuthCode);
+    if (!Press("UiLoginZubPhoneCertify", "btnConfirm") || !RunUntilShown(UiLoginType::UILoginType_Zub_PW_Setting)) {
+      return false;
+    }
+    Type("UiLoginZubPwSetting", "_inputPw", kNewPassword);
+    Type("UiLoginZubPwSetting", "_inputRePw", kNewPassword);
+    if (!Press("UiLoginZubPwSetting", "btnConfirm")) return false;
+    if (needsNick) {
+      if (!RunUntilShown(UiLoginType::UILoginType_Zub_Setting_Nick)) return false;
+      Type("UiLoginZubNickSetting", "_inputNick", "Zubster");
+      if (!Press("UiLoginZubNickSetting", "btnCreate")) return false;
+    }
+    return RunUntil([&] { return !server().world.Connections().empty(); });
+  }
+};
 
 TEST_P(IntegrationFirstLoginTest, ANewPasswordLeadsToTheNicknameOrTheWorldHub) {
   const bool needsNick = GetParam();
@@ -408,6 +432,46 @@ TEST_P(IntegrationFirstLoginTest, ANewPasswordLeadsToTheNicknameOrTheWorldHub) {
   const auto account = server().accounts.AccountById(kPhone);
   EXPECT_EQ(account->pw, kNewPassword);
   EXPECT_EQ(account->login_state, eLoginState::None);
+
+  // The lobby takes the road over without its page: the world login under
+  // the session of the sign-in, then, for an account without an avatar, the
+  // selection, whose pick enters the world.
+  ASSERT_TRUE(RunUntil([&] { return Selection() != nullptr || states().game_state == GameManager::STATE_WORLD; }));
+  EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
+  ASSERT_NE(Selection(), nullptr) << "the account has no avatar yet";
+  EXPECT_FALSE(Ui::UiRoot::inst->objLoading()->activeSelf());
+  const auto world_logins = server().world.Calls("Player_LoginReq");
+  ASSERT_EQ(world_logins.size(), 1u);
+  EXPECT_EQ(world_logins[0].request["id"], kPhone);
+  EXPECT_EQ(world_logins[0].request["session_key"], std::to_string(account->usn));
+  EXPECT_EQ(Player::PlayerData::Instance().id, account->usn);
+  EXPECT_EQ(Player::PlayerData::Instance().saveBuildId, 11);
+  ASSERT_TRUE(PickAvatar(kFirstAvatar));
+  ASSERT_TRUE(RunUntil([&] { return states().game_state == GameManager::STATE_WORLD; }));
+  EXPECT_EQ(server().accounts.AccountById(kPhone)->avatar_id, kFirstAvatar);
+  ASSERT_TRUE(RunUntil([&] { return !server().chat.Calls("Chat_LoginReq").empty(); }));
+  EXPECT_EQ(server().chat.Calls("Chat_LoginReq")[0].request["user_id"], account->usn);
+}
+
+// A refused world login after the set-up leaves the player in the lobby with
+// its page set up and usable, not on a cover with nothing behind it.
+TEST_P(IntegrationFirstLoginTest, ARefusedWorldLoginLeavesTheLobbyPageUsable) {
+  server().world.Script("Player_LoginReq", [](const devserver::HubCall&) {
+    return devserver::MakeReplies(Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
+  });
+  ASSERT_TRUE(CompleteSetUp(GetParam()));
+  const int told = PageCalls("callBackAppLogIn");
+  // The page is set up and its road goes on with the stored session, up to
+  // telling the page the sign-in.
+  ASSERT_TRUE(RunUntil([&] {
+    return states().game_state == GameManager::STATE_LOBBY && Player::PlayerData::Instance().IsLoginOn &&
+           PageCalls("callBackAppLogIn") > told && lobby()->pendingState() == GameManager::GameStateLobbyState::none;
+  }));
+  EXPECT_EQ(server().world.Calls("Player_LoginReq").size(), 1u);
+  EXPECT_EQ(lobby()->lobbyState(), GameManager::LobbyState::LobbyState_WEB) << "the page may ask for the world again";
+  EXPECT_FALSE(Ui::UiRoot::inst->objLoading()->activeSelf());
+  EXPECT_TRUE(Page().IsVisible()) << "the page is shown again";
+  EXPECT_EQ(Selection(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(NativeLogin, IntegrationFirstLoginTest, ::testing::Bool(),
