@@ -44,12 +44,17 @@ void RegisterUiTemplate(std::string name, std::function<void(engine::GameObject&
 }  // namespace
 
 void WorldAssembly::Assemble() {
-  system::HierarchyMgr::Instance().objStateWorld->AddComponent<GameManager::GameStateWorld>();
+  auto& state = system::HierarchyMgr::Instance().objStateWorld->AddComponent<GameManager::GameStateWorld>();
   WorldTemplates::Register();
 
-  engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+  // The follow camera: the rig, and the main camera as its child.
+  engine::GameObject& rig = engine::GameObject::Create("CameraControl");
+  engine::GameObject& camera = engine::GameObject::Create("Main Camera", &rig.transform());
   camera.set_tag("MainCamera");
-  camera.AddComponent<engine::Camera>();
+  auto& control = rig.AddComponent<CameraControl>();
+  control._cameraObject = &camera;
+  control._camera = &camera.AddComponent<engine::Camera>();
+  state.cam_ctrl = &control;
 
   auto& world = engine::GameObject::Create("Game_World").AddComponent<Game_World>();
   auto& player = engine::GameObject::Create("AdYoutube", &world.transform()).AddComponent<engine::VideoPlayer>();
