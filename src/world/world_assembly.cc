@@ -21,6 +21,7 @@
 #include "src/world/game_hud_item_target.h"
 #include "src/world/game_state_world.h"
 #include "src/world/game_world.h"
+#include "src/world/ui_photo_mode.h"
 #include "src/world/ui_youtube_count.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_system.h"
@@ -72,6 +73,7 @@ void WorldAssembly::Assemble() {
   // The world's logic listens on the bus from the start, in every state.
   (void)WorldSystem::Instance();
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_YoutubeCount, &Ui::UIYoutubeCount::Build);
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::UI_PhotoMode, &Ui::Common::UIPhotoMode::Build);
 
   InstallHud();
   InstallLevelUp();
