@@ -18,6 +18,7 @@
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/resource_mgr.h"
+#include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
 #include "src/town/town_assembly.h"
 #include "src/ui/ui_root.h"
@@ -93,6 +94,7 @@ void ClientScene::Assemble() {
   Common::WebViewAssembly::Assemble();
   Ui::AccountAssembly::Assemble();
   GameManager::LoginAssembly::Assemble();
+  Ui::CharacterSelectAssembly::Assemble();
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
 }

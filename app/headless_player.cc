@@ -2,24 +2,33 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/device/web_view.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/vector3.h"
+#include "platform/prefs/protected_prefs.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/localization_mgr.h"
-#include "src/data/assetbundle_mgr.h"
-#include "src/login/game_state_lobby.h"
-#include "platform/engine/vector3.h"
-#include "platform/ui/input_field.h"
 #include "src/core/string_format.h"
+#include "src/data/assetbundle_mgr.h"
 #include "src/data/player_data.h"
+#include "src/login/game_state_lobby.h"
+#include "src/login/ui_character_item.h"
+#include "src/login/ui_character_select_main.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
+#include "src/ui/ui_type.h"
+#include "src/webview/canvas_web_view.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -31,6 +40,7 @@ using GameManager::GameStateMgr;
 
 constexpr const char* kDownloadView = "objStateTitle/WebViewAssetBundleUi";
 constexpr const char* kAccessRights = "objStateTitle/UIAccessRights";
+constexpr const char* kSelection = "Character_Select";
 
 void Say(const std::string& line) {
   std::printf("player: %s\n", line.c_str());
@@ -64,6 +74,66 @@ bool LobbyShown() {
   engine::GameObject* root = system::HierarchyMgr::Instance().objStateLobby.get();
   const auto* lobby = root ? root->GetComponent<GameManager::GameStateLobby>() : nullptr;
   return lobby != nullptr && lobby->IsStartWeb && lobby->pendingState() == GameManager::GameStateLobbyState::none;
+}
+
+bool SignedIn() { return Player::PlayerData::Instance().IsLoginOn; }
+
+GameManager::GameStateLobby* Lobby() {
+  engine::GameObject* root = system::HierarchyMgr::Instance().objStateLobby.get();
+  return root ? root->GetComponent<GameManager::GameStateLobby>() : nullptr;
+}
+
+// The lobby has checked for a stored session and found none, or dropped the
+// one the server no longer knows: the page's own sign-in is up to the player.
+bool LobbyAwaitsSignIn() {
+  using enum GameManager::GameStateLobbyState;
+  const GameManager::GameStateLobby* lobby = Lobby();
+  if (!LobbyShown() || lobby == nullptr) return false;
+  const auto saved = lobby->savedState();
+  return saved == GameStateLobbyState_EnterSessionCheck || saved == GameStateLobbyState_Logout;
+}
+
+// A stored session signs the player in by itself, or is dropped when the
+// server no longer knows it.
+bool HasStoredSession() { return prefs::ProtectedPrefs::Has(GameManager::GameManager::KEY_Session); }
+
+// The lobby page as the page itself would post to the app.
+bool PostFromPage(const std::string& name, const nlohmann::json& body) {
+  engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
+  auto* canvas = holder ? holder->GetComponentInChildren<Common::CanvasWebView>() : nullptr;
+  auto* page = canvas ? dynamic_cast<device::HeadlessWebView*>(canvas->webView()) : nullptr;
+  if (page == nullptr) return false;
+  page->PostPageMessage(name + "://?" + body.dump());
+  return true;
+}
+
+// The avatar selection while it is open.
+Ui::UiCharacterSelectMain* OpenSelection() {
+  const Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  auto* screen = root ? root->UiGet<Ui::UiCharacterSelectMain>(Common::Ui_Type::Ui_CharacterSelect) : nullptr;
+  return screen && screen->gameObject().activeInHierarchy() ? screen : nullptr;
+}
+
+// Taps the first normal avatar of the list, then the confirm button.
+std::string PickAvatar(Ui::UiCharacterSelectMain& screen) {
+  if (screen.normalRows().empty() || !screen.normalRows().front()) return "no avatar to pick";
+  const std::uint32_t avatar_id = screen.normalRows().front()->data()->avatar_id;
+  const std::string row = std::string(kSelection) + "/objScrollView/objContent/Raw_" + std::to_string(avatar_id);
+  const std::string tapped = Tap(row + "/btnSelect");
+  return tapped + ", " + Tap(std::string(kSelection) + "/btnConfirmSelect") + ": avatar " + std::to_string(avatar_id);
+}
+
+// Where the client stands, for a step that gave up.
+std::string Where() {
+  const int state = GameStateMgr::Exists() ? static_cast<int>(GameStateMgr::Instance().game_state) : 0;
+  engine::GameObject* root = system::HierarchyMgr::Instance().objStateLobby.get();
+  const auto* lobby = root ? root->GetComponent<GameManager::GameStateLobby>() : nullptr;
+  std::string where = "game state " + std::to_string(state);
+  if (lobby != nullptr) {
+    where += ", lobby step " + std::to_string(static_cast<int>(lobby->pendingState())) + ", saved step " +
+             std::to_string(static_cast<int>(lobby->savedState()));
+  }
+  return where + (SignedIn() ? ", signed in" : ", not signed in");
 }
 
 // The message of the first open error box, if any.
@@ -182,7 +252,57 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
   };
 }
 
-HeadlessPlayer HeadlessPlayer::ClientRoad() {
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldRoad(const Account& account) {
+  return {
+      {
+          .name = "sign in on the lobby page",
+          .ready = [] { return LobbyAwaitsSignIn() && !HasStoredSession(); },
+          .act =
+              [account] {
+                const nlohmann::json login{{"id", account.id}, {"pw", account.pw}, {"webFunName", "callBackAppLogIn"}};
+                return PostFromPage("callAppLogIn", login) ? "posted callAppLogIn for " + account.id
+                                                           : std::string("no lobby page to post on");
+              },
+          // The stored session signed the player in.
+          .passed = [] { return SignedIn(); },
+      },
+      {
+          .name = "wait for the sign-in",
+          .ready = [] { return SignedIn() && LobbyShown(); },
+          .act = [] { return "signed in as " + Player::PlayerData::Instance().webLoginData.id; },
+          .passed = nullptr,
+      },
+      {
+          .name = "enter the world",
+          .ready = [] { return LobbyShown(); },
+          .act =
+              [] {
+                return PostFromPage("appGameStart", nlohmann::json{{"location", "11"}}) ? std::string("posted appGameStart")
+                                                                                      : std::string("no lobby page to post on");
+              },
+          .passed = nullptr,
+      },
+      {
+          .name = "pick an avatar",
+          .ready = [] { return OpenSelection() != nullptr; },
+          .act = [] { return PickAvatar(*OpenSelection()); },
+          // The account has one already.
+          .passed = [] { return InState(GameManager::STATE_WORLD); },
+      },
+      {
+          .name = "reach the world",
+          .ready = [] { return InState(GameManager::STATE_WORLD); },
+          .act =
+              [] {
+                const Shared::AvatarData* avatar = Player::PlayerData::Instance().GetMyAvatar();
+                return "in the world as avatar " + (avatar ? std::to_string(avatar->id) : std::string("none"));
+              },
+          .passed = nullptr,
+      },
+  };
+}
+
+HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   const std::string view = kDownloadView;
   const std::string rights = kAccessRights;
   std::vector<Step> steps{
@@ -207,6 +327,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad() {
           .passed = nullptr,
       },
   };
+  for (Step& step : WorldRoad(account)) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }
@@ -234,7 +355,7 @@ void HeadlessPlayer::Tick() {
   } else if (step.ready()) {
     Say(step.name + ": " + (step.act ? step.act() : std::string("done")));
   } else if (++waited_ > kPatienceFrames) {
-    Say(step.name + ": gave up waiting");
+    Say(step.name + ": gave up waiting (" + Where() + ")");
     failed_ = true;
     return;
   } else {

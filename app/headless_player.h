@@ -24,8 +24,18 @@ class HeadlessPlayer {
     std::function<bool()> passed;
   };
 
-  // The steps of the road the client builds so far.
-  static HeadlessPlayer ClientRoad();
+  // The development account the player signs in with on the lobby page; the
+  // devserver makes an account for an id it does not know.
+  struct Account {
+    std::string id = "01055500000";
+    std::string pw = "dev-pw";
+  };
+
+  // The steps of the road the client builds so far: the title, the lobby's
+  // sign-in, the avatar pick of an account without one, the world.
+  static HeadlessPlayer ClientRoad(const Account& account);
+  // The steps from the lobby page into the world, for a road to extend.
+  static std::vector<Step> WorldRoad(const Account& account);
   // Its steps in the world: a short walk, an emote and a chat line.
   static std::vector<Step> WorldSteps();
 

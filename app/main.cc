@@ -1,6 +1,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,16 +24,19 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vrell_client [--frames N] [--content CONTENT_URL] [--data DIR]\n"
+    "usage: vrell_client [--frames N] [--content CONTENT_URL] [--data DIR] [--account ID]\n"
     "  --frames   stop after N frames, whatever the player has done\n"
     "  --content  the content server the title reads its start-up file from\n"
-    "  --data     the app's data folder (bundles, preferences); by default the user's\n";
+    "  --data     the app's data folder (bundles, preferences); by default the user's\n"
+    "  --account  the development account the player signs in with; its password\n"
+    "             comes from VRELL_DEV_PASSWORD\n";
 constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / 60);
 
 struct Options {
   std::optional<long long> frames;          // run until quit when absent
   std::optional<std::string> content;  // the content server's base address
   std::optional<std::string> data;     // the persistent data folder
+  std::optional<std::string> account;  // the development account's id
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -49,6 +53,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.content = argv[++i];
     } else if (arg == "--data" && i + 1 < argc) {
       options.data = argv[++i];
+    } else if (arg == "--account" && i + 1 < argc) {
+      options.account = argv[++i];
     } else {
       return std::nullopt;
     }
@@ -127,7 +133,11 @@ int main(int argc, char** argv) {
 
   // Real time at about 60 frames a second; the engine runs its fixed steps
   // inside. The run ends when the player has taken its road.
-  zarvo::vrell::app::HeadlessPlayer player = zarvo::vrell::app::HeadlessPlayer::ClientRoad();
+  // The password stays out of the command line, where other users could read it.
+  zarvo::vrell::app::HeadlessPlayer::Account account;
+  if (options->account) account.id = *options->account;
+  if (const char* pw = std::getenv("VRELL_DEV_PASSWORD"); pw != nullptr && *pw != '\0') account.pw = pw;
+  zarvo::vrell::app::HeadlessPlayer player = zarvo::vrell::app::HeadlessPlayer::ClientRoad(account);
   long long frames = 0;
   auto next = std::chrono::steady_clock::now();
   while (!engine.quitRequested() && !player.done() && (!options->frames || frames < *options->frames)) {

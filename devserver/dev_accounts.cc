@@ -1,6 +1,8 @@
 #include "devserver/dev_accounts.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace devserver {
 
@@ -83,6 +85,36 @@ std::optional<DevAccounts::Account> DevAccounts::AccountOf(const std::string& se
   return std::nullopt;
 }
 
+Shared::eError DevAccounts::ChooseAvatar(std::int64_t usn, const Shared::avatar_price_spec& price) {
+  std::lock_guard lock(mutex_);
+  Account* account = nullptr;
+  for (auto& [id, held] : accounts_) {
+    if (held.usn == usn) account = &held;
+  }
+  if (account == nullptr) return Shared::eError::Not_In_World;
+  if (account->avatar_id == 0) {
+    if (price.special == 1) return Shared::eError::Invalid_Avatar;
+    account->avatar_id = price.avatar_id;
+    return Shared::eError::None;
+  }
+  if (account->avatar_id == price.avatar_id) return Shared::eError::Invalid_Request_Param1;
+  const std::vector<std::int64_t> costs = price.cost.value_or(std::vector<std::int64_t>{});
+  const std::vector<std::uint32_t> goods_ids = price.cost_id.value_or(std::vector<std::uint32_t>{});
+  const std::size_t entries = std::min(costs.size(), goods_ids.size());
+  // Every entry is checked before anything is taken.
+  std::map<std::uint32_t, std::int64_t> due;
+  for (std::size_t i = 0; i < entries; ++i) {
+    if (costs[i] > 0) due[goods_ids[i]] += costs[i];
+  }
+  for (const auto& [goods_id, amount] : due) {
+    const auto held = account->goods.find(goods_id);
+    if (held == account->goods.end() || held->second < amount) return Shared::eError::Goods_NotEnough;
+  }
+  for (const auto& [goods_id, amount] : due) account->goods[goods_id] -= amount;
+  account->avatar_id = price.avatar_id;
+  return Shared::eError::None;
+}
+
 std::optional<DevAccounts::Session> DevAccounts::SignUp(const std::string& id, const std::string& pw,
                                                         const std::string& nick) {
   std::lock_guard lock(mutex_);
@@ -159,6 +191,18 @@ std::optional<Shared::eLoginState> DevAccounts::SetNick(std::int64_t usn, const 
     account.nick = nick;
     account.login_state = Shared::eLoginState::None;
     return account.login_state;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> DevAccounts::Spend(std::int64_t usn, std::uint32_t goods_id, std::int64_t price) {
+  std::lock_guard lock(mutex_);
+  for (auto& [id, account] : accounts_) {
+    if (account.usn != usn) continue;
+    std::int64_t& held = account.goods[goods_id];
+    if (price < 0 || held < price) return std::nullopt;
+    held -= price;
+    return held;
   }
   return std::nullopt;
 }

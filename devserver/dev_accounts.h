@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "src/net/e_error.h"
+#include "src/net/messages/avatar_price_spec.h"
 #include "src/net/messages/shared_enums.h"
 
 namespace devserver {
@@ -35,6 +37,8 @@ class DevAccounts {
     // The balances by goods id, kept for the account's life: a new account
     // holds kNewAccountQel of Qel and nothing else.
     std::map<std::uint32_t, std::int64_t> goods;
+    // The avatar the account shows; 0 until the first pick.
+    std::uint32_t avatar_id = 0;
     std::string nick;  // empty until the account has one
     // An integration account, and the set-up step it still has to take.
     bool integration = false;
@@ -60,6 +64,15 @@ class DevAccounts {
   // Whether the key and access token name a live session.
   bool IsValid(const std::string& session_key, const std::string& access_token) const;
   std::optional<Account> AccountOf(const std::string& session_key) const;
+  // Takes `price` of a goods from the account of `usn` and gives the balance
+  // left; nothing, and nothing taken, when the balance does not cover it.
+  std::optional<std::int64_t> Spend(std::int64_t usn, std::uint32_t goods_id, std::int64_t price);
+
+  // The account of that user number picks the avatar of the price row. The
+  // first pick is free but never a special avatar; a change pays the row's
+  // price from the balances, which must cover all of it, and the account's
+  // own avatar is not a change. What is paid and picked stays.
+  Shared::eError ChooseAvatar(std::int64_t usn, const Shared::avatar_price_spec& price);
 
   // Makes the session's access token stale, as the passing of time would.
   void ExpireAccess(const std::string& session_key);

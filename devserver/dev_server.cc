@@ -1,5 +1,6 @@
 #include "devserver/dev_server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "devserver/dev_tables.h"
+#include "devserver/house_answers.h"
 #include "platform/engine/date_time.h"
 #include "platform/ui/utf8_char.h"
 #include "src/net/protocol_serializer.h"
@@ -325,17 +327,17 @@ void DefaultScript(DevServer& server) {
     Shared::Player_LoginAck ack;
     ack.user_id = account->usn;
     ack.nick = account->id;
-    // Every account owns the first avatar, so the road leads into the world.
-    Shared::AvatarData avatar;
-    avatar.id = 1;
-    avatar.level = 1;
-    ack.avatars = std::map<std::uint32_t, Shared::AvatarData>{{avatar.id, avatar}};
+    // A new account has no avatar yet: the client lets the player pick one.
+    auto& avatars = ack.avatars.emplace();
+    if (account->avatar_id != 0) {
+      avatars.emplace(account->avatar_id, Shared::AvatarData(0, account->avatar_id, 0, 1, 0, 0, 0, 0, 0));
+    }
     // The balances kept with the account.
     auto& goods = ack.goods.emplace();
     for (const auto& [goods_id, count] : account->goods) {
       goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
     }
-    hub.SignIn(call.connection_id, account->usn, account->id, avatar.id);
+    hub.SignIn(call.connection_id, account->usn, account->id, account->avatar_id);
     return answer(call, std::move(ack));
   });
   // A portal purchase is booked only on a connection signed in for it; the
@@ -370,13 +372,39 @@ void DefaultScript(DevServer& server) {
   });
   // The road into the world: an avatar, a room, then walks. Each needs the
   // connection's world login.
-  world.Script("Avatar_SelectReq", [answer, &hub](const HubCall& call) {
+  // An avatar on the price list, first free and never special, later paid
+  // for; those who see the player hear of the change, the chooser after the reply.
+  world.Script("Avatar_SelectReq", [answer, &hub, &accounts](const HubCall& call) {
+    const auto refuse = [&](Shared::eError error) {
+      return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), error));
+    };
+    const auto player = hub.PlayerOn(call.connection_id);
+    if (!player) return refuse(Shared::eError::Not_In_World);
+    const std::int64_t usn = player->usn;
     const auto avatar_id = Uint32Of(call.request, "avatar_id");
-    if (!avatar_id) return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Invalid_Avatar));
-    if (!hub.SetAvatar(call.connection_id, *avatar_id)) {
-      return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), Shared::eError::Not_In_World));
+    if (!avatar_id) return refuse(Shared::eError::Invalid_Packet_data);
+    const std::vector<Shared::avatar_price_spec> prices = DevAvatarPrices();
+    const auto price = std::ranges::find(prices, *avatar_id, &Shared::avatar_price_spec::avatar_id);
+    if (price == prices.end()) return refuse(Shared::eError::Invalid_Avatar);
+    if (const Shared::eError error = accounts.ChooseAvatar(usn, *price); error != Shared::eError::None) {
+      return refuse(error);
     }
-    return answer(call, Shared::Avatar_SelectAck());
+    hub.SetAvatar(call.connection_id, *avatar_id);
+    Shared::Avatar_SelectNoti changed(*avatar_id);
+    changed.user_id = usn;
+    return answer(call, Shared::Avatar_SelectAck(), MakeReplies(Stamped(std::move(changed))));
+  });
+  // A yard-shop purchase, paid by the player signed in on the connection.
+  world.Script("House_BuyReq", [&accounts, &hub, &world](const HubCall& call) {
+    const auto player = hub.PlayerOn(call.connection_id);
+    HousePurchase purchase;
+    if (!player) {
+      purchase.error = Shared::eError::Not_In_World;
+    } else {
+      purchase = HousePurchase::Make(call.request, player->usn, accounts);
+    }
+    world.Push(call.connection_id, MakeReplies(purchase.Ack(UtcNow())), std::string(Shared::House_BuyAck::kTypeName));
+    return MakeReplies(purchase.Ack(UtcNow()));
   });
   server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {
     const auto key = session_of(call);

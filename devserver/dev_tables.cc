@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,76 @@ Shared::avatar_level_spec Level(std::uint16_t level, std::int64_t exp, std::int6
   return row;
 }
 
+Shared::avatar_price_spec Price(std::uint16_t no, std::uint32_t avatar_id, std::uint32_t goods_id, std::int64_t cost,
+                                std::uint8_t special) {
+  Shared::avatar_price_spec row;
+  row.no = no;
+  row.avatar_id = avatar_id;
+  row.cost = std::vector{cost};
+  row.cost_type = std::vector{Shared::eCostType::Goods};
+  row.cost_id = std::vector{goods_id};
+  row.special = special;
+  return row;
+}
+
+// The yard objects the shop shows: one a category, two flowers. Ids from 2000
+// on, apart from the template kinds of the yard editor.
+std::vector<Shared::house_object_spec> HouseObjects() {
+  struct Row {
+    std::uint32_t id;
+    Shared::eHouseCategory category;
+    std::int32_t x, y, z;
+    std::uint8_t stack, on;
+  };
+  const Row rows[] = {{2001, Shared::eHouseCategory::Flower, 1, 1, 1, 0, 1},
+                      {2002, Shared::eHouseCategory::Flower, 1, 1, 1, 0, 1},
+                      {2003, Shared::eHouseCategory::Tree, 1, 2, 1, 0, 0},
+                      {2004, Shared::eHouseCategory::Table, 2, 1, 2, 1, 0},
+                      {2005, Shared::eHouseCategory::Bench, 2, 1, 1, 0, 0}};
+  std::vector<Shared::house_object_spec> specs;
+  for (const Row& r : rows) {
+    Shared::house_object_spec spec;
+    spec.id = r.id;
+    spec.bundle = 1;
+    spec.color = "c" + std::to_string(r.id);
+    spec.string_id_name = "House_Object_Name_" + std::to_string(r.id);
+    spec.string_id_desc = "House_Object_Desc_" + std::to_string(r.id);
+    spec.location = Shared::eHouseLocation::Ground;
+    spec.category = r.category;
+    spec.x = r.x;
+    spec.y = r.y;
+    spec.z = r.z;
+    spec.grid_stack = r.stack;
+    spec.on = r.on;
+    specs.push_back(spec);
+  }
+  return specs;
+}
+
+// The store sells each object for Qel under a store id of its own, found by
+// the object's bundle and colour.
+std::vector<Shared::house_store_spec> HouseStore() {
+  std::vector<Shared::house_store_spec> rows;
+  for (const auto& object : HouseObjects()) {
+    Shared::house_store_spec row;
+    row.buy_id = object.id + 10000;
+    row.bundle = object.bundle;
+    row.color = object.color;
+    row.cost_type = std::vector{Shared::eCostType::Goods};
+    row.cost_id = std::vector{kGoodsQel};
+    row.cost_price = std::vector<std::int64_t>{object.id == 2001 ? 30 : 50};
+    row.max_count = 10;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
+
+std::vector<Shared::avatar_price_spec> DevAvatarPrices() {
+  return {Price(1, 1, kGoodsQel, 30, 0), Price(2, 2, kGoodsQel, 30, 0), Price(3, 3, kGoodsRocks, 10, 0),
+          Price(4, kSpecialAvatar, kGoodsQel, 50, 1)};
+}
 
 Shared::GameTableAll DevTables() {
   Shared::GameTableAll set;
@@ -71,6 +141,15 @@ Shared::GameTableAll DevTables() {
                   Skill(3, Shared::eAvatarSkillType::Fishing, 10, 0, 0, 0)});
   set.avatar_level_table = ListOf<Shared::AvatarLevelTableInfo>(
       std::vector{Level(1, 0, 0), Level(2, 100, 100), Level(3, 200, 300)});
+  std::vector<Shared::avatar_spec> avatars;
+  for (const Shared::avatar_price_spec& price : DevAvatarPrices()) {
+    Shared::avatar_spec avatar;
+    avatar.id = price.avatar_id;
+    avatar.name = "Avatar " + std::to_string(price.avatar_id);
+    avatars.push_back(std::move(avatar));
+  }
+  set.avatar_table = ListOf<Shared::AvatarTableInfo>(std::move(avatars));
+  set.avatar_price_table = ListOf<Shared::AvatarPriceTableInfo>(DevAvatarPrices());
   Shared::buff_spec province;
   province.no = 1;
   province.type = Shared::eBuffType::Province;
@@ -114,6 +193,8 @@ Shared::GameTableAll DevTables() {
   garden.end_x = 7;
   set.common_land_table = ListOf<Shared::CommonLandTableInfo>(std::vector{garden});
   set.config_quest_table = SpecOf<Shared::ConfigQuestTableInfo>(Shared::config_quest_spec{});
+  set.house_object_table = ListOf<Shared::HouseObjectTableInfo>(HouseObjects());
+  set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());
   return set;
 }
 

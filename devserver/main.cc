@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "devserver/dev_server.h"
+#include "src/net/codec_registry.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  // The scripts read and write the messages with the client's own codecs.
+  MessagePack::MessagePackInitializer::Init();
   // Blocked before the servers' threads start, so only sigwait sees them.
   sigset_t stop;
   sigemptyset(&stop);

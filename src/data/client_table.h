@@ -22,6 +22,7 @@
 #include "src/data/fishing_spot_table_base.h"
 #include "src/data/goods_table_base.h"
 #include "src/data/house_object_table_base.h"
+#include "src/data/house_store_table_base.h"
 #include "src/data/inventory_level_table_base.h"
 #include "src/data/item_price_table_base.h"
 #include "src/data/item_table_base.h"
@@ -131,6 +132,8 @@ using EBike_SpotTable = ClientTable<Shared::EBikeSpotTableBase, Shared::EBikeSpo
 using Event_InfoTable = ClientTable<Shared::EventInfoTableBase, Shared::EventInfoTableInfo>;
 using ConfigFishSyntheticTable = ClientTable<Shared::ConfigFishSyntheticTableBase, Shared::ConfigFishSyntheticTableInfo>;
 using House_ObjectTable = ClientTable<Shared::House_ObjectTableBase, Shared::HouseObjectTableInfo>;
+// The yard shop buys an object under its store row.
+using House_StoreTable = ClientTable<Shared::House_StoreTableBase, Shared::HouseStoreTableInfo>;
 using EBike_ResultTable = ClientTable<Shared::EBikeResultTableBase, Shared::EBikeResultTableInfo>;
 
 }  // namespace zarvo::vrell::Table

@@ -209,6 +209,37 @@ void PlayerData::AddGoodsResult(const Shared::GoodsResult* result) {
   }
 }
 
+bool PlayerData::ConsumeGoods(std::uint32_t goods_id, std::int64_t count) {
+  const auto it = goods.find(goods_id);
+  if (it == goods.end() || it->second.count < count) return false;
+  it->second.count -= count;
+  return true;
+}
+
+void PlayerData::ChangeAvatarGoods(const Shared::avatar_price_spec& row) {
+  if (!row.cost_id || !row.cost) return;
+  const std::size_t entries = std::min(row.cost_id->size(), row.cost->size());
+  for (std::size_t i = 0; i < entries; ++i) ConsumeGoods((*row.cost_id)[i], (*row.cost)[i]);
+}
+
+bool PlayerData::IsCheckCost(const std::vector<Shared::GoodsData>* costs) const {
+  if (costs == nullptr) return false;
+  return std::ranges::all_of(*costs, [this](const Shared::GoodsData& cost) { return IsCheckCost(cost.id, cost.count); });
+}
+
+bool PlayerData::IsCheckCost(const Shared::item_price_spec* row, std::int64_t n) const {
+  if (row == nullptr) return false;
+  // A price too large to count is never covered.
+  std::int64_t total = 0;
+  if (__builtin_mul_overflow(n, row->price, &total)) return false;
+  return IsCheckCost(row->cost_id, total);
+}
+
+bool PlayerData::IsCheckCost(std::uint32_t goods_id, std::int64_t n) const {
+  const auto it = goods.find(goods_id);
+  return it != goods.end() && it->second.count >= n;
+}
+
 void PlayerData::UpdateItem(std::uint32_t item_id, std::int64_t count) {
   const auto [it, added] = items.try_emplace(item_id, item_id, count);
   if (!added) it->second.count = WrappingAdd(it->second.count, count);
@@ -244,6 +275,14 @@ void PlayerData::AddGiftResultBase(const Shared::GiftResultBase* gift, std::vect
 Shared::AvatarData* PlayerData::GetMyAvatar() { return avatars.empty() ? nullptr : &avatars.begin()->second; }
 
 std::uint32_t PlayerData::GetMyAvatarKey() const { return avatars.empty() ? 1 : avatars.begin()->first; }
+
+void PlayerData::SetMakeAvatart(std::uint8_t slot, std::uint32_t avatar_id) {
+  if (const auto current = avatars.find(GetMyAvatarKey()); current != avatars.end()) {
+    current->second.id = avatar_id;
+    return;
+  }
+  avatars.insert_or_assign(avatar_id, Shared::AvatarData(slot, avatar_id, 0, 1, 0, 0, 0, 0, 0));
+}
 
 void PlayerData::UpDateExp(std::uint8_t level, std::int64_t exp) {
   Shared::AvatarData* avatar = GetMyAvatar();

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "platform/engine/date_time.h"
+#include "src/core/ordered_dictionary.h"
 #include "src/core/singleton.h"
 #include "src/data/chat_msg.h"
 #include "src/data/web_records.h"
+#include "src/net/messages/avatar_price_spec.h"
 #include "src/net/messages/friend_records.h"
 #include "src/net/messages/gift_result.h"
+#include "src/net/messages/item_price_spec.h"
 #include "src/net/messages/item_spec.h"
 #include "src/net/messages/session_messages.h"
 
@@ -77,7 +80,8 @@ class PlayerData : public Util::Singleton<PlayerData> {
   std::optional<Shared::Town_Data> _tonw_Data;       // the own town plot
   std::optional<Shared::IDCardData> _myIDCard;
   std::string IDCardKeyWorld;  // the keyword of the identity card's NFT, in memory only
-  std::map<std::uint32_t, Shared::AvatarData> avatars;  // the first entry is the current avatar
+  // In the order the server sent them: the first entry is the current avatar.
+  Data::OrderedDictionary<std::uint32_t, Shared::AvatarData> avatars;
   std::string nick;
   Shared::ActorStat actor_stat;
   Shared::eAuthState auth_mailState = Shared::eAuthState::Wait;
@@ -151,6 +155,19 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // Applies the change of a goods result to Qel or Rocks; other goods stay.
   void AddGoodsResult(const Shared::GoodsResult* result);
 
+  // Takes count from a held goods entry: false, and nothing taken, when the
+  // id is not held or holds less. No sound and no refresh.
+  bool ConsumeGoods(std::uint32_t goods_id, std::int64_t count);
+  // Takes an avatar's price: each cost entry from its goods. Affordability is
+  // tested first with IsCheckCost; entries without a goods id are skipped.
+  void ChangeAvatarGoods(const Shared::avatar_price_spec& row);
+  // Whether the held goods cover every cost (an empty list does; no list does
+  // not), n times an item's price, or n of one goods id. Goods not held never
+  // cover anything.
+  bool IsCheckCost(const std::vector<Shared::GoodsData>* costs) const;
+  bool IsCheckCost(const Shared::item_price_spec* row, std::int64_t n) const;
+  bool IsCheckCost(std::uint32_t goods_id, std::int64_t n) const;
+
   // Adds the change to the held stack, making it when absent.
   void UpdateItem(std::uint32_t item_id, std::int64_t count);
 
@@ -162,6 +179,11 @@ class PlayerData : public Util::Singleton<PlayerData> {
   Shared::AvatarData* GetMyAvatar();
   // That first key, or 1 when there is no avatar.
   std::uint32_t GetMyAvatarKey() const;
+  // The current avatar becomes `avatar_id`, kept under its old key; a player
+  // without one gets a new level-1 avatar under the key `avatar_id`.
+  void SetMakeAvatart(std::uint8_t slot, std::uint32_t avatar_id);
+  // The server told of the own avatar's change.
+  void ChangeAvatarID(std::uint32_t avatar_id) { SetMakeAvatart(0, avatar_id); }
   // Sets the current avatar's experience and level. A new level shows the
   // level-up panel, plays the level-up sound and, in the world, refreshes the
   // player's own actor.

@@ -12,7 +12,7 @@
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/object.h"
 #include "src/core/singleton.h"
-#include "src/data/ordered_dictionary.h"
+#include "src/core/ordered_dictionary.h"
 
 namespace zarvo::vrell::Data {
 

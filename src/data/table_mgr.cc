@@ -122,6 +122,7 @@ bool TableMgr::SetGameTableAllUpdate(Shared::GameTableAll& set) {
     Register<ConfigFishSyntheticTable>(registry, set.config_fish_synthetic_table, made);
     Register<FishSynthetic_Table>(registry, set.fish_synthetic_table, made);
     Register<House_ObjectTable>(registry, set.house_object_table, made);
+    Register<House_StoreTable>(registry, set.house_store_table, made);
     // Only the tables made now: a join is not written to run twice on one table.
     for (const auto& table : made) table->TableJoin();
   } catch (const std::exception& e) {

@@ -17,7 +17,7 @@
 #include "src/data/game_table_manager.h"
 #include "src/data/guide_local_table.h"
 #include "src/data/opening_slide_table.h"
-#include "src/data/ordered_dictionary.h"
+#include "src/core/ordered_dictionary.h"
 #include "src/data/picture_address_local_table.h"
 #include "src/data/quest_man_dialog_table.h"
 #include "src/data/quest_man_spot_table.h"

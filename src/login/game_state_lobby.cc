@@ -1,7 +1,9 @@
 #include "src/login/game_state_lobby.h"
 
+#include <algorithm>
 #include <any>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -648,6 +650,9 @@ void GameStateLobby::OnPlayerLoginAck(Shared::ActionResultBase& ack) {
   if (ack.error != Shared::eError::None || login == nullptr) {
     Root().ShowNetErrorPopup(ack.error);
     ReopenPage();
+    // A hub left open would never announce itself again, and the next
+    // request to enter the world would wait for it for ever.
+    NetworkInfo::Instance().CloseGameServer();
     return;
   }
   PlayerData& player = PlayerData::Instance();
@@ -752,9 +757,11 @@ void GameStateLobby::OnConnectPortalTrade() {
           ShowRoadError(ack.error);
           return;
         }
-        // The page's record holds 32-bit numbers.
-        const Data::callBuyItem bought{static_cast<std::int32_t>(trade->item_id),
-                                       static_cast<std::int32_t>(trade->remains), 0, 0};
+        // The page's record holds 32-bit numbers: a larger holding shows as
+        // the largest one, never as a cut-off (negative) number.
+        const auto count = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            trade->remains, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        const Data::callBuyItem bought{static_cast<std::int32_t>(trade->item_id), count, 0, 0};
         Page().SendWebviewData("callBackBuyItem", bought);
         NetworkInfo::Instance().CloseGameServer();
       }));

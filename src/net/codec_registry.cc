@@ -19,6 +19,7 @@
 #include "src/net/messages/game_table_info_union.h"
 #include "src/net/messages/player_init_spec.h"
 #include "src/net/messages/gift_result.h"
+#include "src/net/messages/house_messages.h"
 #include "src/net/messages/quest_messages.h"
 #include "src/net/messages/server_records.h"
 #include "src/net/messages/session_messages.h"
@@ -58,6 +59,7 @@ const Table& TheTable() {
     builder.Visit<Shared::Game_HeartbeatReq>();
     builder.Visit<Shared::LogoutAck>();
     builder.Visit<Shared::House_All_InfoAck>();
+    builder.Visit<Shared::House_Gift_HeartData>();
     builder.Visit<Shared::Item_EnterListNoti>();
     builder.Visit<Shared::Item_Trade_NftAck>();
     builder.Visit<Shared::Player_GetInfoAck>();

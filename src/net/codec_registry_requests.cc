@@ -1,6 +1,7 @@
 #include "src/net/codec_table_builder.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/fishing_messages.h"
+#include "src/net/messages/house_messages.h"
 #include "src/net/messages/quest_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
@@ -41,6 +42,26 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Town_BuyReq>();
   table.Visit<Shared::Town_AddFavoritesReq>();
   table.Visit<Shared::Town_DelFavoritesReq>();
+  table.Visit<Shared::House_All_InfoReq>();
+  table.Visit<Shared::House_InvenAllReq>();
+  table.Visit<Shared::HouseMake_NotiReq>();
+  table.Visit<Shared::House_BuyReq>();
+  table.Visit<Shared::House_SellReq>();
+  table.Visit<Shared::House_InteriorReq>();
+  table.Visit<Shared::House_ExtensionReq>();
+  table.Visit<Shared::House_SkinReq>();
+  table.Visit<Shared::House_HeartGiftReq>();
+  table.Visit<Shared::House_RankingReq>();
+  table.Visit<Shared::House_PlantSeedsReq>();
+  table.Visit<Shared::House_PlantHarvestReq>();
+  table.Visit<Shared::House_InviteReq>();
+  table.Visit<Shared::House_InviteListReq>();
+  table.Visit<Shared::House_InviteRefuseReq>();
+  table.Visit<Shared::HouseInvite_NotiReq>();
+  table.Visit<Shared::House_UserBlockAddReq>();
+  table.Visit<Shared::House_UserBlockDelReq>();
+  table.Visit<Shared::House_UserBlockListReq>();
+  table.Visit<Shared::HouseBlock_NotiReq>();
   table.Visit<Shared::Player_MoveReq>();
   table.Visit<Shared::Player_AniReq>();
   table.Visit<Shared::Player_ReturnHomeReq>();

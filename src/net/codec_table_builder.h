@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <tuple>
 #include <typeindex>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "src/core/ordered_dictionary.h"
 #include "src/net/codec.h"
 #include "src/net/codec_registry.h"
 #include "src/net/wire_name.h"
@@ -22,6 +24,14 @@ struct ActionResultBase;
 struct GameTableAll;
 struct GameTableInfoBase;
 }  // namespace Shared
+
+namespace MessagePack::detail {
+// On the wire an ordered map is the servers' plain dictionary.
+template <class K, class V>
+struct NameOf<zarvo::vrell::Data::OrderedDictionary<K, V>> {
+  static std::string Get() { return "Dictionary<" + WireName<K>() + "," + WireName<V>() + ">"; }
+};
+}  // namespace MessagePack::detail
 
 // The walk that builds the program's codec table, shared by the units that
 // compile the registry. Registering a type compiles its codec, so the walks
@@ -140,6 +150,15 @@ template <class K, class V>
 struct Walk<std::map<K, V>> {
   static void Visit(TableBuilder& table) {
     if (table.Add<std::map<K, V>>(WireKind::kCollection)) {
+      table.Visit<K>();
+      table.Visit<V>();
+    }
+  }
+};
+template <class K, class V>
+struct Walk<zarvo::vrell::Data::OrderedDictionary<K, V>> {
+  static void Visit(TableBuilder& table) {
+    if (table.Add<zarvo::vrell::Data::OrderedDictionary<K, V>>(WireKind::kCollection)) {
       table.Visit<K>();
       table.Visit<V>();
     }

@@ -257,6 +257,7 @@ void GameStateWorld::OnPlayer_BuffNoti(Shared::ActionResultBase& ack) {
 
 void GameStateWorld::OnCharacter_ChangeNoti(Shared::ActionResultBase& ack) {
   const auto& noti = static_cast<const Shared::Avatar_SelectNoti&>(ack);
+  if (IsOwn(noti.user_id)) Player::PlayerData::Instance().ChangeAvatarID(noti.avatar_id);
   if (IsOwn(noti.user_id) && Ui::UiRoot::inst) {
     if (auto* hud = Ui::UiRoot::inst->GetOpenUi<Ui::Game_Hud>(Common::Ui_Type::Ui_MainHud)) hud->ChangeProfile();
   }

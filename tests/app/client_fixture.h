@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "src/data/web_records.h"
 #include "src/login/game_state_lobby.h"
 #include "src/login/game_state_title.h"
+#include "src/login/ui_character_select_main.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
 #include "src/ui/ui_root.h"
@@ -47,6 +49,8 @@ class ClientRoadTest : public ::testing::Test {
   static constexpr const char* kId = "01055501234";
   static constexpr const char* kPw = "road-pw";
   static constexpr const char* kDownloadView = "objStateTitle/WebViewAssetBundleUi";
+  static constexpr const char* kSelection = "Character_Select";
+  static constexpr std::uint32_t kFirstAvatar = 1;  // a normal avatar of the devserver's list
 
   // `rightsConfirmed`: the access-rights panel was confirmed on an earlier start.
   explicit ClientRoadTest(bool rightsConfirmed = true)
@@ -123,9 +127,30 @@ class ClientRoadTest : public ::testing::Test {
                                      R"(","webFunName":"callBackAppLogIn"})");
     return RunUntil([&] { return PageCalls("callBackAppLogIn") == 1 && Player::PlayerData::Instance().IsLoginOn; });
   }
+  // The page asks to enter the world; an account without an avatar first
+  // picks the first normal one on the selection screen.
   bool ReachWorld() {
     PostFromPage("appGameStart", R"({"location":"11"})");
+    if (!RunUntil([&] { return states().game_state == GameManager::STATE_WORLD || Selection() != nullptr; })) {
+      return false;
+    }
+    if (states().game_state != GameManager::STATE_WORLD && !PickAvatar(kFirstAvatar)) return false;
     return RunUntil([&] { return states().game_state == GameManager::STATE_WORLD; });
+  }
+  // The avatar selection while it is open.
+  static Ui::UiCharacterSelectMain* Selection() {
+    auto* screen = Ui::UiRoot::inst->UiGet<Ui::UiCharacterSelectMain>(Common::Ui_Type::Ui_CharacterSelect);
+    return screen && screen->gameObject().activeInHierarchy() ? screen : nullptr;
+  }
+  static std::string SelectionAt(const std::string& part) { return std::string(kSelection) + "/" + part; }
+  static std::string AvatarRow(std::uint32_t avatar_id) {
+    return SelectionAt("objScrollView/objContent/Raw_" + std::to_string(avatar_id));
+  }
+  // Taps the avatar's row, then the confirm button of the screen's mode.
+  static bool PickAvatar(std::uint32_t avatar_id) {
+    const bool change = Selection() && Selection()->isCharacterChange();
+    return Tap(AvatarRow(avatar_id) + "/btnSelect") &&
+           Tap(SelectionAt(change ? "btnConfirmChange" : "btnConfirmSelect"));
   }
 
   static std::string LoginHost() {
@@ -139,10 +164,11 @@ class ClientRoadTest : public ::testing::Test {
     for (const auto& post : server_->login.Posts()) n += post.path == path;
     return n;
   }
-  // The lobby page: the view of the web-view bridge.
+  // The lobby page: the view of the web-view bridge, also while it is hidden
+  // (the avatar selection and the world close it).
   static device::HeadlessWebView& Page() {
     engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
-    auto* canvas = holder->GetComponentInChildren<Common::CanvasWebView>();
+    auto* canvas = holder->GetComponentInChildren<Common::CanvasWebView>(true);
     return *dynamic_cast<device::HeadlessWebView*>(canvas->webView());
   }
   static void PostFromPage(const std::string& name, const std::string& json) {

@@ -111,8 +111,7 @@ class FrameRoadTest : public testing::ClientRoadTest {
   // The page's sign-in, then its way into the world, until both hubs are
   // connected and the room is entered.
   bool ReachWorld() {
-    if (!SignInOnPage()) return false;
-    PostFromPage("appGameStart", R"({"location":"11"})");
+    if (!SignInOnPage() || !ClientRoadTest::ReachWorld()) return false;
     return RunUntil([&] {
       return states().game_state == GameManager::STATE_WORLD && !server().world.Connections().empty() &&
              !server().chat.Calls("Chat_LoginReq").empty() && !server().chat.Connections().empty() &&

@@ -95,8 +95,8 @@ class GoodsRoadTest : public testing::ClientRoadTest {
 TEST_F(GoodsRoadTest, TheWorldLoginsBalanceShowsOnTheHud) {
   ASSERT_TRUE(ReachLobby());
   ASSERT_TRUE(SignInOnPage());
-  StartWorldOnPage();
-  ASSERT_TRUE(RunUntil([&] { return states().game_state == GameManager::STATE_WORLD && Shown(kHud); }));
+  ASSERT_TRUE(ReachWorld());  // the first avatar is free
+  ASSERT_TRUE(RunUntil([&] { return Shown(kHud); }));
 
   ASSERT_EQ(server().world.Calls("Player_LoginReq").size(), 1u);
   const std::string hud(kHud);

@@ -89,7 +89,8 @@ using ClientTables =
            CommonLandTable, TownValidInfoTable, BuildingInfoTable, RoomInfoTable, QuestTable, QuizTable,
            PictureAddressTable, QuestManTable, BuffTable, TrailSpotTable, QuestEventTable, ConfigTable,
            ConfigQuestTable, Inventory_LevelTable, AvatarPriceTable, Fishing_SpotTable, RankingTypeToFishTable,
-           EBike_SpotTable, Event_InfoTable, ConfigFishSyntheticTable, FishSynthetic_Table, House_ObjectTable>;
+           EBike_SpotTable, Event_InfoTable, ConfigFishSyntheticTable, FishSynthetic_Table, House_ObjectTable,
+           House_StoreTable>;
 
 template <class... T>
 void ExpectRegisteredInTheClientsVersionAndGroup(const GameTableManager& registry, Tables<T...>) {
@@ -104,11 +105,11 @@ void ExpectRegisteredInTheClientsVersionAndGroup(const GameTableManager& registr
       ...);
 }
 
-TEST_F(TableRegistrationTest, RegistersTheTwentyNineClientTablesOfASetAndNoOther) {
+TEST_F(TableRegistrationTest, RegistersTheThirtyClientTablesOfASetAndNoOther) {
   GameTableAll set = FullSet();
   ASSERT_TRUE(mgr.SetGameTableAllUpdate(set));
   ExpectRegisteredInTheClientsVersionAndGroup(*mgr.game_table_mgr, ClientTables{});
-  EXPECT_EQ(mgr.game_table_mgr->_tables.size(), 29u);
+  EXPECT_EQ(mgr.game_table_mgr->_tables.size(), 30u);
   // The e-bike result table travels in the set but the client builds none.
   EXPECT_EQ(mgr.game_table_mgr->Get<EBike_ResultTable>(), nullptr);
 }

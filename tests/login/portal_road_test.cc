@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,10 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
     PortalRoad, PurchaseTest,
     ::testing::Values(PurchaseCase{"PortalPay", std::nullopt, 4000, 1, eTradeType::PORTAL_PAY, 1},
                       PurchaseCase{"GivenKind", eTradeType::BUY, 4001, 7, eTradeType::BUY, 7},
+                      // A holding past the page's 32 bits shows as the largest it can hold.
                       PurchaseCase{"RemainsAbove32Bits", std::nullopt, 4000, (std::int64_t{1} << 32) + 5,
-                                   eTradeType::PORTAL_PAY, 5},
-                      PurchaseCase{"RemainsTruncatedToNegative", std::nullopt, 4000, (std::int64_t{1} << 32) - 1,
-                                   eTradeType::PORTAL_PAY, -1}),
+                                   eTradeType::PORTAL_PAY, std::numeric_limits<std::int32_t>::max()},
+                      PurchaseCase{"RemainsSaturateAtTheTop", std::nullopt, 4000, (std::int64_t{1} << 32) - 1,
+                                   eTradeType::PORTAL_PAY, std::numeric_limits<std::int32_t>::max()},
+                      PurchaseCase{"RemainsAtTheTopPassUnchanged", std::nullopt, 4000,
+                                   std::numeric_limits<std::int32_t>::max(), eTradeType::PORTAL_PAY,
+                                   std::numeric_limits<std::int32_t>::max()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A failed answer carries nothing but its code.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/dev_tables.h"
 #include "platform/engine/screen.h"
 #include "platform/hub/connection.h"
 #include "src/core/localization_mgr.h"
@@ -24,6 +25,9 @@ class WorldRoadTest : public LobbyTest {
   WorldRoadTest() {
     Data::GameSetMgr::SetSaveBundlePath(server.bundle_url());
     SignIn();
+    // The account picked its avatar on an earlier visit, so the road leads into the world.
+    EXPECT_EQ(server.accounts.ChooseAvatar(std::stoll(network().session_key), devserver::DevAvatarPrices().front()),
+              Shared::eError::None);
     Settle();
     checks_before = Sent<Shared::Session_CheckReq>(server.login, kSessionPath).size();
   }
@@ -135,8 +139,11 @@ TEST_F(WorldRoadTest, AWorldLoginErrorLeavesThePageUsable) {
   EXPECT_EQ(world->entered, 0);
   EXPECT_TRUE(server.chat.Calls("Chat_LoginReq").empty());
 
+  // The refused hub was closed, so the next request connects and logs in again.
+  EXPECT_TRUE(RunUntil([&] { return server.world.Connections().empty(); }));
   AppGameStart("");
   EXPECT_EQ(lobby->lobbyState(), Lobby::LobbyState_GOWORLD_LOADING) << "the page may ask again";
+  ASSERT_TRUE(RunUntil([&] { return server.world.Calls("Player_LoginReq").size() == 2; }));
 }
 
 struct BlockCase {

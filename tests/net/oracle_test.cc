@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "src/net/game_heartbeat_req.h"
+#include "src/net/messages/house_messages.h"
 #include "src/net/messages/unit_grade_spec.h"
 #include "src/net/messages/unit_level_spec.h"
 #include "src/net/messages/unit_spec.h"
@@ -169,11 +171,17 @@ TEST(OracleTest, EveryReplyUnionMember) {
           const Bytes bytes =
               Encode<ActionResultBase>(std::make_unique<typename U::Type>(NewYear2024(), eError::Net_500));
           // Own fields come first and are pinned with each message; the base
-          // fields close every member's map.
+          // fields close every member's map, but for the two block-list
+          // replies, which open with them.
           const std::string seen = Oracle(bytes);
           const std::string head = "[" + std::to_string(U::kKey) + ",{";
-          const std::string tail = "\"server_time\":ts:" + std::to_string(kNewYearMicros) + ",\"error\":-110}]";
-          EXPECT_TRUE(seen.starts_with(head) && seen.ends_with(tail)) << seen;
+          const std::string base = "\"server_time\":ts:" + std::to_string(kNewYearMicros) + ",\"error\":-110";
+          if constexpr (std::is_same_v<typename U::Type, Shared::House_UserBlockAddAck> ||
+                        std::is_same_v<typename U::Type, Shared::House_UserBlockListAck>) {
+            EXPECT_TRUE(seen.starts_with(head + base + ",")) << seen;
+          } else {
+            EXPECT_TRUE(seen.starts_with(head) && seen.ends_with(base + "}]")) << seen;
+          }
         }(),
         ...);
   }(std::type_identity<MessagePack::UnionTable<ActionResultBase>::Members>{});

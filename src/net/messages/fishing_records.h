@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -131,6 +133,22 @@ struct SyntheticFish_Data {
                       Field("eye_type", &SyntheticFish_Data::eye_type),
                       Field("lip_type", &SyntheticFish_Data::lip_type),
                       Field("bg_color", &SyntheticFish_Data::bg_color)};
+  }
+};
+
+// One row of a ranking; the house rankings extend it with the avatar.
+struct Fishing_RankingInfo {
+  static constexpr std::string_view kTypeName = "Fishing_RankingInfo";
+
+  std::int64_t usn = 0;
+  std::optional<std::string> nick;
+  std::int64_t score = 0;
+  std::int32_t rank = 0;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple{Field("usn", &Fishing_RankingInfo::usn), Field("nick", &Fishing_RankingInfo::nick),
+                      Field("score", &Fishing_RankingInfo::score), Field("rank", &Fishing_RankingInfo::rank)};
   }
 };
 

@@ -21,6 +21,7 @@
 #include "src/net/messages/social_records.h"
 #include "src/net/messages/town_records.h"
 #include "src/net/messages/world_messages.h"
+#include "src/net/ordered_dictionary_formatter.h"
 #include "src/net/request_base.h"
 
 // Messages of the session and account protocol: connect info, account login,
@@ -296,7 +297,8 @@ struct Player_LoginAck final : ReplyOf<"Player_LoginAck", eProtocolType::Player_
   std::optional<std::vector<Player_EnterNoti>> player_action = std::vector<Player_EnterNoti>{};
   std::optional<std::map<std::uint32_t, GoodsData>> goods;
   std::optional<std::map<std::uint32_t, ItemData>> items;
-  std::optional<std::map<std::uint32_t, AvatarData>> avatars;  // empty: avatar selection first
+  // In the server's order: the first is the current avatar. Empty: avatar selection first.
+  std::optional<zarvo::vrell::Data::OrderedDictionary<std::uint32_t, AvatarData>> avatars;
   std::optional<IDCardData> idcard;
   std::optional<std::string> nick;
   std::optional<ActorStat> actor_stat;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -9,13 +11,20 @@ namespace zarvo::vrell::Data {
 
 // A map that iterates in the order its keys were first added. Entries are
 // only ever added or replaced, or all removed at once, which keeps the index
-// of positions valid.
+// of positions valid. Records that travel keep a received map in it when the
+// order of its keys means something (the first avatar is the current one).
 template <class TKey, class TValue>
 class OrderedDictionary {
  public:
   using value_type = std::pair<TKey, TValue>;
   using iterator = typename std::vector<value_type>::iterator;
   using const_iterator = typename std::vector<value_type>::const_iterator;
+
+  OrderedDictionary() = default;
+  // Later duplicates of a key replace its value in the first one's place.
+  OrderedDictionary(std::initializer_list<value_type> entries) {
+    for (const auto& [key, value] : entries) insert_or_assign(key, value);
+  }
 
   iterator begin() { return entries_.begin(); }
   iterator end() { return entries_.end(); }
@@ -48,7 +57,14 @@ class OrderedDictionary {
       try_emplace(key, std::move(value));
     }
   }
+  std::pair<iterator, bool> emplace(const TKey& key, TValue value) { return try_emplace(key, std::move(value)); }
   TValue& operator[](const TKey& key) { return try_emplace(key, TValue{}).first->second; }
+  const TValue& at(const TKey& key) const {
+    const auto found = find(key);
+    if (found == end()) throw std::out_of_range("OrderedDictionary::at: no such key");
+    return found->second;
+  }
+  TValue& at(const TKey& key) { return const_cast<TValue&>(static_cast<const OrderedDictionary&>(*this).at(key)); }
 
   void clear() {
     entries_.clear();

@@ -1,0 +1,130 @@
+#include "src/town/ui_yard_shop_main.h"
+
+#include <iterator>
+#include <string_view>
+
+#include "src/core/localization_mgr.h"
+#include "src/data/client_table.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/net/messages/house_messages.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/widget_builder.h"
+
+namespace zarvo::vrell::Ui::Common {
+
+namespace {
+
+std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
+
+// The member names of eHouseCategory by value, as the category buttons pass them.
+constexpr std::string_view kCategoryNames[] = {
+    "None",     "Flower", "Tree",  "Swing", "Top", "Table", "Bench", "Sculpture", "Streetlamp", "Load",  "Fountain",
+    "Wall",     "Chair",  "Bed",   "Carpet", "Sofa", "TV",  "Lamp",  "Pot",       "Desk",       "Deco", "Wardrobe"};
+
+std::string_view CategoryName(Shared::eHouseCategory category) {
+  const auto value = static_cast<std::size_t>(category);
+  return value < std::size(kCategoryNames) ? kCategoryNames[value] : std::string_view();
+}
+
+// The yard's categories, one button each.
+constexpr std::string_view kYardCategories[] = {"Flower", "Tree",     "Swing", "Top",  "Table",   "Bench",
+                                                "Sculpture", "Streetlamp", "Load", "Fountain", "Wall"};
+
+}  // namespace
+
+void UIYardShop_Main::Build(engine::GameObject& root) {
+  auto& shop = root.AddComponent<UIYardShop_Main>();
+  const engine::Handle<UIYardShop_Main> self(&shop);
+  shop._txt_Cur_Category = &WidgetBuilder::Text(root, "_txt_Cur_Category");
+  shop._txt_Cube_ID = &WidgetBuilder::Text(root, "_txt_Cube_ID");
+  shop._txt_Cube_Name = &WidgetBuilder::Text(root, "_txt_Cube_Name");
+  shop._txt_Cube_Desc = &WidgetBuilder::Text(root, "_txt_Cube_Desc");
+  engine::GameObject& categories = WidgetBuilder::Panel(root, "Categories");
+  float x = -500;
+  for (const std::string_view category : kYardCategories) {
+    WidgetBuilder::Button(categories, "_btn_" + std::string(category), {x, 600}).onClick.Add([self, category] {
+      if (self) self->OnClickCatecoryButton(std::string(category));
+    });
+    x += 100;
+  }
+  WidgetBuilder::Button(root, "_btn_Buy", {0, -600}).onClick.Add([self] {
+    if (self) self->OnClickCubeItems();
+  });
+  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+    if (self) self->OnClickCloseButton();
+  });
+}
+
+void UIYardShop_Main::OpenYardShopUI() {
+  if (house_object_table) return;
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto table = registry ? registry->Get<Table::House_ObjectTable>() : nullptr;
+  if (table) house_object_table = table->List();
+}
+
+void UIYardShop_Main::OnClickCatecoryButton(const std::string& category) {
+  if (_txt_Cur_Category) _txt_Cur_Category->set_text(category);
+  if (house_object_table) {
+    for (const auto& row : *house_object_table) {
+      if (CategoryName(row.category) == category) {
+        cur_house_Object_Spec = row;
+        break;
+      }
+    }
+  }
+  if (!cur_house_Object_Spec) return;
+  if (_txt_Cube_ID) _txt_Cube_ID->set_text(std::to_string(cur_house_Object_Spec->id));
+  if (_txt_Cube_Name) _txt_Cube_Name->set_text(TextOf(cur_house_Object_Spec->string_id_name.value_or("")));
+  if (_txt_Cube_Desc) _txt_Cube_Desc->set_text(TextOf(cur_house_Object_Spec->string_id_desc.value_or("")));
+}
+
+void UIYardShop_Main::OnClickCubeItems() {
+  if (!cur_house_Object_Spec || !_uiRoot) return;
+  _uiRoot->ShowPopup(E_UI_Popup_Kind::E_Popup_Double_Button_Double_Action, TextOf("_꾸미기 오브젝트 구매"),
+                     TextOf(std::to_string(cur_house_Object_Spec->id) + " 를 구매하시겠습니까?"), "",
+                     TextOf("Popup_Iayerback_Button_Cancel"), TextOf("Popup_Iayerback_Button_Confirm"),
+                     [self = engine::Handle<UIYardShop_Main>(this)] {
+                       if (self) self->ReqBuyObj();
+                     },
+                     nullptr, 0, true);
+}
+
+std::uint32_t UIYardShop_Main::BuyIdOf(const Shared::house_object_spec& object) {
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto store = registry ? registry->Get<Table::House_StoreTable>() : nullptr;
+  if (!store) return object.id;
+  if (store->TryGet(object.id)) return object.id;
+  for (const auto& row : store->List()) {
+    if (row.bundle == object.bundle && row.color == object.color) return row.buy_id;
+  }
+  return object.id;
+}
+
+void UIYardShop_Main::ReqBuyObj() {
+  if (!cur_house_Object_Spec) return;
+  const engine::Handle<UIYardShop_Main> self(this);
+  net::NetProtocolMgr::Instance().Send<Shared::House_BuyReq, Shared::House_BuyAck>(
+      Shared::House_BuyReq(BuyIdOf(*cur_house_Object_Spec), 1),
+      [self](Shared::ActionResultBase& ack) {
+        if (self) self->OnBuy(ack);
+      },
+      [self](Shared::eError error) {
+        if (self && self->_uiRoot) self->_uiRoot->ShowNetErrorPopup(error);
+      });
+}
+
+void UIYardShop_Main::OnBuy(Shared::ActionResultBase& ack) {
+  if (!_uiRoot || _uiRoot->IsErrorPopOn(ack.error)) return;
+  auto* buy = dynamic_cast<Shared::House_BuyAck*>(&ack);
+  if (!buy) return;
+  // What the purchase cost and gave reaches the player's data.
+  if (buy->results && buy->results->results) {
+    auto& player = Player::PlayerData::Instance();
+    for (const auto& result : *buy->results->results) player.AddGiftResultBase(result.get());
+  }
+  _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), "_구매성공");
+}
+
+}  // namespace zarvo::vrell::Ui::Common
