@@ -17,6 +17,7 @@
 #include "src/ui/popup_close_action.h"
 #include "src/ui/popup_layer.h"
 #include "src/ui/toast_layer.h"
+#include "src/ui/ui_broadcast.h"
 #include "src/ui/ui_root_popup.h"
 
 namespace zarvo::vrell::Ui {
@@ -43,6 +44,7 @@ const std::vector<FrameTemplate>& BundleTemplates() {
       {"UI_Popup_CloseAction", &Common::PopupCloseAction::Build},
       {"UI_Quest_Aboutdomin_Popup", &::PopTextInfo::Build},
       {"UI_Quest_GetNotice_Popup", &::PopTextPopup::Build},
+      {UIBroadcast::kAsset, &::UIBroadcast::Build},
   };
   return templates;
 }

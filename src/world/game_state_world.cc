@@ -31,6 +31,7 @@
 #include "src/net/messages/world_requests.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
+#include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
 #include "src/webview/web_view_ui_mgr.h"
 #include "src/world/build_town_house.h"
@@ -136,6 +137,7 @@ void GameStateWorld::EnterState() {
     }
     World::Game_World::_inst->OpeningPopup();
   }
+  Ui::Common::BroadcastManager::Instance().ShowBroadcastUI();
 }
 
 void GameStateWorld::InitWorld() {
@@ -259,6 +261,7 @@ void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
 // The state's object stays active: the base is not called.
 void GameStateWorld::LeaveState() {
   SoundManager::Instance().StopSoundAll();
+  Ui::Common::BroadcastManager::Instance().HideBroadcastUI();
   for (const auto& object : _createObjects) {
     if (object) engine::Engine::Current().Destroy(*object);
   }

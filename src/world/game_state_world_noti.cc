@@ -21,6 +21,7 @@
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
 #include "src/world/actor_ani.h"
 #include "src/world/game_hud.h"
@@ -39,6 +40,8 @@ using Shared::COMMAND_EVENT;
 // A chat line shows a bubble only this near the local avatar.
 constexpr float kBubbleDistance = 15;
 constexpr float kBubbleHeight = 3;
+// The sender of a system notice.
+constexpr std::int64_t kSystemNotice = -1;
 // The building of a player sent home without a plot of its own.
 constexpr std::uint32_t kHomeWithoutPlot = 9;
 
@@ -271,6 +274,9 @@ void GameStateWorld::OnChat_MsgNoti(Shared::ActionResultBase& ack) {
     hud->SendChatMessage(line);
   } else {
     Ui::Game_Hud_ChatLayer::AddChatData(line);
+  }
+  if (noti.user_id == kSystemNotice) {
+    Ui::Common::BroadcastManager::Instance().AddMessage(line.msg, Ui::Common::BroadcastManager::kSystemOrder);
   }
   Shared::WorldPawn* sender = FindPlayer(noti.user_id);
   const World::WorldActorClient* local = WorldActorMgr::Instance().world_user_actor;

@@ -14,6 +14,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/town/game_town.h"
+#include "src/ui/broadcast_manager.h"
 #include "src/ui/picture_address_manager.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_state.h"
@@ -248,6 +249,7 @@ void Game_World::OnEventObject(const CommandInfo& cmd) {
     case CollFormType::Gate:
       if (cmd.param_2 != kWorldBuilding) break;
       PlayWorldMusic();
+      Ui::Common::BroadcastManager::Instance().ShowBroadcastUI();
       if (ui) {
         if (auto* hud = ui->GetOpenUi<Ui::Game_Hud>(Ui_Type::Ui_MainHud)) hud->ActivationHUDMiniMap(true);
         ui->ShowSectionToast(3);
@@ -392,6 +394,7 @@ void Game_World::VideoStart() {
   Ui::UiRoot* ui = Root();
   if (ui) ui->CloseLoading();
   _is_Playing_Video = true;
+  Ui::Common::BroadcastManager::Instance().HideBroadcastUI();
   auto* count = ui ? ui->GetOpenUi<Ui::UIYoutubeCount>(Ui_Type::Ui_YoutubeCount) : nullptr;
   if (count == nullptr) return;
   const engine::Handle<Game_World> self(this);
@@ -414,6 +417,7 @@ void Game_World::OnFinishYoutube() {
     ui->OpenUi(Ui_Type::Ui_MainHud);
   }
   _is_Playing_Video = false;
+  Ui::Common::BroadcastManager::Instance().ShowBroadcastUI();
   SetActive(_mainCam, true);
   // A copy: the action may start another video, which replaces it.
   if (Action action = _actYoutubeFinishCallback) action();

@@ -12,6 +12,7 @@
 #include "src/net/messages/world_messages.h"
 #include "src/net/messages/world_requests.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/game_state_world.h"
@@ -162,6 +163,7 @@ void WorldSystem::OnBuildingEnter(const CommandInfo& cmd) {
     case eBuildingType::Bank:
     case eBuildingType::BankVipRoom:
       GoRoom(building_id);
+      Ui::Common::BroadcastManager::Instance().HideBroadcastUI();
       GameManager::SoundManager::Instance().SetBankRoomVolume(static_cast<std::int32_t>(*type));
       break;
     case eBuildingType::DumpSite:

@@ -1,0 +1,95 @@
+// The assembled client in the world hears a system notice from the
+// devserver's chat hub: it scrolls through the banner and stays in the
+// chat; leaving the world hides the banners and keeps what waits.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "devserver/dev_tables.h"
+#include "src/core/command_mgr.h"
+#include "src/core/game_state_mgr.h"
+#include "src/data/player_data.h"
+#include "src/ui/broadcast_manager.h"
+#include "src/ui/ui_broadcast.h"
+#include "src/ui/ui_root.h"
+#include "src/world/coll_form_type.h"
+#include "src/world/world_actor_mgr.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using brenn::system::CommandType;
+using Ui::Common::BroadcastManager;
+
+class BroadcastRoadTest : public ClientRoadTest {
+ protected:
+  static BroadcastManager& Banners() { return BroadcastManager::Instance(); }
+  static std::string OnShow() {
+    UIBroadcast* view = Banners().ui_Broadcast();
+    if (view == nullptr || !view->gameObject().activeSelf() || !view->curMessage()) return {};
+    return view->curMessage()->message;
+  }
+  bool ReachField() {
+    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+           RunUntil([] { return GameManager::WorldActorMgr::Instance().world_user_pawn != nullptr; });
+  }
+  static void Raise(CommandType type, std::int64_t building, World::CollFormType kind) {
+    brenn::system::CommandInfo cmd;
+    cmd.command_type = type;
+    cmd.param_2 = building;
+    cmd.param_6 = static_cast<std::int64_t>(kind);
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  }
+};
+
+TEST_F(BroadcastRoadTest, ASystemNoticeScrollsThroughTheBannerAndLeavingTheWorldHidesIt) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_NE(Banners().ui_Broadcast(), nullptr) << "the banner's template ships with the content";
+  EXPECT_FALSE(Banners().Force_Disable) << "entering the world shows the banners";
+
+  server().world_hub.Notice("Maintenance at <b>06:00</b>");
+  ASSERT_TRUE(RunUntil([] { return OnShow() == "Maintenance at <b>06:00</b>"; }));
+  const auto& kept = Player::PlayerData::Instance().chat_list;
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.back().user_id, -1) << "the notice also stays in the chat";
+  // It crosses and the view closes.
+  ASSERT_TRUE(RunUntil([] { return !Banners().ActivationBroadcastUI(); }));
+
+  // Two notices back to back: the second waits for the first.
+  server().world_hub.Notice("one");
+  server().world_hub.Notice("two");
+  ASSERT_TRUE(RunUntil([] { return OnShow() == "one"; }));
+  ASSERT_TRUE(RunUntil([] { return OnShow() == "two"; }));
+
+  // Leaving the world hides the banners at once; what comes meanwhile waits.
+  Ui::UiRoot::inst->ExitToLobby();
+  ASSERT_TRUE(RunUntil([&] { return states().game_state == GameManager::STATE_LOBBY; }));
+  EXPECT_TRUE(Banners().Force_Disable);
+  EXPECT_FALSE(Banners().ActivationBroadcastUI());
+  Banners().AddMessage("after the world", BroadcastManager::kSystemOrder);
+  RunFor(10);
+  EXPECT_FALSE(Banners().ActivationBroadcastUI());
+}
+
+// The bank takes the banners away while the player is inside; the gate back
+// to the open world brings them back with what came meanwhile.
+TEST_F(BroadcastRoadTest, TheBankHidesTheBannersAndTheGateToTheOpenWorldShowsThemAgain) {
+  ASSERT_TRUE(ReachField());
+  server().world_hub.Notice("cut off");
+  ASSERT_TRUE(RunUntil([] { return OnShow() == "cut off"; }));
+  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kBankBuilding, World::CollFormType::Building);
+  EXPECT_FALSE(Banners().ActivationBroadcastUI()) << "the running banner stops at the door";
+  ASSERT_TRUE(RunUntil([] { return Player::PlayerData::Instance().building_id == devserver::kBankBuilding; }));
+
+  server().world_hub.Notice("while inside");
+  ASSERT_TRUE(RunUntil([] { return Player::PlayerData::Instance().chat_list.back().msg == "while inside"; }));
+  RunFor(10);
+  EXPECT_FALSE(Banners().ActivationBroadcastUI()) << "no banner runs in the bank";
+
+  Raise(CommandType::CMD_EVENTOBJ_TRIGGEROFF, 11, World::CollFormType::Gate);
+  EXPECT_EQ(OnShow(), "while inside");
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
