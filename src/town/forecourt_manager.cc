@@ -14,11 +14,13 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ray.h"
 #include "platform/engine/raycast_hit.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/event_system.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
 #include "src/town/ui_forecourt_hud.h"
 #include "src/ui/ui_root.h"
+#include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 
 namespace zarvo::vrell {
@@ -470,6 +472,10 @@ void ForecourtManager::SetForecourtManagerState(ForecourtManagerState state) {
         test_player = true;
       }
     }
+    if (World::CameraControl* camera = GameManager::GameStateWorld::WorldCamera()) {
+      camera->OnControllerAutoOnOff(true);
+      camera->SetFixMode(false);
+    }
     if (engine::Transform* rig = camera_test.get()) rig->set_localEulerAngles({55, -90, 0});
   } else if (state == ForecourtManagerState::HUD_Make_Mode) {
     if (const auto& pawn = actors.world_user_pawn; pawn && pawn->world_actor && test_player) {
@@ -480,12 +486,28 @@ void ForecourtManager::SetForecourtManagerState(ForecourtManagerState state) {
     actors.ResetUser();
     test_player = false;
     SetMakeCamera(MakeCameraState::Quarter_View);
+    // The editor places the camera itself: the follow stops meanwhile.
+    if (World::CameraControl* camera = GameManager::GameStateWorld::WorldCamera()) {
+      camera->SetFixMode(true);
+      // The view is the rig's alone while editing.
+      engine::tween::TweenManager::Current().Kill(camera->transform());
+      if (engine::GameObject* eye = camera->cameraObject()) {
+        engine::tween::TweenManager::Current().Kill(eye->transform());
+        eye->transform().set_localPosition(engine::Vector3::zero());
+        eye->transform().set_localRotation(engine::Quaternion::identity());
+      }
+    }
   }
 }
 
 void ForecourtManager::SetForecourtHUD(Ui::UIForecourtHUD* hud) {
+  // The grid moves the world camera's rig; the main camera where the scene has none.
   if (!camera_test) {
-    if (engine::Camera* camera = engine::Camera::main()) camera_test = &camera->transform();
+    if (World::CameraControl* control = GameManager::GameStateWorld::WorldCamera()) {
+      camera_test = &control->transform();
+    } else if (engine::Camera* camera = engine::Camera::main()) {
+      camera_test = &camera->transform();
+    }
   }
   _uIForecourtHUD = hud;
   ResetDatas();

@@ -9,6 +9,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/ui/ui_root.h"
+#include "src/world/game_state_world.h"
 
 namespace zarvo::vrell::World {
 
@@ -194,7 +195,9 @@ void ActorFormUI::UpDataString(const std::string& msg) {
 engine::ui::RectTransform* ActorFormUI::Rect() { return dynamic_cast<engine::ui::RectTransform*>(&transform()); }
 
 engine::Vector2 ActorFormUI::GetUiPos(const engine::Vector3& position) const {
-  const engine::Camera* camera = engine::Camera::main();
+  // The world's follow camera; the main camera where the scene has no rig.
+  const World::CameraControl* rig = GameManager::GameStateWorld::WorldCamera();
+  const engine::Camera* camera = rig != nullptr ? rig->camera() : engine::Camera::main();
   if (camera == nullptr || !camera->gameObject().activeInHierarchy() || !_canvasRectTransform) {
     return engine::Vector2::zero();
   }

@@ -16,6 +16,7 @@
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/webview/web_view_ctr.h"
+#include "src/world/game_state_world.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -171,6 +172,10 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud.zoom_Toggle = &zoom.AddComponent<engine::ui::Toggle>();
   hud.zoom_Toggle->onValueChanged.Add([self](bool on) {
     if (self) self->OnClickCamera(on);
+  });
+  hud._sliderZoom = &WidgetBuilder::Panel(root, "_sliderZoom").AddComponent<engine::ui::Slider>();
+  hud._sliderZoom->onValueChanged.Add([self](float) {
+    if (self) self->ChangeZoomSlide();
   });
 
   hud._obj_Quest_Reddot = &HiddenPanel(root, "_obj_Quest_Reddot");
@@ -407,6 +412,11 @@ void Game_Hud::OnClickCamera(bool on) {
   prefs::PlayerPrefs::SetInt(kCameraSetKey, on ? 1 : 0);
   prefs::PlayerPrefs::Save();
   PlayerData::Instance().allow_Zoom_View = on;
+  if (World::CameraControl* camera = GameManager::GameStateWorld::WorldCamera()) camera->OnControllerAutoOnOff(!on);
+}
+
+void Game_Hud::ChangeZoomSlide() {
+  if (World::CameraControl* camera = GameManager::GameStateWorld::WorldCamera()) camera->MoveZoom(_sliderZoom->value());
 }
 
 void Game_Hud::OnClickGoodsButton() {

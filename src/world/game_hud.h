@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "src/core/command_mgr.h"
@@ -112,6 +113,8 @@ class Game_Hud : public Common::UiBase {
   void ConnectNFT_IDCard_MakeReq();
   // The manual camera, stored under "PlayerPrefs_CameraSet".
   void OnClickCamera(bool on);
+  // The manual camera's distance from the zoom slider.
+  void ChangeZoomSlide();
   void OnClickChattingOn() { _chatLayer->gameObject().SetActive(true); }
   void OnClickGoodsButton();
   void OnClickGoodsBgButton();
@@ -131,6 +134,7 @@ class Game_Hud : public Common::UiBase {
   engine::Handle<engine::ui::RectTransform> _mapMark;
   engine::Handle<engine::ui::Button> _btnIDCardEvent;
   engine::Handle<engine::ui::Toggle> zoom_Toggle;
+  engine::Handle<engine::ui::Slider> _sliderZoom;
   engine::Handle<engine::GameObject> _obj_Quest_Reddot;
   engine::Handle<engine::GameObject> _obj_MailBox_Reddot;
   engine::Handle<engine::GameObject> _obj_FriendChat_Reddot;

@@ -7,6 +7,7 @@
 #include "platform/device/services.h"
 #include "platform/engine/color.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/physics.h"
 #include "platform/engine/render_settings.h"
 #include "platform/engine/renderer.h"
 #include "platform/tween/sequence.h"
@@ -148,6 +149,7 @@ void GameStateWorld::InitWorld() {
   ActivationLight(true);
   FindMaterials();
   InitWeather();
+  if (cam_ctrl) cam_ctrl->SetInitState();
 }
 
 void GameStateWorld::InitWeather() {
@@ -217,6 +219,7 @@ void GameStateWorld::OnRoomEnterAck(Shared::ActionResultBase& ack) {
   player.actor_stat.room_type = home ? eRoomtype::Home : eRoomtype::Field;
   // A home keeps the energy the player brought in.
   if (!home) player.actor_stat.curr_energy = room->curr_energy;
+  if (cam_ctrl) cam_ctrl->SetRoom(player.actor_stat.room_type);
   player.SetBikeGameTotalScore(room->ebike_gauge_score);
   ChangeTank();
   ConnectTownInfoReq();
@@ -280,8 +283,9 @@ void GameStateWorld::StateUpdate(float dt) {
       actor->actor_form->UpdateDistance();
       actor->actor_form->UpdateUi();
     }
-    if (pawn->user_id != local) continue;
-    if (actor != nullptr && actor->actor_form) UpdateWeather(&actor->actor_form->transform());
+    if (pawn->user_id != local || actor == nullptr || !actor->actor_form) continue;
+    CastCameraRay(actor->actor_form->transform());
+    UpdateWeather(&actor->actor_form->transform());
   }
   auto& network = Network::NetworkInfo::Instance();
   network.CalcHeartbeat(dt);
@@ -295,8 +299,10 @@ void GameStateWorld::OnClosedGameServer() {
   WorldActorMgr::Instance().ResetObject();
   GameStateMgr::Instance().SetGameState(STATE_LOBBY);
   SetRoom(kWorldBuilding);
+  if (cam_ctrl) cam_ctrl->SetRoom(eRoomtype::Field);
   if (Ui::UiRoot* ui = Root()) ui->CloseAllUi();
   Data::DataPoolMgr::Instance().ClearData();
+  if (cam_ctrl && cam_ctrl->cameraObject()) cam_ctrl->cameraObject()->SetActive(true);
   if (World::Game_World::_inst) World::Game_World::_inst->SetInit();
 }
 
@@ -406,6 +412,21 @@ void GameStateWorld::SetOnOffWeather(bool isOn) {
 
 void GameStateWorld::UpdateWeather(const engine::Transform* avatar) {
   if (WeatherOn() && weatherController) weatherController->UpDateData(avatar);
+}
+
+World::CameraControl* GameStateWorld::WorldCamera() {
+  if (!GameStateMgr::Exists()) return nullptr;
+  auto* world = dynamic_cast<GameStateWorld*>(GameStateMgr::Instance().GetState(STATE_WORLD));
+  return world != nullptr ? world->cam_ctrl.get() : nullptr;
+}
+
+void GameStateWorld::CastCameraRay(const engine::Transform& avatar) {
+  if (!cam_ctrl || cam_ctrl->cameraObject() == nullptr) return;
+  const engine::Vector3 from = avatar.position();
+  const engine::Vector3 to = cam_ctrl->cameraObject()->transform().position();
+  const float distance = engine::Vector3::Distance(from, to);
+  engine::RaycastHit hit;
+  if (engine::Physics::Raycast(from, to - from, hit, distance, kCameraOcclusionMask)) cam_ctrl->UpdateRayData(hit);
 }
 
 // ---- Movement and scene controls

@@ -15,6 +15,7 @@
 #include "src/net/messages/shared_enums.h"
 #include "src/world/bank_object_world.h"
 #include "src/world/build_bank.h"
+#include "src/world/camera_control.h"
 #include "src/world/e_bike_gauge_form.h"
 #include "src/world/weather_controller.h"
 #include "src/world/world_map_link_object.h"
@@ -157,6 +158,13 @@ class GameStateWorld : public GameStateBase {
   // The partner bank's quest page of a quest group, outside the application.
   void ShowAllBankQuestWeb(std::int32_t groupId, std::int32_t countNum);
 
+  // The world's follow camera; set by the scene.
+  engine::Handle<World::CameraControl> cam_ctrl;
+  // The follow camera of the WORLD state, when the scene has one.
+  static World::CameraControl* WorldCamera();
+  // The layer of the ground and buildings, which hide the avatar from the camera.
+  static constexpr int kCameraOcclusionMask = 1 << 11;
+
   // The quest-load and daily-reset machines; they keep their values across
   // a leave and a re-entry.
   QuestState _questState = QuestState_Ready;
@@ -192,6 +200,8 @@ class GameStateWorld : public GameStateBase {
   void InitWeather();
   // The weather follows the local avatar.
   void UpdateWeather(const engine::Transform* avatar);
+  // The camera comes in front of scenery between it and the avatar.
+  void CastCameraRay(const engine::Transform& avatar);
   // The first step of the world load: the player's favourite parcels.
   void ConnectTownInfoReq();
   void OnTownInfoAck(const Shared::Town_InfoAck& ack);

@@ -171,8 +171,14 @@ void GameStateWorld::OnPlayer_MoveNoti(Shared::ActionResultBase& ack) {
   }
 }
 
+// Only this announcement of the own player gives the camera its target; a
+// sector bundle listing it does not.
 void GameStateWorld::OnPlayer_EnterNoti(Shared::ActionResultBase& ack) {
-  Enter(static_cast<const Shared::Player_EnterNoti&>(ack));
+  const std::shared_ptr<Shared::WorldPawn> pawn = Enter(static_cast<const Shared::Player_EnterNoti&>(ack));
+  if (!pawn || !IsOwn(pawn->user_id)) return;
+  const World::WorldActorClient& actor = ActorOf(*pawn);
+  World::CameraControl* camera = WorldCamera();
+  if (camera != nullptr && actor.actor_form) camera->SetTargetPoint(&actor.actor_form->transform());
 }
 
 void GameStateWorld::OnPlayer_RemoveNoti(Shared::ActionResultBase& ack) {

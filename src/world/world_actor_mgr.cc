@@ -6,6 +6,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/world/actor_manager.h"
+#include "src/world/game_state_world.h"
 #include "src/world/nc_actor_client.h"
 
 namespace zarvo::vrell::GameManager {
@@ -129,6 +130,9 @@ void WorldActorMgr::ChangePlayerInWorld(std::int64_t user_id, std::uint32_t avat
   World::WorldActorClient& actor = PawnFactoryClient::ClientActor(*pawn);
   actor.InitPosition(actor.curr_pos);
   actor.SetDirection(actor.dir);
+  if (user_id == Player::PlayerData::Instance().id && actor.actor_form) {
+    if (World::CameraControl* camera = GameStateWorld::WorldCamera()) camera->SetTargetPoint(&actor.actor_form->transform());
+  }
   Shared::ActorManager::SetActorStat(GameTables(), actor.actor_stat->level, *actor.actor_stat);
 }
 

@@ -21,6 +21,7 @@
 #include "src/world/game_hud_item_target.h"
 #include "src/world/game_state_world.h"
 #include "src/world/game_world.h"
+#include "src/world/ui_photo_mode.h"
 #include "src/world/ui_youtube_count.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_system.h"
@@ -44,12 +45,17 @@ void RegisterUiTemplate(std::string name, std::function<void(engine::GameObject&
 }  // namespace
 
 void WorldAssembly::Assemble() {
-  system::HierarchyMgr::Instance().objStateWorld->AddComponent<GameManager::GameStateWorld>();
+  auto& state = system::HierarchyMgr::Instance().objStateWorld->AddComponent<GameManager::GameStateWorld>();
   WorldTemplates::Register();
 
-  engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+  // The follow camera: the rig, and the main camera as its child.
+  engine::GameObject& rig = engine::GameObject::Create("CameraControl");
+  engine::GameObject& camera = engine::GameObject::Create("Main Camera", &rig.transform());
   camera.set_tag("MainCamera");
-  camera.AddComponent<engine::Camera>();
+  auto& control = rig.AddComponent<CameraControl>();
+  control._cameraObject = &camera;
+  control._camera = &camera.AddComponent<engine::Camera>();
+  state.cam_ctrl = &control;
 
   auto& world = engine::GameObject::Create("Game_World").AddComponent<Game_World>();
   auto& player = engine::GameObject::Create("AdYoutube", &world.transform()).AddComponent<engine::VideoPlayer>();
@@ -67,6 +73,7 @@ void WorldAssembly::Assemble() {
   // The world's logic listens on the bus from the start, in every state.
   (void)WorldSystem::Instance();
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_YoutubeCount, &Ui::UIYoutubeCount::Build);
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::UI_PhotoMode, &Ui::Common::UIPhotoMode::Build);
 
   InstallHud();
   InstallLevelUp();

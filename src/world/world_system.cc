@@ -29,6 +29,9 @@ using Shared::eBuildingType;
 using Shared::eRoomtype;
 
 constexpr std::uint32_t kWorldBuilding = 11;
+// Where the camera looks at the square's big screen from.
+constexpr engine::Vector3 kSquareScreenView(402, 42, 405);
+constexpr engine::Vector3 kSquareScreenRotation(14, -149, 0);
 
 GameManager::GameStateWorld* WorldState() {
   return dynamic_cast<GameManager::GameStateWorld*>(
@@ -107,6 +110,10 @@ void WorldSystem::CommandEvent(const CommandInfo& cmd) {
     case CommandType::CMD_GO_WORLD:
       GoWorld();
       break;
+    case CommandType::CMD_BUILDING_TARGET_ON:
+    case CommandType::CMD_BUILDING_TARGET_OUT:
+      OnBuildingTarget(cmd);
+      break;
     case CommandType::CMD_BUILDING_ENTER:
       OnBuildingEnter(cmd);
       break;
@@ -123,6 +130,18 @@ void WorldSystem::CommandEvent(const CommandInfo& cmd) {
       break;
     default:
       break;
+  }
+}
+
+// Only the square's screen turns the camera while the avatar stands before it.
+void WorldSystem::OnBuildingTarget(const CommandInfo& cmd) {
+  if (BuildingType(static_cast<std::uint32_t>(cmd.param_2)) != eBuildingType::SquareScreen) return;
+  CameraControl* camera = GameManager::GameStateWorld::WorldCamera();
+  if (camera == nullptr) return;
+  if (cmd.command_type == CommandType::CMD_BUILDING_TARGET_ON) {
+    camera->SetTargetBuilding(kSquareScreenView, kSquareScreenRotation, true);
+  } else {
+    camera->SetTargetBuilding(engine::Vector3::zero(), engine::Vector3::zero(), false);
   }
 }
 
@@ -208,7 +227,7 @@ void WorldSystem::GoWorld() {
   }
 }
 
-void WorldSystem::EnterRoom(std::uint32_t building_id, eRoomtype /*room_type*/,
+void WorldSystem::EnterRoom(std::uint32_t building_id, eRoomtype room_type,
                             std::optional<Shared::Town_Position> town_position) {
   const bool sent = net::NetProtocolMgr::Instance().Send<Shared::Room_EnterRoomReq, Shared::Room_EnterRoomAck>(
       Shared::Room_EnterRoomReq(building_id, town_position), [building_id](Shared::ActionResultBase& ack) {
@@ -221,15 +240,18 @@ void WorldSystem::EnterRoom(std::uint32_t building_id, eRoomtype /*room_type*/,
         player.actor_stat.room_type = room->room_type;
         if (GameManager::GameStateWorld* world = WorldState()) world->SetRoom(building_id);
       });
-  // A refused request changes no room: the avatar stays where it is. The
-  // hub announces it again in the new room.
-  if (sent) WorldActorMgr::Instance().ResetUser();
+  // A refused request changes no room: the avatar and the camera stay as
+  // they are. The hub announces the avatar again in the new room.
+  if (!sent) return;
+  WorldActorMgr::Instance().ResetUser();
+  if (CameraControl* camera = GameManager::GameStateWorld::WorldCamera()) camera->SetRoom(room_type);
 }
 
 void WorldSystem::ReturnHome(std::uint32_t /*obj_id*/, std::uint32_t building_id) {
   const std::optional<eRoomtype> room_type = RoomType(building_id);
   if (!room_type) return;
   WorldActorMgr::Instance().ResetUser();
+  if (CameraControl* camera = GameManager::GameStateWorld::WorldCamera()) camera->SetRoom(*room_type);
   if (GameManager::GameStateWorld* world = WorldState()) world->SetRoom(building_id);
   PlayerData& player = PlayerData::Instance();
   player.actor_stat.room_type = *room_type;

@@ -46,6 +46,7 @@ class WorldSystem : public Util::SingletonMono<WorldSystem> {
   // it and shows its scene parts.
   void EnterRoom(std::uint32_t building_id, Shared::eRoomtype room_type,
                  std::optional<Shared::Town_Position> town_position);
+  void OnBuildingTarget(const CommandInfo& cmd);
   void OnBuildingEnter(const CommandInfo& cmd);
   void OnEventObject(const CommandInfo& cmd);
   void PickUp(const CommandInfo& cmd);

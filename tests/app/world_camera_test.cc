@@ -1,0 +1,90 @@
+// The assembled client's follow camera in the devserver's world: it takes
+// the field preset of the packed content, follows the own avatar when the
+// hub walks it, and the HUD's switch and slider reach it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/vector3.h"
+#include "platform/prefs/player_prefs.h"
+#include "src/core/hierarchy_mgr.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/world/camera_control.h"
+#include "src/world/game_hud.h"
+#include "src/world/game_state_world.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using engine::Vector3;
+using GameManager::WorldActorMgr;
+
+class WorldCameraTest : public ClientRoadTest {
+ protected:
+  static GameManager::GameStateWorld& WorldState() {
+    return *system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>();
+  }
+  static World::CameraControl& Camera() { return *WorldState().cam_ctrl; }
+  static const World::WorldActorClient* Own() { return WorldActorMgr::Instance().world_user_actor; }
+  static Vector3 Avatar() { return Own()->actor_form->transform().position(); }
+  static Vector3 Rig() { return Camera().transform().position(); }
+  static Vector3 FieldOffset() {
+    return Table::TableMgr::Instance().camera_info_table.find(0)->second.relative_target_pos_run;
+  }
+  bool ReachField() {
+    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+           RunUntil([] { return Own() != nullptr && Own()->actor_form; });
+  }
+};
+
+TEST_F(WorldCameraTest, TheCameraFollowsTheOwnAvatarAndTheHudSwitchesIt) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(WorldState().cam_ctrl);
+  // The packed field preset, and the own avatar's form as the target.
+  ASSERT_TRUE(Table::TableMgr::Instance().camera_info_table.contains(0));
+  EXPECT_EQ(Camera().target(), &Own()->actor_form->transform());
+  EXPECT_TRUE(Camera().cameraObject()->activeInHierarchy());
+  // No stored choice: the manual camera, its rig on the avatar.
+  EXPECT_FALSE(Camera().isControlOn());
+  RunFor(60);
+  EXPECT_LT(Vector3::Distance(Rig(), Avatar()), 1e-2f);
+
+  // The hub walks the avatar; the rig trails it and closes up at the end.
+  const Vector3 start = Avatar();
+  const std::vector<Vector3> path{start, start + Vector3(6, 0, 0)};
+  WorldState().OnEvent(path);
+  bool trailed = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (Vector3::Distance(Rig(), Avatar()) > 0.05f) trailed = true;
+    return Vector3::Distance(Own()->curr_pos, path.back()) < 1e-3f;
+  }));
+  EXPECT_TRUE(trailed) << "the rig lagged behind the walking avatar";
+  RunFor(120);
+  EXPECT_LT(Vector3::Distance(Rig(), Avatar()), 1e-2f);
+
+  // The HUD's switch turns on the automatic camera: stored, and the rig
+  // goes to the preset's place behind the avatar.
+  ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/zoom_Toggle"));
+  EXPECT_EQ(prefs::PlayerPrefs::GetInt(World::CameraControl::kCameraSetKey, -1), 0);
+  EXPECT_TRUE(Camera().isControlOn());
+  RunFor(120);
+  EXPECT_LT(Vector3::Distance(Rig(), Avatar() - FieldOffset()), 1e-2f);
+  EXPECT_LT(Vector3::Distance(Camera().cameraObject()->transform().localPosition(), Vector3::zero()), 1e-3f);
+
+  // Back to manual; the zoom slider sets the camera's distance from the rig.
+  ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/zoom_Toggle"));
+  EXPECT_FALSE(Camera().isControlOn());
+  RunFor(120);
+  Ui::Game_Hud::inst->_sliderZoom->set_value(1);
+  RunFor(60);
+  const auto& tuning = Camera().GetCameraControlData();
+  EXPECT_NEAR(Camera().cameraObject()->transform().localPosition().magnitude(),
+              tuning.cameraZoomMin + tuning.cameraZoomRangeValue, 1e-2f);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing

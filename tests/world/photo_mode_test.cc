@@ -1,0 +1,90 @@
+// Photo mode: the HUD goes while the speech bubbles stay; the close button
+// asks before leaving, the back key leaves at once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/prefs/player_prefs.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/ui_templates.h"
+#include "src/world/game_hud.h"
+#include "src/world/ui_photo_mode.h"
+#include "src/world/world_assembly.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using zarvo::vrell::Common::Ui_Type;
+using Ui::Common::UIPhotoMode;
+
+constexpr const char* kToast = "uiParentToast/Ui_ToastLayerBack/objBack/txtMessage";
+constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+
+// The path GameObject::Find reads for an object.
+std::string PathOf(const engine::GameObject& object) {
+  std::string path = object.name();
+  for (const engine::Transform* up = object.transform().parent(); up != nullptr; up = up->parent()) {
+    path = up->gameObject().name() + "/" + path;
+  }
+  return path;
+}
+
+class PhotoModeTest : public UiTest {
+ protected:
+  PhotoModeTest() : UiTest({"UI_Main_Hud_New", "UI_ChatLine", "Item_TargetOn", "UI_PhotoMode"}) {
+    prefs::PlayerPrefs::OpenInMemory();
+    World::WorldAssembly::InstallHud();
+    Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_PhotoMode, &UIPhotoMode::Build);
+    SetText("Toastmessage_PhotoMode_Start", "Say cheese");
+    SetText("Popup_PhotoMode_Desc", "Leave photo mode?");
+    hud = root->UiOpen<Ui::Game_Hud>(Ui_Type::Ui_MainHud);
+  }
+
+  UIPhotoMode* Open() {
+    // The toast of an earlier opening is gone first.
+    Run(5.0f);
+    hud->OnClickPhotoMode();
+    return root->UiGet<UIPhotoMode>(Ui_Type::UI_PhotoMode);
+  }
+  bool Bubbles() const { return root->uiTalkBokPool() != nullptr && root->uiTalkBokPool()->activeInHierarchy(); }
+  bool BoxAsks() { return Shown(kBox) && TextAt(std::string(kBox) + "/txtMessage") == "Leave photo mode?"; }
+
+  Ui::Game_Hud* hud = nullptr;
+};
+
+TEST_F(PhotoModeTest, TheCloseButtonAsksFirstAndEachOpeningHidesTheHudAgain) {
+  ASSERT_NE(hud, nullptr);
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    UIPhotoMode* photo = Open();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(photo->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hud->gameObject().activeSelf());
+    EXPECT_TRUE(Bubbles());
+    EXPECT_TRUE(Shown(kToast));
+    EXPECT_EQ(TextAt(kToast), "Say cheese");
+
+    ASSERT_TRUE(Click(PathOf(photo->gameObject()) + "/btnClose"));
+    // Still in photo mode until the question is answered.
+    ASSERT_TRUE(BoxAsks());
+    EXPECT_TRUE(photo->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hud->gameObject().activeSelf());
+    ASSERT_TRUE(Click(std::string(kBox) + "/btnSingle"));
+    EXPECT_FALSE(photo->gameObject().activeInHierarchy());
+    EXPECT_TRUE(hud->gameObject().activeSelf());
+    EXPECT_TRUE(Bubbles());
+  }
+}
+
+TEST_F(PhotoModeTest, TheBackKeyLeavesWithoutAsking) {
+  UIPhotoMode* photo = Open();
+  ASSERT_NE(photo, nullptr);
+  photo->BackEvent();
+  EXPECT_FALSE(Shown(kBox));
+  EXPECT_FALSE(photo->gameObject().activeInHierarchy());
+  EXPECT_TRUE(hud->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
