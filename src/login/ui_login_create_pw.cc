@@ -1,5 +1,7 @@
 #include "src/login/ui_login_create_pw.h"
 
+#include "src/login/ui_login_mgr.h"
+#include "src/net/messages/session_messages.h"
 #include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::GameManager {
@@ -18,6 +20,19 @@ void UiLoginPwBase::EnterUi() {
 }
 
 void UiLoginPwBase::ExitUi() { UiLoginPwBase::EnterUi(); }
+
+void UiLoginPwBase::OnCompleteRetPassWord(const Shared::Password_ChangeAck& ack, const std::string& id) {
+  CloseLoading();
+  if (ack.error != Shared::eError::None) {
+    ErrorRequest(ack.error);
+    EnterUi();
+    return;
+  }
+  Warn("Popup_Iayerback_Common_Title", "Popup_Change_Password_Complete");
+  UiLoginMgr::set_strSaveFixedUserPhoneNumber(id);
+  if (UiLoginMgr* mgr = Mgr()) UiLoginMgr::set_strSaveFixedUserPw(mgr->strSavePw);
+  OpenLoginUi(UiLoginType::UiLoginType_Base);
+}
 
 void UiLoginPwBase::OnClickSetPw() {
   const std::string pw = _inputPw ? _inputPw->text() : std::string();

@@ -6,6 +6,10 @@
 #include "platform/ui/input_field.h"
 #include "src/login/ui_login_child_base.h"
 
+namespace Shared {
+struct Password_ChangeAck;
+}
+
 namespace zarvo::vrell::GameManager {
 
 // The password screens' shared part: the password twice, the rule and the
@@ -27,6 +31,9 @@ class UiLoginPwBase : public UiLoginChildBase {
   virtual void OnPasswordSet(const std::string& pw) = 0;
   // A check failed; nothing was kept.
   virtual void OnPasswordRefused() {}
+  // The answer to a changed password of the account `id`: the error and the
+  // screen again, or the notice and the login screen with the new password.
+  void OnCompleteRetPassWord(const Shared::Password_ChangeAck& ack, const std::string& id);
 };
 
 // Sign-up, third screen: the password kept for the sign-up request.

@@ -16,20 +16,7 @@ void UiLoginPwResetPw::OnPasswordSet(const std::string& pw) {
   ShowLoading();
   Post<Shared::Password_ChangeReq, Shared::Password_ChangeAck>(
       Shared::Password_ChangeReq(kLoginNationNo, _strId, pw),
-      [this](Shared::Password_ChangeAck& ack) { OnCompleteRetPassWord(ack); });
-}
-
-void UiLoginPwResetPw::OnCompleteRetPassWord(const Shared::Password_ChangeAck& ack) {
-  CloseLoading();
-  if (ack.error != Shared::eError::None) {
-    ErrorRequest(ack.error);
-    EnterUi();
-    return;
-  }
-  Warn("Popup_Iayerback_Common_Title", "Popup_Change_Password_Complete");
-  UiLoginMgr::set_strSaveFixedUserPhoneNumber(_strId);
-  if (UiLoginMgr* mgr = Mgr()) UiLoginMgr::set_strSaveFixedUserPw(mgr->strSavePw);
-  OpenLoginUi(UiLoginType::UiLoginType_Base);
+      [this](Shared::Password_ChangeAck& ack) { OnCompleteRetPassWord(ack, _strId); });
 }
 
 }  // namespace zarvo::vrell::GameManager

@@ -20,8 +20,6 @@ class UiLoginPwResetPw : public UiLoginPwBase {
  protected:
   void OnPasswordSet(const std::string& pw) override;
 
- private:
-  void OnCompleteRetPassWord(const Shared::Password_ChangeAck& ack);
 };
 
 }  // namespace zarvo::vrell::GameManager

@@ -45,7 +45,7 @@ void UiLoginZubPwSetting::ConnectPwSetting() {
     ShowLoading();
     Post<Shared::Password_ChangeReq, Shared::Password_ChangeAck>(
         Shared::Password_ChangeReq(kLoginNationNo, _strId, _strPw),
-        [this](Shared::Password_ChangeAck& ack) { OnCompleteRetPassWord(ack); });
+        [this](Shared::Password_ChangeAck& ack) { OnCompleteRetPassWord(ack, _strId); });
     return;
   }
   UiLoginMgr* mgr = Mgr();
@@ -58,19 +58,6 @@ void UiLoginZubPwSetting::ConnectPwSetting() {
   Post<Shared::Intergration_NewPasswordReq, Shared::Intergration_NewPasswordAck>(
       Shared::Intergration_NewPasswordReq(*usn, _strPw),
       [this](Shared::Intergration_NewPasswordAck& ack) { OnCompletePwSetting(ack); });
-}
-
-void UiLoginZubPwSetting::OnCompleteRetPassWord(const Shared::Password_ChangeAck& ack) {
-  CloseLoading();
-  if (ack.error != Shared::eError::None) {
-    ErrorRequest(ack.error);
-    EnterUi();
-    return;
-  }
-  Warn("Popup_Iayerback_Common_Title", "Popup_Change_Password_Complete");
-  UiLoginMgr::set_strSaveFixedUserPhoneNumber(_strId);
-  if (UiLoginMgr* mgr = Mgr()) UiLoginMgr::set_strSaveFixedUserPw(mgr->strSavePw);
-  OpenLoginUi(UiLoginType::UiLoginType_Base);
 }
 
 void UiLoginZubPwSetting::OnCompletePwSetting(const Shared::Intergration_NewPasswordAck& ack) {

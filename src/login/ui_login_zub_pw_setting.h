@@ -25,7 +25,6 @@ class UiLoginZubPwSetting : public UiLoginPwBase {
   void OnPasswordRefused() override { _strPw.clear(); }
 
  private:
-  void OnCompleteRetPassWord(const Shared::Password_ChangeAck& ack);
   void OnCompletePwSetting(const Shared::Intergration_NewPasswordAck& ack);
 };
 
