@@ -30,7 +30,7 @@ struct FriendUsnReq : HttpRequestOf<Name, Number> {
   explicit FriendUsnReq(std::int64_t usn_value) : usn(usn_value) {}
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("usn", &FriendUsnReq::usn)}, ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("usn", &FriendUsnReq::usn)}, ReliableRequestBase::Fields());
   }
 };
 
@@ -58,8 +58,8 @@ struct Friend_NickSearchReq final : HttpRequestOf<"Friend_NickSearchReq", eProto
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &Friend_NickSearchReq::usn), Field("nick", &Friend_NickSearchReq::nick)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &Friend_NickSearchReq::usn), Field("nick", &Friend_NickSearchReq::nick)},
         ReliableRequestBase::Fields());
   }
 };
@@ -74,8 +74,8 @@ struct Friend_RequestReq final : HttpRequestOf<"Friend_RequestReq", eProtocolTyp
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &Friend_RequestReq::usn), Field("friend_usn", &Friend_RequestReq::friend_usn)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &Friend_RequestReq::usn), Field("friend_usn", &Friend_RequestReq::friend_usn)},
         ReliableRequestBase::Fields());
   }
 };
@@ -91,8 +91,8 @@ struct Friend_ConfirmReq final : HttpRequestOf<"Friend_ConfirmReq", eProtocolTyp
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &Friend_ConfirmReq::usn), Field("request_usn", &Friend_ConfirmReq::request_usn)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &Friend_ConfirmReq::usn), Field("request_usn", &Friend_ConfirmReq::request_usn)},
         ReliableRequestBase::Fields());
   }
 };
@@ -110,8 +110,8 @@ struct Friend_RecReqDelReq final : HttpRequestOf<"Friend_RecReqDelReq", eProtoco
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Friend_RecReqDelReq;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &T::usn), Field("request_usn", &T::request_usn), Field("type", &T::type)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &T::usn), Field("request_usn", &T::request_usn), Field("type", &T::type)},
         ReliableRequestBase::Fields());
   }
 };
@@ -125,7 +125,7 @@ struct Friend_DelReq final : HttpRequestOf<"Friend_DelReq", eProtocolType::Frien
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("usn", &Friend_DelReq::usn), Field("friend_usn", &Friend_DelReq::friend_usn)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &Friend_DelReq::usn), Field("friend_usn", &Friend_DelReq::friend_usn)},
                           ReliableRequestBase::Fields());
   }
 };
@@ -141,8 +141,8 @@ struct Friend_ChatListReq final : HttpRequestOf<"Friend_ChatListReq", eProtocolT
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &Friend_ChatListReq::usn), Field("friend_usn", &Friend_ChatListReq::friend_usn)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &Friend_ChatListReq::usn), Field("friend_usn", &Friend_ChatListReq::friend_usn)},
         ReliableRequestBase::Fields());
   }
 };
@@ -159,7 +159,7 @@ struct Friend_InfoAck final : ReplyOf<"Friend_InfoAck", eProtocolType::Friend_In
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("list", &Friend_InfoAck::list),
+    return MessagePack::Concat(MessagePack::FieldList{Field("list", &Friend_InfoAck::list),
                                      Field("request_list", &Friend_InfoAck::request_list),
                                      Field("receive_list", &Friend_InfoAck::receive_list)},
                           ActionResultBase::Fields());
@@ -173,7 +173,7 @@ struct Friend_NickSearchAck final : ReplyOf<"Friend_NickSearchAck", eProtocolTyp
   std::optional<std::vector<Friend_Info>> list = std::vector<Friend_Info>{};
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("list", &Friend_NickSearchAck::list)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("list", &Friend_NickSearchAck::list)},
                           ActionResultBase::Fields());
   }
 };
@@ -189,7 +189,7 @@ struct Friend_RequestAck final : ReplyOf<"Friend_RequestAck", eProtocolType::Fri
   std::optional<Friend_Info> info;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("info", &Friend_RequestAck::info)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &Friend_RequestAck::info)}, ActionResultBase::Fields());
   }
 };
 
@@ -200,7 +200,7 @@ struct Friend_Renewal_InfoAck final : ReplyOf<"Friend_Renewal_InfoAck", eProtoco
   std::optional<std::vector<Friend_Renewal_Info>> list = std::vector<Friend_Renewal_Info>{};
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("list", &Friend_Renewal_InfoAck::list)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("list", &Friend_Renewal_InfoAck::list)},
                           ActionResultBase::Fields());
   }
 };
@@ -212,7 +212,7 @@ struct Friend_TownAck final : ReplyOf<"Friend_TownAck", eProtocolType::Friend_To
   std::optional<Town_Position> pos;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("pos", &Friend_TownAck::pos)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("pos", &Friend_TownAck::pos)}, ActionResultBase::Fields());
   }
 };
 
@@ -224,8 +224,8 @@ struct Friend_ConfirmAck final : ReplyOf<"Friend_ConfirmAck", eProtocolType::Fri
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("info", &Friend_ConfirmAck::info), Field("request_usn", &Friend_ConfirmAck::request_usn)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("info", &Friend_ConfirmAck::info), Field("request_usn", &Friend_ConfirmAck::request_usn)},
         ActionResultBase::Fields());
   }
 };
@@ -238,7 +238,7 @@ struct Friend_DelAck final : ReplyOf<"Friend_DelAck", eProtocolType::Friend_DelA
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("usn", &Friend_DelAck::usn), Field("friend_usn", &Friend_DelAck::friend_usn)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &Friend_DelAck::usn), Field("friend_usn", &Friend_DelAck::friend_usn)},
                           ActionResultBase::Fields());
   }
 };
@@ -253,8 +253,8 @@ struct Friend_RecReqDelAck final : ReplyOf<"Friend_RecReqDelAck", eProtocolType:
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Friend_RecReqDelAck;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &T::usn), Field("request_usn", &T::request_usn), Field("type", &T::type)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &T::usn), Field("request_usn", &T::request_usn), Field("type", &T::type)},
         ActionResultBase::Fields());
   }
 };
@@ -266,7 +266,7 @@ struct Friend_ChatListAck final : ReplyOf<"Friend_ChatListAck", eProtocolType::F
   std::optional<std::vector<Friend_DbWriteChatData>> list;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("list", &Friend_ChatListAck::list)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("list", &Friend_ChatListAck::list)},
                           ActionResultBase::Fields());
   }
 };
@@ -281,8 +281,8 @@ struct Friend_ReceiveNotiReq final : HubRequestOf<"Friend_ReceiveNotiReq", eProt
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &Friend_ReceiveNotiReq::usn), Field("req_info", &Friend_ReceiveNotiReq::req_info)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &Friend_ReceiveNotiReq::usn), Field("req_info", &Friend_ReceiveNotiReq::req_info)},
         SignalrRequestBase::Fields());
   }
 };
@@ -296,7 +296,7 @@ struct Friend_ReceiveNoti final : NotiOf<"Friend_ReceiveNoti", eProtocolType::Fr
   std::optional<Friend_Info> req_info;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("req_info", &Friend_ReceiveNoti::req_info)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("req_info", &Friend_ReceiveNoti::req_info)},
                           ActionResultBase::Fields());
   }
 };
@@ -307,7 +307,7 @@ struct Friend_AddNotiReq final : HubRequestOf<"Friend_AddNotiReq", eProtocolType
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("usn", &Friend_AddNotiReq::usn), Field("info", &Friend_AddNotiReq::info)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &Friend_AddNotiReq::usn), Field("info", &Friend_AddNotiReq::info)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -321,7 +321,7 @@ struct Friend_AddNoti final : NotiOf<"Friend_AddNoti", eProtocolType::Freidn_Add
   std::optional<Friend_Info> info;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("info", &Friend_AddNoti::info)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &Friend_AddNoti::info)}, ActionResultBase::Fields());
   }
 };
 
@@ -331,7 +331,7 @@ struct Friend_DelNotiReq final : HubRequestOf<"Friend_DelNotiReq", eProtocolType
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("usn", &Friend_DelNotiReq::usn), Field("del_usn", &Friend_DelNotiReq::del_usn)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &Friend_DelNotiReq::usn), Field("del_usn", &Friend_DelNotiReq::del_usn)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -345,7 +345,7 @@ struct Friend_DelNoti final : NotiOf<"Friend_DelNoti", eProtocolType::Friend_Del
   std::int64_t del_usn = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("del_usn", &Friend_DelNoti::del_usn)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("del_usn", &Friend_DelNoti::del_usn)},
                           ActionResultBase::Fields());
   }
 };
@@ -359,7 +359,7 @@ struct Friend_RecReqDelNotiReq final
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Friend_RecReqDelNotiReq;
-    return std::tuple_cat(std::tuple{Field("usn", &T::usn), Field("del_usn", &T::del_usn), Field("type", &T::type)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &T::usn), Field("del_usn", &T::del_usn), Field("type", &T::type)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -376,8 +376,8 @@ struct Friend_RecReqDelNoti final : NotiOf<"Friend_RecReqDelNoti", eProtocolType
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("del_usn", &Friend_RecReqDelNoti::del_usn), Field("type", &Friend_RecReqDelNoti::type)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("del_usn", &Friend_RecReqDelNoti::del_usn), Field("type", &Friend_RecReqDelNoti::type)},
         ActionResultBase::Fields());
   }
 };
@@ -397,8 +397,8 @@ struct Chat_DbWriteMsgReq final : HubRequestOf<"Chat_DbWriteMsgReq", eProtocolTy
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Chat_DbWriteMsgReq;
-    return std::tuple_cat(
-        std::tuple{Field("send_id", &T::send_id), Field("msg", &T::msg), Field("receive_id", &T::receive_id)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("send_id", &T::send_id), Field("msg", &T::msg), Field("receive_id", &T::receive_id)},
         SignalrRequestBase::Fields());
   }
 };
@@ -418,7 +418,7 @@ struct Chat_DbWriteMsgNoti final : NotiOf<"Chat_DbWriteMsgNoti", eProtocolType::
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Chat_DbWriteMsgNoti;
-    return std::tuple_cat(std::tuple{Field("send_id", &T::send_id), Field("msg", &T::msg),
+    return MessagePack::Concat(MessagePack::FieldList{Field("send_id", &T::send_id), Field("msg", &T::msg),
                                      Field("receive_id", &T::receive_id), Field("reg_date", &T::reg_date)},
                           ActionResultBase::Fields());
   }
@@ -434,7 +434,7 @@ struct Chat_PrivateMsgReq final : HubRequestOf<"Chat_PrivateMsgReq", eProtocolTy
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Chat_PrivateMsgReq;
-    return std::tuple_cat(std::tuple{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg),
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg),
                                      Field("target_user_id", &T::target_user_id)},
                           SignalrRequestBase::Fields());
   }
@@ -450,7 +450,7 @@ struct Chat_PrivateMsgNoti final : NotiOf<"Chat_PrivateMsgNoti", eProtocolType::
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Chat_PrivateMsgNoti;
-    return std::tuple_cat(std::tuple{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg)},
                           ActionResultBase::Fields());
   }
 };

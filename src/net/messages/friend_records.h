@@ -53,7 +53,7 @@ struct Friend_Renewal_Info {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Friend_Renewal_Info;
-    return std::tuple{Field("usn", &T::usn), Field("lv", &T::lv), Field("avatar_id", &T::avatar_id),
+    return MessagePack::FieldList{Field("usn", &T::usn), Field("lv", &T::lv), Field("avatar_id", &T::avatar_id),
                       Field("state", &T::state), Field("date_logout", &T::date_logout)};
   }
 
@@ -82,7 +82,7 @@ struct Friend_DbWriteChatData {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Friend_DbWriteChatData;
-    return std::tuple{Field("send_usn", &T::send_usn), Field("msg", &T::msg), Field("reg_date", &T::reg_date)};
+    return MessagePack::FieldList{Field("send_usn", &T::send_usn), Field("msg", &T::msg), Field("reg_date", &T::reg_date)};
   }
 };
 
