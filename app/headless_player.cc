@@ -25,10 +25,15 @@
 #include "src/login/game_state_lobby.h"
 #include "src/login/ui_character_item.h"
 #include "src/login/ui_character_select_main.h"
+#include "src/ui/ui_base.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/ui/ui_type.h"
 #include "src/webview/canvas_web_view.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "src/world/camera_control.h"
+#include "src/world/game_hud.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -252,6 +257,77 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
   };
 }
 
+namespace {
+
+const World::CameraControl* WorldCamera() {
+  engine::GameObject* root = system::HierarchyMgr::Instance().objStateWorld.get();
+  const auto* world = root ? root->GetComponent<GameManager::GameStateWorld>() : nullptr;
+  return world ? world->cam_ctrl.get() : nullptr;
+}
+
+// Where the photo-mode screen sits, once it is built.
+std::string PhotoModePath() {
+  const Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  const Ui::UiBase* screen = root ? root->UiGet(Common::Ui_Type::UI_PhotoMode) : nullptr;
+  return screen ? screen->transform().Path() : std::string("UI_PhotoMode");
+}
+
+std::string CameraMode() {
+  const World::CameraControl* camera = WorldCamera();
+  if (camera == nullptr) return "no camera";
+  return camera->isControlOn() ? "the automatic camera" : "the manual camera";
+}
+
+}  // namespace
+
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::CameraSteps() {
+  const std::string hud = kHud;
+  const std::string box = "uiParentPopup/Ui_PopupLayerBack";
+  return {
+      {
+          .name = "switch the camera",
+          .ready = [hud] { return Shown(hud + "/zoom_Toggle") && WorldCamera() != nullptr; },
+          .act =
+              [hud] {
+                const std::string there = Tap(hud + "/zoom_Toggle") + ": " + CameraMode();
+                return there + ", " + Tap(hud + "/zoom_Toggle") + ": " + CameraMode();
+              },
+          .passed = nullptr,
+      },
+      {
+          .name = "zoom out",
+          .ready = [] { return Ui::Game_Hud::inst && Ui::Game_Hud::inst->_sliderZoom; },
+          .act =
+              [] {
+                Ui::Game_Hud::inst->_sliderZoom->set_value(1);
+                return Util::StringFormat::Format("the zoom slider at {0:0.##}", Ui::Game_Hud::inst->_sliderZoom->value());
+              },
+          .passed = nullptr,
+      },
+      {
+          .name = "open photo mode",
+          .ready = [hud] { return Shown(hud + "/btn_PhotoMode"); },
+          .act = [hud] {
+            const std::string tapped = Tap(hud + "/btn_PhotoMode");
+            return tapped + (Shown(PhotoModePath()) && !Shown(hud) ? ": the HUD is hidden" : ": no photo mode");
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "leave photo mode",
+          .ready = [] { return Shown(PhotoModePath() + "/btnClose"); },
+          .act =
+              [hud, box] {
+                Tap(PhotoModePath() + "/btnClose");
+                const std::string asked = TextAt(box + "/txtMessage");
+                const std::string answered = Tap(box + "/btnSingle");
+                return "asked \"" + asked + "\", " + answered + (Shown(hud) ? ": the HUD is back" : ": no HUD");
+              },
+          .passed = nullptr,
+      },
+  };
+}
+
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldRoad(const Account& account) {
   return {
       {
@@ -318,7 +394,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendSteps() {
           .act =
               [screen] {
                 const auto& friends = Player::PlayerData::Instance().friend_list;
-                std::string listed = TextAt(screen + "/obj_Count/txt_Count_Num") + " friends";
+                std::string listed = TextAt(screen + "/obj_Count/txt_Count_Num");
                 if (friends) {
                   for (const Shared::Friend_Info& info : *friends) listed += ", " + info.nick.value_or("?");
                 }
@@ -356,6 +432,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   };
   for (Step& step : WorldRoad(account)) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
+  for (Step& step : CameraSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }
