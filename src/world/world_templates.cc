@@ -51,16 +51,16 @@ BankObject_World& BankBoard(engine::GameObject& parent, const char* name, std::i
   return bank;
 }
 
-// The field's walkable ground: a square of the navigation mesh and, just
-// below it, its collider on the world-ground layer, which touches and the
-// camera's ray meet. The avatars stand on the mesh, outside the collider.
+// The field's walkable ground: a square of the navigation mesh and below it
+// its collider on the world-ground layer, whose top face is the mesh's
+// plane: touches meet it there, and the avatars stand on it.
 void BuildGround(engine::GameObject& field) {
   constexpr float kHalf = 200.0f;
   engine::GameObject& ground = Child(field, "Ground");
   ground.set_layer(kWorldGroundLayer);
   auto& box = ground.AddComponent<engine::BoxCollider>();
   box.set_size(engine::Vector3(kHalf * 2, 1.0f, kHalf * 2));
-  box.set_center(engine::Vector3(0, -0.51f, 0));
+  box.set_center(engine::Vector3(0, -0.5f, 0));
   auto& form = ground.AddComponent<GameManager::WorldGroundForm>();
   form.mask = GameManager::NavLayerMask::Walkable;
   GameManager::WorldGroundFormList::Instance().ground_path_list.emplace_back(&form);
