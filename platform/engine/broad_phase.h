@@ -2,6 +2,7 @@
 
 // The physics worlds' broad phase; only physics.cc and physics_2d.cc use it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,9 @@ namespace engine::detail {
 // the transforms as they are, and nothing tells a collider it moved, so each
 // Sync compares what a collider's world shape is made of (the local
 // placement of every transform from it up to the root, and the collider's
-// own values) with what its cached shape was made of; only the changed ones
-// are rebuilt, and the tree is refitted around them. The cached shapes are
+// own values, read only when some collider was reshaped since) with what its
+// cached shape was made of; only the changed ones are rebuilt, and the tree
+// is refitted around them. The cached shapes are
 // those worldShape() gives for the same values, so queries that use them
 // find exactly what a walk over every collider finds.
 template <class C>
@@ -31,16 +33,24 @@ class BroadPhase {
   using Point = decltype(Shape::a);
   using Box = Aabb<Point>;
 
-  void Sync(const std::vector<C*>& items) {
-    const bool same_set = items.size() == leaves_.size() && SameColliders(items);
-    if (!same_set) {
+  // `membership` counts the additions and removals of the set: the same
+  // count is the same colliders in the same order.
+  void Sync(const std::vector<C*>& items, std::uint64_t membership) {
+    if (membership != membership_ || items.size() != leaves_.size()) {
+      membership_ = membership;
+      reshapes_ = C::reshape_count_;
       Rebuild(items);
       return;
     }
+    // Without any collider reshaped anywhere only the placements are read.
+    const bool reshaped = reshapes_ != C::reshape_count_;
+    reshapes_ = C::reshape_count_;
     std::size_t changed = 0;
     bool regrouped = false;  // a leaf left the tree or came back to it
     for (std::size_t i = 0; i < items.size(); ++i) {
-      if (Unchanged(i, *items[i])) continue;
+      // The transforms lie all over the heap: ask for one a few ahead.
+      if (i + kAhead < items.size()) Prefetch(checks_[i + kAhead].transform);
+      if (Unchanged(checks_[i]) && (!reshaped || leaves_[i].version == items[i]->shape_version_)) continue;
       const bool was_finite = leaves_[i].finite;
       Capture(i, *items[i]);
       regrouped = regrouped || was_finite != leaves_[i].finite;
@@ -67,16 +77,19 @@ class BroadPhase {
     if (nodes_.empty()) return;
     Point inverse;
     for (auto m : Point::Components()) inverse.*m = direction.*m != 0.0f ? 1.0f / direction.*m : 0.0f;
-    std::vector<std::uint32_t> stack{0};
-    while (!stack.empty()) {
-      const Node& node = nodes_[stack.back()];
-      stack.pop_back();
+    // Median splits keep the tree's depth near log2 of the leaves, so the
+    // pending nodes never outgrow the stack.
+    std::array<std::uint32_t, 128> stack;
+    std::size_t pending = 0;
+    stack[pending++] = 0;
+    while (pending > 0) {
+      const Node& node = nodes_[stack[--pending]];
       if (!RayMeets(node.box, origin, direction, inverse, reach)) continue;
       if (node.count > 0) {
         for (std::uint32_t k = node.first; k < node.first + node.count; ++k) visit(order_[k]);
       } else {
-        stack.push_back(node.first);
-        stack.push_back(node.first + 1);
+        stack[pending++] = node.first;
+        stack[pending++] = node.first + 1;
       }
     }
   }
@@ -87,16 +100,17 @@ class BroadPhase {
   void Overlapping(const Box& query, Visit visit) const {
     for (std::size_t loose : loose_) visit(loose);
     if (nodes_.empty()) return;
-    std::vector<std::uint32_t> stack{0};
-    while (!stack.empty()) {
-      const Node& node = nodes_[stack.back()];
-      stack.pop_back();
+    std::array<std::uint32_t, 128> stack;
+    std::size_t pending = 0;
+    stack[pending++] = 0;
+    while (pending > 0) {
+      const Node& node = nodes_[stack[--pending]];
       if (!node.box.Overlaps(query)) continue;
       if (node.count > 0) {
         for (std::uint32_t k = node.first; k < node.first + node.count; ++k) visit(order_[k]);
       } else {
-        stack.push_back(node.first);
-        stack.push_back(node.first + 1);
+        stack[pending++] = node.first;
+        stack[pending++] = node.first + 1;
       }
     }
   }
@@ -109,12 +123,15 @@ class BroadPhase {
     Quaternion rotation;
     Vector3 scale;
   };
-  struct Leaf {
-    const C* collider = nullptr;
-    int id = 0;
-    std::uint64_t version = 0;
+  // What a Sync reads for every collider, packed together. The transform
+  // is the collider's own, which lives as long as the collider does.
+  struct Check {
+    const Transform* transform = nullptr;
     std::size_t chain = 0;  // its links in chains_
     std::size_t links = 0;
+  };
+  struct Leaf {
+    std::uint64_t version = 0;
     Shape shape;
     Box box;     // exact
     Box padded;  // holds every point a ray can report on the shape
@@ -128,25 +145,25 @@ class BroadPhase {
     std::uint32_t count = 0;
   };
   static constexpr std::uint32_t kLeafSize = 4;
+  static constexpr std::size_t kAhead = 16;
+
+  // Both ends of the placement, which may lie on two cache lines.
+  static void Prefetch(const Transform* t) {
+    __builtin_prefetch(&t->localPosition());
+    __builtin_prefetch(&t->localScale());
+  }
 
   template <class T>
   static bool Same(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
   }
 
-  bool SameColliders(const std::vector<C*>& items) const {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (leaves_[i].collider != items[i] || leaves_[i].id != items[i]->GetInstanceID()) return false;
-    }
-    return true;
-  }
-
-  bool Unchanged(std::size_t index, const C& collider) const {
-    const Leaf& leaf = leaves_[index];
-    if (leaf.version != collider.shape_version_) return false;
-    const Transform* t = &collider.transform();
-    for (std::size_t k = 0; k < leaf.links; ++k, t = t->parent()) {
-      const Link& link = chains_[leaf.chain + k];
+  // Whether every transform of the chain is where it was, with the same
+  // parent. Only the live chain is followed: a cached parent may be gone.
+  bool Unchanged(const Check& check) const {
+    const Transform* t = check.transform;
+    for (std::size_t k = 0; k < check.links; ++k, t = t->parent()) {
+      const Link& link = chains_[check.chain + k];
       if (t != link.transform || !Same(t->localPosition(), link.position) ||
           !Same(t->localRotation(), link.rotation) || !Same(t->localScale(), link.scale)) {
         return false;
@@ -158,20 +175,20 @@ class BroadPhase {
   // Takes the collider's shape and what it is made of; a chain that kept
   // its length is rewritten in place.
   void Capture(std::size_t index, const C& collider) {
+    Check& check = checks_[index];
     Leaf& leaf = leaves_[index];
+    check.transform = &collider.transform();
     std::size_t links = 0;
-    for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent()) ++links;
-    if (links != leaf.links) {
-      leaf.chain = chains_.size();
-      leaf.links = links;
+    for (const Transform* t = check.transform; t != nullptr; t = t->parent()) ++links;
+    if (links != check.links) {
+      check.chain = chains_.size();
+      check.links = links;
       chains_.resize(chains_.size() + links);
     }
-    std::size_t k = leaf.chain;
-    for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent()) {
+    std::size_t k = check.chain;
+    for (const Transform* t = check.transform; t != nullptr; t = t->parent()) {
       chains_[k++] = {t, t->localPosition(), t->localRotation(), t->localScale()};
     }
-    leaf.collider = &collider;
-    leaf.id = collider.GetInstanceID();
     leaf.version = collider.shape_version_;
     leaf.shape = collider.worldShape();
     leaf.box = leaf.shape.bounds();
@@ -190,6 +207,7 @@ class BroadPhase {
   }
 
   void Rebuild(const std::vector<C*>& items) {
+    checks_.assign(items.size(), Check{});
     leaves_.assign(items.size(), Leaf{});
     chains_.clear();
     for (std::size_t i = 0; i < items.size(); ++i) Capture(i, *items[i]);
@@ -200,11 +218,11 @@ class BroadPhase {
     // Chains rewritten elsewhere leave holes; they are gathered again here.
     std::vector<Link> chains;
     chains.reserve(chains_.size());
-    for (Leaf& leaf : leaves_) {
+    for (Check& check : checks_) {
       const std::size_t start = chains.size();
-      chains.insert(chains.end(), chains_.begin() + static_cast<std::ptrdiff_t>(leaf.chain),
-                    chains_.begin() + static_cast<std::ptrdiff_t>(leaf.chain + leaf.links));
-      leaf.chain = start;
+      chains.insert(chains.end(), chains_.begin() + static_cast<std::ptrdiff_t>(check.chain),
+                    chains_.begin() + static_cast<std::ptrdiff_t>(check.chain + check.links));
+      check.chain = start;
     }
     chains_ = std::move(chains);
 
@@ -291,11 +309,14 @@ class BroadPhase {
     return enter <= leave + slack && enter <= reach + slack;
   }
 
-  std::vector<Leaf> leaves_;  // in the order of the world's colliders
+  std::vector<Check> checks_;  // in the order of the world's colliders
+  std::vector<Leaf> leaves_;   // likewise
   std::vector<Link> chains_;
   std::vector<std::size_t> order_;  // the finite leaves, grouped by node
   std::vector<std::size_t> loose_;  // leaves every query visits
   std::vector<Node> nodes_;
+  std::uint64_t membership_ = ~std::uint64_t{0};
+  std::uint64_t reshapes_ = 0;
 };
 
 }  // namespace engine::detail

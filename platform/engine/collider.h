@@ -43,7 +43,10 @@ class Collider : public Component {
   void OnDisable() override;
   // A change of the volume's own values, which the world's broad phase
   // refits.
-  void Reshaped() { ++shape_version_; }
+  void Reshaped() {
+    ++shape_version_;
+    ++reshape_count_;
+  }
 
  private:
   template <class>
@@ -54,6 +57,8 @@ class Collider : public Component {
   bool is_trigger_ = false;
   std::size_t slot_ = 0;  // index among the world's enabled colliders
   std::uint64_t shape_version_ = 0;
+  // Every reshape of any such volume, so a broad phase can skip asking each.
+  static inline std::uint64_t reshape_count_ = 0;
 };
 
 class BoxCollider final : public Collider {

@@ -47,7 +47,10 @@ class Collider2D : public Component {
   };
   Placement placement() const;
   // A change of the area's own values, which the world's broad phase refits.
-  void Reshaped() { ++shape_version_; }
+  void Reshaped() {
+    ++shape_version_;
+    ++reshape_count_;
+  }
 
  private:
   template <class>
@@ -59,6 +62,8 @@ class Collider2D : public Component {
   Vector2 offset_;
   std::size_t slot_ = 0;  // index among the world's enabled colliders
   std::uint64_t shape_version_ = 0;
+  // Every reshape of any such volume, so a broad phase can skip asking each.
+  static inline std::uint64_t reshape_count_ = 0;
 };
 
 class BoxCollider2D final : public Collider2D {

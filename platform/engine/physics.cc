@@ -265,7 +265,7 @@ ColliderSet<C>::~ColliderSet() {
 
 template <class C>
 const BroadPhase<C>& ColliderSet<C>::SyncedBroadPhase() {
-  broad_phase_->Sync(items_);
+  broad_phase_->Sync(items_, membership_);
   return *broad_phase_;
 }
 
@@ -273,6 +273,7 @@ template <class C>
 void ColliderSet<C>::Add(C& collider) {
   collider.slot_ = items_.size();
   items_.push_back(&collider);
+  ++membership_;
 }
 
 template <class C>
@@ -282,6 +283,7 @@ void ColliderSet<C>::Remove(C& collider) {
   items_[slot] = items_.back();
   items_[slot]->slot_ = slot;
   items_.pop_back();
+  ++membership_;
 }
 
 template <class C>

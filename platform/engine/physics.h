@@ -202,6 +202,7 @@ class ColliderSet {
   std::vector<C*> items_;
   std::vector<Contact> contacts_;  // sorted by key
   std::unique_ptr<BroadPhase<C>> broad_phase_;
+  std::uint64_t membership_ = 0;  // additions and removals
   bool use_broad_phase_ = true;
 };
 
