@@ -20,6 +20,7 @@
 #include "src/data/resource_mgr.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
+#include "src/social/friend_assembly.h"
 #include "src/town/game_town.h"
 #include "src/town/town_assembly.h"
 #include "src/ui/ui_root.h"
@@ -98,6 +99,7 @@ void ClientScene::Assemble() {
   Ui::CharacterSelectAssembly::Assemble();
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
+  Ui::FriendAssembly::Assemble();
   // The town map pauses the world's touch input while it is shown.
   if (Ui::Game_Town::inst) Ui::Game_Town::inst->set_worldInput(engine::GameObject::Find("InputMgr"));
 }
