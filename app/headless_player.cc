@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -9,12 +10,16 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/web_view.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/prefs/protected_prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_screen.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
@@ -25,13 +30,12 @@
 #include "src/login/game_state_lobby.h"
 #include "src/login/ui_character_item.h"
 #include "src/login/ui_character_select_main.h"
+#include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_base.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/ui/ui_type.h"
 #include "src/webview/canvas_web_view.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/toggle.h"
 #include "src/world/camera_control.h"
 #include "src/world/game_hud.h"
 #include "src/world/game_state_world.h"
@@ -177,6 +181,18 @@ const World::WorldActorClient* Me() {
   return GameManager::WorldActorMgr::Instance().world_user_actor;
 }
 
+// Where the world camera shows a ground point, while there is a camera and
+// the own avatar.
+std::optional<engine::Vector2> GroundOnScreen(const engine::Vector3& ground) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (Me() == nullptr || camera == nullptr) return std::nullopt;
+  const engine::Vector3 point = camera->WorldToScreenPoint(ground);
+  return engine::Vector2(point.x, point.y);
+}
+
+// The walk of the world steps, from where the avatar stands.
+const engine::Vector3 kWalk(3, 0, 3);
+
 }  // namespace
 
 // A few steps in the world: a short walk, which moves the avatar only when
@@ -184,6 +200,8 @@ const World::WorldActorClient* Me() {
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
   // The corner the walk heads for, set when the walk starts.
   auto target = std::make_shared<engine::Vector3>();
+  // Where the camera stood at the last look.
+  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   const std::string hud = kHud;
   return {
       {
@@ -197,14 +215,27 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
       },
       {
           .name = "walk a few steps",
-          .ready = [] { return Me() != nullptr; },
+          // Once the ground shows there, uncovered by any screen, and the
+          // hub takes a walk (it refuses one while a reply is awaited).
+          // The view must have come to rest, or the tap lands elsewhere.
+          .ready = [camera_was] {
+            const auto screen = GroundOnScreen(Me() ? Me()->curr_pos + kWalk : engine::Vector3());
+            if (!screen) return false;
+            const engine::Vector3 camera = engine::Camera::main()->transform().position();
+            const bool still = *camera_was && engine::Vector3::Distance(**camera_was, camera) < 1e-5f;
+            *camera_was = camera;
+            return still && engine::ui::EventSystem::current().Raycast(*screen) == nullptr &&
+                   !net::NetProtocolMgr::Instance().Mute;
+          },
           .act = [target] {
-            const engine::Vector3 from = Me()->curr_pos;
-            const std::vector<engine::Vector3> corners{from, from + engine::Vector3(3, 0, 0),
-                                                       from + engine::Vector3(3, 0, 3)};
-            *target = corners.back();
-            system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>()->OnEvent(corners);
-            return "asked the world hub to walk to " + Where(*target);
+            // A tap on the ground a few steps away, where the screen shows it.
+            *target = Me()->curr_pos + kWalk;
+            const engine::Vector2 screen = *GroundOnScreen(*target);
+            engine::ui::TouchScreen::Down(0, screen);
+            engine::ui::TouchScreen::Up(0, screen);
+            return Util::StringFormat::Format("tapped the ground at ({0:0}, {1:0}) on the screen, toward ", screen.x,
+                                              screen.y) +
+                   Where(*target);
           },
           .passed = nullptr,
       },
