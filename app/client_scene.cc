@@ -18,6 +18,7 @@
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/resource_mgr.h"
+#include "src/fishing/fishing_assembly.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
 #include "src/town/town_assembly.h"
@@ -97,6 +98,7 @@ void ClientScene::Assemble() {
   Ui::CharacterSelectAssembly::Assemble();
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
+  Fishing::FishingAssembly::Assemble();
 }
 
 }  // namespace zarvo::vrell::app

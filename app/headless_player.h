@@ -39,6 +39,10 @@ class HeadlessPlayer {
   // Its steps in the world: a short walk, an emote and a chat line.
   static std::vector<Step> WorldSteps();
 
+  // Its steps at a fishing spot, after the world steps: the seat, the
+  // common hook, every ring tapped in its window, and the catch.
+  static std::vector<Step> FishingSteps();
+
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
   // Once a frame, after the engine's tick.

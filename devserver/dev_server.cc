@@ -319,7 +319,9 @@ void DefaultScript(DevServer& server) {
     for (const auto& building : *tables.building_info_table->rows) buildings.insert(building.id);
   }
   hub.Install(std::move(buildings));
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub](const HubCall& call) {
+  FishingHub& fishing = server.fishing_hub;
+  fishing.Install();
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -337,6 +339,7 @@ void DefaultScript(DevServer& server) {
     for (const auto& [goods_id, count] : account->goods) {
       goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
     }
+    fishing.FillLogin(account->usn, ack);
     hub.SignIn(call.connection_id, account->usn, account->id, account->avatar_id);
     return answer(call, std::move(ack));
   });

@@ -74,6 +74,8 @@ class WorldHub {
   // The user numbers in a room, in order.
   std::vector<std::int64_t> PlayersIn(std::uint32_t building_id, std::uint32_t room_id) const;
   std::optional<WorldPlayer> Player(std::int64_t usn) const;
+  // The other connections whose players see the player of this connection.
+  std::vector<std::string> ConnectionsSeeing(const std::string& connection_id) const;
 
  private:
   // A room: a building and, in the field, its area; a home belongs to one player.

@@ -1,0 +1,26 @@
+#include "src/fishing/fishing_assembly.h"
+
+#include "src/fishing/ui_fishing_hole.h"
+#include "src/fishing/world_system_fishing_spot.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/ui_templates.h"
+#include "src/world/game_state_world.h"
+#include "src/world/world_system.h"
+
+namespace zarvo::vrell::Fishing {
+
+void FishingAssembly::Assemble() {
+  using zarvo::vrell::Common::Ui_Type;
+  Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_FishingHole, &Ui::Common::UIFishingHole::Build);
+  World::WorldSystem::sendFishEnter = [](std::uint32_t obj_id, std::uint32_t building_id) {
+    World::WorldSystem_FishingSpot().SendFishEnter(obj_id, building_id);
+  };
+  GameManager::GameStateWorld::onOwnFishingEnd = [](Shared::Fishing_EndNoti& noti) {
+    if (!Ui::UiRoot::inst) return;
+    if (auto* hole = Ui::UiRoot::inst->UiGet<Ui::Common::UIFishingHole>(Ui_Type::UI_FishingHole)) {
+      hole->SetResultData(noti);
+    }
+  };
+}
+
+}  // namespace zarvo::vrell::Fishing

@@ -1,0 +1,180 @@
+// The assembled client fishing against the devserver: the spot's icon, the
+// seat, the hook, the rings as a player taps them, the end notice with its
+// catch shown fish by fish, and a second player's seat seen from beside.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/text.h"
+#include "src/core/command_mgr.h"
+#include "src/data/player_data.h"
+#include "src/fishing/ui_fishing_hole.h"
+#include "src/net/messages/fishing_messages.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/ui_root.h"
+#include "src/world/coll_form_type.h"
+#include "src/world/world_actor_mgr.h"
+#include "tests/app/client_fixture.h"
+#include "tests/app/wire_player.h"
+#include "tests/peers/frame_loop.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using Hole = Ui::Common::UIFishingHole;
+using GameManager::WorldActorMgr;
+
+constexpr const char* kMainHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kIcon = "uiTargetItem/Item_TargetOn";
+constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+
+class FishingRoadTest : public ClientRoadTest {
+ protected:
+  FishingRoadTest() : other(server().login.url(), "01055507777") {}
+
+  static std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+      path = t->gameObject().name() + "/" + path;
+    return path;
+  }
+  static std::string TextAt(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + path + ">";
+  }
+  static Hole* OpenHole() {
+    auto* hole = Ui::UiRoot::inst->UiGet<Hole>(Common::Ui_Type::UI_FishingHole);
+    return hole && hole->gameObject().activeInHierarchy() ? hole : nullptr;
+  }
+  static std::string At(const std::string& part) { return PathOf(OpenHole()->gameObject()) + "/" + part; }
+  bool RunBoth(const std::function<bool()>& done) {
+    return peers::RunUntil(engine_, done, [this] {
+      PlayPages();
+      other.Poll();
+    });
+  }
+  bool InWorld() {
+    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+           RunBoth([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
+  }
+  // What the avatar's trigger reports on entering the spot.
+  static void StepOntoSpot() {
+    brenn::system::CommandInfo cmd;
+    cmd.command_type = brenn::system::CMD_EVENTOBJ_TARGET_ON;
+    cmd.param_1 = devserver::FishingHub::kSpot;
+    cmd.param_2 = devserver::FishingHub::kHole;
+    cmd.param_6 = static_cast<std::int64_t>(World::CollFormType::Fishing_Spot);
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  }
+
+  WirePlayer other;
+};
+
+TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, 3);
+
+  StepOntoSpot();
+  ASSERT_TRUE(Shown(kIcon));
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr; }));
+  ASSERT_EQ(server().world.Calls("Fishing_EnterReq").size(), 1u);
+  EXPECT_EQ(OpenHole()->phase(), Hole::FishingHolePhase::UI_Hole);
+  EXPECT_FALSE(Shown(kMainHud));
+  EXPECT_EQ(TextAt(At("_obj_FishingHole/_txt_remain_Fishing")), "0 / 10");
+  EXPECT_EQ(TextAt(At("_obj_FishingHole/_txt_CommonHook_Have")), "3");
+  // The own figure sits at the spot's row.
+  const auto& me = *WorldActorMgr::Instance().dic_player.at(player.id)->world_actor;
+  ASSERT_TRUE(RunBoth([&] { return me.location_id == devserver::FishingHub::kSpot; }));
+  EXPECT_EQ(me.GetState(), Shared::ACTOR_STATE::FISHING);
+
+  ASSERT_TRUE(Tap(At("_obj_FishingHole/_btn_CommonHook")));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() && OpenHole()->phase() == Hole::FishingHolePhase::UI_Fishing; }));
+  EXPECT_EQ(server().world.Calls("Fishing_StartReq").size(), 1u);
+  EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, 2);
+  EXPECT_EQ(player.GetTodayFishingCount(), 1);
+
+  // Four fish: the first and third caught in the window, the second tapped
+  // too early, the fourth left to run out.
+  int rings = 0;
+  const std::string hit = At("_obj_Fishing/_obj_RingPanel/_btn_Hit");
+  bool running = false;
+  ASSERT_TRUE(RunBoth([&] {
+    Hole* hole = OpenHole();
+    if (hole == nullptr) return true;
+    if (hole->RingRunning() && !running) ++rings;
+    running = hole->RingRunning();
+    if (running && rings == 2) {
+      Tap(hit);  // at once: before the window
+      running = false;
+    } else if (running && (rings == 1 || rings == 3) && hole->RingInWindow()) {
+      Tap(hit);
+      running = false;
+    }
+    return hole->ResultReceived();
+  }));
+  EXPECT_EQ(rings, 4);
+  const auto plays = server().world.Calls("Fishing_PlayReq");
+  ASSERT_EQ(plays.size(), 3u) << "the early tap reports nothing";
+  const std::map<int, bool> expected{{1, true}, {3, true}, {4, false}};
+  for (const auto& call : plays) {
+    const int fish = call.request.at("fish_no").get<int>();
+    ASSERT_TRUE(expected.contains(fish)) << fish;
+    EXPECT_EQ(call.request.at("hit").get<bool>(), expected.at(fish)) << fish;
+  }
+  EXPECT_EQ(OpenHole()->success_count(), 2);
+  // The catch is in the bag as soon as the end is heard.
+  EXPECT_EQ(player.items.at(20001).count, 1);
+  EXPECT_EQ(player.items.at(20003).count, 1);
+
+  ASSERT_TRUE(RunBoth([&] { return Shown(At("_obj_Fishing/_obj_WaitPanel")); }));
+  ASSERT_TRUE(Tap(At("_obj_Fishing/_obj_WaitPanel/_btn_WaitPanel")));
+  EXPECT_EQ(TextAt(At("_obj_ResultPanel/_txt_Result_Suc_Cnt")), "2");
+  const std::string holePath = PathOf(OpenHole()->gameObject());
+  ASSERT_TRUE(Tap(holePath + "/_obj_ResultPanel/_btn_Finish"));
+  auto* effect = Ui::UiRoot::inst->UiGet(Common::Ui_Type::Ui_Effect_Popup);
+  ASSERT_NE(effect, nullptr);
+  const std::string panel = PathOf(effect->gameObject()) + "/obj_FishResult_Content/";
+  std::vector<std::string> steps;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Shown(panel)) << i;
+    steps.push_back(TextAt(panel + "txt_FishStat_Old") + "/" + TextAt(panel + "txt_FishStat_Get"));
+    ASSERT_TRUE(Tap(PathOf(effect->gameObject()) + "/btn_Confirm"));
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"100/10", "110/15"}));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() == nullptr; }));
+  EXPECT_EQ(player.GetMyAvatar()->fishing_stat, 125);
+  EXPECT_TRUE(Shown(kMainHud));
+  EXPECT_NE(me.GetState(), Shared::ACTOR_STATE::FISHING);
+}
+
+TEST_F(FishingRoadTest, ANearbyPlayersSeatIsSeenAtTheSpotsRow) {
+  ASSERT_TRUE(InWorld());
+  other.Start();
+  ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
+  other.EnterRoom(11);
+  auto& players = WorldActorMgr::Instance().dic_player;
+  ASSERT_TRUE(RunBoth([&] { return players.contains(other.usn()); }));
+  ASSERT_TRUE((other.Send<Shared::Fishing_EnterReq, Shared::Fishing_EnterAck>(
+      Shared::Fishing_EnterReq(devserver::FishingHub::kSpot, devserver::FishingHub::kHole))));
+  const auto& them = *players.at(other.usn())->world_actor;
+  ASSERT_TRUE(RunBoth([&] { return them.location_id == devserver::FishingHub::kSpot; }));
+  EXPECT_EQ(them.GetState(), Shared::ACTOR_STATE::FISHING);
+  EXPECT_LT(engine::Vector3::Distance(them.curr_pos, engine::Vector3(4, 0, 6)), 1e-3f);
+  // The seat is his: the client's own tap is refused by the hub.
+  StepOntoSpot();
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunBoth([&] { return server().world.Calls("Fishing_EnterReq").size() == 2u && Shown(kBox); }));
+  EXPECT_EQ(OpenHole(), nullptr);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
