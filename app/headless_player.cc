@@ -355,9 +355,9 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FishingSteps() {
           .name = "see each fish",
           .ready = [panels] {
             if (engine::GameObject* effect = EffectPopup()) {
-              const std::string at = PathOf(*effect) + "/obj_FishResult_Content/";
+              const std::string at = PathOf(*effect) + "/obj_FishResult_Content";
               if (Shown(at)) {
-                panels->push_back(TextAt(at + "txt_FishStat_Old") + " +" + TextAt(at + "txt_FishStat_Get"));
+                panels->push_back(TextAt(at + "/txt_FishStat_Old") + " +" + TextAt(at + "/txt_FishStat_Get"));
               }
               Tap(PathOf(*effect) + "/btn_Confirm");
               return false;

@@ -62,6 +62,8 @@ void FishingHub::FillLogin(std::int64_t usn, Shared::Player_LoginAck& ack) {
   for (const auto& [id, count] : angler.items) items.emplace(id, Shared::ItemData(id, count));
   ack.fishing_state = angler.fishing_state;
   ack.inventory_size = kBagSize;
+  if (!ack.actor_stat) ack.actor_stat.emplace();
+  ack.actor_stat->curr_fishing = kCurrentFishing;
   if (ack.avatars) {
     for (auto& [key, avatar] : *ack.avatars) avatar.fishing_stat = angler.fishing_stat;
   }

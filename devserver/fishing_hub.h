@@ -33,7 +33,7 @@ class FishingHub {
   static constexpr std::uint16_t kMaxGamesPerDay = 10;
   static constexpr std::uint32_t kBagSize = 100;
   static constexpr std::int64_t kNewHooks = 3;         // common hooks of a new player
-  static constexpr std::int64_t kNewFishingStat = 100;
+  static constexpr double kCurrentFishing = 100;  // the actor's fishing, part of the fish point
   static constexpr std::uint16_t kPlayTime = 6;        // seconds of the cursor run
   // Where the spot's player sits and stands up.
   static constexpr float kSeat[3] = {4, 0, 6};
@@ -44,7 +44,8 @@ class FishingHub {
   // The fishing and trade scripts of the world hub.
   void Install();
   // What the world login tells of the player's fishing: items, the hole's
-  // daily states, the bag and the avatar's fishing stat.
+  // daily states, the bag, the actor's current fishing and the avatar's
+  // fishing stat.
   void FillLogin(std::int64_t usn, Shared::Player_LoginAck& ack);
 
   // The fish line of every game: (fish number, place), four fish spaced so
@@ -60,7 +61,7 @@ class FishingHub {
   struct Angler {
     std::map<std::uint32_t, std::int64_t> items;
     std::map<std::uint32_t, Shared::Fishing_StateData> fishing_state;
-    std::int64_t fishing_stat = kNewFishingStat;
+    std::int64_t fishing_stat = 0;  // what the catches added
     std::optional<std::uint32_t> seat;  // the spot held
     std::optional<Game> game;
   };

@@ -228,6 +228,7 @@ void Game_World::OnBuildingEnter(const CommandInfo& cmd) {
       break;
     case eBuildingType::AgroFisheryMarket:
       openAlone(Ui_Type::UI_AgroFisheryCenter);
+      if (initFisheryCenter) initFisheryCenter(static_cast<std::uint32_t>(cmd.param_2));
       break;
     case eBuildingType::FishSyntheticFacility:
       openAlone(Ui_Type::UI_Fish_Synthetic);

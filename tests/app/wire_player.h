@@ -64,8 +64,8 @@ class WirePlayer {
   bool Move(Shared::Player_MoveReq& req) { return world_->Send(req); }
   // Any other request of the world hub, awaiting its reply type.
   template <class TReq, class TAck>
-  bool Send(const TReq& req) {
-    return world_->Send<TReq, TAck>(req);
+  bool Send(TReq req) {
+    return world_->template Send<TReq, TAck>(req);
   }
   // `user_id` is what the request claims; the hub goes by the session.
   bool Ani(std::uint16_t ani_id, std::optional<std::int64_t> user_id = std::nullopt) {

@@ -22,6 +22,7 @@
 #include "tests/app/client_fixture.h"
 #include "tests/app/wire_player.h"
 #include "tests/peers/frame_loop.h"
+#include "devserver/replies.h"
 
 namespace zarvo::vrell::testing {
 namespace {
@@ -35,7 +36,8 @@ constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
 
 class FishingRoadTest : public ClientRoadTest {
  protected:
-  FishingRoadTest() : other(server().login.url(), "01055507777") {}
+  // The client's clock reads the day the devserver stamps its fishing states with.
+  FishingRoadTest() : other(server().login.url(), "01055507777") { engine_.clock().SetUtcNow(devserver::ServerNow()); }
 
   static std::string PathOf(const engine::GameObject& object) {
     std::string path = object.name();
@@ -92,8 +94,9 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   EXPECT_EQ(TextAt(At("_obj_FishingHole/_txt_CommonHook_Have")), "3");
   // The own figure sits at the spot's row.
   const auto& me = *WorldActorMgr::Instance().dic_player.at(player.id)->world_actor;
-  ASSERT_TRUE(RunBoth([&] { return me.location_id == devserver::FishingHub::kSpot; }));
-  EXPECT_EQ(me.GetState(), Shared::ACTOR_STATE::FISHING);
+  ASSERT_TRUE(RunBoth([&] {
+    return me.location_id == devserver::FishingHub::kSpot && me.GetState() == Shared::ACTOR_STATE::FISHING;
+  }));
 
   ASSERT_TRUE(Tap(At("_obj_FishingHole/_btn_CommonHook")));
   ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
@@ -142,18 +145,19 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   ASSERT_TRUE(Tap(holePath + "/_obj_ResultPanel/_btn_Finish"));
   auto* effect = Ui::UiRoot::inst->UiGet(Common::Ui_Type::Ui_Effect_Popup);
   ASSERT_NE(effect, nullptr);
-  const std::string panel = PathOf(effect->gameObject()) + "/obj_FishResult_Content/";
+  const std::string panel = PathOf(effect->gameObject()) + "/obj_FishResult_Content";
   std::vector<std::string> steps;
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(Shown(panel)) << i;
-    steps.push_back(TextAt(panel + "txt_FishStat_Old") + "/" + TextAt(panel + "txt_FishStat_Get"));
+    steps.push_back(TextAt(panel + "/txt_FishStat_Old") + "/" + TextAt(panel + "/txt_FishStat_Get"));
     ASSERT_TRUE(Tap(PathOf(effect->gameObject()) + "/btn_Confirm"));
   }
   EXPECT_EQ(steps, (std::vector<std::string>{"100/10", "110/15"}));
   ASSERT_TRUE(RunBoth([&] { return OpenHole() == nullptr; }));
-  EXPECT_EQ(player.GetMyAvatar()->fishing_stat, 125);
+  EXPECT_EQ(player.GetMyAvatar()->fishing_stat, 25);
   EXPECT_TRUE(Shown(kMainHud));
-  EXPECT_NE(me.GetState(), Shared::ACTOR_STATE::FISHING);
+  ASSERT_TRUE(RunBoth([&] { return me.GetState() != Shared::ACTOR_STATE::FISHING; }));
+  EXPECT_LT(engine::Vector3::Distance(me.curr_pos, engine::Vector3(4, 0, 4)), 1e-3f);  // the spot's exit
 }
 
 TEST_F(FishingRoadTest, ANearbyPlayersSeatIsSeenAtTheSpotsRow) {
@@ -166,8 +170,9 @@ TEST_F(FishingRoadTest, ANearbyPlayersSeatIsSeenAtTheSpotsRow) {
   ASSERT_TRUE((other.Send<Shared::Fishing_EnterReq, Shared::Fishing_EnterAck>(
       Shared::Fishing_EnterReq(devserver::FishingHub::kSpot, devserver::FishingHub::kHole))));
   const auto& them = *players.at(other.usn())->world_actor;
-  ASSERT_TRUE(RunBoth([&] { return them.location_id == devserver::FishingHub::kSpot; }));
-  EXPECT_EQ(them.GetState(), Shared::ACTOR_STATE::FISHING);
+  ASSERT_TRUE(RunBoth([&] {
+    return them.location_id == devserver::FishingHub::kSpot && them.GetState() == Shared::ACTOR_STATE::FISHING;
+  }));
   EXPECT_LT(engine::Vector3::Distance(them.curr_pos, engine::Vector3(4, 0, 6)), 1e-3f);
   // The seat is his: the client's own tap is refused by the hub.
   StepOntoSpot();
