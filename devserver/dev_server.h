@@ -60,7 +60,7 @@ class DevServer {
   // The shared world of the default script.
   WorldHub world_hub;
   // Fishing and the centre's trades on that world.
-  FishingHub fishing_hub{world, world_hub};
+  FishingHub fishing_hub{world, world_hub, accounts};
 
  private:
   HttpServer content_;

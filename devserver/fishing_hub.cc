@@ -1,5 +1,6 @@
 #include "devserver/fishing_hub.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -62,6 +63,16 @@ void FishingHub::FillLogin(std::int64_t usn, Shared::Player_LoginAck& ack) {
   for (const auto& [id, count] : angler.items) items.emplace(id, Shared::ItemData(id, count));
   ack.fishing_state = angler.fishing_state;
   ack.inventory_size = kBagSize;
+  if (angler.ticket) {
+    ack.event_state = std::map<std::int32_t, Shared::EventStateData>{
+        {static_cast<std::int32_t>(kContest),
+         Shared::EventStateData(Shared::eEventStateType::FishingContestTicket, ServerNow(), 31, 27)}};
+  }
+  if (angler.hook_claimed) {
+    ack.event_reward = std::map<std::int32_t, Shared::Event_RewardData>{
+        {static_cast<std::int32_t>(kContest),
+         Shared::Event_RewardData(Shared::eEventRewardType::WinterFishing, 1, *angler.hook_claimed)}};
+  }
   if (!ack.actor_stat) ack.actor_stat.emplace();
   ack.actor_stat->curr_fishing = kCurrentFishing;
   if (ack.avatars) {
@@ -81,6 +92,8 @@ void FishingHub::Install() {
     return Replies();
   });
   world_.Script("Shop_TradeReq", [this](const HubCall& call) { return OnTrade(call); });
+  world_.Script("Event_FishingContestTicketReq", [this](const HubCall& call) { return OnTicket(call); });
+  world_.Script("Event_RewardReq", [this](const HubCall& call) { return OnFreeHook(call); });
 }
 
 template <class T>
@@ -165,6 +178,7 @@ void FishingHub::OnPlay(const HubCall& call) {
   {
     const std::lock_guard lock(mutex_);
     Angler& angler = AnglerOf(player->usn);
+    angler.nick = player->nick;
     if (!angler.game || !angler.seat || *fish_no == 0 || *fish_no > line.size()) return;
     // Each fish counts once.
     if (!angler.game->reported.try_emplace(static_cast<std::uint8_t>(*fish_no), hit->get<bool>()).second) return;
@@ -177,6 +191,7 @@ void FishingHub::OnPlay(const HubCall& call) {
       const std::uint32_t fish = kFirstFish + (number - 1u) % kFishKinds;
       std::int64_t& held = angler.items[fish];
       ++held;
+      ++angler.caught[fish];
       catches.push_back(std::make_unique<Shared::ItemResult>(Shared::ItemData(fish, held), 1));
       // 10 for the first catch of a game, 5 more for each after it.
       const std::int64_t gain = 10 + 5 * static_cast<std::int64_t>(stats.size());
@@ -258,6 +273,96 @@ Replies FishingHub::OnTrade(const HubCall& call) {
   return MakeReplies(std::move(ack));
 }
 
+Replies FishingHub::OnTicket(const HubCall& call) {
+  using Ack = Shared::Event_FishingContestTicketAck;
+  const auto player = hub_.PlayerOn(call.connection_id);
+  if (!player) return Refuse<Ack>(Shared::eError::Not_In_World);
+  const auto id = Uint32Of(call.request, "id");
+  if (!id || *id != kContest) return Refuse<Ack>(Shared::eError::Not_Event_Period);
+  {
+    const std::lock_guard lock(mutex_);
+    if (AnglerOf(player->usn).ticket) return Refuse<Ack>(Shared::eError::Invalid_Packet_data);
+  }
+  const auto left = accounts_.Spend(player->usn, kGoodsQel, kFee);
+  if (!left) return Refuse<Ack>(Shared::eError::Invalid_Packet_data);
+  {
+    const std::lock_guard lock(mutex_);
+    AnglerOf(player->usn).ticket = true;
+  }
+  Ack ack(true);
+  ack.remains_goods = *left;
+  ack.server_time = ServerNow();
+  world_.Push(call.connection_id, MakeReplies(ack), std::string(Ack::kTypeName));
+  return MakeReplies(std::move(ack));
+}
+
+Replies FishingHub::OnFreeHook(const HubCall& call) {
+  using Ack = Shared::Event_RewardAck;
+  const auto player = hub_.PlayerOn(call.connection_id);
+  if (!player) return Refuse<Ack>(Shared::eError::Not_In_World);
+  const auto id = Uint32Of(call.request, "event_info_id");
+  if (!id || *id != kContest) return Refuse<Ack>(Shared::eError::Not_Event_Period);
+  Ack ack;
+  {
+    const std::lock_guard lock(mutex_);
+    Angler& angler = AnglerOf(player->usn);
+    // A ticket holder's one hook of the UTC day.
+    if (!angler.ticket) return Refuse<Ack>(Shared::eError::Invalid_Packet_data);
+    if (angler.hook_claimed && angler.hook_claimed->Date() == ServerNow().Date()) {
+      return Refuse<Ack>(Shared::eError::Invalid_Packet_data);
+    }
+    angler.hook_claimed = ServerNow();
+    std::int64_t& hooks = angler.items[kCommonHook];
+    ++hooks;
+    ack.gift_results.emplace();
+    ack.gift_results->push_back(std::make_unique<Shared::ItemResult>(Shared::ItemData(kCommonHook, hooks), 1));
+  }
+  ack.event_date = ServerNow();
+  ack.server_time = ServerNow();
+  const std::unique_ptr<Shared::ActionResultBase> named = std::make_unique<Ack>(std::move(ack));
+  world_.PushElements(call.connection_id, {EncodeReply(named)});
+  Replies replies;
+  replies.push_back(std::make_unique<Ack>(std::move(static_cast<Ack&>(*named))));
+  return replies;
+}
+
+Shared::Fishing_RankingAck FishingHub::Ranking(std::int64_t usn, Shared::eContestFishRankType type) const {
+  Shared::Fishing_RankingAck ack;
+  const auto rank = static_cast<std::int32_t>(type);
+  if (rank < 1 || rank > static_cast<std::int32_t>(kFishKinds)) {
+    ack.error = Shared::eError::Fishing_Ranking_Error;
+    return ack;
+  }
+  const std::uint32_t fish = kFirstFish + static_cast<std::uint32_t>(rank - 1);
+  const std::lock_guard lock(mutex_);
+  std::vector<Shared::Fishing_RankingInfo> rows;
+  for (const auto& [user, angler] : anglers_) {
+    const auto caught = angler.caught.find(fish);
+    if (caught != angler.caught.end() && caught->second > 0) rows.emplace_back(user, angler.nick, caught->second, 0);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].rank = static_cast<std::int32_t>(i + 1);
+    if (rows[i].usn == usn) ack.my_ranking = rows[i];
+  }
+  ack.ranking_list = std::move(rows);
+  return ack;
+}
+
+Shared::Fishing_Ranking_AllScoreAck FishingHub::AllScores(std::int64_t usn) const {
+  Shared::Fishing_Ranking_AllScoreAck ack;
+  auto& scores = ack.score_list.emplace();
+  const std::lock_guard lock(mutex_);
+  const auto angler = anglers_.find(usn);
+  if (angler == anglers_.end()) return ack;
+  for (std::uint32_t i = 0; i < kFishKinds; ++i) {
+    const auto caught = angler->second.caught.find(kFirstFish + i);
+    if (caught == angler->second.caught.end()) continue;
+    scores.emplace_back(usn, caught->second, static_cast<Shared::eContestFishRankType>(i + 1));
+  }
+  return ack;
+}
+
 void AddFishingTables(Shared::GameTableAll& set) {
   if (set.config_table && set.config_table->spec) {
     set.config_table->spec->fishing_max_cnt = FishingHub::kMaxGamesPerDay;
@@ -296,6 +401,31 @@ void AddFishingTables(Shared::GameTableAll& set) {
   set.item_price_table->table_version = 1;
   set.item_price_table->group = Shared::eStaticTableGroup::Server;
   for (auto& row : prices) set.item_price_table->rows->push_back(row);
+  Shared::item_price_spec fee;
+  fee.no = static_cast<std::uint16_t>(prices.size() + 1);
+  fee.item_id = FishingHub::kFeeItem;
+  fee.price = FishingHub::kFee;
+  fee.cost_type = Shared::eCostType::Goods;
+  fee.cost_id = kGoodsQel;
+  set.item_price_table->rows->push_back(fee);
+  Shared::event_info_spec contest;
+  contest.id = FishingHub::kContest;
+  contest.value = std::vector<std::int32_t>{27, 31};
+  contest.event_type = Shared::eEventType::FishingContest;
+  contest.start_at = engine::DateTime(2020, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc);
+  contest.end_at = engine::DateTime(2099, 12, 31, 23, 59, 59, 0, engine::DateTimeKind::Utc);
+  set.event_info_table.emplace();
+  set.event_info_table->table_version = 1;
+  set.event_info_table->group = Shared::eStaticTableGroup::Server;
+  set.event_info_table->rows = std::vector{contest};
+  std::vector<Shared::rankingtypeto_fish_spec> ranks;
+  for (std::uint32_t i = 0; i < FishingHub::kFishKinds; ++i) {
+    ranks.push_back({static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(FishingHub::kFirstFish + i)});
+  }
+  set.rankingtypeto_fish_table.emplace();
+  set.rankingtypeto_fish_table->table_version = 1;
+  set.rankingtypeto_fish_table->group = Shared::eStaticTableGroup::Server;
+  set.rankingtypeto_fish_table->rows = std::move(ranks);
   Shared::fishing_spot_spec spot;
   spot.id = FishingHub::kSpot;
   spot.fish_x = FishingHub::kSeat[0];

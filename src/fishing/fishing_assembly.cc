@@ -2,6 +2,8 @@
 
 #include "src/fishing/pop_fish_sell.h"
 #include "src/fishing/ui_agro_fishery_center.h"
+#include "src/fishing/ui_fish_ranking.h"
+#include "src/fishing/ui_fish_tournament.h"
 #include "src/fishing/ui_fishing_hole.h"
 #include "src/fishing/world_system_fishing_spot.h"
 #include "src/ui/ui_root.h"
@@ -17,6 +19,8 @@ void FishingAssembly::Assemble() {
   Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_FishingHole, &Ui::Common::UIFishingHole::Build);
   Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_AgroFisheryCenter, &Ui::Common::UIAgroFisheryCenter::Build);
   Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_Pop_FishSell, &Ui::Common::PopFishSell::Build);
+  Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_FishTournament, &Ui::Common::UIFishTournament::Build);
+  Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_FishRanking, &Ui::Common::UIFishRanking::Build);
   World::Game_World::initFisheryCenter = [](std::uint32_t building_id) {
     if (!Ui::UiRoot::inst) return;
     if (auto* center = Ui::UiRoot::inst->UiGet<Ui::Common::UIAgroFisheryCenter>(Ui_Type::UI_AgroFisheryCenter)) {

@@ -462,7 +462,7 @@ void UIFishingHole::NotiError() {
 }
 
 void UIFishingHole::StartRingTween(int fish_num) {
-  if (_cur_Phase != Phase::UI_Fishing || !_trans_Ring) return;
+  if (!_trans_Ring) return;
   // The ring of the fish before still runs: it ends as a run-out, reported
   // once, before the next one starts.
   if (_running_Ring) {

@@ -273,7 +273,8 @@ void Game_World::OnEventObject(const CommandInfo& cmd) {
       break;
     case CollFormType::Fishing_Screen:
       CloseTarget();
-      if (ui) ui->OpenUi(Ui_Type::UI_FishRanking);
+      // Opened afresh on the fish panel, as from the world it always starts.
+      if (ui) ui->UiOpen(Ui_Type::UI_FishRanking);
       break;
     default:
       CloseTarget();

@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "src/core/command_mgr.h"
 #include "src/data/player_data.h"
+#include "src/fishing/ui_agro_fishery_center.h"
 #include "src/fishing/ui_fishing_hole.h"
 #include "src/net/messages/fishing_messages.h"
 #include "src/net/net_protocol_mgr.h"
@@ -157,6 +158,26 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   EXPECT_EQ(player.GetMyAvatar()->fishing_stat, 25);
   EXPECT_TRUE(Shown(kMainHud));
   ASSERT_TRUE(RunBoth([&] { return me.GetState() != Shared::ACTOR_STATE::FISHING; }));
+
+  // One of the catch sold at the centre: 12 Qel, and the list rebuilt.
+  auto* center = Ui::UiRoot::inst->UiOpen<Ui::Common::UIAgroFisheryCenter>(Common::Ui_Type::UI_AgroFisheryCenter);
+  ASSERT_NE(center, nullptr);
+  center->InitCenterDatas(24);
+  const std::string shop = PathOf(center->gameObject());
+  ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Encyclopedia"));
+  EXPECT_EQ(TextAt(shop + "/_obj_Encyclopedia/_txt_Percentage_Count"), "50.0 %");
+  ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Fish_Shop"));
+  ASSERT_EQ(center->fishShopEntries().size(), 2u);
+  ASSERT_TRUE(Tap(shop + "/_obj_Fish_Shop/_scroll_FishShop/Cell_0"));
+  auto* sale = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_Pop_FishSell);
+  ASSERT_NE(sale, nullptr);
+  ASSERT_TRUE(sale->gameObject().activeInHierarchy());
+  EXPECT_EQ(TextAt(PathOf(sale->gameObject()) + "/_txt_TradePop_HoldCnt"), "1");
+  ASSERT_TRUE(Tap(PathOf(sale->gameObject()) + "/_btn_Sell"));
+  ASSERT_TRUE(RunBoth([&] { return player.items.at(20001).count == 0; }));
+  EXPECT_EQ(player.GetQelCnt(), 77 + 12);
+  EXPECT_EQ(server().world.Calls("Shop_TradeReq").back().request.at("trade_type").get<int>(), 1);
+  ASSERT_TRUE(RunBoth([&] { return engine::GameObject::Find(shop + "/_obj_Fish_Shop/_scroll_FishShop/Cell_1") == nullptr; }));
   EXPECT_LT(engine::Vector3::Distance(me.curr_pos, engine::Vector3(4, 0, 4)), 1e-3f);  // the spot's exit
 }
 
@@ -179,6 +200,88 @@ TEST_F(FishingRoadTest, ANearbyPlayersSeatIsSeenAtTheSpotsRow) {
   ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
   ASSERT_TRUE(RunBoth([&] { return server().world.Calls("Fishing_EnterReq").size() == 2u && Shown(kBox); }));
   EXPECT_EQ(OpenHole(), nullptr);
+}
+
+
+TEST_F(FishingRoadTest, TheCentreBuysHooksAndSellsACaughtFish) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_EQ(player.GetQelCnt(), 77);
+  // The world opens the centre of a market building so.
+  auto* center = Ui::UiRoot::inst->UiOpen<Ui::Common::UIAgroFisheryCenter>(Common::Ui_Type::UI_AgroFisheryCenter);
+  ASSERT_NE(center, nullptr);
+  center->InitCenterDatas(24);
+  const std::string at = PathOf(center->gameObject());
+  EXPECT_TRUE(Shown(at + "/_obj_Gear"));
+  EXPECT_FALSE(Shown(at + "/Tabs/_tg_FishRecord"));  // no contest runs
+  EXPECT_EQ(center->hookShop_Common->mostBuyable(), 7);  // 77 Qel at 10 each
+  EXPECT_EQ(TextAt(at + "/_obj_Gear/hookShop_Common/_txt_Hook_Have"), "3");
+
+  // Two common hooks: the stepper, the cost pop-up, the reply.
+  const std::string row = at + "/_obj_Gear/hookShop_Common";
+  ASSERT_TRUE(Tap(row + "/_ifc_Hook/btn_Plus"));
+  ASSERT_TRUE(Tap(row + "/_btn_Buy"));
+  auto* cost = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_PopCost);
+  ASSERT_NE(cost, nullptr);
+  ASSERT_TRUE(Tap(PathOf(cost->gameObject()) + "/btn_Confirm"));
+  ASSERT_TRUE(RunBoth([&] { return player.items.at(devserver::FishingHub::kCommonHook).count == 5; }));
+  EXPECT_EQ(player.GetQelCnt(), 57);
+  EXPECT_EQ(TextAt(row + "/_txt_Hook_Have"), "5");
+  const auto buys = server().world.Calls("Shop_TradeReq");
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].request.at("trade_type").get<int>(), 2);
+  EXPECT_EQ(buys[0].request.at("count").get<int>(), 2);
+
+  // No fish yet: the fish shop says so.
+  ASSERT_TRUE(Tap(at + "/Tabs/_tg_Fish_Shop"));
+  EXPECT_TRUE(Shown(at + "/_obj_Fish_Shop/_group_No_Item"));
+  ASSERT_TRUE(Tap(at + "/Tabs/_tg_Encyclopedia"));
+  EXPECT_EQ(center->encyclopediaCells(), 4);  // the four fish rows
+  EXPECT_EQ(TextAt(at + "/_obj_Encyclopedia/_txt_Percentage_Count"), "0.0 %");
+}
+
+TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_TRUE(Shown(std::string(kMainHud) + "/_obj_FishButton"));  // the dev contest runs
+  ASSERT_TRUE(Tap(std::string(kMainHud) + "/_obj_FishButton"));
+  const engine::GameObject* screen = engine::GameObject::Find("uiParentTop/UI_FishTournament_new");
+  ASSERT_NE(screen, nullptr);
+  const std::string at = PathOf(*screen);
+  ASSERT_TRUE(Shown(at + "/_obj_InfoGroup"));
+  EXPECT_EQ(TextAt(at + "/_obj_InfoGroup/_txt_PayFee"), "desc_fee_winterfish");
+
+  // The state page: no ticket, so the hook asks for it first.
+  ASSERT_TRUE(Tap(at + "/_toggle_State"));
+  ASSERT_TRUE(Shown(at + "/_obj_StateGroup/_obj_Fee_Button"));
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  EXPECT_EQ(TextAt(std::string(kBox) + "/txtMessage"), "desc_need_fee1");
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+
+  // The ticket: the confirmation, then Qel lowered to what the hub left.
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Fee_Button"));
+  ASSERT_TRUE(Shown(at + "/_obj_Popup"));
+  ASSERT_TRUE(Tap(at + "/_obj_Popup/_btn_Confirm"));
+  ASSERT_TRUE(RunBoth([&] { return Shown(at + "/_obj_StateGroup/_obj_Fee_Complete_Button"); }));
+  EXPECT_EQ(player.GetQelCnt(), 77 - devserver::FishingHub::kFee);
+  EXPECT_TRUE(player.event_state.contains(static_cast<std::int32_t>(devserver::FishingHub::kContest)));
+
+  // The free hook, once a UTC day: the second tap the same day sends nothing.
+  const std::int64_t hooks = player.items.at(devserver::FishingHub::kCommonHook).count;
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_TRUE(RunBoth([&] { return Shown(at + "/_obj_StateGroup/_obj_Hook_Complete_Button"); }));
+  EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, hooks + 1);
+  ASSERT_TRUE(Tap(at + "/_toggle_Info"));
+  ASSERT_TRUE(Tap(at + "/_toggle_State"));
+  EXPECT_FALSE(Shown(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_EQ(server().world.Calls("Event_RewardReq").size(), 1u);
+  // The next UTC day offers it again and a tap asks for it.
+  engine_.clock().SetUtcNow(engine_.clock().UtcNow().Date().AddDays(1).AddSeconds(1));
+  ASSERT_TRUE(Tap(at + "/_toggle_Info"));
+  ASSERT_TRUE(Tap(at + "/_toggle_State"));
+  ASSERT_TRUE(Shown(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_TRUE(RunBoth([&] { return server().world.Calls("Event_RewardReq").size() == 2u; }));
 }
 
 }  // namespace
