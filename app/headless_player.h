@@ -38,6 +38,8 @@ class HeadlessPlayer {
   static std::vector<Step> WorldRoad(const Account& account);
   // Its steps in the world: a short walk, an emote and a chat line.
   static std::vector<Step> WorldSteps();
+  // Then the friend screen from the HUD, and the friends it lists.
+  static std::vector<Step> FriendSteps();
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.

@@ -76,6 +76,11 @@ class WorldHub {
   std::optional<WorldPlayer> Player(std::int64_t usn) const;
   // The other connections whose players see the player of this connection.
   std::vector<std::string> ConnectionsSeeing(const std::string& connection_id) const;
+  // The user number of a connection's chat login; none without one.
+  std::optional<std::int64_t> ChatterOn(const std::string& connection_id) const;
+  // The world and the chat connections of a player.
+  std::vector<std::string> WorldConnectionsOf(std::int64_t usn) const;
+  std::vector<std::string> ChatConnectionsOf(std::int64_t usn) const;
 
  private:
   // A room: a building and, in the field, its area; a home belongs to one player.

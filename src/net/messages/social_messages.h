@@ -8,13 +8,14 @@
 
 #include "src/net/action_result_base.h"
 #include "src/net/field.h"
+#include "src/net/messages/friend_messages.h"
 #include "src/net/request_base.h"
 
 // Requests, replies and notifications of friends, chat, mail and blessings.
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
-//     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
+//     return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
 
@@ -41,8 +42,8 @@ struct ChatMsgLine {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = ChatMsgLine;
-    return std::tuple{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg),
-                      Field("pos_x", &T::pos_x),     Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z)};
+    return MessagePack::FieldList{Field("user_id", &T::user_id), Field("name", &T::name),   Field("msg", &T::msg),
+                                  Field("pos_x", &T::pos_x),     Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z)};
   }
 };
 
@@ -52,7 +53,7 @@ struct Chat_MsgReq final : HubRequestOf<"Chat_MsgReq", eProtocolType::Chat_MsgRe
   using ChatMsgLine::ChatMsgLine;
   Chat_MsgReq() = default;
 
-  static constexpr auto Fields() { return std::tuple_cat(ChatMsgLine::Fields(), SignalrRequestBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(ChatMsgLine::Fields(), SignalrRequestBase::Fields()); }
 };
 
 // A relayed world chat line, or a system notice when user_id is -1.
@@ -61,7 +62,7 @@ struct Chat_MsgNoti final : NotiOf<"Chat_MsgNoti", eProtocolType::Chat_MsgNoti>,
   using ChatMsgLine::ChatMsgLine;
   Chat_MsgNoti() = default;
 
-  static constexpr auto Fields() { return std::tuple_cat(ChatMsgLine::Fields(), ActionResultBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(ChatMsgLine::Fields(), ActionResultBase::Fields()); }
 };
 struct MailNew_Noti final : NotiOf<"MailNew_Noti", eProtocolType::Mail_NewNoti> {
   using NotiOf::NotiOf;
@@ -84,53 +85,4 @@ struct Bless_TempleAck final : ReplyOf<"Bless_TempleAck", eProtocolType::Bless_T
 struct Mail_DelAck final : ReplyOf<"Mail_DelAck", eProtocolType::Mail_DelAck> {
   using ReplyOf::ReplyOf;
 };
-struct Friend_InfoAck final : ReplyOf<"Friend_InfoAck", eProtocolType::Friend_InfoAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_NickSearchAck final : ReplyOf<"Friend_NickSearchAck", eProtocolType::Friend_NickSearchAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_ConnectAck final : ReplyOf<"Friend_ConnectAck", eProtocolType::Friend_ConnectAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_RequestAck final : ReplyOf<"Friend_RequestAck", eProtocolType::Friend_RequestAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_ReceiveNoti final : NotiOf<"Friend_ReceiveNoti", eProtocolType::Freidn_Receive_Noti> {
-  using NotiOf::NotiOf;
-};
-struct Friend_Renewal_InfoAck final : ReplyOf<"Friend_Renewal_InfoAck", eProtocolType::Friend_Renewal_InfoAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_TownAck final : ReplyOf<"Friend_TownAck", eProtocolType::Friend_TownAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_ConfirmAck final : ReplyOf<"Friend_ConfirmAck", eProtocolType::Friend_ConfirmAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_AddNoti final : NotiOf<"Friend_AddNoti", eProtocolType::Freidn_Add_Noti> {
-  using NotiOf::NotiOf;
-};
-struct Friend_DelAck final : ReplyOf<"Friend_DelAck", eProtocolType::Friend_DelAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_RecReqDelAck final : ReplyOf<"Friend_RecReqDelAck", eProtocolType::Friend_RecReqDelAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Chat_PrivateMsgNoti final : NotiOf<"Chat_PrivateMsgNoti", eProtocolType::Chat_PrivateMsgNoti> {
-  using NotiOf::NotiOf;
-};
-struct Chat_DbWriteMsgNoti final : NotiOf<"Chat_DbWriteMsgNoti", eProtocolType::Chat_DbWriteMsgNoti> {
-  using NotiOf::NotiOf;
-};
-struct Friend_ChatListAck final : ReplyOf<"Friend_ChatListAck", eProtocolType::Friend_ChatListAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_RecReqDelNoti final : NotiOf<"Friend_RecReqDelNoti", eProtocolType::Friend_RecReqDel_Noti> {
-  using NotiOf::NotiOf;
-};
-struct Friend_DelNoti final : NotiOf<"Friend_DelNoti", eProtocolType::Friend_Del_Noti> {
-  using NotiOf::NotiOf;
-};
-
 }  // namespace Shared
