@@ -33,8 +33,7 @@ struct Shop_TradeReq final : HubRequestOf<"Shop_TradeReq", eProtocolType::Shop_T
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Shop_TradeReq;
-    return std::tuple_cat(
-        std::tuple{Field("trade_type", &T::trade_type), Field("item_id", &T::item_id), Field("count", &T::count)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("trade_type", &T::trade_type), Field("item_id", &T::item_id), Field("count", &T::count)},
         SignalrRequestBase::Fields());
   }
 };
@@ -53,7 +52,7 @@ struct Shop_TradeAck final : ReplyOf<"Shop_TradeAck", eProtocolType::Shop_TradeA
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Shop_TradeAck;
-    return std::tuple_cat(std::tuple{Field("item_id", &T::item_id), Field("remains", &T::remains),
+    return MessagePack::Concat(MessagePack::FieldList{Field("item_id", &T::item_id), Field("remains", &T::remains),
                                      Field("exp", &T::exp), Field("level", &T::level),
                                      Field("item_type", &T::item_type), Field("buff_reward", &T::buff_reward)},
                           ActionResultBase::Fields());

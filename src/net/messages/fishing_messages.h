@@ -38,8 +38,7 @@ struct Fishing_EnterReq final : HubRequestOf<"Fishing_EnterReq", eProtocolType::
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("obj_id", &Fishing_EnterReq::obj_id), Field("building_id", &Fishing_EnterReq::building_id)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("obj_id", &Fishing_EnterReq::obj_id), Field("building_id", &Fishing_EnterReq::building_id)},
         SignalrRequestBase::Fields());
   }
 };
@@ -57,8 +56,7 @@ struct Fishing_EnterAck final : ReplyOf<"Fishing_EnterAck", eProtocolType::Fishi
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("obj_id", &Fishing_EnterAck::obj_id), Field("building_id", &Fishing_EnterAck::building_id)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("obj_id", &Fishing_EnterAck::obj_id), Field("building_id", &Fishing_EnterAck::building_id)},
         ActionResultBase::Fields());
   }
 };
@@ -78,8 +76,7 @@ struct Fishing_EnterNoti final : NotiOf<"Fishing_EnterNoti", eProtocolType::Fish
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Fishing_EnterNoti;
-    return std::tuple_cat(
-        std::tuple{Field("user_id", &T::user_id), Field("obj_id", &T::obj_id), Field("building_id", &T::building_id)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_id", &T::user_id), Field("obj_id", &T::obj_id), Field("building_id", &T::building_id)},
         ActionResultBase::Fields());
   }
 };
@@ -104,7 +101,7 @@ struct Fishing_StartReq final : HubRequestOf<"Fishing_StartReq", eProtocolType::
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Fishing_StartReq;
-    return std::tuple_cat(std::tuple{Field("obj_id", &T::obj_id), Field("building_id", &T::building_id),
+    return MessagePack::Concat(MessagePack::FieldList{Field("obj_id", &T::obj_id), Field("building_id", &T::building_id),
                                      Field("client_time", &T::client_time),
                                      Field("time_sync_step", &T::time_sync_step), Field("hook_id", &T::hook_id)},
                           SignalrRequestBase::Fields());
@@ -139,7 +136,7 @@ struct Fishing_StartAck final : ReplyOf<"Fishing_StartAck", eProtocolType::Fishi
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Fishing_StartAck;
-    return std::tuple_cat(std::tuple{Field("obj_id", &T::obj_id), Field("building_id", &T::building_id),
+    return MessagePack::Concat(MessagePack::FieldList{Field("obj_id", &T::obj_id), Field("building_id", &T::building_id),
                                      Field("time_sync_step", &T::time_sync_step), Field("fishing_no", &T::fishing_no),
                                      Field("fish_location", &T::fish_location),
                                      Field("fish_location_time", &T::fish_location_time),
@@ -160,7 +157,7 @@ struct Fishing_PlayReq final : HubRequestOf<"Fishing_PlayReq", eProtocolType::Fi
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("fish_no", &Fishing_PlayReq::fish_no), Field("hit", &Fishing_PlayReq::hit),
+    return MessagePack::Concat(MessagePack::FieldList{Field("fish_no", &Fishing_PlayReq::fish_no), Field("hit", &Fishing_PlayReq::hit),
                                      Field("client_time", &Fishing_PlayReq::client_time)},
                           SignalrRequestBase::Fields());
   }
@@ -177,8 +174,7 @@ struct Fishing_ExitReq final : HubRequestOf<"Fishing_ExitReq", eProtocolType::Fi
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("obj_id", &Fishing_ExitReq::obj_id), Field("building_id", &Fishing_ExitReq::building_id)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("obj_id", &Fishing_ExitReq::obj_id), Field("building_id", &Fishing_ExitReq::building_id)},
         SignalrRequestBase::Fields());
   }
 };
@@ -202,8 +198,7 @@ struct Fishing_ExitNoti final : NotiOf<"Fishing_ExitNoti", eProtocolType::Fishin
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Fishing_ExitNoti;
-    return std::tuple_cat(
-        std::tuple{Field("user_id", &T::user_id), Field("obj_id", &T::obj_id), Field("building_id", &T::building_id)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_id", &T::user_id), Field("obj_id", &T::obj_id), Field("building_id", &T::building_id)},
         ActionResultBase::Fields());
   }
 };
@@ -236,7 +231,7 @@ struct Fishing_EndNoti final : NotiOf<"Fishing_EndNoti", eProtocolType::Fishing_
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Fishing_EndNoti;
-    return std::tuple_cat(std::tuple{Field("user_id", &T::user_id), Field("obj_id", &T::obj_id),
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_id", &T::user_id), Field("obj_id", &T::obj_id),
                                      Field("building_id", &T::building_id), Field("gift_results", &T::gift_results),
                                      Field("fishing_stat_results", &T::fishing_stat_results),
                                      Field("achievement", &T::achievement)},
@@ -265,7 +260,7 @@ struct Event_WinterFishingTicketAck final
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Event_WinterFishingTicketAck;
-    return std::tuple_cat(std::tuple{Field("success", &T::success), Field("remains_goods", &T::remains_goods)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("success", &T::success), Field("remains_goods", &T::remains_goods)},
                           ActionResultBase::Fields());
   }
 };
@@ -279,7 +274,7 @@ struct Event_RewardAck final : ReplyOf<"Event_RewardAck", eProtocolType::Event_R
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("gift_results", &Event_RewardAck::gift_results),
+    return MessagePack::Concat(MessagePack::FieldList{Field("gift_results", &Event_RewardAck::gift_results),
                                      Field("event_date", &Event_RewardAck::event_date)},
                           ActionResultBase::Fields());
   }
@@ -294,7 +289,7 @@ struct Event_FishingContestTicketReq final
   explicit Event_FishingContestTicketReq(std::uint32_t id_value) : id(id_value) {}
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("id", &Event_FishingContestTicketReq::id)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("id", &Event_FishingContestTicketReq::id)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -312,7 +307,7 @@ struct Event_FishingContestTicketAck final
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Event_FishingContestTicketAck;
-    return std::tuple_cat(std::tuple{Field("success", &T::success), Field("remains_goods", &T::remains_goods)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("success", &T::success), Field("remains_goods", &T::remains_goods)},
                           ActionResultBase::Fields());
   }
 };
@@ -331,7 +326,7 @@ struct Fishing_RankingReq final : HttpRequestOf<"Fishing_RankingReq", eProtocolT
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("fish_type", &Fishing_RankingReq::fish_type),
+    return MessagePack::Concat(MessagePack::FieldList{Field("fish_type", &Fishing_RankingReq::fish_type),
                                      Field("usn", &Fishing_RankingReq::usn), Field("nick", &Fishing_RankingReq::nick)},
                           ReliableRequestBase::Fields());
   }
@@ -345,7 +340,7 @@ struct Fishing_RankingAck final : ReplyOf<"Fishing_RankingAck", eProtocolType::F
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("ranking_list", &Fishing_RankingAck::ranking_list),
+    return MessagePack::Concat(MessagePack::FieldList{Field("ranking_list", &Fishing_RankingAck::ranking_list),
                                      Field("my_ranking", &Fishing_RankingAck::my_ranking)},
                           ActionResultBase::Fields());
   }
@@ -363,8 +358,7 @@ struct Fishing_Ranking_AllScoreReq final
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &Fishing_Ranking_AllScoreReq::usn), Field("nick", &Fishing_Ranking_AllScoreReq::nick)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &Fishing_Ranking_AllScoreReq::usn), Field("nick", &Fishing_Ranking_AllScoreReq::nick)},
         ReliableRequestBase::Fields());
   }
 };
@@ -376,7 +370,7 @@ struct Fishing_Ranking_AllScoreAck final
   std::optional<std::vector<Fishing_Ranking_ScoreInfo>> score_list;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("score_list", &Fishing_Ranking_AllScoreAck::score_list)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("score_list", &Fishing_Ranking_AllScoreAck::score_list)},
                           ActionResultBase::Fields());
   }
 };
