@@ -46,9 +46,11 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // parcel requests, the favourites request, the world chat request, the 20
   // house requests with the 8 house records their messages embed (the sent
   // heart among them, which none embeds), and the static tables: 52
-  // envelopes with their rows and the 4 rows that no envelope carries.
+  // envelopes with their rows and the 4 rows that no envelope carries; the 9
+  // fishing, fishing-event, ranking and shop-trade requests with the fish
+  // book, contest attendance and ranking score records.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 1 + 3 + 3 + 9 + 5 + 1 + 1 + 20 + 8 + 52 * 2 + 4);
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 1 + 3 + 3 + 9 + 5 + 1 + 1 + 20 + 8 + 52 * 2 + 4 + 9 + 3);
   // The reply, notification and two request unions, the hub request union, the
   // reward-result union and the table-info union.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kUnion; }), 7);
