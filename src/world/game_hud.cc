@@ -184,7 +184,7 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._obj_MailBox_Reddot = &HiddenPanel(root, "_obj_MailBox_Reddot");
   hud._obj_FriendChat_Reddot = &HiddenPanel(root, "_obj_FriendChat_Reddot");
   hud._obj_Friend_Reddot = &HiddenPanel(root, "_obj_Friend_Reddot");
-  engine::ui::Button& fish = WidgetBuilder::Button(root, "_obj_FishButton", {300, 100});
+  engine::ui::Button& fish = WidgetBuilder::Button(root, "_obj_FishButton", {850, 350});
   fish.gameObject().SetActive(false);
   hud._obj_FishButton = &fish.gameObject();
   Bind(fish, self, &Game_Hud::OnClickFishTournament);
