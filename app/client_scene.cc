@@ -20,6 +20,9 @@
 #include "src/data/resource_mgr.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
+#include "src/economy/lucky_box_assembly.h"
+#include "src/social/bless_assembly.h"
+#include "src/social/mail_assembly.h"
 #include "src/town/town_assembly.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
@@ -97,6 +100,9 @@ void ClientScene::Assemble() {
   Ui::CharacterSelectAssembly::Assemble();
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
+  Ui::MailAssembly::Assemble();
+  Ui::BlessAssembly::Assemble();
+  Ui::LuckyBoxAssembly::Assemble();
 }
 
 }  // namespace zarvo::vrell::app

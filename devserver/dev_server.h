@@ -7,6 +7,7 @@
 #include "devserver/content_install.h"
 #include "devserver/dev_accounts.h"
 #include "devserver/hub_server.h"
+#include "devserver/mail_answers.h"
 #include "devserver/net/http_server.h"
 #include "devserver/post_server.h"
 #include "devserver/recording_upload_server.h"
@@ -58,6 +59,8 @@ class DevServer {
   DevAccounts accounts;
   // The shared world of the default script.
   WorldHub world_hub;
+  // The players' mailboxes and daily boxes of the default script.
+  MailAnswers mail;
 
  private:
   HttpServer content_;

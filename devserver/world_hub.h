@@ -74,6 +74,9 @@ class WorldHub {
   // The user numbers in a room, in order.
   std::vector<std::int64_t> PlayersIn(std::uint32_t building_id, std::uint32_t room_id) const;
   std::optional<WorldPlayer> Player(std::int64_t usn) const;
+  // The chat connections of everyone in the room of that player, the player
+  // included; none when the player stands in no room.
+  std::vector<std::string> ChatListenersAround(std::int64_t usn) const;
 
  private:
   // A room: a building and, in the field, its area; a home belongs to one player.

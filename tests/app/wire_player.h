@@ -80,6 +80,11 @@ class WirePlayer {
     Shared::Chat_MsgReq req(user_id, std::move(name), msg, at.x, at.y, at.z);
     return chat_->Send(req);
   }
+  // A wish at a temple; the reply is not kept, the room hears the wish.
+  bool Wish(std::uint32_t building_id, const std::string& msg) {
+    Shared::Bless_TempleReq req(building_id, msg);
+    return world_->Send<Shared::Bless_TempleReq, Shared::Bless_TempleAck>(req);
+  }
   void Leave() {
     world_.reset();
     chat_.reset();
@@ -114,6 +119,7 @@ class WirePlayer {
     Keep<Shared::Room_EnterRoomAck>(message);
     Keep<Shared::Chat_MsgNoti>(message);
     Keep<Shared::Avatar_SelectNoti>(message);
+    Keep<Shared::Bless_TempleMsgNoti>(message);
     if (auto* login = dynamic_cast<Shared::Player_LoginAck*>(&message)) {
       usn_ = login->user_id;
       chat_->NetStart();
