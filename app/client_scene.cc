@@ -23,6 +23,7 @@
 #include "src/economy/lucky_box_assembly.h"
 #include "src/social/bless_assembly.h"
 #include "src/social/mail_assembly.h"
+#include "src/social/friend_assembly.h"
 #include "src/town/town_assembly.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
@@ -103,6 +104,7 @@ void ClientScene::Assemble() {
   Ui::MailAssembly::Assemble();
   Ui::BlessAssembly::Assemble();
   Ui::LuckyBoxAssembly::Assemble();
+  Ui::FriendAssembly::Assemble();
 }
 
 }  // namespace zarvo::vrell::app

@@ -40,6 +40,8 @@ class HeadlessPlayer {
   static std::vector<Step> WorldSteps();
   // Then the mailbox: opened from the HUD, every gift taken at once.
   static std::vector<Step> MailSteps();
+  // Then the friend screen from the HUD, and the friends it lists.
+  static std::vector<Step> FriendSteps();
 
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 

@@ -448,6 +448,7 @@ void DefaultScript(DevServer& server) {
     }
     return MakeReplies(Stamped(std::move(opening.ack)));
   });
+  server.friends.Install(server.login);
   server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {
     const auto key = session_of(call);
     const auto account = key ? accounts.AccountOf(*key) : std::nullopt;

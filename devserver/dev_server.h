@@ -6,6 +6,7 @@
 
 #include "devserver/content_install.h"
 #include "devserver/dev_accounts.h"
+#include "devserver/friend_answers.h"
 #include "devserver/hub_server.h"
 #include "devserver/mail_answers.h"
 #include "devserver/net/http_server.h"
@@ -61,6 +62,8 @@ class DevServer {
   WorldHub world_hub;
   // The players' mailboxes and daily boxes of the default script.
   MailAnswers mail;
+  // Its friends and one-to-one chat.
+  FriendAnswers friends{accounts, world_hub, world, chat};
 
  private:
   HttpServer content_;

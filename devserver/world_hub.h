@@ -77,6 +77,11 @@ class WorldHub {
   // The chat connections of everyone in the room of that player, the player
   // included; none when the player stands in no room.
   std::vector<std::string> ChatListenersAround(std::int64_t usn) const;
+  // The user number of a connection's chat login; none without one.
+  std::optional<std::int64_t> ChatterOn(const std::string& connection_id) const;
+  // The world and the chat connections of a player.
+  std::vector<std::string> WorldConnectionsOf(std::int64_t usn) const;
+  std::vector<std::string> ChatConnectionsOf(std::int64_t usn) const;
 
  private:
   // A room: a building and, in the field, its area; a home belongs to one player.

@@ -28,7 +28,7 @@ struct bless_box_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = bless_box_spec;
-    return std::tuple{Field("index", &S::index),
+    return MessagePack::FieldList{Field("index", &S::index),
                       Field("area_no", &S::area_no),
                       Field("building_id", &S::building_id),
                       Field("room_id", &S::room_id),

@@ -12,13 +12,14 @@
 #include "src/net/field.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/social_records.h"
+#include "src/net/messages/friend_messages.h"
 #include "src/net/request_base.h"
 
 // Requests, replies and notifications of friends, chat, mail and blessings.
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
-//     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
+//     return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
 
@@ -45,8 +46,8 @@ struct ChatMsgLine {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = ChatMsgLine;
-    return std::tuple{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg),
-                      Field("pos_x", &T::pos_x),     Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z)};
+    return MessagePack::FieldList{Field("user_id", &T::user_id), Field("name", &T::name),   Field("msg", &T::msg),
+                                  Field("pos_x", &T::pos_x),     Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z)};
   }
 };
 
@@ -56,7 +57,7 @@ struct Chat_MsgReq final : HubRequestOf<"Chat_MsgReq", eProtocolType::Chat_MsgRe
   using ChatMsgLine::ChatMsgLine;
   Chat_MsgReq() = default;
 
-  static constexpr auto Fields() { return std::tuple_cat(ChatMsgLine::Fields(), SignalrRequestBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(ChatMsgLine::Fields(), SignalrRequestBase::Fields()); }
 };
 
 // A relayed world chat line, or a system notice when user_id is -1.
@@ -65,7 +66,7 @@ struct Chat_MsgNoti final : NotiOf<"Chat_MsgNoti", eProtocolType::Chat_MsgNoti>,
   using ChatMsgLine::ChatMsgLine;
   Chat_MsgNoti() = default;
 
-  static constexpr auto Fields() { return std::tuple_cat(ChatMsgLine::Fields(), ActionResultBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(ChatMsgLine::Fields(), ActionResultBase::Fields()); }
 };
 // A new mail, pushed by the world hub; its relay between the servers carries
 // the same record.
@@ -75,14 +76,14 @@ struct MailNew_Noti final : NotiOf<"MailNew_Noti", eProtocolType::Mail_NewNoti> 
   std::optional<MailList_Data> info = MailList_Data();
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("info", &MailNew_Noti::info)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &MailNew_Noti::info)}, ActionResultBase::Fields());
   }
 };
 struct MailNew_NotiReq final : HubRequestOf<"MailNew_NotiReq", eProtocolType::Mail_NewNotiReq> {
   std::optional<MailList_Data> info = MailList_Data();
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("info", &MailNew_NotiReq::info)}, SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &MailNew_NotiReq::info)}, SignalrRequestBase::Fields());
   }
 };
 
@@ -95,7 +96,7 @@ struct BlessWish {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &BlessWish::id), Field("nick", &BlessWish::nick), Field("msg", &BlessWish::msg)};
+    return MessagePack::FieldList{Field("id", &BlessWish::id), Field("nick", &BlessWish::nick), Field("msg", &BlessWish::msg)};
   }
 };
 struct BlessGift {
@@ -105,23 +106,23 @@ struct BlessGift {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &BlessGift::id), Field("nick", &BlessGift::nick),
+    return MessagePack::FieldList{Field("id", &BlessGift::id), Field("nick", &BlessGift::nick),
                       Field("item_id", &BlessGift::item_id)};
   }
 };
 struct Bless_TempleMsgNoti final : NotiOf<"Bless_TempleMsgNoti", eProtocolType::Bless_TempleMsgNoti>, BlessWish {
   using NotiOf::NotiOf;
-  static constexpr auto Fields() { return std::tuple_cat(BlessWish::Fields(), ActionResultBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(BlessWish::Fields(), ActionResultBase::Fields()); }
 };
 struct Bless_TempleMsgReq final : HubRequestOf<"Bless_TempleMsgReq", eProtocolType::Bless_TempleMsgNoti>, BlessWish {
-  static constexpr auto Fields() { return std::tuple_cat(BlessWish::Fields(), SignalrRequestBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(BlessWish::Fields(), SignalrRequestBase::Fields()); }
 };
 struct Bless_GiftMsgNoti final : NotiOf<"Bless_GiftMsgNoti", eProtocolType::Bless_GiftMsgNoti>, BlessGift {
   using NotiOf::NotiOf;
-  static constexpr auto Fields() { return std::tuple_cat(BlessGift::Fields(), ActionResultBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(BlessGift::Fields(), ActionResultBase::Fields()); }
 };
 struct Bless_GiftMsgReq final : HubRequestOf<"Bless_GiftMsgReq", eProtocolType::Bless_GiftMsgNoti>, BlessGift {
-  static constexpr auto Fields() { return std::tuple_cat(BlessGift::Fields(), SignalrRequestBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(BlessGift::Fields(), SignalrRequestBase::Fields()); }
 };
 
 // Opens a temple, lucky or treasure box: a temple with the wish, the boxes
@@ -136,7 +137,7 @@ struct Bless_TempleReq final : HubRequestOf<"Bless_TempleReq", eProtocolType::Bl
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("building_id", &Bless_TempleReq::building_id), Field("msg", &Bless_TempleReq::msg)},
+    return MessagePack::Concat(MessagePack::FieldList{Field("building_id", &Bless_TempleReq::building_id), Field("msg", &Bless_TempleReq::msg)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -148,8 +149,8 @@ struct Bless_TempleAck final : ReplyOf<"Bless_TempleAck", eProtocolType::Bless_T
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("gift_results", &Bless_TempleAck::gift_results), Field("bless_date", &Bless_TempleAck::bless_date)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("gift_results", &Bless_TempleAck::gift_results), Field("bless_date", &Bless_TempleAck::bless_date)},
         ActionResultBase::Fields());
   }
 };
@@ -162,7 +163,7 @@ struct Mail_OpenAck final : ReplyOf<"Mail_OpenAck", eProtocolType::Mail_OpenAck>
   bool is_new = false;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("is_new", &Mail_OpenAck::is_new)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("is_new", &Mail_OpenAck::is_new)}, ActionResultBase::Fields());
   }
 };
 struct Mail_ConfirmReq final : HubRequestOf<"Mail_ConfirmReq", eProtocolType::Mail_ConfirmReq> {
@@ -172,7 +173,7 @@ struct Mail_ConfirmReq final : HubRequestOf<"Mail_ConfirmReq", eProtocolType::Ma
   explicit Mail_ConfirmReq(std::vector<std::int64_t> ids) : confirm_list(std::move(ids)) {}
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("confirm_list", &Mail_ConfirmReq::confirm_list)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("confirm_list", &Mail_ConfirmReq::confirm_list)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -184,7 +185,7 @@ struct Mail_ConfirmAck final : ReplyOf<"Mail_ConfirmAck", eProtocolType::Mail_Co
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("confirm_list", &Mail_ConfirmAck::confirm_list),
+    return MessagePack::Concat(MessagePack::FieldList{Field("confirm_list", &Mail_ConfirmAck::confirm_list),
                                      Field("gift_results", &Mail_ConfirmAck::gift_results)},
                           ActionResultBase::Fields());
   }
@@ -196,56 +197,7 @@ struct Mail_DelAck final : ReplyOf<"Mail_DelAck", eProtocolType::Mail_DelAck> {
   std::optional<std::vector<std::int64_t>> del_list;  // the mails the server deleted
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("del_list", &Mail_DelAck::del_list)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("del_list", &Mail_DelAck::del_list)}, ActionResultBase::Fields());
   }
 };
-struct Friend_InfoAck final : ReplyOf<"Friend_InfoAck", eProtocolType::Friend_InfoAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_NickSearchAck final : ReplyOf<"Friend_NickSearchAck", eProtocolType::Friend_NickSearchAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_ConnectAck final : ReplyOf<"Friend_ConnectAck", eProtocolType::Friend_ConnectAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_RequestAck final : ReplyOf<"Friend_RequestAck", eProtocolType::Friend_RequestAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_ReceiveNoti final : NotiOf<"Friend_ReceiveNoti", eProtocolType::Freidn_Receive_Noti> {
-  using NotiOf::NotiOf;
-};
-struct Friend_Renewal_InfoAck final : ReplyOf<"Friend_Renewal_InfoAck", eProtocolType::Friend_Renewal_InfoAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_TownAck final : ReplyOf<"Friend_TownAck", eProtocolType::Friend_TownAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_ConfirmAck final : ReplyOf<"Friend_ConfirmAck", eProtocolType::Friend_ConfirmAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_AddNoti final : NotiOf<"Friend_AddNoti", eProtocolType::Freidn_Add_Noti> {
-  using NotiOf::NotiOf;
-};
-struct Friend_DelAck final : ReplyOf<"Friend_DelAck", eProtocolType::Friend_DelAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_RecReqDelAck final : ReplyOf<"Friend_RecReqDelAck", eProtocolType::Friend_RecReqDelAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Chat_PrivateMsgNoti final : NotiOf<"Chat_PrivateMsgNoti", eProtocolType::Chat_PrivateMsgNoti> {
-  using NotiOf::NotiOf;
-};
-struct Chat_DbWriteMsgNoti final : NotiOf<"Chat_DbWriteMsgNoti", eProtocolType::Chat_DbWriteMsgNoti> {
-  using NotiOf::NotiOf;
-};
-struct Friend_ChatListAck final : ReplyOf<"Friend_ChatListAck", eProtocolType::Friend_ChatListAck> {
-  using ReplyOf::ReplyOf;
-};
-struct Friend_RecReqDelNoti final : NotiOf<"Friend_RecReqDelNoti", eProtocolType::Friend_RecReqDel_Noti> {
-  using NotiOf::NotiOf;
-};
-struct Friend_DelNoti final : NotiOf<"Friend_DelNoti", eProtocolType::Friend_Del_Noti> {
-  using NotiOf::NotiOf;
-};
-
 }  // namespace Shared
