@@ -40,6 +40,9 @@ class HeadlessPlayer {
   static std::vector<Step> WorldSteps();
   // Then the mailbox: opened from the HUD, every gift taken at once.
   static std::vector<Step> MailSteps();
+  // Then the camera: the HUD's switch to the automatic camera and back, the
+  // zoom slider, and photo mode opened and left through its question.
+  static std::vector<Step> CameraSteps();
   // Then the friend screen from the HUD, and the friends it lists.
   static std::vector<Step> FriendSteps();
 
