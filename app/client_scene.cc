@@ -21,6 +21,9 @@
 #include "src/fishing/fishing_assembly.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
+#include "src/economy/lucky_box_assembly.h"
+#include "src/social/bless_assembly.h"
+#include "src/social/mail_assembly.h"
 #include "src/social/friend_assembly.h"
 #include "src/town/game_town.h"
 #include "src/town/town_assembly.h"
@@ -101,6 +104,9 @@ void ClientScene::Assemble() {
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
   Fishing::FishingAssembly::Assemble();
+  Ui::MailAssembly::Assemble();
+  Ui::BlessAssembly::Assemble();
+  Ui::LuckyBoxAssembly::Assemble();
   Ui::FriendAssembly::Assemble();
   // The town map pauses the world's touch input while it is shown.
   if (Ui::Game_Town::inst) Ui::Game_Town::inst->set_worldInput(engine::GameObject::Find("InputMgr"));

@@ -1,5 +1,6 @@
 #include "app/headless_player.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -173,6 +174,8 @@ void SayDownload(std::int32_t kind) {
 
 constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
 constexpr const char* kChatLine = "hello from the headless player";
+constexpr const char* kMailBox = "uiParentTop/UI_MailBox_new";
+constexpr const char* kRewardPopup = "uiParentPopup/UI_Reward_Popup_2";
 
 std::string Where(const engine::Vector3& at) {
   return Util::StringFormat::Format("({0:0.##}, {1:0.##}, {2:0.##})", at.x, at.y, at.z);
@@ -480,6 +483,56 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FishingSteps() {
   };
 }
 
+// The mailbox from the HUD: open it, take every gift at once, confirm the
+// reward pop-up and close it again.
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::MailSteps() {
+  const std::string hud = kHud;
+  const std::string box = kMailBox;
+  const std::string reward = kRewardPopup;
+  // Nothing waits on the world hub: a request sent now is not refused.
+  const auto idle = [] { return !net::NetProtocolMgr::Instance().Mute; };
+  const auto mails = [] {
+    const auto& list = Player::PlayerData::Instance().mail_list;
+    const auto taken = std::ranges::count_if(list, [](const Shared::MailList_Data& m) { return m.is_receive != 0; });
+    return std::to_string(list.size()) + " mails, " + std::to_string(taken) + " taken";
+  };
+  return {
+      {
+          .name = "open the mailbox",
+          .ready = [hud, idle] { return Shown(hud) && idle(); },
+          .act = [hud, box, mails] {
+            const std::string tapped = Tap(hud + "/btn_MailBox");
+            return tapped + ": " + (Shown(box) ? mails() : std::string("no mailbox"));
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "receive all",
+          .ready = [box, idle] { return Shown(box) && idle(); },
+          .act = [box] { return Tap(box + "/_btn_GetAll"); },
+          .passed = nullptr,
+      },
+      {
+          .name = "take the gifts",
+          .ready = [reward] { return Shown(reward); },
+          .act = [reward, mails] {
+            const auto& player = Player::PlayerData::Instance();
+            const auto qel = player.goods.find(Player::PlayerData::kQel);
+            const std::string said = "the reward pop-up shows \"" + TextAt(reward + "/txt_Title") + "\", " + mails() +
+                                     ", Qel " + std::to_string(qel == player.goods.end() ? 0 : qel->second.count);
+            return said + ", " + Tap(reward + "/btn_Confirm");
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "close the mailbox",
+          .ready = [box] { return Shown(box); },
+          .act = [box] { return Tap(box + "/_btn_Close"); },
+          .passed = nullptr,
+      },
+  };
+}
+
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldRoad(const Account& account) {
   return {
       {
@@ -587,6 +640,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : CameraSteps()) steps.push_back(std::move(step));
   for (Step& step : FishingSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendSteps()) steps.push_back(std::move(step));
+  for (Step& step : MailSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }
 

@@ -38,6 +38,8 @@ class HeadlessPlayer {
   static std::vector<Step> WorldRoad(const Account& account);
   // Its steps in the world: a short walk, an emote and a chat line.
   static std::vector<Step> WorldSteps();
+  // Then the mailbox: opened from the HUD, every gift taken at once.
+  static std::vector<Step> MailSteps();
   // Then the camera: the HUD's switch to the automatic camera and back, the
   // zoom slider, and photo mode opened and left through its question.
   static std::vector<Step> CameraSteps();

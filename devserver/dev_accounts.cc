@@ -222,6 +222,17 @@ std::optional<std::int64_t> DevAccounts::Spend(std::int64_t usn, std::uint32_t g
   return std::nullopt;
 }
 
+std::optional<std::int64_t> DevAccounts::Grant(std::int64_t usn, std::uint32_t goods_id, std::int64_t amount) {
+  std::lock_guard lock(mutex_);
+  for (auto& [id, account] : accounts_) {
+    if (account.usn != usn) continue;
+    std::int64_t& held = account.goods[goods_id];
+    held += amount;
+    return held;
+  }
+  return std::nullopt;
+}
+
 void DevAccounts::ExpireAccess(const std::string& session_key) {
   std::lock_guard lock(mutex_);
   const auto usn = UserNumber(session_key);

@@ -20,6 +20,7 @@
 #include "src/net/protocol_serializer.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/social_messages.h"
 #include "src/net/messages/town_messages.h"
 #include "src/net/messages/world_messages.h"
 
@@ -319,6 +320,7 @@ void DefaultScript(DevServer& server) {
     for (const auto& building : *tables.building_info_table->rows) buildings.insert(building.id);
   }
   hub.Install(std::move(buildings));
+  MailAnswers& mail = server.mail;
   FishingHub& fishing = server.fishing_hub;
   fishing.Install();
   // The contest rankings, for the player of the request's session.
@@ -345,7 +347,7 @@ void DefaultScript(DevServer& server) {
     }
     return PostAnswer::Of(Stamped(fishing.AllScores(*usn)));
   });
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing](const HubCall& call) {
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &mail](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -364,6 +366,9 @@ void DefaultScript(DevServer& server) {
       goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
     }
     fishing.FillLogin(account->usn, ack);
+    ack.mail_info = mail.Info(account->usn);
+    ack.mail_list = mail.Mails(account->usn);
+    ack.bless_box_state = mail.Boxes(account->usn);
     hub.SignIn(call.connection_id, account->usn, account->id, account->avatar_id);
     return answer(call, std::move(ack));
   });
@@ -432,6 +437,43 @@ void DefaultScript(DevServer& server) {
     }
     world.Push(call.connection_id, MakeReplies(purchase.Ack(UtcNow())), std::string(Shared::House_BuyAck::kTypeName));
     return MakeReplies(purchase.Ack(UtcNow()));
+  });
+  // The mailbox and the daily boxes of the player signed in on the connection;
+  // a temple's wish is told to the room through the chat hub.
+  const auto signed_in = [&hub](const HubCall& call) -> std::optional<std::int64_t> {
+    const auto player = hub.PlayerOn(call.connection_id);
+    return player ? std::optional(player->usn) : std::nullopt;
+  };
+  world.Script("Mail_OpenReq", [answer, signed_in, &mail](const HubCall& call) {
+    const auto usn = signed_in(call);
+    if (!usn) return answer(call, Shared::Mail_OpenAck(engine::DateTime(), Shared::eError::Not_In_World));
+    return answer(call, mail.Open(*usn));
+  });
+  // The replies that carry gifts go through "common" alone.
+  world.Script("Mail_ConfirmReq", [signed_in, &mail, &accounts](const HubCall& call) {
+    const auto usn = signed_in(call);
+    if (!usn) return MakeReplies(Stamped(Shared::Mail_ConfirmAck(engine::DateTime(), Shared::eError::Not_In_World)));
+    return MakeReplies(Stamped(mail.Confirm(*usn, call.request, accounts)));
+  });
+  world.Script("Mail_DelReq", [answer, signed_in, &mail](const HubCall& call) {
+    const auto usn = signed_in(call);
+    if (!usn) return answer(call, Shared::Mail_DelAck(engine::DateTime(), Shared::eError::Not_In_World));
+    return answer(call, mail.Delete(*usn));
+  });
+  world.Script("Bless_TempleReq", [signed_in, &mail, &accounts, &hub, &server](const HubCall& call) {
+    const auto usn = signed_in(call);
+    if (!usn) return MakeReplies(Stamped(Shared::Bless_TempleAck(engine::DateTime(), Shared::eError::Not_In_World)));
+    MailAnswers::Opening opening = mail.OpenBox(*usn, call.request, accounts);
+    if (opening.wish) {
+      Shared::Bless_TempleMsgNoti wish;
+      wish.id = *usn;
+      wish.nick = hub.PlayerOn(call.connection_id)->nick;
+      wish.msg = *opening.wish;
+      for (const std::string& listener : hub.ChatListenersAround(*usn)) {
+        server.chat.Push(listener, MakeReplies(Stamped(wish)));
+      }
+    }
+    return MakeReplies(Stamped(std::move(opening.ack)));
   });
   server.friends.Install(server.login);
   server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {

@@ -8,6 +8,7 @@
 #include "devserver/dev_accounts.h"
 #include "devserver/friend_answers.h"
 #include "devserver/hub_server.h"
+#include "devserver/mail_answers.h"
 #include "devserver/net/http_server.h"
 #include "devserver/post_server.h"
 #include "devserver/recording_upload_server.h"
@@ -62,6 +63,8 @@ class DevServer {
   WorldHub world_hub;
   // Fishing and the centre's trades on that world.
   FishingHub fishing_hub{world, world_hub, accounts};
+  // The players' mailboxes and daily boxes of the default script.
+  MailAnswers mail;
   // Its friends and one-to-one chat.
   FriendAnswers friends{accounts, world_hub, world, chat};
 

@@ -175,7 +175,36 @@ Shared::GameTableAll DevTables() {
   bank.type = Shared::eBuildingType::Bank;
   bank.room_id = kBankBuilding;
   bank.parent_room_id = 1;
-  set.building_info_table = ListOf<Shared::BuildingInfoTableInfo>(std::vector{world, bank});
+  Shared::building_info_spec temple;
+  temple.id = kTempleBuilding;
+  temple.type = Shared::eBuildingType::BlessTemple;
+  temple.room_id = 1;
+  temple.parent_room_id = 1;
+  Shared::building_info_spec lucky_box;
+  lucky_box.id = kLuckyBoxBuilding;
+  lucky_box.type = Shared::eBuildingType::LuckyBox;
+  lucky_box.room_id = 1;
+  lucky_box.parent_room_id = 1;
+  set.building_info_table =
+      ListOf<Shared::BuildingInfoTableInfo>(std::vector{world, bank, temple, lucky_box});
+  // What the mail and the boxes give, none of it kept in the bag.
+  const auto item = [](std::uint32_t id, Shared::eItemType type) {
+    Shared::item_spec row;
+    row.id = id;
+    row.string_id_name = "Item_Name_" + std::to_string(id);
+    row.type = type;
+    row.storage = 1;
+    return row;
+  };
+  set.item_table = ListOf<Shared::ItemTableInfo>(
+      std::vector{item(kBlessTicket, Shared::eItemType::Bless_Ticket), item(kEnergyDrink, Shared::eItemType::Energy)});
+  Shared::item_price_spec ticket;
+  ticket.no = 1;
+  ticket.item_id = kBlessTicket;
+  ticket.price = kWishPrice;
+  ticket.cost_type = Shared::eCostType::Goods;
+  ticket.cost_id = kGoodsQel;
+  set.item_price_table = ListOf<Shared::ItemPriceTableInfo>(std::vector{ticket});
   // One small area with a street of four lots and a common garden.
   Shared::config_town_spec town;
   town.area_0_max_x = 8;

@@ -10,6 +10,14 @@ namespace devserver {
 
 // The partner bank's building, and its room.
 inline constexpr std::uint32_t kBankBuilding = 30;
+// A temple and a lucky box on the square.
+inline constexpr std::uint32_t kTempleBuilding = 40;
+inline constexpr std::uint32_t kLuckyBoxBuilding = 41;
+// The items the mail and the boxes give: the blessing ticket, whose price
+// row is the price of a wish, and an energy drink.
+inline constexpr std::uint32_t kBlessTicket = 10008;
+inline constexpr std::int64_t kWishPrice = 10;
+inline constexpr std::uint32_t kEnergyDrink = 20001;
 
 // The static tables the devserver's login reply carries: a small town with
 // the rows the client's stat rules, rooms and town map read, and the two

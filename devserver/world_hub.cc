@@ -247,6 +247,18 @@ std::optional<WorldPlayer> WorldHub::Player(std::int64_t usn) const {
   return std::nullopt;
 }
 
+std::vector<std::string> WorldHub::ChatListenersAround(std::int64_t usn) const {
+  const std::lock_guard lock(mutex_);
+  std::vector<std::string> listeners;
+  const auto member = std::ranges::find_if(members_, [usn](const auto& m) { return m.second.player.usn == usn; });
+  if (member == members_.end() || !member->second.place) return listeners;
+  for (const std::string& id : ConnectionsIn(*member->second.place)) {
+    const std::string listener = ChatConnectionOf(members_.at(id).player.usn);
+    if (!listener.empty()) listeners.push_back(listener);
+  }
+  return listeners;
+}
+
 std::optional<std::int64_t> WorldHub::ChatterOn(const std::string& connection_id) const {
   const std::lock_guard lock(mutex_);
   const auto it = chatters_.find(connection_id);

@@ -76,6 +76,9 @@ class WorldHub {
   std::optional<WorldPlayer> Player(std::int64_t usn) const;
   // The other connections whose players see the player of this connection.
   std::vector<std::string> ConnectionsSeeing(const std::string& connection_id) const;
+  // The chat connections of everyone in the room of that player, the player
+  // included; none when the player stands in no room.
+  std::vector<std::string> ChatListenersAround(std::int64_t usn) const;
   // The user number of a connection's chat login; none without one.
   std::optional<std::int64_t> ChatterOn(const std::string& connection_id) const;
   // The world and the chat connections of a player.

@@ -8,6 +8,7 @@
 #include "platform/device/android_runtime.h"
 #include "platform/device/push_messaging.h"
 #include "platform/device/services.h"
+#include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
@@ -16,6 +17,7 @@
 #include "src/core/sound_manager.h"
 #include "src/data/client_table.h"
 #include "src/data/game_datas.h"
+#include "src/data/game_set_mgr.h"
 #include "src/data/table_mgr.h"
 #include "src/net/network_info.h"
 
@@ -268,6 +270,32 @@ void PlayerData::AddGiftResultBase(const Shared::GiftResultBase* gift, std::vect
     inventory_Size = inventory->after_size;
   }
   // Unit, unit-item and house-object results change nothing here.
+}
+
+void PlayerData::UpDateItems(const std::vector<std::unique_ptr<Shared::GiftResultBase>>* gifts,
+                             std::vector<Shared::ItemData>& lines) {
+  lines.clear();
+  if (!gifts) return;
+  for (const auto& gift : *gifts) {
+    if (const auto* item = dynamic_cast<const Shared::ItemResult*>(gift.get())) {
+      if (!item->after_item || !item_rows_.contains(item->after_item->id)) continue;
+      lines.emplace_back(item->after_item->id, item->add_count);
+      UpdateItem(item->after_item->id, item->add_count);
+    } else if (const auto* result = dynamic_cast<const Shared::GoodsResult*>(gift.get())) {
+      if (!result->after_goods || std::ranges::find(goods_ids_, result->after_goods->id) == goods_ids_.end()) continue;
+      lines.emplace_back(result->after_goods->id, result->add_count);
+      AddGoodsResult(result);
+    }
+  }
+}
+
+bool PlayerData::IsCheckBlessBoxState(std::uint32_t building_id) const {
+  const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
+  if (settings && !settings->IsGameLive() && engine::Application::version() == "9.0.0") return true;
+  const auto state = blessbox_dic.find(building_id);
+  if (state == blessbox_dic.end()) return true;
+  if (IsSameTimeDayCheck(state->second.bless_date, true)) return state->second.bless_cnt == 0;
+  return true;
 }
 
 Shared::AvatarData* PlayerData::GetMyAvatar() { return avatars.empty() ? nullptr : &avatars.begin()->second; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -186,6 +187,16 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // Applies one reward result by its kind and, when `lines` is given, appends
   // what it showed (item id 0 stands for experience).
   void AddGiftResultBase(const Shared::GiftResultBase* gift, std::vector<Shared::ItemData>* lines = nullptr);
+  // The box rewards: `lines` is refilled with the item and goods results
+  // whose row exists, each applied as it is listed; other results are
+  // skipped and the fish book is left alone.
+  void UpDateItems(const std::vector<std::unique_ptr<Shared::GiftResultBase>>* gifts,
+                   std::vector<Shared::ItemData>& lines);
+
+  // Whether a building's box may be used today: never used, last used on
+  // another UTC day, or used today with a count of 0. A test build of
+  // version 9.0.0 always may.
+  bool IsCheckBlessBoxState(std::uint32_t building_id) const;
 
   // The avatar under the first key, or null.
   Shared::AvatarData* GetMyAvatar();

@@ -9,6 +9,7 @@
 #include "src/net/http_action_result.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/bad_words_spec.h"
+#include "src/net/messages/bless_box_spec.h"
 #include "src/net/messages/config_unregister_spec.h"
 #include "src/net/messages/event_gift_spec.h"
 #include "src/net/messages/event_reward_spec.h"
@@ -88,6 +89,7 @@ const Table& TheTable() {
     builder.Visit<Shared::config_unregister_spec>();
     builder.Visit<Shared::player_init_spec>();
     builder.Visit<Shared::bad_words_spec>();
+    builder.Visit<Shared::bless_box_spec>();
     [&]<class... E>(std::type_identity<std::tuple<E...>>) {
       (builder.Visit<E>(), ...);
     }(std::type_identity<Shared::SharedEnums>{});

@@ -82,6 +82,13 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Item_PickupReq>();
   table.Visit<Shared::Avatar_SelectReq>();
   table.Visit<Shared::Chat_MsgReq>();
+  table.Visit<Shared::Bless_TempleReq>();
+  table.Visit<Shared::Bless_TempleMsgReq>();
+  table.Visit<Shared::Bless_GiftMsgReq>();
+  table.Visit<Shared::Mail_OpenReq>();
+  table.Visit<Shared::Mail_ConfirmReq>();
+  table.Visit<Shared::Mail_DelReq>();
+  table.Visit<Shared::MailNew_NotiReq>();
   table.Visit<Shared::Friend_InfoReq>();
   table.Visit<Shared::Friend_Renewal_InfoReq>();
   table.Visit<Shared::Friend_ConnectReq>();

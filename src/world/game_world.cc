@@ -104,6 +104,12 @@ void Game_World::OpenWith(Ui_Type type, const CommandInfo& cmd) {
   if (Ui::Common::UiBase* screen = ui->GetOpenUi(type)) screen->SetCommandInfo(cmd);
 }
 
+void Game_World::HandBuilding(Ui_Type type, const CommandInfo& cmd) {
+  Ui::UiRoot* ui = Root();
+  Ui::Common::UiBase* screen = ui ? ui->UiGet(type) : nullptr;
+  if (screen && screen->gameObject().activeSelf()) screen->SetDataValue(static_cast<std::uint32_t>(cmd.param_2));
+}
+
 void Game_World::PlayWorldMusic() {
   SoundManager& sound = SoundManager::Instance();
   sound.SetVolume(Common::SoundType_BGM, sound.isSoundOnoff_Music);
@@ -225,6 +231,7 @@ void Game_World::OnBuildingEnter(const CommandInfo& cmd) {
       break;
     case eBuildingType::BlessTemple:
       openAlone(Ui_Type::Ui_BlessBox);
+      HandBuilding(Ui_Type::Ui_BlessBox, cmd);
       break;
     case eBuildingType::AgroFisheryMarket:
       openAlone(Ui_Type::UI_AgroFisheryCenter);
@@ -267,6 +274,7 @@ void Game_World::OnEventObject(const CommandInfo& cmd) {
       break;
     case CollFormType::Random_Box:
       if (ui) ui->OpenUi(Ui_Type::UI_LuckyBox);
+      HandBuilding(Ui_Type::UI_LuckyBox, cmd);
       break;
     case CollFormType::EBike_Screen:
       if (ui) ui->OpenUi(Ui_Type::Ui_BikeGameScore);

@@ -101,6 +101,9 @@ class Game_World : public engine::Component {
   static void PlayWorldMusic();
   // Opens a screen of the type with the command that opened it.
   static void OpenWith(Common::Ui_Type type, const CommandInfo& cmd);
+  // Hands the command's building id to the box screen just opened for it
+  // (the temple, a lucky box), which prepares itself for that building.
+  static void HandBuilding(Common::Ui_Type type, const CommandInfo& cmd);
   void PlayOnFullScreen(const std::string& url);
   void CancelStartTimeOut();
 

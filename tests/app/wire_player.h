@@ -88,6 +88,11 @@ class WirePlayer {
     Shared::Chat_MsgReq req(user_id, std::move(name), msg, at.x, at.y, at.z);
     return chat_->Send(req);
   }
+  // A wish at a temple; the reply is not kept, the room hears the wish.
+  bool Wish(std::uint32_t building_id, const std::string& msg) {
+    Shared::Bless_TempleReq req(building_id, msg);
+    return world_->Send<Shared::Bless_TempleReq, Shared::Bless_TempleAck>(req);
+  }
   // A one-to-one message; `send_id` is what it claims, the hub goes by the session.
   bool Write(const std::string& msg, std::int64_t receive_id, std::optional<std::int64_t> send_id = std::nullopt) {
     Shared::Chat_DbWriteMsgReq req(send_id.value_or(usn_), msg, receive_id);
@@ -141,6 +146,7 @@ class WirePlayer {
     Keep<Shared::Room_EnterRoomAck>(message);
     Keep<Shared::Chat_MsgNoti>(message);
     Keep<Shared::Avatar_SelectNoti>(message);
+    Keep<Shared::Bless_TempleMsgNoti>(message);
     Keep<Shared::Friend_ReceiveNoti>(message);
     Keep<Shared::Friend_AddNoti>(message);
     Keep<Shared::Chat_DbWriteMsgNoti>(message);

@@ -48,10 +48,11 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // heart among them, which none embeds), the 16 friend and chat requests
   // with the 3 friend records they embed, the 9 fishing, fishing-event,
   // ranking and shop-trade requests with the fish book, contest attendance
-  // and ranking score records, and the static tables: 52 envelopes with their
-  // rows and the 4 rows that no envelope carries.
+  // and ranking score records, the 7 mail and blessing requests, and the
+  // static tables: 52 envelopes with their rows and the 5 rows that no
+  // envelope carries.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 1 + 3 + 3 + 9 + 5 + 1 + 1 + 20 + 8 + 16 + 3 + 9 + 3 + 52 * 2 + 4);
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 1 + 3 + 3 + 9 + 5 + 1 + 1 + 20 + 8 + 16 + 3 + 9 + 3 + 7 + 52 * 2 + 5);
   // The reply, notification and two request unions, the hub request union, the
   // reward-result union and the table-info union.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kUnion; }), 7);

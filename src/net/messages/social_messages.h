@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "src/net/action_result_base.h"
 #include "src/net/field.h"
+#include "src/net/messages/gift_result.h"
+#include "src/net/messages/social_records.h"
 #include "src/net/messages/friend_messages.h"
 #include "src/net/request_base.h"
 
@@ -64,25 +68,136 @@ struct Chat_MsgNoti final : NotiOf<"Chat_MsgNoti", eProtocolType::Chat_MsgNoti>,
 
   static constexpr auto Fields() { return MessagePack::Concat(ChatMsgLine::Fields(), ActionResultBase::Fields()); }
 };
+// A new mail, pushed by the world hub; its relay between the servers carries
+// the same record.
 struct MailNew_Noti final : NotiOf<"MailNew_Noti", eProtocolType::Mail_NewNoti> {
   using NotiOf::NotiOf;
+
+  std::optional<MailList_Data> info = MailList_Data();
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &MailNew_Noti::info)}, ActionResultBase::Fields());
+  }
 };
-struct Bless_TempleMsgNoti final : NotiOf<"Bless_TempleMsgNoti", eProtocolType::Bless_TempleMsgNoti> {
+struct MailNew_NotiReq final : HubRequestOf<"MailNew_NotiReq", eProtocolType::Mail_NewNotiReq> {
+  std::optional<MailList_Data> info = MailList_Data();
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &MailNew_NotiReq::info)}, SignalrRequestBase::Fields());
+  }
+};
+
+// A wish or a gift announced to every player. The relay requests between the
+// servers report the number of their notification.
+struct BlessWish {
+  std::int64_t id = 0;
+  std::optional<std::string> nick;
+  std::optional<std::string> msg;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::FieldList{Field("id", &BlessWish::id), Field("nick", &BlessWish::nick), Field("msg", &BlessWish::msg)};
+  }
+};
+struct BlessGift {
+  std::int64_t id = 0;
+  std::optional<std::string> nick;
+  std::uint32_t item_id = 0;  // an item or goods id
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::FieldList{Field("id", &BlessGift::id), Field("nick", &BlessGift::nick),
+                      Field("item_id", &BlessGift::item_id)};
+  }
+};
+struct Bless_TempleMsgNoti final : NotiOf<"Bless_TempleMsgNoti", eProtocolType::Bless_TempleMsgNoti>, BlessWish {
   using NotiOf::NotiOf;
+  static constexpr auto Fields() { return MessagePack::Concat(BlessWish::Fields(), ActionResultBase::Fields()); }
 };
-struct Bless_GiftMsgNoti final : NotiOf<"Bless_GiftMsgNoti", eProtocolType::Bless_GiftMsgNoti> {
+struct Bless_TempleMsgReq final : HubRequestOf<"Bless_TempleMsgReq", eProtocolType::Bless_TempleMsgNoti>, BlessWish {
+  static constexpr auto Fields() { return MessagePack::Concat(BlessWish::Fields(), SignalrRequestBase::Fields()); }
+};
+struct Bless_GiftMsgNoti final : NotiOf<"Bless_GiftMsgNoti", eProtocolType::Bless_GiftMsgNoti>, BlessGift {
   using NotiOf::NotiOf;
+  static constexpr auto Fields() { return MessagePack::Concat(BlessGift::Fields(), ActionResultBase::Fields()); }
 };
-struct Mail_OpenAck final : ReplyOf<"Mail_OpenAck", eProtocolType::Mail_OpenAck> {
-  using ReplyOf::ReplyOf;
+struct Bless_GiftMsgReq final : HubRequestOf<"Bless_GiftMsgReq", eProtocolType::Bless_GiftMsgNoti>, BlessGift {
+  static constexpr auto Fields() { return MessagePack::Concat(BlessGift::Fields(), SignalrRequestBase::Fields()); }
 };
-struct Mail_ConfirmAck final : ReplyOf<"Mail_ConfirmAck", eProtocolType::Mail_ConfirmAck> {
-  using ReplyOf::ReplyOf;
+
+// Opens a temple, lucky or treasure box: a temple with the wish, the boxes
+// with an empty text.
+struct Bless_TempleReq final : HubRequestOf<"Bless_TempleReq", eProtocolType::Bless_TempleReq> {
+  std::uint32_t building_id = 0;
+  std::optional<std::string> msg = std::string();
+
+  Bless_TempleReq() = default;
+  Bless_TempleReq(std::uint32_t building_id_value, std::string msg_value)
+      : building_id(building_id_value), msg(std::move(msg_value)) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("building_id", &Bless_TempleReq::building_id), Field("msg", &Bless_TempleReq::msg)},
+                          SignalrRequestBase::Fields());
+  }
 };
 struct Bless_TempleAck final : ReplyOf<"Bless_TempleAck", eProtocolType::Bless_TempleAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<std::vector<std::unique_ptr<GiftResultBase>>> gift_results;
+  engine::DateTime bless_date;  // this use, for the box's record
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("gift_results", &Bless_TempleAck::gift_results), Field("bless_date", &Bless_TempleAck::bless_date)},
+        ActionResultBase::Fields());
+  }
 };
+
+// The mailbox: looked at, gifts taken, mail deleted as the server chooses.
+struct Mail_OpenReq final : HubRequestOf<"Mail_OpenReq", eProtocolType::Mail_OpenReq> {};
+struct Mail_OpenAck final : ReplyOf<"Mail_OpenAck", eProtocolType::Mail_OpenAck> {
+  using ReplyOf::ReplyOf;
+
+  bool is_new = false;
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("is_new", &Mail_OpenAck::is_new)}, ActionResultBase::Fields());
+  }
+};
+struct Mail_ConfirmReq final : HubRequestOf<"Mail_ConfirmReq", eProtocolType::Mail_ConfirmReq> {
+  std::optional<std::vector<std::int64_t>> confirm_list = std::vector<std::int64_t>{};
+
+  Mail_ConfirmReq() = default;
+  explicit Mail_ConfirmReq(std::vector<std::int64_t> ids) : confirm_list(std::move(ids)) {}
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("confirm_list", &Mail_ConfirmReq::confirm_list)},
+                          SignalrRequestBase::Fields());
+  }
+};
+struct Mail_ConfirmAck final : ReplyOf<"Mail_ConfirmAck", eProtocolType::Mail_ConfirmAck> {
+  using ReplyOf::ReplyOf;
+
+  std::optional<std::vector<std::int64_t>> confirm_list;  // the mails whose gifts were taken
+  std::optional<GiftResults> gift_results;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("confirm_list", &Mail_ConfirmAck::confirm_list),
+                                     Field("gift_results", &Mail_ConfirmAck::gift_results)},
+                          ActionResultBase::Fields());
+  }
+};
+struct Mail_DelReq final : HubRequestOf<"Mail_DelReq", eProtocolType::Mail_DelReq> {};
 struct Mail_DelAck final : ReplyOf<"Mail_DelAck", eProtocolType::Mail_DelAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<std::vector<std::int64_t>> del_list;  // the mails the server deleted
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("del_list", &Mail_DelAck::del_list)}, ActionResultBase::Fields());
+  }
 };
 }  // namespace Shared

@@ -1,0 +1,195 @@
+// The assembled client at the square's temple and lucky box against the
+// devserver: a wish hides the banners, is paid and answered, and plays as a
+// banner once the temple closes; another player's wish reaches the client as
+// a banner; the lucky box opens once a UTC day.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "devserver/dev_tables.h"
+#include "devserver/replies.h"
+#include "src/core/command_mgr.h"
+#include "src/core/localization_mgr.h"
+#include "src/data/player_data.h"
+#include "src/economy/ui_lucky_box.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/social/ui_bless_box.h"
+#include "src/ui/broadcast_manager.h"
+#include "src/ui/rich_text.h"
+#include "src/ui/ui_broadcast.h"
+#include "src/ui/ui_root.h"
+#include "src/world/coll_form_type.h"
+#include "src/world/world_actor_mgr.h"
+#include "tests/app/client_fixture.h"
+#include "tests/app/wire_player.h"
+#include "tests/peers/frame_loop.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using brenn::system::CommandType;
+using Player::PlayerData;
+using Ui::Common::BroadcastManager;
+using Ui::Common::UIBlessBox;
+using Ui::Common::UILuckyBox;
+
+constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kTemple = "uiParentTop/UI_BlessBox_new";
+constexpr const char* kLuckyBox = "uiParentTop/UI_LuckyBox";
+constexpr const char* kReward = "uiParentPopup/UI_Reward_Popup_2";
+constexpr std::uint32_t kField = 11;
+
+class BlessRoadTest : public ClientRoadTest {
+ protected:
+  // The devserver's UTC day is the client's.
+  BlessRoadTest() : other(server().login.url(), "01055507777") {
+    server().mail.SetClock([now = engine_.clock().UtcNow()] { return now; });
+  }
+
+  static BroadcastManager& Banners() { return BroadcastManager::Instance(); }
+  static std::string OnShow() {
+    UIBroadcast* view = Banners().ui_Broadcast();
+    if (view == nullptr || !view->gameObject().activeSelf() || !view->curMessage()) return {};
+    return view->curMessage()->message;
+  }
+  static std::string WishText(const std::string& nick, const std::string& wish) {
+    return Common::LocalizationMgr::Instance().GetTextOfIdWithArgs("bless_broadcast_result", {nick, wish});
+  }
+  bool RunBoth(const std::function<bool()>& done) {
+    return peers::RunUntil(engine_, done, [this] {
+      PlayPages();
+      if (other_started) other.Poll();
+    });
+  }
+  bool ReachField() {
+    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+           RunBoth([] {
+             return GameManager::WorldActorMgr::Instance().world_user_pawn != nullptr &&
+                    !net::NetProtocolMgr::Instance().Mute;
+           });
+  }
+  bool OtherInField() {
+    other_started = true;
+    other.Start();
+    if (!RunBoth([&] { return other.SignedIn(); })) return false;
+    other.EnterRoom(kField);
+    return RunBoth([&] { return GameManager::WorldActorMgr::Instance().dic_player.contains(other.usn()); });
+  }
+  static void Raise(CommandType type, std::int64_t building, World::CollFormType kind) {
+    brenn::system::CommandInfo cmd;
+    cmd.command_type = type;
+    cmd.param_2 = building;
+    cmd.param_6 = static_cast<std::int64_t>(kind);
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  }
+  static UIBlessBox* Temple() { return Ui::UiRoot::inst->UiGet<UIBlessBox>(Common::Ui_Type::Ui_BlessBox); }
+  static UILuckyBox* LuckyBox() { return Ui::UiRoot::inst->UiGet<UILuckyBox>(Common::Ui_Type::UI_LuckyBox); }
+  static bool RewardShown() { return Shown(kReward); }
+
+  WirePlayer other;
+  bool other_started = false;
+};
+
+TEST_F(BlessRoadTest, AWishHidesTheBannersIsPaidAndPlaysAsABannerOnceTheTempleCloses) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(OtherInField());
+  PlayerData& player = PlayerData::Instance();
+  EXPECT_EQ(player.GetQelCnt(), 77);
+
+  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kTempleBuilding, World::CollFormType::Building);
+  UIBlessBox* temple = Temple();
+  ASSERT_NE(temple, nullptr);
+  ASSERT_TRUE(Shown(kTemple));
+  EXPECT_EQ(temple->phase(), UIBlessBox::BlessBoxPhase::UI_Wish);
+  EXPECT_EQ(temple->bless_Cost(), devserver::kWishPrice);
+  EXPECT_TRUE(Banners().Force_Disable) << "the temple hides the banners";
+  EXPECT_FALSE(Shown(kHud));
+
+  temple->_inputField->set_text("rain tomorrow");
+  ASSERT_TRUE(Tap(std::string(kTemple) + "/_panel_Wish/_btn_Bless"));
+  EXPECT_EQ(temple->phase(), UIBlessBox::BlessBoxPhase::UI_Wait);
+  ASSERT_TRUE(RunBoth([&] { return temple->phase() == UIBlessBox::BlessBoxPhase::UI_BoxOpen; }));
+  const auto calls = server().world.Calls("Bless_TempleReq");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls.front().request.value("building_id", 0u), devserver::kTempleBuilding);
+  EXPECT_EQ(calls.front().request.value("msg", std::string()), "rain tomorrow");
+  EXPECT_EQ(player.GetQelCnt(), 67) << "the wish is paid";
+  EXPECT_EQ(player.blessbox_dic.at(devserver::kTempleBuilding).bless_cnt, 1);
+  EXPECT_EQ(player.items.at(devserver::kEnergyDrink).count, 1);
+
+  // The room hears the wish; the client's own waits while the temple is open.
+  const std::string own = WishText(player.nick, "rain tomorrow");
+  ASSERT_TRUE(RunBoth([&] { return other.Heard<Shared::Bless_TempleMsgNoti>().size() == 1; }));
+  EXPECT_EQ(other.Heard<Shared::Bless_TempleMsgNoti>().front().nick.value_or(""), player.nick);
+  // The client's own copy comes as the other's did: it waits, unshown.
+  peers::RunFrames(engine_, 25, [this] { other.Poll(); });
+  EXPECT_EQ(OnShow(), "");
+
+  ASSERT_TRUE(Tap(std::string(kTemple) + "/_panel_BoxOpen/_btn_GoResult"));
+  ASSERT_TRUE(RewardShown());
+  ASSERT_TRUE(Tap(std::string(kReward) + "/btn_Confirm"));
+  EXPECT_FALSE(Shown(kTemple)) << "closing the rewards closes the temple";
+  EXPECT_TRUE(Shown(kHud));
+  EXPECT_FALSE(Banners().Force_Disable);
+  EXPECT_EQ(OnShow(), own);
+
+  // Back on the same UTC day the wish is spent.
+  ASSERT_TRUE(RunBoth([] { return !Banners().ActivationBroadcastUI(); }));
+  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kTempleBuilding, World::CollFormType::Building);
+  EXPECT_EQ(temple->phase(), UIBlessBox::BlessBoxPhase::UI_Complete);
+  ASSERT_TRUE(Tap(std::string(kTemple) + "/_btn_Close"));
+  EXPECT_TRUE(Shown(kHud));
+}
+
+TEST_F(BlessRoadTest, AnotherPlayersWishReachesTheClientAsABanner) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(OtherInField());
+  ASSERT_TRUE(other.Wish(devserver::kTempleBuilding, "<b>sun</b> for all"));
+  // The devserver names a player by its id; player text never opens a tag
+  // of the banner.
+  const std::string shown = WishText("01055507777", Ui::EscapeRichText("<b>sun</b> for all"));
+  ASSERT_TRUE(RunBoth([&] { return OnShow() == shown; })) << OnShow();
+}
+
+TEST_F(BlessRoadTest, ALuckyBoxOpensOnceAUtcDay) {
+  ASSERT_TRUE(ReachField());
+  PlayerData& player = PlayerData::Instance();
+  // The client's clock and the devserver's day move together.
+  auto now = std::make_shared<engine::DateTime>(engine_.clock().UtcNow());
+  server().mail.SetClock([now] { return *now; });
+
+  Raise(CommandType::CMD_EVENTOBJ_TRIGGEROFF, devserver::kLuckyBoxBuilding, World::CollFormType::Random_Box);
+  UILuckyBox* box = LuckyBox();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(Shown(kLuckyBox));
+  EXPECT_EQ(box->phase(), UILuckyBox::LuckyBoxPhase::UI_Wish);
+  ASSERT_TRUE(Tap(std::string(kLuckyBox) + "/_panel_Wish/_btn_Open"));
+  ASSERT_TRUE(RunUntil([&] { return box->phase() == UILuckyBox::LuckyBoxPhase::UI_BoxOpen; }));
+  EXPECT_EQ(server().world.Calls("Bless_TempleReq").front().request.value("msg", std::string("?")), "");
+  EXPECT_EQ(player.blessbox_dic.at(devserver::kLuckyBoxBuilding).bless_cnt, 1);
+  ASSERT_TRUE(Tap(std::string(kLuckyBox) + "/_panel_BoxOpen/_btn_BoxOpen"));
+  ASSERT_TRUE(RewardShown());
+  EXPECT_EQ(player.GetQelCnt(), 82);
+  ASSERT_TRUE(Tap(std::string(kReward) + "/btn_Confirm"));
+  EXPECT_FALSE(Shown(kLuckyBox));
+
+  // The same UTC day: spent.
+  Raise(CommandType::CMD_EVENTOBJ_TRIGGEROFF, devserver::kLuckyBoxBuilding, World::CollFormType::Random_Box);
+  EXPECT_EQ(box->phase(), UILuckyBox::LuckyBoxPhase::UI_Complete);
+  ASSERT_TRUE(Tap(std::string(kLuckyBox) + "/_btn_Close"));
+
+  // The next UTC day: open again.
+  *now = now->AddDays(1);
+  engine_.clock().SetUtcNow(*now);
+  Raise(CommandType::CMD_EVENTOBJ_TRIGGEROFF, devserver::kLuckyBoxBuilding, World::CollFormType::Random_Box);
+  EXPECT_EQ(box->phase(), UILuckyBox::LuckyBoxPhase::UI_Wish);
+  ASSERT_TRUE(Tap(std::string(kLuckyBox) + "/_panel_Wish/_btn_Open"));
+  ASSERT_TRUE(RunUntil([&] { return box->phase() == UILuckyBox::LuckyBoxPhase::UI_BoxOpen; }));
+  EXPECT_EQ(player.blessbox_dic.at(devserver::kLuckyBoxBuilding).bless_cnt, 2);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
