@@ -15,6 +15,7 @@
 
 #include "devserver/dev_tables.h"
 #include "devserver/house_answers.h"
+#include "devserver/town_answers.h"
 #include "platform/engine/date_time.h"
 #include "platform/ui/utf8_char.h"
 #include "src/net/protocol_serializer.h"
@@ -289,8 +290,6 @@ void DefaultScript(DevServer& server) {
   server.login.Script("PlatformOAuth/AuthMailNumber", CodeCheck<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>);
   server.login.Script("Account/FirebaseToken",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::FirebaseTokenAck())); });
-  // The world load asks for the player's town first; a fresh player has no favourites.
-  server.login.Script("Town/Info", [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::Town_InfoAck())); });
 
   // A reply to a request goes out through "common" and, for the load-test
   // bots, also under its own type's name; each client hears one of the two.
@@ -319,7 +318,10 @@ void DefaultScript(DevServer& server) {
     for (const auto& building : *tables.building_info_table->rows) buildings.insert(building.id);
   }
   hub.Install(std::move(buildings));
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub](const HubCall& call) {
+  // The town's parcels and favourites, kept for the devserver's life.
+  const auto town = std::make_shared<DevTown>();
+  town->Install(server.login, world, hub, accounts);
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, town](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -337,6 +339,7 @@ void DefaultScript(DevServer& server) {
     for (const auto& [goods_id, count] : account->goods) {
       goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
     }
+    ack.my_town = town->ParcelOf(account->usn);
     hub.SignIn(call.connection_id, account->usn, account->id, account->avatar_id);
     return answer(call, std::move(ack));
   });

@@ -10,6 +10,8 @@ namespace devserver {
 
 // The partner bank's building, and its room.
 inline constexpr std::uint32_t kBankBuilding = 30;
+// The yard behind a house, and its room.
+inline constexpr std::uint32_t kYardBuilding = 42;
 
 // The static tables the devserver's login reply carries: a small town with
 // the rows the client's stat rules, rooms and town map read, and the two

@@ -141,6 +141,9 @@ class GameStateWorld : public GameStateBase {
   // closed), and the sender's bubble when it stands within 15 across and 3
   // up or down of the local avatar.
   static void OnChat_MsgNoti(Shared::ActionResultBase& ack);
+  // A parcel sold: filed with its area, and painted while the town map is
+  // open. The all-zero parcel the client itself announces is ignored.
+  static void OnTownInfoNoti(Shared::ActionResultBase& ack);
 
   // The outcome of a certification finished on an outside page: a success
   // marks it Complete, a cancelled one puts it back to Wait; a failed

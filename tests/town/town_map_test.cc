@@ -26,7 +26,6 @@ class TownMapTest : public town_test::TownTest {
     SetCode(3, 1, 0, TileKinds_Ground);
     SetCode(3, 2, 0, TileKinds_Ground);
     SetCode(3, 3, 0, TileKinds_Public);
-    GameDatas::Instance()._dicPopulations[3].x = 1;
   }
 
   bool WorldShown() const { return mainCamera->activeSelf() && worldInput->activeSelf(); }
