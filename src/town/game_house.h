@@ -38,7 +38,6 @@ class Game_House : public Common::UiBase {
   // Only CMD_ENERGY_UPDATE counts.
   void CommandEventCallBack(const brenn::system::CommandInfo& cmd);
   void SetEnergy(float now, float max);
-  void SetHouseType(std::int32_t) {}
 
  protected:
   void OnDestroy() override;

@@ -69,7 +69,7 @@ class TownRoadTest : public testing::ClientRoadTest {
     return engine::ColorUtility::ToHtmlStringRGB(
         view->_townTileMaps[static_cast<std::size_t>(area)]->GetColor(engine::Vector3Int(x, y, 0)));
   }
-  std::vector<nlohmann::json> RoomEntries() const {
+  std::vector<nlohmann::json> RoomEntries() {
     std::vector<nlohmann::json> entries;
     for (const auto& call : server().world.Calls("Room_EnterRoomReq")) entries.push_back(call.request);
     return entries;
