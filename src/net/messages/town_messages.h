@@ -102,8 +102,8 @@ struct Town_RecommendListReq final : HttpRequestOf<"Town_RecommendListReq", ePro
   explicit Town_RecommendListReq(std::uint16_t area_value) : area(area_value) {}
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("area", &Town_RecommendListReq::area)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("area", &Town_RecommendListReq::area)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -112,8 +112,8 @@ struct Town_InfoNotiReq final : HubRequestOf<"Town_InfoNotiReq", eProtocolType::
   std::optional<Town_Data> info = Town_Data{};
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("info", &Town_InfoNotiReq::info)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &Town_InfoNotiReq::info)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -124,7 +124,8 @@ struct Town_InfoNoti final : NotiOf<"Town_InfoNoti", eProtocolType::Town_InfoNot
   std::optional<Town_Data> info = Town_Data{};
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("info", &Town_InfoNoti::info)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &Town_InfoNoti::info)},
+                               ActionResultBase::Fields());
   }
 };
 struct Town_BuyAck final : ReplyOf<"Town_BuyAck", eProtocolType::Town_BuyAck> {
@@ -201,8 +202,8 @@ struct Town_RecommendListAck final : ReplyOf<"Town_RecommendListAck", eProtocolT
   std::optional<std::vector<Town_RecommendData>> list;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("list", &Town_RecommendListAck::list)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("list", &Town_RecommendListAck::list)},
+                               ActionResultBase::Fields());
   }
 };
 struct Town_AreaSellInfoAck final : ReplyOf<"Town_AreaSellInfoAck", eProtocolType::Town_AreaSellInfoAck> {
