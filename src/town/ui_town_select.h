@@ -73,7 +73,6 @@ class Ui_Town_Select : public Common::UiBase {
   static void Build(engine::GameObject& root);
 
   void SetInit() override;
-  void OpenUi() override {}
   // A reopening counts the parcels again.
   void SetInitData() override;
   void OnClickOpenPortal(bool open);

@@ -17,6 +17,9 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/town/game_town.h"
 #include "src/town/game_town_tiles.h"
+#include "src/town/forecourt_manager.h"
+#include "src/town/ui_forecourt_hud.h"
+#include "src/ui/ui_root.h"
 #include "tests/app/client_fixture.h"
 
 namespace zarvo::vrell {
@@ -135,6 +138,10 @@ TEST_F(TownRoadTest, AParcelBoughtInTownDLeadsIntoTheNewHouseAndItsYard) {
   ASSERT_TRUE(RunUntil([&] { return Shown(kYard) && Player::PlayerData::Instance().room_id == 42; }));
   EXPECT_EQ(RoomEntries().back()["building_id"], 42);
   EXPECT_FALSE(Shown(kHouse));
+  auto* editor = Ui::UiRoot::inst->UiGet<Ui::UIForecourtHUD>(Common::Ui_Type::UI_Forecourt_HUD);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor->manager(), nullptr);
+  EXPECT_TRUE(editor->manager()->gameObject().activeInHierarchy());  // the yard room is shown
 
   // And back into the world, running as before.
   ASSERT_TRUE(Tap(std::string(kYard) + "/_btn_GoWorld"));
