@@ -41,6 +41,8 @@ class HeadlessPlayer {
   // Then the town: the picker, the map of town A and one of its parcels,
   // and the way back into the world.
   static std::vector<Step> TownSteps();
+  // Then the friend screen from the HUD, and the friends it lists.
+  static std::vector<Step> FriendSteps();
 
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 

@@ -144,6 +144,7 @@ void GameStateWorld::AddNotiHandlers() {
   net.AddNetNotiEventListener<Shared::Avatar_SelectNoti>(&OnCharacter_ChangeNoti);
   net.AddNetNotiEventListener<Shared::Town_InfoNoti>(&OnTownInfoNoti);
   net.AddNetChatNotiEventListener<Shared::Chat_MsgNoti>(&OnChat_MsgNoti);
+  AddFriendNotiHandlers();
 }
 
 void GameStateWorld::OnTownInfoNoti(Shared::ActionResultBase& ack) {
