@@ -38,6 +38,9 @@ class HeadlessPlayer {
   static std::vector<Step> WorldRoad(const Account& account);
   // Its steps in the world: a short walk, an emote and a chat line.
   static std::vector<Step> WorldSteps();
+  // Then the camera: the HUD's switch to the automatic camera and back, the
+  // zoom slider, and photo mode opened and left through its question.
+  static std::vector<Step> CameraSteps();
   // Then the town: the picker, the map of town A and one of its parcels,
   // and the way back into the world.
   static std::vector<Step> TownSteps();
