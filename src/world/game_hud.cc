@@ -16,7 +16,6 @@
 #include "src/net/messages/social_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/town/game_hud_full_map.h"
-#include "src/town/game_hud_mini_map.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/webview/web_view_ctr.h"
@@ -165,7 +164,6 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._miniMap = RectOf(WidgetBuilder::Image(frame, "_miniMap").gameObject());
   hud._miniMark = RectOf(WidgetBuilder::Image(frame, "_miniMark").gameObject());
   hud._btnMiniMap = &WidgetBuilder::Button(frame, "_btnMiniMap");
-  Common::Game_Hud_MiniMap::Build(frame);
   engine::GameObject& fullMap = HiddenPanel(root, "_objFullMap");
   hud._objFullMap = &fullMap;
   Common::Game_Hud_FullMap::Build(fullMap).gameObject().SetActive(true);
