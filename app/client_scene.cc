@@ -18,6 +18,7 @@
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/resource_mgr.h"
+#include "src/fishing/fishing_assembly.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
 #include "src/social/friend_assembly.h"
@@ -99,6 +100,7 @@ void ClientScene::Assemble() {
   Ui::CharacterSelectAssembly::Assemble();
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
+  Fishing::FishingAssembly::Assemble();
   Ui::FriendAssembly::Assemble();
   // The town map pauses the world's touch input while it is shown.
   if (Ui::Game_Town::inst) Ui::Game_Town::inst->set_worldInput(engine::GameObject::Find("InputMgr"));

@@ -47,6 +47,10 @@ class HeadlessPlayer {
   // Then the friend screen from the HUD, and the friends it lists.
   static std::vector<Step> FriendSteps();
 
+  // Its steps at a fishing spot, after the world steps: the seat, the
+  // common hook, every ring tapped in its window, and the catch.
+  static std::vector<Step> FishingSteps();
+
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
   // Once a frame, after the engine's tick.

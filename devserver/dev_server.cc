@@ -318,10 +318,36 @@ void DefaultScript(DevServer& server) {
     for (const auto& building : *tables.building_info_table->rows) buildings.insert(building.id);
   }
   hub.Install(std::move(buildings));
+  FishingHub& fishing = server.fishing_hub;
+  fishing.Install();
+  // The contest rankings, for the player of the request's session.
+  const auto angler_of = [&accounts](const auto& req) -> std::optional<std::int64_t> {
+    const std::string key = req.session_key.value_or("");
+    if (!accounts.IsValid(key, req.session_access_token.value_or(""))) return std::nullopt;
+    const auto account = accounts.AccountOf(key);
+    return account ? std::optional(account->usn) : std::nullopt;
+  };
+  server.login.Script("Ranking/FishRanking", [angler_of, &fishing](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Fishing_RankingReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const auto usn = angler_of(*req);
+    if (!usn) return PostAnswer::Of(Stamped(Shared::Fishing_RankingAck(engine::DateTime(), Shared::eError::Invalid_SessionToken)));
+    return PostAnswer::Of(Stamped(fishing.Ranking(*usn, req->fish_type)));
+  });
+  server.login.Script("Ranking/FishRankingAllScore", [angler_of, &fishing](const ReceivedPost& post) {
+    const auto req = Decoded<Shared::Fishing_Ranking_AllScoreReq>(post);
+    if (!req) return PostAnswer::Status(400);
+    const auto usn = angler_of(*req);
+    if (!usn) {
+      return PostAnswer::Of(
+          Stamped(Shared::Fishing_Ranking_AllScoreAck(engine::DateTime(), Shared::eError::Invalid_SessionToken)));
+    }
+    return PostAnswer::Of(Stamped(fishing.AllScores(*usn)));
+  });
   // The town's parcels and favourites, kept for the devserver's life.
   const auto town = std::make_shared<DevTown>();
   town->Install(server.login, world, hub, accounts);
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, town](const HubCall& call) {
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, town](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -340,6 +366,7 @@ void DefaultScript(DevServer& server) {
       goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
     }
     ack.my_town = town->ParcelOf(account->usn);
+    fishing.FillLogin(account->usn, ack);
     hub.SignIn(call.connection_id, account->usn, account->id, account->avatar_id);
     return answer(call, std::move(ack));
   });

@@ -11,6 +11,7 @@
 #include "devserver/net/http_server.h"
 #include "devserver/post_server.h"
 #include "devserver/recording_upload_server.h"
+#include "devserver/fishing_hub.h"
 #include "devserver/world_hub.h"
 
 namespace devserver {
@@ -59,6 +60,8 @@ class DevServer {
   DevAccounts accounts;
   // The shared world of the default script.
   WorldHub world_hub;
+  // Fishing and the centre's trades on that world.
+  FishingHub fishing_hub{world, world_hub, accounts};
   // Its friends and one-to-one chat.
   FriendAnswers friends{accounts, world_hub, world, chat};
 

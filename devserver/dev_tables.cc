@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devserver/dev_accounts.h"
+#include "devserver/fishing_hub.h"
 
 namespace devserver {
 
@@ -226,6 +227,7 @@ Shared::GameTableAll DevTables() {
   set.config_quest_table = SpecOf<Shared::ConfigQuestTableInfo>(Shared::config_quest_spec{});
   set.house_object_table = ListOf<Shared::HouseObjectTableInfo>(HouseObjects());
   set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());
+  AddFishingTables(set);
   return set;
 }
 

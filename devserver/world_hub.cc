@@ -319,6 +319,12 @@ std::vector<std::string> WorldHub::Seeing(const std::string& connection_id, cons
   return connections;
 }
 
+std::vector<std::string> WorldHub::ConnectionsSeeing(const std::string& connection_id) const {
+  const std::lock_guard lock(mutex_);
+  const auto it = members_.find(connection_id);
+  return it == members_.end() ? std::vector<std::string>() : Seeing(connection_id, it->second);
+}
+
 bool WorldHub::Sees(const Member& member, const Item& item) {
   return member.place == item.place && Near(member.sector, SectorOf(item.x, item.z));
 }

@@ -78,6 +78,8 @@ class WorldHub {
   // The user numbers in a room, in order.
   std::vector<std::int64_t> PlayersIn(std::uint32_t building_id, std::uint32_t room_id) const;
   std::optional<WorldPlayer> Player(std::int64_t usn) const;
+  // The other connections whose players see the player of this connection.
+  std::vector<std::string> ConnectionsSeeing(const std::string& connection_id) const;
   // The user number of a connection's chat login; none without one.
   std::optional<std::int64_t> ChatterOn(const std::string& connection_id) const;
   // The world and the chat connections of a player.

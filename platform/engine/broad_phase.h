@@ -36,12 +36,17 @@ class BroadPhase {
   // `membership` counts the additions and removals of the set: the same
   // count is the same colliders in the same order.
   void Sync(const std::vector<C*>& items, std::uint64_t membership) {
+    const std::uint64_t placements = Transform::placementChanges();
     if (membership != membership_ || items.size() != leaves_.size()) {
       membership_ = membership;
       reshapes_ = C::reshape_count_;
+      placements_ = placements;
       Rebuild(items);
       return;
     }
+    // Nothing anywhere moved or was reshaped: the cached shapes hold.
+    if (placements == placements_ && reshapes_ == C::reshape_count_) return;
+    placements_ = placements;
     // Without any collider reshaped anywhere only the placements are read.
     const bool reshaped = reshapes_ != C::reshape_count_;
     reshapes_ = C::reshape_count_;
@@ -317,6 +322,7 @@ class BroadPhase {
   std::vector<Node> nodes_;
   std::uint64_t membership_ = ~std::uint64_t{0};
   std::uint64_t reshapes_ = 0;
+  std::uint64_t placements_ = 0;  // Transform::placementChanges() at the last Sync
 };
 
 }  // namespace engine::detail

@@ -77,6 +77,11 @@ void PlayerData::SetInitData() {
   chat_list.clear();
   blessbox_dic.clear();
   fishing_state.clear();
+  // A second account on the same device starts with its own fish book and
+  // event records, not the first one's.
+  fish_book.clear();
+  event_state.clear();
+  event_reward.clear();
   _dicEbike_state.clear();
   actor_stat = Shared::ActorStat{};
   strMyReCommandID.clear();
@@ -125,18 +130,7 @@ void PlayerData::SetPlayerData(const Shared::Player_LoginAck& ack) {
   inventory_Size = ack.inventory_size;
   if (ack.fish_book) fish_book.insert(ack.fish_book->begin(), ack.fish_book->end());
   if (ack.fishing_state) fishing_state = *ack.fishing_state;
-  if (ack.event_state) event_state = *ack.event_state;
-  if (ack.event_reward) {
-    // Only the winter-fishing reward is kept, under its own kind's number.
-    constexpr auto kWinterFishing = Shared::eEventRewardType::WinterFishing;
-    event_reward.clear();
-    for (const auto& [key, reward] : *ack.event_reward) {
-      if (reward.event_type == kWinterFishing) {
-        event_reward[static_cast<std::int32_t>(kWinterFishing)] =
-            Shared::Event_RewardData(kWinterFishing, reward.reward_cnt, reward.event_date);
-      }
-    }
-  }
+  SetFishTournament(ack);
   syntheticFish_Datas = ack.synthetic_fish.value_or(std::vector<Shared::SyntheticFish_Data>{});
 
   if (ack.ebike_state) {
@@ -354,6 +348,69 @@ bool PlayerData::CheckEventBuilindID(Shared::eEventType type, std::int32_t build
   return AnyEventRow(type, [building_id](const Shared::event_info_spec& row) {
     return row.value && std::find(row.value->begin(), row.value->end(), building_id) != row.value->end();
   });
+}
+
+std::uint32_t PlayerData::GetFishingContestID() const {
+  const engine::DateTime now = UtcNow();
+  std::uint32_t id = 0;
+  // The first running row in table order, whatever the ids.
+  AnyEventRow(Shared::eEventType::FishingContest, [now, &id](const Shared::event_info_spec& row) {
+    if (row.start_at <= now && now <= row.end_at) {
+      id = row.id;
+      return true;
+    }
+    return false;
+  });
+  return id;
+}
+
+void PlayerData::SetFishTournament(const Shared::Player_LoginAck& ack) {
+  if (ack.event_state) {
+    event_state.clear();
+    for (const auto& [key, state] : *ack.event_state) {
+      event_state[key] = Shared::EventStateData(state.type, state.event_date, state.value_1, state.value_2);
+    }
+  }
+  if (ack.event_reward) {
+    // Only the free-hook record is kept, under its own kind's number, where
+    // the contest screen reads and writes it too.
+    event_reward.clear();
+    for (const auto& [key, reward] : *ack.event_reward) {
+      if (reward.event_type == kFreeHookReward) {
+        event_reward[FreeHookKey()] = Shared::Event_RewardData(kFreeHookReward, reward.reward_cnt, reward.event_date);
+      }
+    }
+  }
+}
+
+void PlayerData::AddFishingCount(std::uint32_t building_id, const Shared::Fishing_StateData& state) {
+  auto it = fishing_state.find(building_id);
+  if (it == fishing_state.end()) {
+    fishing_state.emplace(building_id, state);
+    return;
+  }
+  it->second.fishing_cnt = state.fishing_cnt;
+  it->second.fishing_date = state.fishing_date;
+  it->second.fishing_id = state.fishing_id;
+}
+
+std::int64_t PlayerData::GetTodayFishingCount() const {
+  std::int64_t sum = 0;
+  for (const auto& [building, state] : fishing_state) {
+    if (IsSameTimeDayCheck(state.fishing_date, true)) sum += state.fishing_cnt;
+  }
+  return sum;
+}
+
+bool PlayerData::GetFishGodAchievement() const { return achievementData && achievementData->fishing_god != 0; }
+
+void PlayerData::UpdateItem_Remains(std::uint32_t item_id, std::int64_t remains) {
+  auto it = items.find(item_id);
+  if (it == items.end()) {
+    items.emplace(item_id, Shared::ItemData(item_id, remains));
+    return;
+  }
+  it->second.count = remains;
 }
 
 std::int32_t PlayerData::SetFishCount() {

@@ -221,6 +221,26 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // Whether an event row of that kind lists the building, whatever its dates.
   bool CheckEventBuilindID(Shared::eEventType type, std::int32_t building_id) const;
 
+  // Fishing and the fishing events.
+  // The free contest hook's record, kept under its own kind at login and by
+  // the contest screen alike.
+  static constexpr Shared::eEventRewardType kFreeHookReward = Shared::eEventRewardType::WinterFishing;
+  static constexpr std::int32_t FreeHookKey() { return static_cast<std::int32_t>(kFreeHookReward); }
+  // The running contest: the id of the first contest row in table order
+  // whose period holds now (UTC); 0 when none runs.
+  std::uint32_t GetFishingContestID() const;
+  // The world login's event records: each map the reply carries replaces
+  // the held one; of the rewards only the free-hook record is kept.
+  void SetFishTournament(const Shared::Player_LoginAck& ack);
+  // A hole's daily state after a game's start: added, or the held one
+  // overwritten.
+  void AddFishingCount(std::uint32_t building_id, const Shared::Fishing_StateData& state);
+  // Games started today (UTC) over all holes.
+  std::int64_t GetTodayFishingCount() const;
+  bool GetFishGodAchievement() const;
+  // The held count of an item becomes the server's remains.
+  void UpdateItem_Remains(std::uint32_t item_id, std::int64_t remains);
+
   // The fishing-god rule: at least 80 % of the fish kinds in the fish book.
   void CheckAchievement();
   // Sets the flag once, stamped with the local time.

@@ -35,6 +35,15 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Portal_Shop_LoginReq>();
   table.Visit<Shared::Portal_TradeReq>();
   table.Visit<Shared::Event_RewardReq>();
+  table.Visit<Shared::Event_WinterFishingTicketReq>();
+  table.Visit<Shared::Event_FishingContestTicketReq>();
+  table.Visit<Shared::Fishing_EnterReq>();
+  table.Visit<Shared::Fishing_StartReq>();
+  table.Visit<Shared::Fishing_PlayReq>();
+  table.Visit<Shared::Fishing_ExitReq>();
+  table.Visit<Shared::Fishing_RankingReq>();
+  table.Visit<Shared::Fishing_Ranking_AllScoreReq>();
+  table.Visit<Shared::Shop_TradeReq>();
   table.Visit<Shared::Quest_InfoReq>();
   table.Visit<Shared::QuestMan_AcceptReq>();
   table.Visit<Shared::Town_InfoReq>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -23,6 +24,7 @@
 namespace Shared {
 struct ActionResultBase;
 struct Auth_InfoNoti;
+struct Fishing_EndNoti;
 struct Player_EnterNoti;
 struct Player_RemoveNoti;
 struct Town_InfoAck;
@@ -131,6 +133,12 @@ class GameStateWorld : public GameStateBase {
   static void OnPlayer_RemoveListNoti(Shared::ActionResultBase& ack);
   static void OnSector_EnterNoti(Shared::ActionResultBase& ack);
   static void OnSector_LeaveNoti(Shared::ActionResultBase& ack);
+  static void OnFishing_EnterNoti(Shared::ActionResultBase& ack);
+  static void OnFishing_ExitNoti(Shared::ActionResultBase& ack);
+  static void OnFishing_EndNoti(Shared::ActionResultBase& ack);
+  // The own fishing game's end, for the fishing hole screen; the fishing
+  // feature installs it at assembly.
+  static inline std::function<void(Shared::Fishing_EndNoti& noti)> onOwnFishingEnd;
   static void OnItem_RegenNoti(Shared::ActionResultBase& ack);
   static void OnItem_PickupNoti(Shared::ActionResultBase& ack);
   static void OnPlayer_ReturnHomeNoti(Shared::ActionResultBase& ack);

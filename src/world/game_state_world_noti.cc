@@ -18,6 +18,7 @@
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/net/messages/fishing_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/town_messages.h"
@@ -101,6 +102,18 @@ void StandAtFishingSpot(Shared::WorldPawn& pawn, std::uint32_t spot_id) {
   pawn.fsmControl.OnEvent(COMMAND_EVENT::COMMAND_FISHING, at, {}, {}, {}, Now(), 0);
 }
 
+// A player standing up from his fishing spot; a spot the table lacks leaves
+// him where he is.
+void StandUpFromFishingSpot(Shared::WorldPawn& pawn, std::uint32_t spot_id) {
+  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::Fishing_SpotTable>();
+  const Shared::fishing_spot_spec* spot = table ? table->TryGet(spot_id) : nullptr;
+  if (spot == nullptr) return;
+  const Shared::Vector3 at(spot->exit_x, spot->exit_y, spot->exit_z);
+  pawn.world_actor->SetPosition(at);
+  ActorOf(pawn).StartAni(World::ActorAni::IDLE);
+  pawn.fsmControl.OnEvent(COMMAND_EVENT::COMMAND_IDLE, at, {}, {}, {}, Now(), 0);
+}
+
 // The pawn of an entrant not yet in view, placed and, when walking, on its way.
 std::shared_ptr<Shared::WorldPawn> Enter(const Shared::Player_EnterNoti& noti) {
   if (FindPlayer(noti.user_id) != nullptr) return nullptr;
@@ -137,6 +150,9 @@ void GameStateWorld::AddNotiHandlers() {
   net.AddNetNotiEventListener<Shared::Item_PickupNoti>(&OnItem_PickupNoti);
   net.AddNetNotiEventListener<Shared::Player_ReturnHomeNoti>(&OnPlayer_ReturnHomeNoti);
   net.AddNetNotiEventListener<Shared::Player_AniNoti>(&OnPlayer_AniNoti);
+  net.AddNetNotiEventListener<Shared::Fishing_EnterNoti>(&OnFishing_EnterNoti);
+  net.AddNetNotiEventListener<Shared::Fishing_ExitNoti>(&OnFishing_ExitNoti);
+  net.AddNetNotiEventListener<Shared::Fishing_EndNoti>(&OnFishing_EndNoti);
   net.AddNetNotiEventListener<Shared::Auth_InfoNoti>([self](Shared::ActionResultBase& ack) {
     if (self) self->OnAuthPassNoti(static_cast<Shared::Auth_InfoNoti&>(ack));
   });
@@ -222,6 +238,27 @@ void GameStateWorld::OnSector_EnterNoti(Shared::ActionResultBase& ack) {
     const std::shared_ptr<Shared::WorldPawn> pawn = Enter(player);
     if (pawn && player.action_type == Shared::eActionType::Fishing) StandAtFishingSpot(*pawn, player.obj_id);
   }
+}
+
+void GameStateWorld::OnFishing_EnterNoti(Shared::ActionResultBase& ack) {
+  const auto& noti = static_cast<const Shared::Fishing_EnterNoti&>(ack);
+  if (Shared::WorldPawn* pawn = FindPlayer(noti.user_id)) StandAtFishingSpot(*pawn, noti.obj_id);
+}
+
+void GameStateWorld::OnFishing_ExitNoti(Shared::ActionResultBase& ack) {
+  const auto& noti = static_cast<const Shared::Fishing_ExitNoti&>(ack);
+  if (Shared::WorldPawn* pawn = FindPlayer(noti.user_id)) StandUpFromFishingSpot(*pawn, noti.obj_id);
+  if (!IsOwn(noti.user_id) || !Ui::UiRoot::inst) return;
+  if (Ui::Common::UiBase* hole = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_FishingHole)) hole->CloseLayer();
+}
+
+void GameStateWorld::OnFishing_EndNoti(Shared::ActionResultBase& ack) {
+  auto& noti = static_cast<Shared::Fishing_EndNoti&>(ack);
+  const bool own = IsOwn(noti.user_id);
+  // Another player's achievement is his own: it never replaces ours.
+  if (own && noti.achievement) Player::PlayerData::Instance().SetAchievementData(*noti.achievement);
+  if (Shared::WorldPawn* pawn = FindPlayer(noti.user_id)) StandUpFromFishingSpot(*pawn, noti.obj_id);
+  if (own && onOwnFishingEnd) onOwnFishingEnd(noti);
 }
 
 void GameStateWorld::OnSector_LeaveNoti(Shared::ActionResultBase& ack) {

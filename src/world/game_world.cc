@@ -231,6 +231,7 @@ void Game_World::OnBuildingEnter(const CommandInfo& cmd) {
       break;
     case eBuildingType::AgroFisheryMarket:
       openAlone(Ui_Type::UI_AgroFisheryCenter);
+      if (initFisheryCenter) initFisheryCenter(static_cast<std::uint32_t>(cmd.param_2));
       break;
     case eBuildingType::FishSyntheticFacility:
       openAlone(Ui_Type::UI_Fish_Synthetic);
@@ -275,7 +276,8 @@ void Game_World::OnEventObject(const CommandInfo& cmd) {
       break;
     case CollFormType::Fishing_Screen:
       CloseTarget();
-      if (ui) ui->OpenUi(Ui_Type::UI_FishRanking);
+      // Opened afresh on the fish panel, as from the world it always starts.
+      if (ui) ui->UiOpen(Ui_Type::UI_FishRanking);
       break;
     default:
       CloseTarget();

@@ -37,6 +37,9 @@ class Game_World : public engine::Component {
   static constexpr float kVideoStartTimeOutSeconds = 20.0f;
 
   static inline engine::Handle<Game_World> _inst;
+  // Fills the agro-fishery centre just opened for a building; the fishing
+  // feature installs it at assembly.
+  static inline std::function<void(std::uint32_t building_id)> initFisheryCenter;
 
   Game_World() : Component(false) {}
 

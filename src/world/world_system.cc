@@ -197,6 +197,9 @@ void WorldSystem::OnEventObject(const CommandInfo& cmd) {
     case CollFormType::Area_Gate:
       MoveArea(static_cast<std::uint32_t>(cmd.param_1));
       break;
+    case CollFormType::Fishing_Spot:
+      if (sendFishEnter) sendFishEnter(static_cast<std::uint32_t>(cmd.param_1), static_cast<std::uint32_t>(cmd.param_2));
+      break;
     default:
       break;
   }

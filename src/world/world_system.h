@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "src/core/command_mgr.h"
@@ -36,6 +37,10 @@ class WorldSystem : public Util::SingletonMono<WorldSystem> {
                                       std::uint32_t ack_bid) {
     return base_bid == ack_bid && base_objid == ack_objid;
   }
+
+  // The tap on a fishing spot's icon (spot id, hole building id); the
+  // fishing feature installs its entry here at assembly.
+  static inline std::function<void(std::uint32_t obj_id, std::uint32_t building_id)> sendFishEnter;
 
   // The room kind of a building's room; none without both table rows.
   static std::optional<Shared::eRoomtype> RoomType(std::uint32_t building_id);

@@ -65,6 +65,11 @@ class WirePlayer {
   }
   // A request as built, well-formed or not.
   bool Move(Shared::Player_MoveReq& req) { return world_->Send(req); }
+  // Any other request of the world hub, awaiting its reply type.
+  template <class TReq, class TAck>
+  bool Send(TReq req) {
+    return world_->template Send<TReq, TAck>(req);
+  }
   // `user_id` is what the request claims; the hub goes by the session.
   bool Ani(std::uint16_t ani_id, std::optional<std::int64_t> user_id = std::nullopt) {
     Shared::Player_AniReq req(user_id.value_or(usn_), ani_id);

@@ -178,8 +178,9 @@ TEST_F(PlayerDataTest, WorldLoginResetsThenTakesTheReplyOver) {
   EXPECT_FALSE(player._myIDCard);
   EXPECT_FALSE(player._tonw_Data);
   EXPECT_EQ(player.strMyReCommandID, "");
-  EXPECT_EQ(player.fish_book, (std::set<std::int64_t>{5001, 5002}));
-  EXPECT_EQ(player.event_reward.size(), 1u);  // kept: the reply carried none
+  // The second login's own fish book; no event records, as the reply carried none.
+  EXPECT_EQ(player.fish_book, (std::set<std::int64_t>{5002}));
+  EXPECT_TRUE(player.event_reward.empty());
   EXPECT_EQ(player.bikeCount, 0);
   EXPECT_EQ(player.mail_info->is_new_mail, 1);
   EXPECT_EQ(player.mail_list.size(), 2u);

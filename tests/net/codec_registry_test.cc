@@ -47,10 +47,12 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // them), the favourites request, the world chat request, the 20
   // house requests with the 8 house records their messages embed (the sent
   // heart among them, which none embeds), the 16 friend and chat requests
-  // with the 3 friend records they embed, and the static tables: 52
-  // envelopes with their rows and the 4 rows that no envelope carries.
+  // with the 3 friend records they embed, the 9 fishing, fishing-event,
+  // ranking and shop-trade requests with the fish book, contest attendance
+  // and ranking score records, and the static tables: 52 envelopes with their
+  // rows and the 4 rows that no envelope carries.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 3 + 3 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 52 * 2 + 4);
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 3 + 3 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 9 + 3 + 52 * 2 + 4);
   // The reply, notification and two request unions, the hub request union, the
   // reward-result union and the table-info union.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kUnion; }), 7);

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "src/net/action_result_base.h"
+#include "src/net/messages/e_item_type.h"
+#include "src/net/messages/gift_result.h"
 #include "src/net/messages/shared_enums.h"
 #include "src/net/request_base.h"
 
@@ -18,8 +20,43 @@
 //   }
 namespace Shared {
 
+// Buys or sells an item in a shop.
+struct Shop_TradeReq final : HubRequestOf<"Shop_TradeReq", eProtocolType::Shop_TradeReq> {
+  eTradeType trade_type = eTradeType::NONE;
+  std::uint32_t item_id = 0;
+  std::int64_t count = 0;
+
+  Shop_TradeReq() = default;
+  Shop_TradeReq(eTradeType trade_type_value, std::uint32_t item_id_value, std::int64_t count_value)
+      : trade_type(trade_type_value), item_id(item_id_value), count(count_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    using T = Shop_TradeReq;
+    return MessagePack::Concat(MessagePack::FieldList{Field("trade_type", &T::trade_type), Field("item_id", &T::item_id), Field("count", &T::count)},
+        SignalrRequestBase::Fields());
+  }
+};
+
+// The count the player now holds of the item; the client reckons the price.
 struct Shop_TradeAck final : ReplyOf<"Shop_TradeAck", eProtocolType::Shop_TradeAck> {
   using ReplyOf::ReplyOf;
+
+  std::uint32_t item_id = 0;
+  std::int64_t remains = 0;
+  std::int64_t exp = 0;     // the avatar's experience after the trade; 0 when unchanged
+  std::uint8_t level = 0;   // its level after the trade; 0 when unchanged
+  eItemType item_type = eItemType::None;
+  std::optional<GoodsResult> buff_reward;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    using T = Shop_TradeAck;
+    return MessagePack::Concat(MessagePack::FieldList{Field("item_id", &T::item_id), Field("remains", &T::remains),
+                                     Field("exp", &T::exp), Field("level", &T::level),
+                                     Field("item_type", &T::item_type), Field("buff_reward", &T::buff_reward)},
+                          ActionResultBase::Fields());
+  }
 };
 struct NftComplete_Noti final : NotiOf<"NftComplete_Noti", eProtocolType::NftComplete_Noti> {
   using NotiOf::NotiOf;

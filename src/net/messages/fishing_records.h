@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/date_time.h"
 #include "src/net/field.h"
@@ -146,11 +147,70 @@ struct Fishing_RankingInfo {
   std::int64_t score = 0;
   std::int32_t rank = 0;
 
+  Fishing_RankingInfo() = default;
+  Fishing_RankingInfo(std::int64_t usn_value, std::optional<std::string> nick_value, std::int64_t score_value,
+                      std::int32_t rank_value)
+      : usn(usn_value), nick(std::move(nick_value)), score(score_value), rank(rank_value) {}
+
   static constexpr auto Fields() {
     using MessagePack::Field;
     return MessagePack::FieldList{Field("usn", &Fishing_RankingInfo::usn), Field("nick", &Fishing_RankingInfo::nick),
                                   Field("score", &Fishing_RankingInfo::score),
                                   Field("rank", &Fishing_RankingInfo::rank)};
+  }
+};
+
+// One fish of the fish book; the log-in reply carries the book as item ids.
+struct FishBookData {
+  static constexpr std::string_view kTypeName = "FishBookData";
+
+  std::uint32_t id = 0;
+
+  FishBookData() = default;
+  explicit FishBookData(std::uint32_t id_value) : id(id_value) {}
+
+  static constexpr auto Fields() { return std::tuple{MessagePack::Field("id", &FishBookData::id)}; }
+};
+
+// A contest attendance record of the servers; no client message carries it.
+struct FishingContestAttendanceData {
+  static constexpr std::string_view kTypeName = "FishingContestAttendanceData";
+
+  std::uint32_t event_id = 0;
+  std::uint32_t fish_id = 0;
+  std::uint32_t day_1 = 0;
+  std::uint32_t day_2 = 0;
+  std::uint32_t day_3 = 0;
+  std::uint32_t day_4 = 0;
+  std::uint32_t day_5 = 0;
+  std::uint32_t day_6 = 0;
+  std::uint32_t day_7 = 0;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    using T = FishingContestAttendanceData;
+    return std::tuple{Field("event_id", &T::event_id), Field("fish_id", &T::fish_id), Field("day_1", &T::day_1),
+                      Field("day_2", &T::day_2),       Field("day_3", &T::day_3),     Field("day_4", &T::day_4),
+                      Field("day_5", &T::day_5),       Field("day_6", &T::day_6),     Field("day_7", &T::day_7)};
+  }
+};
+
+// The player's score in one contest ranking.
+struct Fishing_Ranking_ScoreInfo {
+  static constexpr std::string_view kTypeName = "Fishing_Ranking_ScoreInfo";
+
+  std::int64_t usn = 0;
+  std::int64_t score = 0;
+  eContestFishRankType type = eContestFishRankType::None;
+
+  Fishing_Ranking_ScoreInfo() = default;
+  Fishing_Ranking_ScoreInfo(std::int64_t usn_value, std::int64_t score_value, eContestFishRankType type_value)
+      : usn(usn_value), score(score_value), type(type_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return std::tuple{Field("usn", &Fishing_Ranking_ScoreInfo::usn), Field("score", &Fishing_Ranking_ScoreInfo::score),
+                      Field("type", &Fishing_Ranking_ScoreInfo::type)};
   }
 };
 

@@ -1,0 +1,314 @@
+#include "src/fishing/ui_agro_fishery_center.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "src/analytics/ad_brix_manager.h"
+#include "src/core/command_mgr.h"
+#include "src/core/game_resource_manager.h"
+#include "src/core/localization_mgr.h"
+#include "src/core/string_format.h"
+#include "src/data/client_table.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/fishing/fish_trade.h"
+#include "src/fishing/pop_fish_sell.h"
+#include "src/net/messages/economy_messages.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/pop_cost.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/widget_builder.h"
+
+namespace zarvo::vrell::Ui::Common {
+
+namespace {
+
+using Fishing::FishTrade;
+using Player::PlayerData;
+using Tab = UIAgroFisheryCenter::Center_Toggle;
+
+std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
+
+std::string Balance(const char* key, std::int64_t amount) {
+  return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfIdWithArgs(
+      key, {Util::StringFormat::Format("{0:#,0}", amount)});
+}
+
+std::shared_ptr<const Table::ItemTable> Items() {
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  return registry ? registry->Get<Table::ItemTable>() : nullptr;
+}
+
+constexpr const char* kTabNames[] = {"Gear", "Encyclopedia", "Fish_Shop", "Plant_Shop", "FishRecord"};
+
+}  // namespace
+
+void UIAgroFisheryCenter::Build(engine::GameObject& root) {
+  auto& center = root.AddComponent<UIAgroFisheryCenter>();
+  const engine::Handle<UIAgroFisheryCenter> self(&center);
+  center._txt_Qls = &WidgetBuilder::Text(root, "_txt_Qls");
+  center._txt_Rocks = &WidgetBuilder::Text(root, "_txt_Rocks");
+  engine::GameObject& tabs = WidgetBuilder::Panel(root, "Tabs");
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject& toggle = WidgetBuilder::Panel(tabs, std::string("_tg_") + kTabNames[i]);
+    toggle.AddComponent<engine::ui::Image>();
+    auto& tg = toggle.AddComponent<engine::ui::Toggle>();
+    tg.SetIsOnWithoutNotify(i == 0);  // the gear tab is on at the first opening
+    const auto tab = static_cast<Tab>(i);
+    tg.onValueChanged.Add([self, tab](bool on) {
+      if (self) self->OnToggleValueChange(tab, on);
+    });
+    center._tg_Contents[static_cast<std::size_t>(i)] = &tg;
+    center._obj_Texts[static_cast<std::size_t>(i)] = &WidgetBuilder::Text(toggle, "Label");
+    center._obj_Contents[static_cast<std::size_t>(i)] = &WidgetBuilder::Panel(root, std::string("_obj_") + kTabNames[i]);
+  }
+  engine::GameObject& gear = *center._obj_Contents[0];
+  center.hookShop_Common = &HookShop::Build(gear, "hookShop_Common");
+  center.hookShop_Gold = &HookShop::Build(gear, "hookShop_Gold");
+  engine::GameObject& book = *center._obj_Contents[1];
+  center._list_Encyclopedia = &WidgetBuilder::Panel(book, "_scroll_Encyclopedia");
+  center._txt_Percentage_Count = &WidgetBuilder::Text(book, "_txt_Percentage_Count");
+  center._obj_Tip = &WidgetBuilder::Panel(book, "_obj_Tip");
+  center._obj_Tip->SetActive(false);
+  engine::GameObject& shop = *center._obj_Contents[2];
+  center._list_FishShop = &WidgetBuilder::Panel(shop, "_scroll_FishShop");
+  center._group_No_Item = &WidgetBuilder::Panel(shop, "_group_No_Item");
+  engine::GameObject& drop = WidgetBuilder::Panel(shop, "_drop_Sort");
+  drop.AddComponent<engine::ui::Image>();
+  center._drop_Sort = &drop.AddComponent<engine::ui::Dropdown>();
+  center._drop_Sort->set_captionText(&WidgetBuilder::Text(drop, "Label"));
+  center._drop_Sort->onValueChanged.Add([self](int index) {
+    if (self) self->OnClickDropDown(index);
+  });
+  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+    if (self) self->CloseLayer();
+  });
+}
+
+void UIAgroFisheryCenter::InitCenterDatas(std::uint32_t building_id) {
+  _builing_id = building_id;
+  _need_RefreshScroll = true;
+  if (_tg_Contents[3]) _tg_Contents[3]->gameObject().SetActive(false);
+  const bool record = PlayerData::Instance().GetEventPeriod(Shared::eEventType::FishingContest) &&
+                      (building_id == _PENGUIN_KIOSK || building_id == _CAT_KIOSK);
+  if (_tg_Contents[4]) _tg_Contents[4]->gameObject().SetActive(record);
+  SetBalances();
+  for (int i = 0; i < 5; ++i) {
+    const auto& toggle = _tg_Contents[static_cast<std::size_t>(i)];
+    if (!toggle || !toggle->isOn()) continue;
+    OnToggleValueChange(static_cast<Tab>(i), true);
+    break;
+  }
+}
+
+void UIAgroFisheryCenter::SetBalances() {
+  PlayerData& player = PlayerData::Instance();
+  if (_txt_Qls) _txt_Qls->set_text(Balance("fishstore_text_3", player.GetQelCnt()));
+  if (_txt_Rocks) _txt_Rocks->set_text(Balance("fishstore_text_4", player.GetRocksCnt()));
+}
+
+void UIAgroFisheryCenter::ShowTab(Tab tab) {
+  for (int i = 0; i < 5; ++i) {
+    if (const auto& panel = _obj_Contents[static_cast<std::size_t>(i)]) panel->SetActive(i == static_cast<int>(tab));
+  }
+}
+
+void UIAgroFisheryCenter::OnToggleValueChange(Tab tab, bool isOn) {
+  if (!_uiRoot) return;
+  for (int i = 0; i < 5; ++i) {
+    if (const auto& label = _obj_Texts[static_cast<std::size_t>(i)]) {
+      label->set_color(i == static_cast<int>(tab) ? engine::Color::blue() : engine::Color::white());
+    }
+  }
+  if (!isOn) return;
+  switch (tab) {
+    case Tab::Gear:
+      SetGearTab();
+      break;
+    case Tab::Encyclopedia:
+      SetEncyclopediaTab();
+      break;
+    case Tab::Fish_Shop:
+      SetFishShopTab();
+      break;
+    case Tab::Plant_Shop:
+    case Tab::FishRecord:
+      ShowTab(tab);
+      break;
+  }
+}
+
+void UIAgroFisheryCenter::SetGearTab() {
+  ShowTab(Tab::Gear);
+  const engine::Handle<UIAgroFisheryCenter> self(this);
+  const auto buy = [self](std::uint32_t item_id, std::int64_t count, const Shared::item_price_spec* price) {
+    if (self) self->CheckPopup(item_id, count, price);
+  };
+  if (hookShop_Common) hookShop_Common->SetDatas(kCommonHook, buy);
+  if (hookShop_Gold) hookShop_Gold->SetDatas(kGoldHook, buy);
+}
+
+void UIAgroFisheryCenter::ClearCells(engine::GameObject& list) {
+  // Hidden at once, gone after the frame.
+  for (engine::Transform* child : list.transform().children()) {
+    child->gameObject().SetActive(false);
+    engine::Engine::Current().Destroy(child->gameObject());
+  }
+}
+
+void UIAgroFisheryCenter::SetEncyclopediaTab() {
+  ShowTab(Tab::Encyclopedia);
+  const auto items = Items();
+  if (_need_RefreshScroll && _list_Encyclopedia) {
+    ClearCells(*_list_Encyclopedia);
+    _bag_item_index = 0;
+    const std::set<std::int64_t>& book = PlayerData::Instance().fish_book;
+    for (const Shared::item_spec& row : items ? items->List() : std::vector<Shared::item_spec>{}) {
+      if (row.type != Shared::eItemType::Fish) continue;
+      engine::GameObject& cell = WidgetBuilder::Panel(*_list_Encyclopedia, "Cell_" + std::to_string(_bag_item_index));
+      std::string name = TextOf(row.string_id_name.value_or(""));
+      if (name.size() > 5) name = name.substr(0, 5) + "...";
+      WidgetBuilder::Text(cell, "Name").set_text(book.contains(row.id) ? name : std::string("img_Empty_Fish_big2"));
+      ++_bag_item_index;
+    }
+  }
+  if (_txt_Percentage_Count) {
+    _txt_Percentage_Count->set_text(FishTrade::CaughtShare(PlayerData::Instance().fish_book.size(),
+                                                           static_cast<std::size_t>(_bag_item_index)));
+  }
+  if (_obj_Tip) _obj_Tip->SetActive(false);
+  _need_RefreshScroll = false;
+}
+
+void UIAgroFisheryCenter::SetFishShopTab() {
+  ShowTab(Tab::Fish_Shop);
+  if (_drop_Sort) {
+    _drop_Sort->ClearOptions();
+    _drop_Sort->AddOptions({TextOf("fishstore_sort_nomal"), TextOf("fishstore_sort_quantity")});
+    _drop_Sort->SetValueWithoutNotify(static_cast<int>(_cur_Sort));
+  }
+  RefreshFishShopScroll();
+}
+
+void UIAgroFisheryCenter::OnClickDropDown(int index) {
+  _cur_Sort = index == 1 ? Fish_Sort::Amount : Fish_Sort::Item_ID;
+  RefreshFishShopScroll();
+}
+
+void UIAgroFisheryCenter::RefreshFishShopScroll() {
+  SetBalances();
+  if (_list_FishShop) ClearCells(*_list_FishShop);
+  _TabItem_List.clear();
+  const auto items = Items();
+  for (const auto& [id, held] : PlayerData::Instance().items) {
+    const Shared::item_spec* row = items ? items->TryGet(id) : nullptr;
+    if (row != nullptr && row->type == Shared::eItemType::Fish) _TabItem_List.push_back(held);
+  }
+  const bool none = std::none_of(_TabItem_List.begin(), _TabItem_List.end(),
+                                 [](const Shared::ItemData& held) { return held.count > 0; });
+  if (_group_No_Item) _group_No_Item->SetActive(none);
+  if (_TabItem_List.empty()) return;
+  if (_cur_Sort == Fish_Sort::Item_ID) {
+    std::sort(_TabItem_List.begin(), _TabItem_List.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+  } else {
+    std::sort(_TabItem_List.begin(), _TabItem_List.end(),
+              [](const auto& a, const auto& b) { return a.count > b.count; });
+  }
+  if (!_list_FishShop) return;
+  const engine::Handle<UIAgroFisheryCenter> self(this);
+  int index = 0;
+  for (const FishTrade::Stack& stack : FishTrade::Stacks(_TabItem_List)) {
+    const Shared::item_spec* row = items->TryGet(stack.item_id);
+    const std::int64_t storage = row ? row->storage : 0;
+    engine::ui::Button& cell = WidgetBuilder::Button(*_list_FishShop, "Cell_" + std::to_string(index++));
+    WidgetBuilder::Text(cell.gameObject(), "Count")
+        .set_text(Util::StringFormat::Format("{0} / {1}", stack.count * storage, storage * FishTrade::kStack));
+    WidgetBuilder::Text(cell.gameObject(), "Item").set_text(std::to_string(stack.item_id));
+    cell.onClick.Add([self, stack] {
+      if (self) self->OpenFishShopPopup(stack.total, stack.item_id);
+    });
+  }
+}
+
+void UIAgroFisheryCenter::OpenFishShopPopup(std::int64_t total, std::uint32_t item_id) {
+  const auto items = Items();
+  const Shared::item_spec* row = items ? items->TryGet(item_id) : nullptr;
+  if (!_uiRoot || row == nullptr) return;
+  auto* pop = _uiRoot->UiOpen<PopFishSell>(zarvo::vrell::Common::Ui_Type::UI_Pop_FishSell);
+  if (pop == nullptr) return;
+  const engine::Handle<UIAgroFisheryCenter> self(this);
+  pop->SetFishData(_builing_id, item_id, static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX)), *row,
+                   [self] {
+                     if (self) self->RefreshFishShopScroll();
+                   });
+}
+
+void UIAgroFisheryCenter::CheckPopup(std::uint32_t item_id, std::int64_t count, const Shared::item_price_spec* price) {
+  if (!_uiRoot) return;
+  if (count <= 0) {
+    _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("fishstore_acquire_empty"));
+    return;
+  }
+  if (price == nullptr || !PlayerData::Instance().IsCheckCost(price, count)) {
+    _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("Character_Choice_Invalid_Goods_NotEnough"));
+    return;
+  }
+  auto* cost = _uiRoot->UiOpen<PopCost>(zarvo::vrell::Common::Ui_Type::UI_PopCost);
+  if (cost == nullptr) return;
+  const engine::Handle<UIAgroFisheryCenter> self(this);
+  const Shared::item_price_spec row = *price;
+  cost->SetData(PopCostData(Shared::GoodsData(price->cost_id, FishTrade::Amount(price->price, count), engine::DateTime()),
+                            "Popup_fishstore_ask", "Popup_fishstore_Title", "Popup_Iayerback_Button_Confirm",
+                            [self, item_id, count, row] {
+                              if (self) self->ReqBuyHook(item_id, count, row);
+                            },
+                            false));
+}
+
+void UIAgroFisheryCenter::ReqBuyHook(std::uint32_t item_id, std::int64_t count, const Shared::item_price_spec& price) {
+  const engine::Handle<UIAgroFisheryCenter> self(this);
+  const Shared::item_price_spec row = price;
+  const bool sent = net::NetProtocolMgr::Instance().Send<Shared::Shop_TradeReq, Shared::Shop_TradeAck>(
+      Shared::Shop_TradeReq(Shared::eTradeType::BUY, item_id, count),
+      [self, row, count](Shared::ActionResultBase& ack) {
+        if (self) self->OnBought(ack, row, count);
+      },
+      [](Shared::eError) {});
+  // A purchase the hub would not take now is told, not dropped unseen.
+  if (!sent && _uiRoot) _uiRoot->ShowToast(TextOf("Toastmessage_wrong_fishhole_dataerror"));
+}
+
+void UIAgroFisheryCenter::OnBought(Shared::ActionResultBase& ack, const Shared::item_price_spec& price,
+                                   std::int64_t count) {
+  if (!_uiRoot) return;
+  if (ack.error != Shared::eError::None) {
+    _uiRoot->CloseLoading();
+    _uiRoot->IsErrorPopOn(ack.error);
+    SetGearTab();
+    SetBalances();
+    return;
+  }
+  // The type first: a reply of another kind is no purchase, so no success toast.
+  const auto* trade = dynamic_cast<const Shared::Shop_TradeAck*>(&ack);
+  if (trade == nullptr) {
+    _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("Toastmessage_wrong_fishhole_dataerror"));
+    return;
+  }
+  _uiRoot->ShowToast(TextOf("Toastmessage_Itembuy"));
+  FishTrade::ApplyTrade(price, count, false, trade->item_id, trade->remains);
+  SetGearTab();
+  SetBalances();
+  GameManager::AdBrixManager::Instance().SendBuyHook(trade->item_id, count);
+}
+
+void UIAgroFisheryCenter::CloseLayer() {
+  brenn::system::CommandInfo exit;
+  exit.command_type = brenn::system::CMD_BUILDING_EXIT;
+  exit.param_1 = _commandInfo.param_1;
+  exit.param_2 = _commandInfo.param_2;
+  brenn::system::CommandMgr::Instance().Invoke(exit);
+  UiBase::CloseLayer();
+}
+
+}  // namespace zarvo::vrell::Ui::Common

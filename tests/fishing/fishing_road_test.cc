@@ -1,0 +1,288 @@
+// The assembled client fishing against the devserver: the spot's icon, the
+// seat, the hook, the rings as a player taps them, the end notice with its
+// catch shown fish by fish, and a second player's seat seen from beside.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/text.h"
+#include "src/core/command_mgr.h"
+#include "src/data/player_data.h"
+#include "src/fishing/ui_agro_fishery_center.h"
+#include "src/fishing/ui_fishing_hole.h"
+#include "src/net/messages/fishing_messages.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/ui_root.h"
+#include "src/world/coll_form_type.h"
+#include "src/world/world_actor_mgr.h"
+#include "tests/app/client_fixture.h"
+#include "tests/app/wire_player.h"
+#include "tests/peers/frame_loop.h"
+#include "devserver/replies.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using Hole = Ui::Common::UIFishingHole;
+using GameManager::WorldActorMgr;
+
+constexpr const char* kMainHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kIcon = "uiTargetItem/Item_TargetOn";
+constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+
+class FishingRoadTest : public ClientRoadTest {
+ protected:
+  // The client's clock reads the day the devserver stamps its fishing states with.
+  FishingRoadTest() : other(server().login.url(), "01055507777") { engine_.clock().SetUtcNow(devserver::ServerNow()); }
+
+  static std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+      path = t->gameObject().name() + "/" + path;
+    return path;
+  }
+  static std::string TextAt(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + path + ">";
+  }
+  static Hole* OpenHole() {
+    auto* hole = Ui::UiRoot::inst->UiGet<Hole>(Common::Ui_Type::UI_FishingHole);
+    return hole && hole->gameObject().activeInHierarchy() ? hole : nullptr;
+  }
+  static std::string At(const std::string& part) { return PathOf(OpenHole()->gameObject()) + "/" + part; }
+  bool RunBoth(const std::function<bool()>& done) {
+    return peers::RunUntil(engine_, done, [this] {
+      PlayPages();
+      other.Poll();
+    });
+  }
+  bool InWorld() {
+    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+           RunBoth([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
+  }
+  // What the avatar's trigger reports on entering the spot.
+  static void StepOntoSpot() {
+    brenn::system::CommandInfo cmd;
+    cmd.command_type = brenn::system::CMD_EVENTOBJ_TARGET_ON;
+    cmd.param_1 = devserver::FishingHub::kSpot;
+    cmd.param_2 = devserver::FishingHub::kHole;
+    cmd.param_6 = static_cast<std::int64_t>(World::CollFormType::Fishing_Spot);
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  }
+
+  WirePlayer other;
+};
+
+TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, 3);
+
+  StepOntoSpot();
+  ASSERT_TRUE(Shown(kIcon));
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr; }));
+  ASSERT_EQ(server().world.Calls("Fishing_EnterReq").size(), 1u);
+  EXPECT_EQ(OpenHole()->phase(), Hole::FishingHolePhase::UI_Hole);
+  EXPECT_FALSE(Shown(kMainHud));
+  EXPECT_EQ(TextAt(At("_obj_FishingHole/_txt_remain_Fishing")), "0 / 10");
+  EXPECT_EQ(TextAt(At("_obj_FishingHole/_txt_CommonHook_Have")), "3");
+  // The own figure sits at the spot's row.
+  const auto& me = *WorldActorMgr::Instance().dic_player.at(player.id)->world_actor;
+  ASSERT_TRUE(RunBoth([&] {
+    return me.location_id == devserver::FishingHub::kSpot && me.GetState() == Shared::ACTOR_STATE::FISHING;
+  }));
+
+  ASSERT_TRUE(Tap(At("_obj_FishingHole/_btn_CommonHook")));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() && OpenHole()->phase() == Hole::FishingHolePhase::UI_Fishing; }));
+  EXPECT_EQ(server().world.Calls("Fishing_StartReq").size(), 1u);
+  EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, 2);
+  EXPECT_EQ(player.GetTodayFishingCount(), 1);
+
+  // Four fish: the first and third caught in the window, the second tapped
+  // too early, the fourth left to run out.
+  int rings = 0;
+  const std::string hit = At("_obj_Fishing/_obj_RingPanel/_btn_Hit");
+  bool running = false;
+  ASSERT_TRUE(RunBoth([&] {
+    Hole* hole = OpenHole();
+    if (hole == nullptr) return true;
+    if (hole->RingRunning() && !running) ++rings;
+    running = hole->RingRunning();
+    if (running && rings == 2) {
+      Tap(hit);  // at once: before the window
+      running = false;
+    } else if (running && (rings == 1 || rings == 3) && hole->RingInWindow()) {
+      Tap(hit);
+      running = false;
+    }
+    return hole->ResultReceived();
+  }));
+  EXPECT_EQ(rings, 4);
+  const auto plays = server().world.Calls("Fishing_PlayReq");
+  ASSERT_EQ(plays.size(), 3u) << "the early tap reports nothing";
+  const std::map<int, bool> expected{{1, true}, {3, true}, {4, false}};
+  for (const auto& call : plays) {
+    const int fish = call.request.at("fish_no").get<int>();
+    ASSERT_TRUE(expected.contains(fish)) << fish;
+    EXPECT_EQ(call.request.at("hit").get<bool>(), expected.at(fish)) << fish;
+  }
+  EXPECT_EQ(OpenHole()->success_count(), 2);
+  // The catch is in the bag as soon as the end is heard.
+  EXPECT_EQ(player.items.at(20001).count, 1);
+  EXPECT_EQ(player.items.at(20003).count, 1);
+
+  ASSERT_TRUE(RunBoth([&] { return Shown(At("_obj_Fishing/_obj_WaitPanel")); }));
+  ASSERT_TRUE(Tap(At("_obj_Fishing/_obj_WaitPanel/_btn_WaitPanel")));
+  EXPECT_EQ(TextAt(At("_obj_ResultPanel/_txt_Result_Suc_Cnt")), "2");
+  const std::string holePath = PathOf(OpenHole()->gameObject());
+  ASSERT_TRUE(Tap(holePath + "/_obj_ResultPanel/_btn_Finish"));
+  auto* effect = Ui::UiRoot::inst->UiGet(Common::Ui_Type::Ui_Effect_Popup);
+  ASSERT_NE(effect, nullptr);
+  const std::string panel = PathOf(effect->gameObject()) + "/obj_FishResult_Content";
+  std::vector<std::string> steps;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Shown(panel)) << i;
+    steps.push_back(TextAt(panel + "/txt_FishStat_Old") + "/" + TextAt(panel + "/txt_FishStat_Get"));
+    ASSERT_TRUE(Tap(PathOf(effect->gameObject()) + "/btn_Confirm"));
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"100/10", "110/15"}));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() == nullptr; }));
+  EXPECT_EQ(player.GetMyAvatar()->fishing_stat, 25);
+  EXPECT_TRUE(Shown(kMainHud));
+  ASSERT_TRUE(RunBoth([&] { return me.GetState() != Shared::ACTOR_STATE::FISHING; }));
+
+  // One of the catch sold at the centre: 12 Qel, and the list rebuilt.
+  auto* center = Ui::UiRoot::inst->UiOpen<Ui::Common::UIAgroFisheryCenter>(Common::Ui_Type::UI_AgroFisheryCenter);
+  ASSERT_NE(center, nullptr);
+  center->InitCenterDatas(24);
+  const std::string shop = PathOf(center->gameObject());
+  ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Encyclopedia"));
+  EXPECT_EQ(TextAt(shop + "/_obj_Encyclopedia/_txt_Percentage_Count"), "50.0 %");
+  ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Fish_Shop"));
+  ASSERT_EQ(center->fishShopEntries().size(), 2u);
+  ASSERT_TRUE(Tap(shop + "/_obj_Fish_Shop/_scroll_FishShop/Cell_0"));
+  auto* sale = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_Pop_FishSell);
+  ASSERT_NE(sale, nullptr);
+  ASSERT_TRUE(sale->gameObject().activeInHierarchy());
+  EXPECT_EQ(TextAt(PathOf(sale->gameObject()) + "/_txt_TradePop_HoldCnt"), "1");
+  ASSERT_TRUE(Tap(PathOf(sale->gameObject()) + "/_btn_Sell"));
+  ASSERT_TRUE(RunBoth([&] { return player.items.at(20001).count == 0; }));
+  EXPECT_EQ(player.GetQelCnt(), 77 + 12);
+  EXPECT_EQ(server().world.Calls("Shop_TradeReq").back().request.at("trade_type").get<int>(), 1);
+  ASSERT_TRUE(RunBoth([&] { return engine::GameObject::Find(shop + "/_obj_Fish_Shop/_scroll_FishShop/Cell_1") == nullptr; }));
+  EXPECT_LT(engine::Vector3::Distance(me.curr_pos, engine::Vector3(4, 0, 4)), 1e-3f);  // the spot's exit
+}
+
+TEST_F(FishingRoadTest, ANearbyPlayersSeatIsSeenAtTheSpotsRow) {
+  ASSERT_TRUE(InWorld());
+  other.Start();
+  ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
+  other.EnterRoom(11);
+  auto& players = WorldActorMgr::Instance().dic_player;
+  ASSERT_TRUE(RunBoth([&] { return players.contains(other.usn()); }));
+  ASSERT_TRUE((other.Send<Shared::Fishing_EnterReq, Shared::Fishing_EnterAck>(
+      Shared::Fishing_EnterReq(devserver::FishingHub::kSpot, devserver::FishingHub::kHole))));
+  const auto& them = *players.at(other.usn())->world_actor;
+  ASSERT_TRUE(RunBoth([&] {
+    return them.location_id == devserver::FishingHub::kSpot && them.GetState() == Shared::ACTOR_STATE::FISHING;
+  }));
+  EXPECT_LT(engine::Vector3::Distance(them.curr_pos, engine::Vector3(4, 0, 6)), 1e-3f);
+  // The seat is his: the client's own tap is refused by the hub.
+  StepOntoSpot();
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunBoth([&] { return server().world.Calls("Fishing_EnterReq").size() == 2u && Shown(kBox); }));
+  EXPECT_EQ(OpenHole(), nullptr);
+}
+
+
+TEST_F(FishingRoadTest, TheCentreBuysHooksAndSellsACaughtFish) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_EQ(player.GetQelCnt(), 77);
+  // The world opens the centre of a market building so.
+  auto* center = Ui::UiRoot::inst->UiOpen<Ui::Common::UIAgroFisheryCenter>(Common::Ui_Type::UI_AgroFisheryCenter);
+  ASSERT_NE(center, nullptr);
+  center->InitCenterDatas(24);
+  const std::string at = PathOf(center->gameObject());
+  EXPECT_TRUE(Shown(at + "/_obj_Gear"));
+  EXPECT_FALSE(Shown(at + "/Tabs/_tg_FishRecord"));  // no contest runs
+  EXPECT_EQ(center->hookShop_Common->mostBuyable(), 7);  // 77 Qel at 10 each
+  EXPECT_EQ(TextAt(at + "/_obj_Gear/hookShop_Common/_txt_Hook_Have"), "3");
+
+  // Two common hooks: the stepper, the cost pop-up, the reply.
+  const std::string row = at + "/_obj_Gear/hookShop_Common";
+  ASSERT_TRUE(Tap(row + "/_ifc_Hook/btn_Plus"));
+  ASSERT_TRUE(Tap(row + "/_btn_Buy"));
+  auto* cost = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_PopCost);
+  ASSERT_NE(cost, nullptr);
+  ASSERT_TRUE(Tap(PathOf(cost->gameObject()) + "/btn_Confirm"));
+  ASSERT_TRUE(RunBoth([&] { return player.items.at(devserver::FishingHub::kCommonHook).count == 5; }));
+  EXPECT_EQ(player.GetQelCnt(), 57);
+  EXPECT_EQ(TextAt(row + "/_txt_Hook_Have"), "5");
+  const auto buys = server().world.Calls("Shop_TradeReq");
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].request.at("trade_type").get<int>(), 2);
+  EXPECT_EQ(buys[0].request.at("count").get<int>(), 2);
+
+  // No fish yet: the fish shop says so.
+  ASSERT_TRUE(Tap(at + "/Tabs/_tg_Fish_Shop"));
+  EXPECT_TRUE(Shown(at + "/_obj_Fish_Shop/_group_No_Item"));
+  ASSERT_TRUE(Tap(at + "/Tabs/_tg_Encyclopedia"));
+  EXPECT_EQ(center->encyclopediaCells(), 4);  // the four fish rows
+  EXPECT_EQ(TextAt(at + "/_obj_Encyclopedia/_txt_Percentage_Count"), "0.0 %");
+}
+
+TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_TRUE(Shown(std::string(kMainHud) + "/_obj_FishButton"));  // the dev contest runs
+  ASSERT_TRUE(Tap(std::string(kMainHud) + "/_obj_FishButton"));
+  const engine::GameObject* screen = engine::GameObject::Find("uiParentTop/UI_FishTournament_new");
+  ASSERT_NE(screen, nullptr);
+  const std::string at = PathOf(*screen);
+  ASSERT_TRUE(Shown(at + "/_obj_InfoGroup"));
+  EXPECT_EQ(TextAt(at + "/_obj_InfoGroup/_txt_PayFee"), "desc_fee_winterfish");
+
+  // The state page: no ticket, so the hook asks for it first.
+  ASSERT_TRUE(Tap(at + "/_toggle_State"));
+  ASSERT_TRUE(Shown(at + "/_obj_StateGroup/_obj_Fee_Button"));
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  EXPECT_EQ(TextAt(std::string(kBox) + "/txtMessage"), "desc_need_fee1");
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+
+  // The ticket: the confirmation, then Qel lowered to what the hub left.
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Fee_Button"));
+  ASSERT_TRUE(Shown(at + "/_obj_Popup"));
+  ASSERT_TRUE(Tap(at + "/_obj_Popup/_btn_Confirm"));
+  ASSERT_TRUE(RunBoth([&] { return Shown(at + "/_obj_StateGroup/_obj_Fee_Complete_Button"); }));
+  EXPECT_EQ(player.GetQelCnt(), 77 - devserver::FishingHub::kFee);
+  EXPECT_TRUE(player.event_state.contains(static_cast<std::int32_t>(devserver::FishingHub::kContest)));
+
+  // The free hook, once a UTC day: the second tap the same day sends nothing.
+  const std::int64_t hooks = player.items.at(devserver::FishingHub::kCommonHook).count;
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_TRUE(RunBoth([&] { return Shown(at + "/_obj_StateGroup/_obj_Hook_Complete_Button"); }));
+  EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, hooks + 1);
+  ASSERT_TRUE(Tap(at + "/_toggle_Info"));
+  ASSERT_TRUE(Tap(at + "/_toggle_State"));
+  EXPECT_FALSE(Shown(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_EQ(server().world.Calls("Event_RewardReq").size(), 1u);
+  // The next UTC day offers it again and a tap asks for it.
+  engine_.clock().SetUtcNow(engine_.clock().UtcNow().Date().AddDays(1).AddSeconds(1));
+  ASSERT_TRUE(Tap(at + "/_toggle_Info"));
+  ASSERT_TRUE(Tap(at + "/_toggle_State"));
+  ASSERT_TRUE(Shown(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_TRUE(RunBoth([&] { return server().world.Calls("Event_RewardReq").size() == 2u; }));
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
