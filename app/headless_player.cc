@@ -38,6 +38,7 @@
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/ui/ui_type.h"
+#include "src/town/game_town.h"
 #include "src/webview/canvas_web_view.h"
 #include "src/world/camera_control.h"
 #include "src/world/coll_form_type.h"
@@ -533,6 +534,67 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::MailSteps() {
   };
 }
 
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::TownSteps() {
+  const std::string hud = kHud;
+  const std::string picker = "uiParentTop/Ui_Quest_Map_Select_new";
+  const std::string town = "uiParentTop/UI_Town_new";
+  const auto mapShown = [town] {
+    return Ui::Game_Town::inst && Shown(town) && Ui::Game_Town::inst->transform().Find("TownMap") &&
+           Ui::Game_Town::inst->transform().Find("TownMap")->gameObject().activeSelf();
+  };
+  return {
+      {
+          .name = "open the town picker",
+          .ready = [hud] { return Shown(hud); },
+          .act = [hud, picker] {
+            Tap(hud + "/btn_SelectTown");
+            if (!Shown(picker)) return std::string("no picker");
+            return "towns A " + TextAt(picker + "/Town_A/txtPopulation") + ", B " +
+                   TextAt(picker + "/Town_B/txtPopulation") + ", E " + TextAt(picker + "/Town_E/txtPopulation");
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "enter town A",
+          .ready = [picker] { return Shown(picker); },
+          .act = [picker] { return Tap(picker + "/Town_A"); },
+          .passed = nullptr,
+      },
+      {
+          .name = "look at the area",
+          .ready = mapShown,
+          .act = [town] {
+            return TextAt(town + "/_txt_Town_Name") + ", residents " + TextAt(town + "/_txt_Town_Capacity");
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "look at a parcel",
+          .ready = mapShown,
+          .act = [town] {
+            // The parcel a tap on cell (1, 1) opens.
+            Ui::Game_Town::inst->ShowTileInfo(1, 1);
+            const std::string panel = town + "/_Information_Group";
+            if (!Shown(panel)) return std::string("no parcel panel");
+            return TextAt(panel + "/_txt_HomeInfo_Title") + " " + TextAt(panel + "/_txt_HomeInfo_Coordinate");
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "go back to the world",
+          .ready = [town] { return Shown(town); },
+          .act = [town] { return Tap(town + "/_btn_World"); },
+          .passed = nullptr,
+      },
+      {
+          .name = "back in the world",
+          .ready = [hud, mapShown] { return Shown(hud) && !mapShown(); },
+          .act = [] { return std::string("the world HUD is back"); },
+          .passed = nullptr,
+      },
+  };
+}
+
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldRoad(const Account& account) {
   return {
       {
@@ -640,6 +702,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : CameraSteps()) steps.push_back(std::move(step));
   for (Step& step : FishingSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendSteps()) steps.push_back(std::move(step));
+  for (Step& step : TownSteps()) steps.push_back(std::move(step));
   for (Step& step : MailSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }

@@ -43,6 +43,9 @@ class HeadlessPlayer {
   // Then the camera: the HUD's switch to the automatic camera and back, the
   // zoom slider, and photo mode opened and left through its question.
   static std::vector<Step> CameraSteps();
+  // Then the town: the picker, the map of town A and one of its parcels,
+  // and the way back into the world.
+  static std::vector<Step> TownSteps();
   // Then the friend screen from the HUD, and the friends it lists.
   static std::vector<Step> FriendSteps();
 

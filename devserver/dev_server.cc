@@ -15,6 +15,7 @@
 
 #include "devserver/dev_tables.h"
 #include "devserver/house_answers.h"
+#include "devserver/town_answers.h"
 #include "platform/engine/date_time.h"
 #include "platform/ui/utf8_char.h"
 #include "src/net/protocol_serializer.h"
@@ -290,8 +291,6 @@ void DefaultScript(DevServer& server) {
   server.login.Script("PlatformOAuth/AuthMailNumber", CodeCheck<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>);
   server.login.Script("Account/FirebaseToken",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::FirebaseTokenAck())); });
-  // The world load asks for the player's town first; a fresh player has no favourites.
-  server.login.Script("Town/Info", [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::Town_InfoAck())); });
 
   // A reply to a request goes out through "common" and, for the load-test
   // bots, also under its own type's name; each client hears one of the two.
@@ -347,7 +346,10 @@ void DefaultScript(DevServer& server) {
     }
     return PostAnswer::Of(Stamped(fishing.AllScores(*usn)));
   });
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &mail](const HubCall& call) {
+  // The town's parcels and favourites, kept for the devserver's life.
+  const auto town = std::make_shared<DevTown>();
+  town->Install(server.login, world, hub, accounts);
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &mail, town](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -365,6 +367,7 @@ void DefaultScript(DevServer& server) {
     for (const auto& [goods_id, count] : account->goods) {
       goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
     }
+    ack.my_town = town->ParcelOf(account->usn);
     fishing.FillLogin(account->usn, ack);
     ack.mail_info = mail.Info(account->usn);
     ack.mail_list = mail.Mails(account->usn);

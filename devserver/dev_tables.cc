@@ -166,7 +166,11 @@ Shared::GameTableAll DevTables() {
   Shared::room_info_spec bank_hall;
   bank_hall.id = kBankBuilding;
   bank_hall.type = Shared::eRoomtype::Building;
-  set.room_info_table = ListOf<Shared::RoomInfoTableInfo>(std::vector{square, bank_hall});
+  // The yard behind a house, a room of its own.
+  Shared::room_info_spec yard_room;
+  yard_room.id = kYardBuilding;
+  yard_room.type = Shared::eRoomtype::BuildingPrivate;
+  set.room_info_table = ListOf<Shared::RoomInfoTableInfo>(std::vector{square, bank_hall, yard_room});
   Shared::building_info_spec world;
   world.id = 11;
   world.room_id = 1;
@@ -185,8 +189,22 @@ Shared::GameTableAll DevTables() {
   lucky_box.type = Shared::eBuildingType::LuckyBox;
   lucky_box.room_id = 1;
   lucky_box.parent_room_id = 1;
-  set.building_info_table =
-      ListOf<Shared::BuildingInfoTableInfo>(std::vector{world, bank, temple, lucky_box});
+  Shared::building_info_spec yard;
+  yard.id = kYardBuilding;
+  yard.type = Shared::eBuildingType::Yard;
+  yard.room_id = kYardBuilding;
+  yard.parent_room_id = 1;
+  std::vector<Shared::building_info_spec> buildings{world, bank, temple, lucky_box, yard};
+  // The eight towns stand on the square; a town's building number is its area.
+  for (std::uint32_t area = 0; area < 8; ++area) {
+    Shared::building_info_spec town;
+    town.id = area;
+    town.type = Shared::eBuildingType::Town;
+    town.room_id = 1;
+    town.parent_room_id = 1;
+    buildings.push_back(town);
+  }
+  set.building_info_table = ListOf<Shared::BuildingInfoTableInfo>(std::move(buildings));
   // What the mail and the boxes give, none of it kept in the bag.
   const auto item = [](std::uint32_t id, Shared::eItemType type) {
     Shared::item_spec row;
@@ -205,23 +223,35 @@ Shared::GameTableAll DevTables() {
   ticket.cost_type = Shared::eCostType::Goods;
   ticket.cost_id = kGoodsQel;
   set.item_price_table = ListOf<Shared::ItemPriceTableInfo>(std::vector{ticket});
-  // One small area with a street of four lots and a common garden.
+  // Town A: a street of four lots and a common garden; town B: forty lots;
+  // town D: four streets of eight lots and a common row at the bottom.
   Shared::config_town_spec town;
   town.area_0_max_x = 8;
   town.area_0_max_y = 4;
+  town.area_1_max_x = 10;
+  town.area_1_max_y = 4;
+  town.area_3_max_x = 10;
+  town.area_3_max_y = 6;
   set.config_town_table = SpecOf<Shared::ConfigTownTableInfo>(town);
-  Shared::town_valid_info_spec lots;
-  lots.area = 0;
-  lots.y = 1;
-  lots.begin_x = 1;
-  lots.end_x = 5;
-  set.town_valid_info_table = ListOf<Shared::TownValidInfoTableInfo>(std::vector{lots});
-  Shared::common_land_spec garden;
-  garden.area = 0;
-  garden.y = 2;
-  garden.begin_x = 5;
-  garden.end_x = 7;
-  set.common_land_table = ListOf<Shared::CommonLandTableInfo>(std::vector{garden});
+  std::vector<Shared::town_valid_info_spec> lots;
+  std::vector<Shared::common_land_spec> common;
+  const auto strip = []<class T>(std::vector<T>& rows, std::uint16_t area, std::uint16_t y, std::uint16_t begin_x,
+                                  std::uint16_t end_x) {
+    T row;
+    row.id = static_cast<std::uint32_t>(rows.size() + 1);
+    row.area = area;
+    row.y = y;
+    row.begin_x = begin_x;
+    row.end_x = end_x;
+    rows.push_back(row);
+  };
+  strip(lots, 0, 1, 1, 5);
+  strip(common, 0, 2, 5, 7);
+  for (std::uint16_t y = 0; y < 4; ++y) strip(lots, 1, y, 0, 10);
+  for (std::uint16_t y = 1; y < 5; ++y) strip(lots, 3, y, 1, 9);
+  strip(common, 3, 5, 0, 10);
+  set.town_valid_info_table = ListOf<Shared::TownValidInfoTableInfo>(std::move(lots));
+  set.common_land_table = ListOf<Shared::CommonLandTableInfo>(std::move(common));
   set.config_quest_table = SpecOf<Shared::ConfigQuestTableInfo>(Shared::config_quest_spec{});
   set.house_object_table = ListOf<Shared::HouseObjectTableInfo>(HouseObjects());
   set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());

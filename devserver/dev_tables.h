@@ -17,7 +17,9 @@ inline constexpr std::uint32_t kLuckyBoxBuilding = 41;
 // row is the price of a wish, and an energy drink.
 inline constexpr std::uint32_t kBlessTicket = 10008;
 inline constexpr std::int64_t kWishPrice = 10;
-inline constexpr std::uint32_t kEnergyDrink = 20001;
+inline constexpr std::uint32_t kEnergyDrink = 30001;  // clear of the fish, which start at 20001
+// The yard behind a house, and its room.
+inline constexpr std::uint32_t kYardBuilding = 42;
 
 // The static tables the devserver's login reply carries: a small town with
 // the rows the client's stat rules, rooms and town map read, and the two

@@ -75,7 +75,7 @@ Shared::Player_EnterNoti EnterNotiOf(const WorldPlayer& player, Shared::eRoomtyp
   stat.nick = player.nick;
   stat.level = 1;
   stat.room_type = room_type;
-  stat.curr_energy = WorldHub::kEnergy;
+  stat.curr_energy = player.energy;
   stat.max_energy = WorldHub::kEnergy;
   noti.actor_state = Shared::ACTOR_STATE::IDLE;
   return noti;
@@ -174,6 +174,17 @@ void WorldHub::SignIn(const std::string& connection_id, std::int64_t usn, const 
     member = Member{WorldPlayer{usn, nick, avatar_id}, std::nullopt, Sector{}};
   }
   out.Send(world_);
+}
+
+bool WorldHub::SetEnergy(std::int64_t usn, double energy) {
+  const std::lock_guard lock(mutex_);
+  bool found = false;
+  for (auto& [id, member] : members_) {
+    if (member.player.usn != usn) continue;
+    member.player.energy = std::clamp(energy, 0.0, kEnergy);
+    found = true;
+  }
+  return found;
 }
 
 std::optional<WorldPlayer> WorldHub::PlayerOn(const std::string& connection_id) const {
@@ -412,7 +423,7 @@ Replies WorldHub::OnRoomEnter(const HubCall& call) {
                                         : field ? Shared::eRoomtype::Field
                                                 : Shared::eRoomtype::Building;
     ack = Ack(room_type, *building_id, place.room, 0);
-    ack.curr_energy = kEnergy;
+    ack.curr_energy = member.player.energy;
     Enter(call.connection_id, member, place, out, std::nullopt, 0);
   }
   // The reply goes first: the rest is what the player finds in the room.

@@ -20,6 +20,7 @@ struct WorldPlayer {
   float pos_x = 0;  // where the last walk ends
   float pos_y = 0;
   float pos_z = 0;
+  double energy = 100;  // the devserver itself spends none
 };
 
 // The shared world of the devserver: players signed in on the world hub by
@@ -45,7 +46,7 @@ class WorldHub {
   // The emotes a player may play: ActorAni 7 to 19.
   static constexpr std::uint16_t kFirstEmote = 7;
   static constexpr std::uint16_t kLastEmote = 19;
-  // Every player keeps a full gauge: the devserver spends no energy.
+  // The gauge's maximum; a player starts full and the devserver spends none.
   static constexpr double kEnergy = 100;
 
   WorldHub(HubServer& world, HubServer& chat);
@@ -68,6 +69,9 @@ class WorldHub {
   // An item on the ground of a room, told to everyone there; its object id.
   std::int64_t SpawnItem(std::uint32_t building_id, std::uint32_t room_id, std::uint32_t item_id, float x, float y,
                          float z);
+  // The player's energy from its next room on, as spending would leave it;
+  // false when the player is not signed in.
+  bool SetEnergy(std::int64_t usn, double energy);
   // A system notice (user -1) to every chat connection.
   void Notice(const std::string& text);
 

@@ -41,6 +41,10 @@ void GameDatas::SetTileInfo() {
                   {size.area_2_max_x, size.area_2_max_y}, {size.area_3_max_x, size.area_3_max_y},
                   {size.area_4_max_x, size.area_4_max_y}, {size.area_5_max_x, size.area_5_max_y},
                   {size.area_6_max_x, size.area_6_max_y}, {size.area_7_max_x, size.area_7_max_y}};
+  for (engine::Vector2Int& max : _tile_MinMax) {
+    max.x = std::min(max.x, kTileSideMax);
+    max.y = std::min(max.y, kTileSideMax);
+  }
 
   for (std::int32_t area = 0; area < kAreaCount; ++area) {
     const engine::Vector2Int max = _tile_MinMax[static_cast<std::size_t>(area)];
@@ -62,9 +66,10 @@ void GameDatas::MarkStrip(const Shared::TownStrip& strip, std::int16_t code, boo
   // Areas 0 to 7 with a width and a height have a grid; nothing else does.
   const auto grid = _dicTileMapsDraws.find(strip.area);
   if (grid == _dicTileMapsDraws.end()) return;
+  // A row outside the grid would make cells no map lays out.
+  if (strip.y >= _tile_MinMax[strip.area].y) return;
   const int end_x = std::min<int>(strip.end_x, _tile_MinMax[strip.area].x);
   for (int x = strip.begin_x; x < end_x; ++x) {
-    // The row is not held to the area's height: the tables are trusted there.
     grid->second.insert_or_assign(TilePos(x, strip.y), code);
     if (counts_in_capacity) ++_dicPopulations[strip.area].y;
   }
@@ -78,6 +83,27 @@ engine::Vector2Int GameDatas::GetTileMax() const {
 void GameDatas::SetSoldTown(const std::vector<Shared::Town_Data>& list, std::int32_t area) {
   TileMap<Shared::Town_Data> sold;
   for (const Shared::Town_Data& data : list) sold.insert_or_assign(TilePos(data.x, data.y), data);
+  const auto grid = _dicTileMapsDraws.find(area);
+  if (grid != _dicTileMapsDraws.end()) {
+    // A cell that read as sold and is no longer listed is a parcel again.
+    if (const auto before = _dicTileSoldDatas.find(area); before != _dicTileSoldDatas.end()) {
+      for (const auto& [cell, data] : before->second) {
+        const auto code = grid->second.find(cell);
+        if (code != grid->second.end() && code->second < kTileBlock && !sold.contains(cell)) {
+          code->second = kTileGround;
+        }
+      }
+    }
+    // A sold cell reads as sold, so it is never offered for sale.
+    for (const auto& [cell, data] : sold) {
+      if (const auto code = grid->second.find(cell); code != grid->second.end()) {
+        code->second = static_cast<std::int16_t>(data.grade);
+      }
+    }
+  }
+  if (const auto count = _dicPopulations.find(area); count != _dicPopulations.end()) {
+    count->second.x = static_cast<int>(sold.size());
+  }
   _dicTileSoldDatas[area] = std::move(sold);
 }
 
@@ -97,7 +123,14 @@ void GameDatas::SetSoldTown(const std::optional<std::vector<Shared::Town_Data>>&
 }
 
 void GameDatas::SetAddSoldTown(const Shared::Town_Data& data) {
-  _dicTileSoldDatas[data.area].try_emplace(TilePos(data.x, data.y), data);
+  const TilePos cell(data.x, data.y);
+  if (!_dicTileSoldDatas[data.area].try_emplace(cell, data).second) return;
+  if (const auto grid = _dicTileMapsDraws.find(data.area); grid != _dicTileMapsDraws.end()) {
+    if (const auto code = grid->second.find(cell); code != grid->second.end()) {
+      code->second = static_cast<std::int16_t>(data.grade);
+    }
+  }
+  if (const auto count = _dicPopulations.find(data.area); count != _dicPopulations.end()) ++count->second.x;
 }
 
 void GameDatas::SetMyTown(const std::optional<Shared::Town_Position>& position) {

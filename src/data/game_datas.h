@@ -35,6 +35,9 @@ class GameDatas : public zarvo::vrell::Util::Singleton<GameDatas> {
 
   // The town's areas are 0 to kAreaCount - 1.
   static constexpr std::int32_t kAreaCount = 8;
+  // The most columns and rows an area's grid takes from the tables: one bad
+  // row must not lay out billions of cells.
+  static constexpr int kTileSideMax = 256;
   // Cell codes; the whole-town sale update writes a sold plot's grade instead.
   static constexpr std::int16_t kTileBlock = 10;   // ground not for sale
   static constexpr std::int16_t kTileGround = 11;  // a plot that can be bought
@@ -76,8 +79,9 @@ class GameDatas : public zarvo::vrell::Util::Singleton<GameDatas> {
   // Lays out the grid of every area from the registered town tables: all
   // cells blocked, then the plots for sale, counted in the capacities, then
   // the common land. Residents start again at 0; sold plots, favourites,
-  // recommendations and quest-men stay. Strips of an area without a grid
-  // are skipped, and so are their columns beyond the area's width.
+  // recommendations and quest-men stay. Strips of an area without a grid or
+  // on a row below its height are skipped, and so are their columns beyond
+  // the area's width. Each side is held to kTileSideMax.
   void SetTileInfo();
 
   // Keeps the low 32 bits.
@@ -88,14 +92,16 @@ class GameDatas : public zarvo::vrell::Util::Singleton<GameDatas> {
   engine::Vector2Int GetTileMax() const;
 
   // Replaces one area's sold plots; a cell listed twice keeps the later
-  // record. Codes and residents stay.
+  // record. Each listed cell of the grid takes its plot's grade, a cell sold
+  // before and no longer listed is for sale again, and the residents are the
+  // plots listed.
   void SetSoldTown(const std::vector<Shared::Town_Data>& list, std::int32_t area);
   // Replaces the whole town's sold plots and recounts the residents; each
   // plot's cell takes its grade. Cells of plots missing from the list keep
   // their code. An absent list changes nothing.
   void SetSoldTown(const std::optional<std::vector<Shared::Town_Data>>& list);
-  // Files one sold plot; a cell already filed keeps its record. Codes and
-  // residents stay.
+  // Files one sold plot: its cell of the grid takes the grade and the area
+  // gains a resident. A cell already filed keeps its record and count.
   void SetAddSoldTown(const Shared::Town_Data& data);
   // Records the player's own plot in the player data too. Without one, the
   // live client forgets the player's plot; a development client keeps it.

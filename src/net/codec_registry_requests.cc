@@ -52,6 +52,8 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Town_BuyReq>();
   table.Visit<Shared::Town_AddFavoritesReq>();
   table.Visit<Shared::Town_DelFavoritesReq>();
+  table.Visit<Shared::Town_RecommendListReq>();
+  table.Visit<Shared::Town_InfoNotiReq>();
   table.Visit<Shared::House_All_InfoReq>();
   table.Visit<Shared::House_InvenAllReq>();
   table.Visit<Shared::HouseMake_NotiReq>();

@@ -150,6 +150,7 @@ void Game_Town::ConnectAddFavrite(std::uint16_t x, std::uint16_t y) {
 void Game_Town::OnAddFavorite(Shared::Town_AddFavoritesAck& ack) {
   if (TownRoad::IsErrorPopOn(ack.error) || !ack.data) return;
   GameDatas::Instance().AddFavoriteTileData(*ack.data);
+  if (_uiTown && ack.data->area == GameDatas::Instance()._nTownNum) _uiTown->AddFavoriteRaw(ack.data->x, ack.data->y);
 }
 
 void Game_Town::ConnectDelFavorite(std::uint16_t x, std::uint16_t y) {
@@ -159,6 +160,7 @@ void Game_Town::ConnectDelFavorite(std::uint16_t x, std::uint16_t y) {
 
 void Game_Town::OnDelFavorite(Shared::Town_DelFavoritesAck& ack) {
   if (TownRoad::IsErrorPopOn(ack.error)) return;
+  if (_uiTown) _uiTown->DelFaviruteRaw(ack.x, ack.y);
   GameDatas::Instance().RemoveFavoriteTileData(Shared::Town_Position(ack.area, ack.x, ack.y));
 }
 

@@ -6,9 +6,11 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/transform.h"
 #include "src/town/forecourt_manager.h"
+#include "src/town/game_house.h"
 #include "src/town/game_town.h"
 #include "src/town/ui_forecourt_hud.h"
 #include "src/town/ui_town.h"
+#include "src/town/ui_town_select.h"
 #include "src/town/ui_yard_shop_main.h"
 #include "src/ui/ui_templates.h"
 
@@ -37,6 +39,8 @@ void AddYardEditorToWorld() {
 
 void TownAssembly::Assemble() {
   UiTemplates::RegisterUiScreen(zarvo::vrell::Common::Ui_Type::Ui_Town, &Common::UITown::Build);
+  UiTemplates::RegisterUiScreen(zarvo::vrell::Common::Ui_Type::Ui_House, &Game_House::Build);
+  UiTemplates::RegisterUiScreen(zarvo::vrell::Common::Ui_Type::Ui_Town_Select_Map, &Ui_Town_Select::Build);
   UiTemplates::RegisterUiScreen(zarvo::vrell::Common::Ui_Type::UI_Forecourt_HUD, &UIForecourtHUD::Build);
   UiTemplates::RegisterUiScreen(zarvo::vrell::Common::Ui_Type::UI_YardShop_Main, &Common::UIYardShop_Main::Build);
   ForecourtManager::RegisterTemplates();

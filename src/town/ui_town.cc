@@ -17,6 +17,7 @@
 #include "src/town/town_road.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
+#include "src/world/game_world.h"
 
 namespace zarvo::vrell::Ui::Common {
 
@@ -123,6 +124,8 @@ void UITown::Build(engine::GameObject& root) {
   Bind(WidgetBuilder::Button(panel, "_btn_Information_Close", {200, 150}), self,
        &UITown::OnClickCloseInformationButton);
 
+  town._Favorites_Content = &WidgetBuilder::Panel(root, "_Favorites_Content");
+
   engine::GameObject& search = WidgetBuilder::Panel(root, "_Search_Group");
   town._Search_Group = &search;
   town._input_Search_X = &WidgetBuilder::Input(search, "_input_Search_X", {-100, 0});
@@ -140,6 +143,50 @@ void UITown::SetInit() {
   Bind(*_noFavorites_Button, self, &UITown::OnClickAddFavorite);
   _Favorites_Button->onClick.Clear();
   Bind(*_Favorites_Button, self, &UITown::OnClickRemoveFavorite);
+}
+
+void UITown::SetFavoriteRows() {
+  for (const auto& row : _listFavoritems) {
+    if (!row) continue;
+    row->gameObject().SetActive(false);
+    _listReadFavoritems.push_back(row);
+  }
+  _listFavoritems.clear();
+  const GameDatas& datas = GameDatas::Instance();
+  const auto list = datas._dicFavorite.find(datas._nTownNum);
+  if (list == datas._dicFavorite.end()) return;
+  for (const Shared::Town_Position& pos : list->second) AddFavoriteRow(pos);
+}
+
+void UITown::AddFavoriteRow(const Shared::Town_Position& pos) {
+  FavoritesScrollItem* row = nullptr;
+  while (!row && !_listReadFavoritems.empty()) {
+    row = _listReadFavoritems.back().get();
+    _listReadFavoritems.pop_back();
+  }
+  if (row == nullptr) {
+    row = &FavoritesScrollItem::Build(*_Favorites_Content,
+                                      "Favorite_" + std::to_string(_listFavoritems.size() + _listReadFavoritems.size()));
+  }
+  row->gameObject().SetActive(true);
+  row->SetData(pos, [x = pos.x, y = pos.y] {
+    if (Ui::Game_Town::inst) Ui::Game_Town::inst->GoTileToPos(x, y);
+  });
+  _listFavoritems.emplace_back(row);
+}
+
+void UITown::DelFaviruteRaw(std::uint16_t x, std::uint16_t y) {
+  const auto row = std::find_if(_listFavoritems.begin(), _listFavoritems.end(), [&](const auto& item) {
+    return item && item->_pos == engine::Vector2Int(x, y);
+  });
+  if (row == _listFavoritems.end()) return;
+  (*row)->gameObject().SetActive(false);
+  _listReadFavoritems.push_back(*row);
+  _listFavoritems.erase(row);
+}
+
+void UITown::AddFavoriteRaw(std::uint16_t x, std::uint16_t y) {
+  AddFavoriteRow(Shared::Town_Position(static_cast<std::uint16_t>(GameDatas::Instance()._nTownNum), x, y));
 }
 
 void UITown::CloseLayer() {
@@ -162,6 +209,7 @@ void UITown::OpenUI() {
   _Information_Group->SetActive(false);
   _Search_Group->SetActive(false);
   SetGoHomeButton();
+  SetFavoriteRows();
   const GameDatas& datas = GameDatas::Instance();
   _txt_Town_Name->set_text(TownTitle(datas._nTownNum));
   const auto counts = datas._dicPopulations.find(datas._nTownNum);
@@ -303,12 +351,25 @@ void UITown::OnBuy(Shared::Town_BuyAck& ack) {
 }
 
 void UITown::OnClickHomeButton() {
-  Send(CommandType::CMD_GO_HOME, _commandInfo.param_1, _commandInfo.param_2, _commandInfo.param_6);
+  // Home is the player's own parcel; the command the screen was opened with
+  // names the town building, not a house.
+  const std::optional<Shared::Town_Data>& own = PlayerData::Instance()._tonw_Data;
+  if (!own) return;
+  Send(CommandType::CMD_GO_MY_HOME, own->x, own->y, own->area);
+  if (Ui::Game_Town::inst) Ui::Game_Town::inst->GoHouse();
+  if (World::Game_World::_inst) World::Game_World::_inst->SetRoomEnter(true);
 }
 
 void UITown::OnClickWorldButton() {
   if (Ui::Game_Town::inst) Ui::Game_Town::inst->CloseTown();
-  Send(CommandType::CMD_BUILDING_EXIT, _commandInfo.param_1, _commandInfo.param_2, _commandInfo.param_6);
+  // Back from the own house through the town, the player goes out into the
+  // world; otherwise it only leaves the town building.
+  const std::optional<Shared::Town_Data>& own = PlayerData::Instance()._tonw_Data;
+  const bool fromHome = own && own->area == GameDatas::Instance()._nTownNum && World::Game_World::_inst &&
+                        World::Game_World::_inst->isMyRoomEnter;
+  Send(fromHome ? CommandType::CMD_GO_WORLD : CommandType::CMD_BUILDING_EXIT, _commandInfo.param_1,
+       _commandInfo.param_2, _commandInfo.param_6);
+  if (World::Game_World::_inst) World::Game_World::_inst->SetRoomEnter(false);
 }
 
 void UITown::OnClickOpenSearchPopup(bool open) { _Search_Group->SetActive(open); }

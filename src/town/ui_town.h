@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "src/net/messages/town_messages.h"
+#include "src/town/favorites_scroll_item.h"
 #include "src/town/tile_kinds.h"
 #include "src/ui/ui_base.h"
 
@@ -46,6 +48,10 @@ class UITown : public UiBase {
   void OpenHomeInformation(int area, int x, int y);
   // The letter of an area: A to H, I for 8, A for any other number.
   static std::string ChangeTownName(int num);
+  // The favourites list follows the server's answers: a deleted favourite's
+  // first row goes to the spare rows, an added one gets a row.
+  void DelFaviruteRaw(std::uint16_t x, std::uint16_t y);
+  void AddFavoriteRaw(std::uint16_t x, std::uint16_t y);
 
   // The panel's action: buy (after a question), or visit the house.
   void OnClickSelectTown();
@@ -74,6 +80,9 @@ class UITown : public UiBase {
   void OnMoreInfo(Shared::Town_MoreInfoAck& ack);
   void Purchase();
   void OnBuy(Shared::Town_BuyAck& ack);
+  // The rows of the selected area's favourites; a visit glides the map there.
+  void SetFavoriteRows();
+  void AddFavoriteRow(const Shared::Town_Position& pos);
 
   engine::Handle<engine::ui::Text> _txt_Town_Name;
   engine::Handle<engine::ui::Text> _txt_Town_Capacity;
@@ -91,7 +100,11 @@ class UITown : public UiBase {
   engine::Handle<engine::ui::InputField> _input_Search_X;
   engine::Handle<engine::ui::InputField> _input_Search_Y;
 
+  engine::Handle<engine::GameObject> _Favorites_Content;
+
   std::optional<Shared::Town_Position> _selectTilePos;  // the parcel of the panel
+  std::vector<engine::Handle<FavoritesScrollItem>> _listFavoritems;      // rows shown
+  std::vector<engine::Handle<FavoritesScrollItem>> _listReadFavoritems;  // spare rows
 };
 
 }  // namespace zarvo::vrell::Ui::Common

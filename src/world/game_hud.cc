@@ -15,6 +15,7 @@
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/town/game_hud_full_map.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/webview/web_view_ctr.h"
@@ -165,6 +166,7 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._btnMiniMap = &WidgetBuilder::Button(frame, "_btnMiniMap");
   engine::GameObject& fullMap = HiddenPanel(root, "_objFullMap");
   hud._objFullMap = &fullMap;
+  Common::Game_Hud_FullMap::Build(fullMap).gameObject().SetActive(true);
   hud._mapMark = RectOf(WidgetBuilder::Image(fullMap, "_mapMark").gameObject());
   hud._btnMiniMapBack = &WidgetBuilder::Button(fullMap, "_btnMiniMapBack", {300, 300});
 

@@ -33,6 +33,7 @@
 #include "src/net/network_info.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
+#include "src/town/game_town.h"
 #include "src/webview/web_view_ui_mgr.h"
 #include "src/world/build_town_house.h"
 #include "src/world/game_hud.h"
@@ -144,6 +145,7 @@ void GameStateWorld::InitWorld() {
   // The local and text tables are read again on every entry.
   Table::TableMgr::Instance().SetLocalTable();
   Data::StrDataManager::Instance().ReadFileCSV();
+  if (Ui::Game_Town::inst) Ui::Game_Town::inst->SetInit();
   if (World::Game_World::_inst) World::Game_World::_inst->SetInit();
   if (!worldMapLinkObject) CreateWorldObject();
   ActivationLight(true);

@@ -149,6 +149,9 @@ class GameStateWorld : public GameStateBase {
   // closed), and the sender's bubble when it stands within 15 across and 3
   // up or down of the local avatar.
   static void OnChat_MsgNoti(Shared::ActionResultBase& ack);
+  // A parcel sold: filed with its area, and painted while the town map is
+  // open. The all-zero parcel the client itself announces is ignored.
+  static void OnTownInfoNoti(Shared::ActionResultBase& ack);
 
   // Friend notifications of the world hub and the friend chat of the chat
   // hub: they change the player data and the HUD's red dots, never an open

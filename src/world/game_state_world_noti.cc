@@ -15,15 +15,18 @@
 #include "src/core/command_mgr.h"
 #include "src/data/chat_msg.h"
 #include "src/data/client_table.h"
+#include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/messages/fishing_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
+#include "src/net/messages/town_messages.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
+#include "src/town/game_town.h"
 #include "src/world/actor_ani.h"
 #include "src/world/game_hud.h"
 #include "src/world/game_hud_chat_layer.h"
@@ -155,8 +158,22 @@ void GameStateWorld::AddNotiHandlers() {
   });
   net.AddNetNotiEventListener<Shared::Player_BuffNoti>(&OnPlayer_BuffNoti);
   net.AddNetNotiEventListener<Shared::Avatar_SelectNoti>(&OnCharacter_ChangeNoti);
+  net.AddNetNotiEventListener<Shared::Town_InfoNoti>(&OnTownInfoNoti);
   net.AddNetChatNotiEventListener<Shared::Chat_MsgNoti>(&OnChat_MsgNoti);
   AddFriendNotiHandlers();
+}
+
+void GameStateWorld::OnTownInfoNoti(Shared::ActionResultBase& ack) {
+  const auto& noti = static_cast<const Shared::Town_InfoNoti&>(ack);
+  if (noti.error != Shared::eError::None || !noti.info) return;
+  const Shared::Town_Data& sold = *noti.info;
+  // The empty parcel of the client's own announcement is no sale.
+  if (sold.x == 0 && sold.y == 0 && sold.area == 0 && sold.grade == 0 && !sold.nick) return;
+  Data::GameDatas& datas = Data::GameDatas::Instance();
+  datas.SetAddSoldTown(sold);
+  Ui::UiRoot* ui = Ui::UiRoot::inst.get();
+  if (ui == nullptr || !ui->UiIsOpen(Common::Ui_Type::Ui_Town) || !Ui::Game_Town::inst) return;
+  Ui::Game_Town::inst->RefreshTileMap(datas._nTownNum);
 }
 
 std::shared_ptr<Shared::WorldPawn> GameStateWorld::CreatePlayer(const Shared::Player_EnterNoti& noti) {

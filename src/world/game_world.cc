@@ -205,6 +205,9 @@ void Game_World::OnBuildingEnter(const CommandInfo& cmd) {
     case eBuildingType::Hotel:
       openAlone(Ui_Type::Ui_House);
       break;
+    case eBuildingType::Yard:
+      openAlone(Ui_Type::UI_Forecourt_HUD);
+      break;
     case eBuildingType::Bank: {
       SoundManager& sound = SoundManager::Instance();
       sound.SetBankRoomVolume(static_cast<std::int32_t>(eBuildingType::Bank));

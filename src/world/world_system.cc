@@ -160,6 +160,9 @@ void WorldSystem::OnBuildingEnter(const CommandInfo& cmd) {
     case eBuildingType::Hotel:
       if (player.actor_stat.room_type == eRoomtype::Field) GoHome(0, 0, 0, building_id);
       break;
+    case eBuildingType::Yard:
+      GoRoom(building_id);
+      break;
     case eBuildingType::Bank:
     case eBuildingType::BankVipRoom:
       GoRoom(building_id);

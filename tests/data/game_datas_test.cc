@@ -104,7 +104,7 @@ TEST_F(GameDatasTest, GridMarksPlotsAndCommonLandWithinTheAreaWidth) {
       {"a plot strip", {{0, 1, 1, 3}}, {}, {{Pos(1, 1), 11}, {Pos(2, 1), 11}}, 2},
       {"columns past the width", {{0, 1, 1, 5}}, {}, {{Pos(1, 1), 11}, {Pos(2, 1), 11}}, 2},
       {"an empty strip", {{0, 0, 2, 2}}, {}, {}, 0},
-      {"a row past the height", {{0, 4, 1, 3}}, {}, {{Pos(1, 4), 11}, {Pos(2, 4), 11}}, 2},
+      {"a row past the height", {{0, 2, 1, 3}, {0, 4, 1, 3}}, {{0, 3, 0, 1}}, {}, 0},
       {"plots counted twice, land over a plot", {{0, 0, 0, 2}, {0, 0, 1, 2}}, {{0, 0, 1, 3}},
        {{Pos(0, 0), 11}, {Pos(1, 0), 12}, {Pos(2, 0), 12}}, 3},
       {"strips of areas without a grid", {{2, 0, 0, 3}, {9, 0, 0, 3}}, {{8, 0, 0, 1}}, {}, 0},
@@ -127,6 +127,17 @@ TEST_F(GameDatasTest, GridMarksPlotsAndCommonLandWithinTheAreaWidth) {
     EXPECT_FALSE(datas._dicTileMapsDraws.contains(2));
     EXPECT_EQ(datas._dicPopulations.size(), 8u);
   }
+}
+
+TEST_F(GameDatasTest, AnAreaSizeFromTheTablesIsHeldToTheLargestGrid) {
+  Shared::config_town_spec size;
+  size.area_0_max_x = 65535;
+  size.area_0_max_y = 3;
+  RegisterTown(size, {{0, 1, 250, 300}}, {});
+  datas.SetTileInfo();
+  EXPECT_EQ(datas._tile_MinMax.at(0), Vector2Int(GameDatas::kTileSideMax, 3));
+  EXPECT_EQ(datas._dicTileMapsDraws.at(0).size(), static_cast<std::size_t>(GameDatas::kTileSideMax) * 3);
+  EXPECT_EQ(datas._dicPopulations.at(0), Vector2Int(0, GameDatas::kTileSideMax - 250));
 }
 
 TEST_F(GameDatasTest, GridTakesEightAreaSizesAndResetsOnlyResidents) {

@@ -46,10 +46,11 @@ TEST_F(GameDatasTest, SetAddSoldTownFilesANewLotOnceAndKeepsAreasApart) {
   EXPECT_EQ(NickAt(2, 5, 5), "Ann");
   EXPECT_EQ(datas._dicTileSoldDatas[2].size(), 1u);
 
-  // Filing a sale leaves the grid and the counts alone.
-  EXPECT_EQ(datas._dicTileMapsDraws[2].at(GameDatas::TilePos(5, 5)), 11);
-  EXPECT_EQ(datas._dicPopulations[2], engine::Vector2Int(0, 40));
-  EXPECT_FALSE(datas._dicPopulations.contains(4));
+  // The sold cell reads as sold and the area gains one resident, once.
+  EXPECT_EQ(datas._dicTileMapsDraws[2].at(GameDatas::TilePos(5, 5)), 3);
+  EXPECT_EQ(datas._dicPopulations[2], engine::Vector2Int(1, 40));
+  EXPECT_FALSE(datas._dicPopulations.contains(4));  // an area without counts gets none
+  EXPECT_FALSE(datas._dicTileMapsDraws.contains(4));
 }
 
 TEST_F(GameDatasTest, SetSoldTownReplacesTheLotsOfOneAreaOnly) {
@@ -65,6 +66,32 @@ TEST_F(GameDatasTest, SetSoldTownReplacesTheLotsOfOneAreaOnly) {
   datas.SetSoldTown({}, 1);
   ASSERT_TRUE(datas._dicTileSoldDatas.contains(1));
   EXPECT_TRUE(datas._dicTileSoldDatas[1].empty());
+}
+
+TEST_F(GameDatasTest, AnAreasSoldParcelsSetItsCodesAndResidents) {
+  using Pos = GameDatas::TilePos;
+  for (int x = 0; x < 4; ++x) datas._dicTileMapsDraws[1][Pos(x, 0)] = 11;
+  datas._dicTileMapsDraws[1][Pos(0, 1)] = 12;
+  datas._dicPopulations[1] = engine::Vector2Int(0, 4);
+
+  datas.SetSoldTown({Town_Data(0, 0, 1, 2, "Ann"), Town_Data(1, 0, 1, 5, "Bob"), Town_Data(9, 9, 1, 1, "Far")}, 1);
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(0, 0)), 2);
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(1, 0)), 5);
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(2, 0)), 11);
+  EXPECT_FALSE(datas._dicTileMapsDraws[1].contains(Pos(9, 9)));  // no cell is made off the grid
+  EXPECT_EQ(datas._dicPopulations[1], engine::Vector2Int(3, 4));
+
+  // Listed again without Bob: his cell is for sale again, Ann's stays sold.
+  datas.SetSoldTown({Town_Data(0, 0, 1, 2, "Ann")}, 1);
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(0, 0)), 2);
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(1, 0)), 11);
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(0, 1)), 12);
+  EXPECT_EQ(datas._dicPopulations[1], engine::Vector2Int(1, 4));
+
+  // A sale the hub announces later counts once more.
+  datas.SetAddSoldTown(Town_Data(3, 0, 1, 0, "Cid"));
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(3, 0)), 0);
+  EXPECT_EQ(datas._dicPopulations[1], engine::Vector2Int(2, 4));
 }
 
 TEST_F(GameDatasTest, FavoritesAreListedByAreaAndRemovedByCell) {

@@ -5,7 +5,9 @@
 
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
+#include "src/net/messages/town_messages.h"
 #include "src/ui/ui_state.h"
+#include "src/world/game_state_world.h"
 #include "tests/town/town_test.h"
 
 namespace {
@@ -26,7 +28,6 @@ class TownMapTest : public town_test::TownTest {
     SetCode(3, 1, 0, TileKinds_Ground);
     SetCode(3, 2, 0, TileKinds_Ground);
     SetCode(3, 3, 0, TileKinds_Public);
-    GameDatas::Instance()._dicPopulations[3].x = 1;
   }
 
   bool WorldShown() const { return mainCamera->activeSelf() && worldInput->activeSelf(); }
@@ -155,6 +156,30 @@ TEST_F(TownMapTest, FavouritesChangeOnlyWithTheServersYes) {
   town->ShowTileInfo(1, 0);
   EXPECT_TRUE(Shown(At("_Information_Group/_noFavorites_Button")));
   EXPECT_FALSE(Shown(At("_Information_Group/_Favorites_Button")));
+}
+
+TEST_F(TownMapTest, ASaleTheHubAnnouncesIsFiledAndPaintedOnTheOpenMap) {
+  ASSERT_TRUE(OpenMap(3));
+  const auto announce = [](std::optional<Town_Data> info) {
+    Shared::Town_InfoNoti noti;
+    noti.info = std::move(info);
+    zarvo::vrell::GameManager::GameStateWorld::OnTownInfoNoti(noti);
+  };
+  // The client's own empty announcement and a notice without a parcel are no sale.
+  announce(Town_Data());
+  announce(std::nullopt);
+  EXPECT_FALSE(GameDatas::Instance()._dicTileSoldDatas[0].contains(GameDatas::TilePos(0, 0)));
+
+  announce(Town_Data(1, 0, 3, 2, "Bob"));
+  EXPECT_EQ(ColorAt(3, 1, 0), "56E800");
+  EXPECT_EQ(GameDatas::Instance()._dicTileMapsDraws[3].at(GameDatas::TilePos(1, 0)), 2);
+  EXPECT_EQ(GameDatas::Instance()._dicPopulations[3].x, 1);
+
+  // With the map closed it is only filed.
+  town->CloseTown();
+  announce(Town_Data(2, 0, 3, 5, "Cid"));
+  EXPECT_EQ(ColorAt(3, 2, 0), "449B9B");
+  EXPECT_EQ(GameDatas::Instance()._dicPopulations[3].x, 2);
 }
 
 }  // namespace

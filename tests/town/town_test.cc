@@ -15,7 +15,7 @@ using zarvo::brenn::system::CommandInfo;
 using zarvo::brenn::system::CommandMgr;
 using zarvo::vrell::Data::GameDatas;
 
-TownTest::TownTest() : UiTest({"UI_Town_new"}) {
+TownTest::TownTest() : UiTest({"UI_Town_new", "Ui_House_new", "Ui_Quest_Map_Select_new"}) {
   auto atlas = std::make_shared<engine::Texture2D>("atlas", 64, 64);
   engine::AssetBundleWriter writer("town_sprites");
   writer.Add(*atlas);

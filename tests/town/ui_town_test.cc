@@ -11,6 +11,7 @@
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "tests/peers/frame_loop.h"
+#include "src/world/game_world.h"
 #include "tests/town/town_test.h"
 
 namespace {
@@ -338,6 +339,101 @@ TEST_F(UITownTest, TheBackKeyClosesTheSearchThenThePanelThenTheMap) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].command_type, CommandType::CMD_BUILDING_EXIT);
   EXPECT_EQ(commands[0].param_2, 3);
+}
+
+TEST_F(UITownTest, ACardHolderWithoutAParcelVisitsASoldOne) {
+  GiveCard();
+  ASSERT_TRUE(OpenMap(3, {Town_Data(7, 4, 3, 2, "Ann")}));
+  Shared::Town_MoreInfoAck owner;
+  owner.area = 3;
+  owner.x = 7;
+  owner.y = 4;
+  owner.char_type = 3;
+  owner.nick = "Ann";
+  Answer(kMorePath, owner);
+  town->ShowTileInfo(7, 4);  // the cell reads as sold, not as for sale
+  ASSERT_TRUE(WaitForPosts(kMorePath, 1));
+  EXPECT_EQ(ActionButton(), "_btn_Visit");
+  EXPECT_EQ(TextAt(At("_txt_Town_Capacity")), "1/13 Town_Map_Board_Resident");
+  ASSERT_TRUE(Click(std::string(kPanel) + "/_btn_Visit"));
+  EXPECT_EQ(ShownBox(), "");
+  EXPECT_EQ(CommandTypes(), std::vector{CommandType::CMD_GO_HOME});
+  EXPECT_EQ(PostCount(kBuyPath), 0u);
+}
+
+TEST_F(UITownTest, GoingHomeNamesTheOwnParcelAndTheWorldButtonFollowsTheWayIn) {
+  auto& world = engine::GameObject::Create("Game_World").AddComponent<zarvo::vrell::World::Game_World>();
+  PlayerData::Instance()._tonw_Data = Town_Data(7, 2, 3, 1, "Mina");
+  ASSERT_TRUE(OpenMap(3, {Town_Data(7, 2, 3, 1, "Mina")}));
+  CommandInfo entered;
+  entered.command_type = CommandType::CMD_BUILDING_ENTER;
+  entered.param_2 = 3;
+  Screen()->SetCommandInfo(entered);
+  ASSERT_TRUE(Click("_btnGoHome"));
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].command_type, CommandType::CMD_GO_MY_HOME);
+  EXPECT_EQ(commands[0].param_1, 7);
+  EXPECT_EQ(commands[0].param_2, 2);
+  EXPECT_EQ(commands[0].param_6, 3);
+  EXPECT_TRUE(world.isMyRoomEnter);
+  EXPECT_FALSE(Shown(kScreen));
+  EXPECT_TRUE(Shown("uiParentTop/Ui_House_new"));
+
+  // Back through the town from the own house: out into the world.
+  struct Case {
+    bool fromHome;
+    int area;
+    CommandType sent;
+  };
+  for (const Case& c : {Case{true, 3, CommandType::CMD_GO_WORLD}, Case{false, 3, CommandType::CMD_BUILDING_EXIT},
+                        Case{true, 4, CommandType::CMD_BUILDING_EXIT}}) {
+    LayArea(4, 10, 13);
+    ASSERT_TRUE(OpenMap(c.area));
+    Screen()->SetCommandInfo(entered);
+    world.SetRoomEnter(c.fromHome);
+    commands.clear();
+    Screen()->OnClickWorldButton();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].command_type, c.sent) << c.area << c.fromHome;
+    EXPECT_EQ(commands[0].param_2, 3);
+    EXPECT_FALSE(world.isMyRoomEnter);
+    EXPECT_FALSE(townMap->activeSelf());
+  }
+}
+
+TEST_F(UITownTest, TheFavouritesListShowsTheAreasFavouritesAndLosesADeletedOne) {
+  GameDatas::Instance().AddFavoriteTileData(Town_Position(3, 7, 1));
+  GameDatas::Instance().AddFavoriteTileData(Town_Position(3, 7, 5));
+  GameDatas::Instance().AddFavoriteTileData(Town_Position(4, 1, 1));
+  ASSERT_TRUE(OpenMap(3, {Town_Data(7, 1, 3, 2, "Ann")}));
+  const std::string rows = At("_Favorites_Content");
+  EXPECT_EQ(TextAt(rows + "/Favorite_0/_txt_Favorites_Name"), "Ann");
+  EXPECT_EQ(TextAt(rows + "/Favorite_0/_txt_Favorites_Coordinate"), "(X:7,Y:1)");
+  EXPECT_EQ(TextAt(rows + "/Favorite_1/_txt_Favorites_Name"), "빈땅");
+  EXPECT_FALSE(Shown(rows + "/Favorite_2"));  // another area's favourite has no row
+
+  // Visiting a row glides the map there.
+  ASSERT_TRUE(UiTest::Click(rows + "/Favorite_1/btnVisit"));
+  EXPECT_EQ(CameraRestsAt(), engine::Vector3(7.5f, 5.5f, -10.0f));
+
+  Shared::Town_DelFavoritesAck deleted;
+  deleted.area = 3;
+  deleted.x = 7;
+  deleted.y = 1;
+  Answer(kDelPath, deleted);
+  town->ConnectDelFavorite(7, 1);
+  ASSERT_TRUE(WaitForPosts(kDelPath, 1));
+  EXPECT_FALSE(Shown(rows + "/Favorite_0"));
+  EXPECT_TRUE(Shown(rows + "/Favorite_1"));
+
+  // An added favourite takes the spare row.
+  Shared::Town_AddFavoritesAck added;
+  added.data = Town_Position(3, 7, 9);
+  Answer(kAddPath, added);
+  town->ConnectAddFavrite(7, 9);
+  ASSERT_TRUE(WaitForPosts(kAddPath, 1));
+  EXPECT_TRUE(Shown(rows + "/Favorite_0"));
+  EXPECT_EQ(TextAt(rows + "/Favorite_0/_txt_Favorites_Coordinate"), "(X:7,Y:9)");
 }
 
 }  // namespace

@@ -94,8 +94,39 @@ struct Town_BuyReq final : HttpRequestOf<"Town_BuyReq", eProtocolType::Town_BuyR
   }
 };
 
+// The parcels the server recommends in an area.
+struct Town_RecommendListReq final : HttpRequestOf<"Town_RecommendListReq", eProtocolType::Town_RecommendListReq> {
+  std::uint16_t area = 0;
+
+  Town_RecommendListReq() = default;
+  explicit Town_RecommendListReq(std::uint16_t area_value) : area(area_value) {}
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("area", &Town_RecommendListReq::area)},
+                               ReliableRequestBase::Fields());
+  }
+};
+
+// Sent once per world entry on the world hub, with an empty parcel.
+struct Town_InfoNotiReq final : HubRequestOf<"Town_InfoNotiReq", eProtocolType::Town_InfoNotiReq> {
+  std::optional<Town_Data> info = Town_Data{};
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &Town_InfoNotiReq::info)},
+                               SignalrRequestBase::Fields());
+  }
+};
+
+// A parcel just sold, pushed by the world hub.
 struct Town_InfoNoti final : NotiOf<"Town_InfoNoti", eProtocolType::Town_InfoNoti> {
   using NotiOf::NotiOf;
+
+  std::optional<Town_Data> info = Town_Data{};
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &Town_InfoNoti::info)},
+                               ActionResultBase::Fields());
+  }
 };
 struct Town_BuyAck final : ReplyOf<"Town_BuyAck", eProtocolType::Town_BuyAck> {
   using ReplyOf::ReplyOf;
@@ -167,6 +198,13 @@ struct Town_MoreInfoAck final : ReplyOf<"Town_MoreInfoAck", eProtocolType::Town_
 };
 struct Town_RecommendListAck final : ReplyOf<"Town_RecommendListAck", eProtocolType::Town_RecommendListAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<std::vector<Town_RecommendData>> list;
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("list", &Town_RecommendListAck::list)},
+                               ActionResultBase::Fields());
+  }
 };
 struct Town_AreaSellInfoAck final : ReplyOf<"Town_AreaSellInfoAck", eProtocolType::Town_AreaSellInfoAck> {
   using ReplyOf::ReplyOf;

@@ -1,0 +1,208 @@
+// The assembled client in the town: a town building entered from the world
+// opens the map of its area with the devserver's sold parcels; a free parcel
+// is bought, the sale comes back from the world hub, the new house opens
+// with its HUD and leads into the yard; another player's house is visited;
+// the picker and the portals; and the way back into the world.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/color.h"
+#include "platform/engine/tilemap.h"
+#include "platform/ui/text.h"
+#include "src/core/command_mgr.h"
+#include "src/data/game_datas.h"
+#include "src/data/player_data.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/town/game_town.h"
+#include "src/town/game_town_tiles.h"
+#include "src/town/forecourt_manager.h"
+#include "src/town/ui_forecourt_hud.h"
+#include "src/ui/ui_root.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell {
+namespace {
+
+using brenn::system::CommandInfo;
+using brenn::system::CommandMgr;
+using brenn::system::CommandType;
+
+constexpr const char* kMainHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kTown = "uiParentTop/UI_Town_new";
+constexpr const char* kHouse = "uiParentTop/Ui_House_new";
+constexpr const char* kYard = "uiParentTop/UI_Forecourt_Hud";
+constexpr const char* kPicker = "uiParentTop/Ui_Quest_Map_Select_new";
+constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+constexpr const char* kNotice = "uiParentPopup/UI_Quest_GetNotice_Popup";
+
+class TownRoadTest : public testing::ClientRoadTest {
+ protected:
+  TownRoadTest() {
+    CommandMgr::Instance().AddListener({this, this, [this](CommandInfo command) { commands.push_back(command); }});
+  }
+
+  static std::string TextAt(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + path + ">";
+  }
+  bool EnterWorld() {
+    if (!ReachLobby() || !SignInOnPage() || !ReachWorld()) return false;
+    return RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
+  }
+  static void Raise(CommandType type, std::int64_t param_2) {
+    CommandInfo command;
+    command.command_type = type;
+    command.param_2 = param_2;
+    CommandMgr::Instance().Invoke(command);
+  }
+  // The area's map on screen once its sold parcels came.
+  bool MapShown(int area) {
+    return RunUntil([&] {
+      Ui::Game_Town* town = Ui::Game_Town::inst.get();
+      engine::Transform* tiles = town ? town->transform().Find("TownMap/TownTiles") : nullptr;
+      auto* view = tiles ? tiles->gameObject().GetComponent<Ui::GameTownTiles>() : nullptr;
+      return view && Shown(kTown) && view->_townTileMaps[static_cast<std::size_t>(area)]->gameObject().activeInHierarchy();
+    });
+  }
+  static std::string ColorAt(int area, int x, int y) {
+    auto* view = Ui::Game_Town::inst->transform().Find("TownMap/TownTiles")->gameObject().GetComponent<Ui::GameTownTiles>();
+    return engine::ColorUtility::ToHtmlStringRGB(
+        view->_townTileMaps[static_cast<std::size_t>(area)]->GetColor(engine::Vector3Int(x, y, 0)));
+  }
+  std::vector<nlohmann::json> RoomEntries() {
+    std::vector<nlohmann::json> entries;
+    for (const auto& call : server().world.Calls("Room_EnterRoomReq")) entries.push_back(call.request);
+    return entries;
+  }
+
+  std::vector<CommandInfo> commands;
+};
+
+TEST_F(TownRoadTest, AParcelBoughtInTownDLeadsIntoTheNewHouseAndItsYard) {
+  ASSERT_TRUE(EnterWorld());
+  // The identity card, as the event quest hands it over.
+  Player::PlayerData::Instance()._myIDCard = Shared::IDCardData();
+
+  Raise(CommandType::CMD_BUILDING_ENTER, 3);
+  ASSERT_TRUE(MapShown(3));
+  EXPECT_EQ(Posts("Town/AreaSellInfo"), 1u);
+  EXPECT_EQ(ColorAt(3, 2, 1), "FF8C00");  // Ann's, grade 4
+  EXPECT_EQ(ColorAt(3, 3, 1), "FF002A");  // Bob's, grade 6
+  EXPECT_EQ(ColorAt(3, 5, 2), "449B9B");  // for sale
+  EXPECT_EQ(TextAt(std::string(kTown) + "/_txt_Town_Name"), "D Town");
+  EXPECT_TRUE(TextAt(std::string(kTown) + "/_txt_Town_Capacity").starts_with("2/32"));
+  EXPECT_FALSE(Shown(kMainHud));
+  EXPECT_FALSE(engine::Camera::main() && engine::Camera::main()->gameObject().activeInHierarchy());
+
+  // A tap on the free parcel (5, 2) opens its panel with the choice.
+  Ui::Game_Town::inst->ShowTileInfo(5, 2);
+  const std::string panel = std::string(kTown) + "/_Information_Group";
+  ASSERT_TRUE(Shown(panel + "/_btn_Select"));
+  ASSERT_TRUE(Tap(panel + "/_btn_Select"));
+  ASSERT_TRUE(Shown(kBox));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnDoubleOk"));
+  ASSERT_TRUE(RunUntil([&] { return Shown(kNotice); }));
+  const auto& own = Player::PlayerData::Instance()._tonw_Data;
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->area, 3);
+  EXPECT_EQ(own->x, 5);
+  EXPECT_EQ(own->y, 2);
+  // The world hub tells every player of the sale, and the open map shows it.
+  ASSERT_TRUE(RunUntil([&] { return ColorAt(3, 5, 2) == "00FFAE"; })) << ColorAt(3, 5, 2);
+  EXPECT_EQ(Data::GameDatas::Instance()._dicPopulations.at(3).x, 3);
+
+  // The house's energy is what the world hub reports there.
+  ASSERT_TRUE(server().world_hub.SetEnergy(Player::PlayerData::Instance().id, 37));
+  commands.clear();
+  ASSERT_TRUE(Tap(std::string(kNotice) + "/btnAction"));
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands[0].command_type, CommandType::CMD_GO_MY_HOME);
+  EXPECT_EQ(commands[0].param_1, 5);
+  EXPECT_EQ(commands[0].param_2, 2);
+  EXPECT_EQ(commands[0].param_6, 3);
+  const std::string energy = std::string(kHouse) + "/_obj_EnergyPanel/_txtEnergyValue";
+  ASSERT_TRUE(RunUntil([&] { return Shown(kHouse) && !TextAt(energy).empty(); }));
+  EXPECT_EQ(TextAt(energy), "37 / 100");
+  const auto entries = RoomEntries();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.back()["town_Position"]["area"], 3);
+  EXPECT_EQ(entries.back()["town_Position"]["x"], 5);
+  EXPECT_EQ(Player::PlayerData::Instance().actor_stat.room_type, Shared::eRoomtype::Home);
+  EXPECT_TRUE(Shown(std::string(kHouse) + "/_btnTown"));
+
+  // Out into the yard: its room, then its editor.
+  ASSERT_TRUE(Tap(std::string(kHouse) + "/_btnYard"));
+  ASSERT_TRUE(RunUntil([&] { return Shown(kYard) && Player::PlayerData::Instance().room_id == 42; }));
+  EXPECT_EQ(RoomEntries().back()["building_id"], 42);
+  EXPECT_FALSE(Shown(kHouse));
+  auto* editor = Ui::UiRoot::inst->UiGet<Ui::UIForecourtHUD>(Common::Ui_Type::UI_Forecourt_HUD);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor->manager(), nullptr);
+  EXPECT_TRUE(editor->manager()->gameObject().activeInHierarchy());  // the yard room is shown
+
+  // And back into the world, running as before.
+  ASSERT_TRUE(Tap(std::string(kYard) + "/_btn_GoWorld"));
+  ASSERT_TRUE(RunUntil([&] {
+    return Shown(kMainHud) && Player::PlayerData::Instance().actor_stat.room_type == Shared::eRoomtype::Field;
+  }));
+  EXPECT_EQ(RoomEntries().back()["building_id"], 11);
+}
+
+TEST_F(TownRoadTest, AVisitTheTownPickerAndThePortalsLeadBackIntoTheWorld) {
+  ASSERT_TRUE(EnterWorld());
+  Player::PlayerData::Instance()._myIDCard = Shared::IDCardData();
+
+  // Visit on Ann's house, for a card holder without a parcel: a visit, no purchase.
+  Raise(CommandType::CMD_BUILDING_ENTER, 3);
+  ASSERT_TRUE(MapShown(3));
+  Ui::Game_Town::inst->ShowTileInfo(2, 1);
+  const std::string panel = std::string(kTown) + "/_Information_Group";
+  ASSERT_TRUE(RunUntil([&] { return Shown(panel + "/_btn_Visit"); }));
+  EXPECT_EQ(TextAt(panel + "/_txt_HomeInfo_Title"), "Ann");
+  ASSERT_TRUE(Tap(panel + "/_btn_Visit"));
+  EXPECT_FALSE(Shown(kBox));
+  ASSERT_TRUE(RunUntil([&] {
+    return Shown(kHouse) && Player::PlayerData::Instance().actor_stat.room_type == Shared::eRoomtype::Home;
+  }));
+  EXPECT_EQ(RoomEntries().back()["town_Position"]["x"], 2);
+  EXPECT_EQ(Posts("Town/Buy"), 0u);
+  ASSERT_TRUE(Tap(std::string(kHouse) + "/_btnGoWorld"));
+  ASSERT_TRUE(RunUntil([&] {
+    return Shown(kMainHud) && Player::PlayerData::Instance().actor_stat.room_type == Shared::eRoomtype::Field;
+  }));
+
+  // Town B through the picker: the neighbours' twelve of forty lots.
+  ASSERT_TRUE(Tap(std::string(kMainHud) + "/btn_SelectTown"));
+  ASSERT_TRUE(Shown(kPicker));
+  ASSERT_TRUE(Tap(std::string(kPicker) + "/Town_B"));
+  ASSERT_TRUE(MapShown(1));
+  ASSERT_TRUE(Tap(std::string(kTown) + "/_btn_World"));
+  EXPECT_TRUE(Shown(kMainHud));
+  EXPECT_TRUE(engine::Camera::main() != nullptr);
+  ASSERT_TRUE(Tap(std::string(kMainHud) + "/btn_SelectTown"));
+  EXPECT_EQ(TextAt(std::string(kPicker) + "/Town_B/txtPopulation"), "12 / 40");
+
+  // Portal 7 opens the map of town H.
+  ASSERT_TRUE(Tap(std::string(kPicker) + "/_btnPortal"));
+  commands.clear();
+  ASSERT_TRUE(Tap(std::string(kPicker) + "/PopPortalSelect/Portal_7"));
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands[0].command_type, CommandType::CMD_GO_TOWN);
+  EXPECT_EQ(commands[0].param_1, 7);
+  EXPECT_EQ(commands[0].param_2, -1);
+  ASSERT_TRUE(MapShown(7));
+  EXPECT_EQ(TextAt(std::string(kTown) + "/_txt_Town_Name"), "H Town");
+
+  // The world button: the world as before, its HUD and camera back.
+  ASSERT_TRUE(Tap(std::string(kTown) + "/_btn_World"));
+  ASSERT_TRUE(RunUntil([&] { return Shown(kMainHud); }));
+  EXPECT_FALSE(Ui::Game_Town::inst->transform().Find("TownMap")->gameObject().activeSelf());
+  ASSERT_NE(engine::Camera::main(), nullptr);
+  EXPECT_TRUE(engine::Camera::main()->gameObject().activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace zarvo::vrell
