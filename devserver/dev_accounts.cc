@@ -207,6 +207,18 @@ std::optional<std::int64_t> DevAccounts::Spend(std::int64_t usn, std::uint32_t g
   return std::nullopt;
 }
 
+std::optional<std::int64_t> DevAccounts::Earn(std::int64_t usn, std::uint32_t goods_id, std::int64_t amount) {
+  std::lock_guard lock(mutex_);
+  if (amount < 0) return std::nullopt;
+  for (auto& [id, account] : accounts_) {
+    if (account.usn != usn) continue;
+    std::int64_t& held = account.goods[goods_id];
+    held += amount;
+    return held;
+  }
+  return std::nullopt;
+}
+
 void DevAccounts::ExpireAccess(const std::string& session_key) {
   std::lock_guard lock(mutex_);
   const auto usn = UserNumber(session_key);

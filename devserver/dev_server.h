@@ -10,6 +10,7 @@
 #include "devserver/net/http_server.h"
 #include "devserver/post_server.h"
 #include "devserver/recording_upload_server.h"
+#include "devserver/quest_answers.h"
 #include "devserver/world_hub.h"
 
 namespace devserver {
@@ -58,6 +59,8 @@ class DevServer {
   DevAccounts accounts;
   // The shared world of the default script.
   WorldHub world_hub;
+  // The quest-men and quests of the default script.
+  DevQuests quests{accounts};
 
  private:
   HttpServer content_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devserver/dev_accounts.h"
+#include "devserver/quest_answers.h"
 
 namespace devserver {
 
@@ -193,6 +194,7 @@ Shared::GameTableAll DevTables() {
   garden.end_x = 7;
   set.common_land_table = ListOf<Shared::CommonLandTableInfo>(std::vector{garden});
   set.config_quest_table = SpecOf<Shared::ConfigQuestTableInfo>(Shared::config_quest_spec{});
+  DevQuests::AddTables(set);
   set.house_object_table = ListOf<Shared::HouseObjectTableInfo>(HouseObjects());
   set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());
   return set;

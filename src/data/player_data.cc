@@ -86,6 +86,7 @@ void PlayerData::SetInitData() {
   mail_info.reset();
   bikeGameTotalScore = 0;
   bikeCount = 0;
+  ResetQuestData();
 }
 
 void PlayerData::SetPlayerData(const Shared::Player_LoginAck& ack) {

@@ -248,6 +248,7 @@ void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
   if (ack.error != Shared::eError::None) {
     if (ui) ui->IsErrorPopOn(ack.error);
     _questState = QuestState_Init;
+    ReqQuestInfo();
     return;
   }
   if (ack.favorites) Data::GameDatas::Instance().SetFavoriteTileData(*ack.favorites);
@@ -256,6 +257,7 @@ void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
   sound.PlayBGM(Common::SoundType_BGM, SoundManager::Name_World_BGM);
   _questState = QuestState_Init;
   AdBrixManager::Instance().SendStartGame();
+  ReqQuestInfo();
 }
 
 // The state's object stays active: the base is not called.
@@ -291,6 +293,7 @@ void GameStateWorld::StateUpdate(float dt) {
   network.CalcHeartbeat(dt);
   network.CalcHeartbeatChat(dt);
   Data::GameDatas::Instance().UpDateNowTime(dt);
+  CheckQuestInfoDate();
   SetChangeSkyBoxOfTime();
 }
 

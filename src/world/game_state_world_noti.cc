@@ -17,6 +17,7 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/net/messages/quest_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/world_messages.h"
@@ -139,6 +140,7 @@ void GameStateWorld::AddNotiHandlers() {
   });
   net.AddNetNotiEventListener<Shared::Player_BuffNoti>(&OnPlayer_BuffNoti);
   net.AddNetNotiEventListener<Shared::Avatar_SelectNoti>(&OnCharacter_ChangeNoti);
+  net.AddNetNotiEventListener<Shared::QuestNoti>(&OnQuestValue_ChangeNoti);
   net.AddNetChatNotiEventListener<Shared::Chat_MsgNoti>(&OnChat_MsgNoti);
 }
 

@@ -96,6 +96,15 @@ struct Town_BuyReq final : HttpRequestOf<"Town_BuyReq", eProtocolType::Town_BuyR
 struct Town_InfoNoti final : NotiOf<"Town_InfoNoti", eProtocolType::Town_InfoNoti> {
   using NotiOf::NotiOf;
 };
+// Sent once per world entry, at the end of the load, with an empty parcel;
+// nothing answers it.
+struct Town_InfoNotiReq final : HubRequestOf<"Town_InfoNotiReq", eProtocolType::Town_InfoNotiReq> {
+  std::optional<Town_Data> info = Town_Data{};
+
+  static constexpr auto Fields() {
+    return std::tuple_cat(std::tuple{MessagePack::Field("info", &Town_InfoNotiReq::info)}, SignalrRequestBase::Fields());
+  }
+};
 struct Town_BuyAck final : ReplyOf<"Town_BuyAck", eProtocolType::Town_BuyAck> {
   using ReplyOf::ReplyOf;
 
