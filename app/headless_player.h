@@ -38,6 +38,9 @@ class HeadlessPlayer {
   static std::vector<Step> WorldRoad(const Account& account);
   // Its steps in the world: a short walk, an emote and a chat line.
   static std::vector<Step> WorldSteps();
+  // Then a quest-man: the player taps its talk icon, reads the dialogue and
+  // accepts the quest it offers, which then shows on the HUD.
+  static std::vector<Step> QuestSteps();
 
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 

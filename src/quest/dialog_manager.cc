@@ -30,6 +30,8 @@ void DialogManager::StartDialog(const std::string& key, Cursor cursor, float typ
 }
 
 void DialogManager::StartDialog(const std::vector<std::string>& keys, Cursor cursor, Action end, float typing) {
+  // No page, no box.
+  if (keys.empty()) return;
   CheckUIDialog();
   if (uI_Dialog) uI_Dialog->OpenUI(keys, cursor, typing, std::move(end));
 }

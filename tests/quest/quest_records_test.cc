@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "src/core/singleton.h"
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
@@ -47,6 +48,7 @@ class QuestRecordsTest : public ::testing::Test {
     return groups;
   }
 
+  engine::Engine engine;
   PlayerData& player;
   std::optional<bool> dot;
 };
