@@ -30,8 +30,9 @@ struct Avatar {
   std::int64_t exp = 0;
   float pos_x = 0, pos_y = 0, pos_z = 0;
   static constexpr auto Fields() {
-    return std::tuple{Field("id", &Avatar::id),       Field("level", &Avatar::level), Field("exp", &Avatar::exp),
-                      Field("pos_x", &Avatar::pos_x), Field("pos_y", &Avatar::pos_y), Field("pos_z", &Avatar::pos_z)};
+    return MessagePack::FieldList{Field("id", &Avatar::id),       Field("level", &Avatar::level),
+                                  Field("exp", &Avatar::exp),     Field("pos_x", &Avatar::pos_x),
+                                  Field("pos_y", &Avatar::pos_y), Field("pos_z", &Avatar::pos_z)};
   }
 };
 
@@ -41,8 +42,8 @@ struct Goods {
   std::int64_t count = 0;
   DateTime refresh_date;
   static constexpr auto Fields() {
-    return std::tuple{Field("id", &Goods::id), Field("count", &Goods::count),
-                      Field("refresh_date", &Goods::refresh_date)};
+    return MessagePack::FieldList{Field("id", &Goods::id), Field("count", &Goods::count),
+                                  Field("refresh_date", &Goods::refresh_date)};
   }
 };
 
@@ -64,20 +65,23 @@ struct LoginSized final : Shared::ReplyOf<"LoginSized", Shared::eProtocolType::P
   std::optional<std::string> s00, s01, s02, s03, s04, s05;
   static constexpr auto Fields() {
     using T = LoginSized;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &T::usn), Field("nick", &T::nick), Field("avatars", &T::avatars),
-                   Field("goods", &T::goods), Field("quests", &T::quests), Field("items", &T::items),
-                   Field("login_date", &T::login_date), Field("nft_date", &T::nft_date)},
-        std::tuple{Field("v00", &T::v00), Field("v01", &T::v01), Field("v02", &T::v02), Field("v03", &T::v03),
-                   Field("v04", &T::v04), Field("v05", &T::v05), Field("v06", &T::v06), Field("v07", &T::v07),
-                   Field("v08", &T::v08), Field("v09", &T::v09)},
-        std::tuple{Field("w00", &T::w00), Field("w01", &T::w01), Field("w02", &T::w02), Field("w03", &T::w03),
-                   Field("w04", &T::w04), Field("w05", &T::w05), Field("w06", &T::w06), Field("w07", &T::w07),
-                   Field("w08", &T::w08), Field("w09", &T::w09)},
-        std::tuple{Field("f00", &T::f00), Field("f01", &T::f01), Field("f02", &T::f02), Field("f03", &T::f03),
-                   Field("f04", &T::f04), Field("b00", &T::b00), Field("b01", &T::b01), Field("b02", &T::b02),
-                   Field("b03", &T::b03), Field("b04", &T::b04), Field("s00", &T::s00), Field("s01", &T::s01),
-                   Field("s02", &T::s02), Field("s03", &T::s03), Field("s04", &T::s04), Field("s05", &T::s05)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &T::usn), Field("nick", &T::nick), Field("avatars", &T::avatars),
+                               Field("goods", &T::goods), Field("quests", &T::quests), Field("items", &T::items),
+                               Field("login_date", &T::login_date), Field("nft_date", &T::nft_date)},
+        MessagePack::FieldList{Field("v00", &T::v00), Field("v01", &T::v01), Field("v02", &T::v02),
+                               Field("v03", &T::v03), Field("v04", &T::v04), Field("v05", &T::v05),
+                               Field("v06", &T::v06), Field("v07", &T::v07), Field("v08", &T::v08),
+                               Field("v09", &T::v09)},
+        MessagePack::FieldList{Field("w00", &T::w00), Field("w01", &T::w01), Field("w02", &T::w02),
+                               Field("w03", &T::w03), Field("w04", &T::w04), Field("w05", &T::w05),
+                               Field("w06", &T::w06), Field("w07", &T::w07), Field("w08", &T::w08),
+                               Field("w09", &T::w09)},
+        MessagePack::FieldList{
+            Field("f00", &T::f00), Field("f01", &T::f01), Field("f02", &T::f02), Field("f03", &T::f03),
+            Field("f04", &T::f04), Field("b00", &T::b00), Field("b01", &T::b01), Field("b02", &T::b02),
+            Field("b03", &T::b03), Field("b04", &T::b04), Field("s00", &T::s00), Field("s01", &T::s01),
+            Field("s02", &T::s02), Field("s03", &T::s03), Field("s04", &T::s04), Field("s05", &T::s05)},
         Shared::ActionResultBase::Fields());
   }
 };

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "src/net/field.h"
+
 // The records that the in-app web pages and the client exchange. Each is one
 // JSON object with one member per field, in the field order of its table.
 namespace zarvo::vrell::Data {
@@ -87,7 +89,8 @@ class JsonObjectReader {
 template <class T>
 std::string ToJson(const T& record) {
   detail::JsonObjectWriter writer;
-  std::apply([&](const auto&... field) { (writer.Add(field.name, record.*(field.member)), ...); }, T::Fields());
+  MessagePack::AsFieldList(T::Fields()).Apply(
+      [&](const auto&... field) { (writer.Add(field.name, record.*(field.member)), ...); });
   return writer.Text();
 }
 
@@ -99,8 +102,8 @@ std::optional<T> FromJson(std::string_view text) {
   const std::optional<detail::JsonObjectReader> reader = detail::JsonObjectReader::Parse(text);
   if (!reader) return std::nullopt;
   T record;
-  const bool read = std::apply(
-      [&](const auto&... field) { return (reader->Read(field.name, record.*(field.member)) && ...); }, T::Fields());
+  const bool read = MessagePack::AsFieldList(T::Fields()).Apply(
+      [&](const auto&... field) { return (reader->Read(field.name, record.*(field.member)) && ...); });
   if (!read) return std::nullopt;
   return record;
 }
@@ -111,7 +114,7 @@ struct appGameStart {
   static constexpr std::string_view kTypeName = "appGameStart";
   std::string location;
 
-  static constexpr auto Fields() { return std::tuple{Field("location", &appGameStart::location)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("location", &appGameStart::location)}; }
   bool operator==(const appGameStart&) const = default;
 };
 
@@ -138,21 +141,21 @@ struct callAppLogIn {
 
   static constexpr auto Fields() {
     using T = callAppLogIn;
-    return std::tuple{Field("id", &T::id),
-                      Field("pw", &T::pw),
-                      Field("webFunName", &T::webFunName),
-                      Field("isSuccess", &T::isSuccess),
-                      Field("propose_no", &T::propose_no),
-                      Field("is_new", &T::is_new),
-                      Field("app_version", &T::app_version),
-                      Field("nick", &T::nick),
-                      Field("isLinkVQ", &T::isLinkVQ),
-                      Field("is_brightwa", &T::is_brightwa),
-                      Field("is_First", &T::is_First),
-                      Field("isMove", &T::isMove),
-                      Field("loginState", &T::loginState),
-                      Field("language_cd", &T::language_cd),
-                      Field("nation_no", &T::nation_no)};
+    return MessagePack::FieldList{Field("id", &T::id),
+                                  Field("pw", &T::pw),
+                                  Field("webFunName", &T::webFunName),
+                                  Field("isSuccess", &T::isSuccess),
+                                  Field("propose_no", &T::propose_no),
+                                  Field("is_new", &T::is_new),
+                                  Field("app_version", &T::app_version),
+                                  Field("nick", &T::nick),
+                                  Field("isLinkVQ", &T::isLinkVQ),
+                                  Field("is_brightwa", &T::is_brightwa),
+                                  Field("is_First", &T::is_First),
+                                  Field("isMove", &T::isMove),
+                                  Field("loginState", &T::loginState),
+                                  Field("language_cd", &T::language_cd),
+                                  Field("nation_no", &T::nation_no)};
   }
   bool operator==(const callAppLogIn&) const = default;
 };
@@ -161,7 +164,7 @@ struct webSendUrl {
   static constexpr std::string_view kTypeName = "webSendUrl";
   std::string url;
 
-  static constexpr auto Fields() { return std::tuple{Field("url", &webSendUrl::url)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("url", &webSendUrl::url)}; }
   bool operator==(const webSendUrl&) const = default;
 };
 
@@ -175,8 +178,8 @@ struct callHmac {
 
   static constexpr auto Fields() {
     using T = callHmac;
-    return std::tuple{Field("webFunName", &T::webFunName), Field("hmac", &T::hmac), Field("nonce", &T::nonce),
-                      Field("date", &T::date)};
+    return MessagePack::FieldList{Field("webFunName", &T::webFunName), Field("hmac", &T::hmac),
+                                  Field("nonce", &T::nonce), Field("date", &T::date)};
   }
   bool operator==(const callHmac&) const = default;
 };
@@ -187,7 +190,7 @@ struct webPushReadPage {
   std::string param;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("url", &webPushReadPage::url), Field("param", &webPushReadPage::param)};
+    return MessagePack::FieldList{Field("url", &webPushReadPage::url), Field("param", &webPushReadPage::param)};
   }
   bool operator==(const webPushReadPage&) const = default;
 };
@@ -196,7 +199,7 @@ struct callWebBrowser {
   static constexpr std::string_view kTypeName = "callWebBrowser";
   std::string url;
 
-  static constexpr auto Fields() { return std::tuple{Field("url", &callWebBrowser::url)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("url", &callWebBrowser::url)}; }
   bool operator==(const callWebBrowser&) const = default;
 };
 
@@ -206,8 +209,8 @@ struct callReferralCode {
   std::string propose_no;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("webFunName", &callReferralCode::webFunName),
-                      Field("propose_no", &callReferralCode::propose_no)};
+    return MessagePack::FieldList{Field("webFunName", &callReferralCode::webFunName),
+                                  Field("propose_no", &callReferralCode::propose_no)};
   }
   bool operator==(const callReferralCode&) const = default;
 };
@@ -216,7 +219,7 @@ struct callHideMenu {
   static constexpr std::string_view kTypeName = "callHideMenu";
   bool isHide = false;
 
-  static constexpr auto Fields() { return std::tuple{Field("isHide", &callHideMenu::isHide)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("isHide", &callHideMenu::isHide)}; }
   bool operator==(const callHideMenu&) const = default;
 };
 
@@ -226,7 +229,8 @@ struct callAppLogOut {
   std::string webFunName;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("is_logOut", &callAppLogOut::is_logOut), Field("webFunName", &callAppLogOut::webFunName)};
+    return MessagePack::FieldList{Field("is_logOut", &callAppLogOut::is_logOut),
+                                  Field("webFunName", &callAppLogOut::webFunName)};
   }
   bool operator==(const callAppLogOut&) const = default;
 };
@@ -241,8 +245,8 @@ struct callAuthNumber {
 
   static constexpr auto Fields() {
     using T = callAuthNumber;
-    return std::tuple{Field("phoneNum", &T::phoneNum), Field("webFunName", &T::webFunName),
-                      Field("reqType", &T::reqType), Field("isSuccess", &T::isSuccess)};
+    return MessagePack::FieldList{Field("phoneNum", &T::phoneNum), Field("webFunName", &T::webFunName),
+                                  Field("reqType", &T::reqType), Field("isSuccess", &T::isSuccess)};
   }
   bool operator==(const callAuthNumber&) const = default;
 };
@@ -257,8 +261,9 @@ struct callAuthNumberCheck {
 
   static constexpr auto Fields() {
     using T = callAuthNumberCheck;
-    return std::tuple{Field("authNum", &T::authNum), Field("reqType", &T::reqType), Field("webFunName", &T::webFunName),
-                      Field("isSuccess", &T::isSuccess), Field("propose_no", &T::propose_no)};
+    return MessagePack::FieldList{Field("authNum", &T::authNum), Field("reqType", &T::reqType),
+                                  Field("webFunName", &T::webFunName), Field("isSuccess", &T::isSuccess),
+                                  Field("propose_no", &T::propose_no)};
   }
   bool operator==(const callAuthNumberCheck&) const = default;
 };
@@ -269,7 +274,7 @@ struct setErrorPup {
   bool isUpdate = false;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("msg", &setErrorPup::msg), Field("isUpdate", &setErrorPup::isUpdate)};
+    return MessagePack::FieldList{Field("msg", &setErrorPup::msg), Field("isUpdate", &setErrorPup::isUpdate)};
   }
   bool operator==(const setErrorPup&) const = default;
 };
@@ -278,7 +283,7 @@ struct callSignUp {
   static constexpr std::string_view kTypeName = "callSignUp";
   std::string nickName;
 
-  static constexpr auto Fields() { return std::tuple{Field("nickName", &callSignUp::nickName)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("nickName", &callSignUp::nickName)}; }
   bool operator==(const callSignUp&) const = default;
 };
 
@@ -288,7 +293,7 @@ struct callPasswordChange {
   std::string pw;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("id", &callPasswordChange::id), Field("pw", &callPasswordChange::pw)};
+    return MessagePack::FieldList{Field("id", &callPasswordChange::id), Field("pw", &callPasswordChange::pw)};
   }
   bool operator==(const callPasswordChange&) const = default;
 };
@@ -297,7 +302,7 @@ struct callBackMainUserLog {
   static constexpr std::string_view kTypeName = "callBackMainUserLog";
   std::string fcm;
 
-  static constexpr auto Fields() { return std::tuple{Field("fcm", &callBackMainUserLog::fcm)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("fcm", &callBackMainUserLog::fcm)}; }
   bool operator==(const callBackMainUserLog&) const = default;
 };
 
@@ -310,8 +315,8 @@ struct callBuyItem {
 
   static constexpr auto Fields() {
     using T = callBuyItem;
-    return std::tuple{Field("item_id1", &T::item_id1), Field("item_count1", &T::item_count1),
-                      Field("item_id2", &T::item_id2), Field("item_count2", &T::item_count2)};
+    return MessagePack::FieldList{Field("item_id1", &T::item_id1), Field("item_count1", &T::item_count1),
+                                  Field("item_id2", &T::item_id2), Field("item_count2", &T::item_count2)};
   }
   bool operator==(const callBuyItem&) const = default;
 };

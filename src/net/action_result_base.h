@@ -26,8 +26,8 @@ struct ActionResultBase {
   virtual eProtocolType protocol_type() const = 0;
 
   static constexpr auto Fields() {
-    return std::tuple{MessagePack::Field("server_time", &ActionResultBase::server_time),
-                      MessagePack::Field("error", &ActionResultBase::error)};
+    return MessagePack::FieldList{MessagePack::Field("server_time", &ActionResultBase::server_time),
+                                  MessagePack::Field("error", &ActionResultBase::error)};
   }
 };
 

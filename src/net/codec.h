@@ -296,14 +296,14 @@ struct PartLayout {
 // The static description of a record, derived from its Fields() once.
 template <WireRecord T>
 struct RecordInfo {
-  static constexpr auto kFields = T::Fields();
-  static constexpr std::size_t kCount = std::tuple_size_v<decltype(kFields)>;
+  static constexpr auto kFields = AsFieldList(T::Fields());
+  static constexpr std::size_t kCount = decltype(kFields)::kSize;
   template <std::size_t I>
-  using FieldType = typename std::tuple_element_t<I, decltype(kFields)>::Type;
+  using FieldType = typename FieldAt<I, decltype(kFields)>::Type;
   using Layout = PartLayout<kCount, CodecPartsOf<T>()>;
 
   static constexpr std::array<std::string_view, kCount> kNames =
-      std::apply([](const auto&... f) { return std::array<std::string_view, kCount>{f.name...}; }, kFields);
+      kFields.Apply([](const auto&... f) { return std::array<std::string_view, kCount>{f.name...}; });
 
   // Field positions ordered by key bytes, for the lookup of keys that arrive
   // out of order.
@@ -406,7 +406,7 @@ void RecordPart<T, Part>::Write(pack::Writer& w, const T& value) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     ((w.WriteRaw(Info::template kEncodedKey<kBegin + I>),
       Formatter<typename Info::template FieldType<kBegin + I>>::Serialize(
-          w, value.*(std::get<kBegin + I>(Info::kFields).member))),
+          w, value.*(Get<kBegin + I>(Info::kFields).member))),
      ...);
   }
   (std::make_index_sequence<kSize>{});
@@ -418,7 +418,7 @@ bool RecordPart<T, Part>::Read(std::size_t index, pack::Reader& r, T& value) {
     bool ok = false;
     static_cast<void>(((index == kBegin + I &&
                         (ok = Formatter<typename Info::template FieldType<kBegin + I>>::Deserialize(
-                             r, value.*(std::get<kBegin + I>(Info::kFields).member)),
+                             r, value.*(Get<kBegin + I>(Info::kFields).member)),
                          true)) ||
                        ...));
     return ok;
@@ -439,7 +439,7 @@ template <WireRecord T>
 bool RecordFormatter<T>::Deserialize(pack::Reader& r, T& value) {
   std::uint32_t count = 0;
   if (!r.ReadMapHeader(count)) return false;
-  std::apply([&](const auto&... f) { ((value.*(f.member) = {}), ...); }, Info::kFields);
+  Info::kFields.Apply([&](const auto&... f) { ((value.*(f.member) = {}), ...); });
   std::size_t next = 0;  // keys mostly arrive in wire order: try the next one's bytes first
   for (std::uint32_t i = 0; i < count; ++i) {
     std::size_t index = next;

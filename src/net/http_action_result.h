@@ -24,7 +24,9 @@ struct HttpActionResult {
   // Appends to `results`, making the list when there is none.
   void AddAck(std::unique_ptr<ActionResultBase> ack);
 
-  static constexpr auto Fields() { return std::tuple{MessagePack::Field("results", &HttpActionResult::results)}; }
+  static constexpr auto Fields() {
+    return MessagePack::FieldList{MessagePack::Field("results", &HttpActionResult::results)};
+  }
 };
 
 }  // namespace Shared

@@ -26,8 +26,8 @@ class JsonWriter {
   template <MessagePack::WireRecord T>
   static nlohmann::json Write(const T& record) {
     nlohmann::json object = nlohmann::json::object();
-    std::apply([&](const auto&... f) { ((object[std::string(f.name)] = Value(record.*(f.member))), ...); },
-               T::Fields());
+    MessagePack::AsFieldList(T::Fields()).Apply(
+        [&](const auto&... f) { ((object[std::string(f.name)] = Value(record.*(f.member))), ...); });
     if constexpr (requires { record.protocol_type(); }) {
       object["protocol_type"] = ToString(record.protocol_type());
     }

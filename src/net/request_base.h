@@ -25,10 +25,11 @@ struct ReliableRequestBase {
   virtual eProtocolType protocol_type() const = 0;
 
   static constexpr auto Fields() {
-    return std::tuple{MessagePack::Field("seq", &ReliableRequestBase::seq),
-                      MessagePack::Field("session_key", &ReliableRequestBase::session_key),
-                      MessagePack::Field("session_access_token", &ReliableRequestBase::session_access_token),
-                      MessagePack::Field("server_now", &ReliableRequestBase::server_now)};
+    return MessagePack::FieldList{
+        MessagePack::Field("seq", &ReliableRequestBase::seq),
+        MessagePack::Field("session_key", &ReliableRequestBase::session_key),
+        MessagePack::Field("session_access_token", &ReliableRequestBase::session_access_token),
+        MessagePack::Field("server_now", &ReliableRequestBase::server_now)};
   }
 };
 
@@ -43,8 +44,8 @@ struct SignalrRequestBase {
   virtual eProtocolType protocol_type() const = 0;
 
   static constexpr auto Fields() {
-    return std::tuple{MessagePack::Field("seq", &SignalrRequestBase::seq),
-                      MessagePack::Field("server_now", &SignalrRequestBase::server_now)};
+    return MessagePack::FieldList{MessagePack::Field("seq", &SignalrRequestBase::seq),
+                                  MessagePack::Field("server_now", &SignalrRequestBase::server_now)};
   }
 };
 

@@ -41,7 +41,7 @@ void Fill(std::int32_t&) {}
 // Every member of the set present.
 GameTableAll FullSet() {
   GameTableAll set;
-  std::apply([&](const auto&... field) { (Fill(set.*field.member), ...); }, GameTableAll::Fields());
+  GameTableAll::Fields().Apply([&](const auto&... field) { (Fill(set.*field.member), ...); });
   return set;
 }
 

@@ -23,23 +23,21 @@ template <class T>
 T Filled() {
   T record;
   int index = 0;
-  std::apply(
-      [&](const auto&... field) {
-        const auto fill = [&](auto& member) {
-          using M = std::remove_reference_t<decltype(member)>;
-          if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, std::optional<std::string>>) {
-            member = "v" + std::to_string(index) + " \"q\" \\ é 한 \n";
-          } else if constexpr (std::is_same_v<M, bool>) {
-            member = true;
-          } else {
-            member = index % 2 == 0 ? std::numeric_limits<std::int32_t>::min() + index
-                                    : std::numeric_limits<std::int32_t>::max() - index;
-          }
-          ++index;
-        };
-        (fill(record.*(field.member)), ...);
-      },
-      T::Fields());
+  MessagePack::AsFieldList(T::Fields()).Apply([&](const auto&... field) {
+    const auto fill = [&](auto& member) {
+      using M = std::remove_reference_t<decltype(member)>;
+      if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, std::optional<std::string>>) {
+        member = "v" + std::to_string(index) + " \"q\" \\ é 한 \n";
+      } else if constexpr (std::is_same_v<M, bool>) {
+        member = true;
+      } else {
+        member = index % 2 == 0 ? std::numeric_limits<std::int32_t>::min() + index
+                                : std::numeric_limits<std::int32_t>::max() - index;
+      }
+      ++index;
+    };
+    (fill(record.*(field.member)), ...);
+  });
   return record;
 }
 

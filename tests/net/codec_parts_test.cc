@@ -36,8 +36,8 @@ struct Split {
   std::int64_t e = 0;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("a", &Split::a), Field("b", &Split::b), Field("c", &Split::c), Field("d", &Split::d),
-                      Field("e", &Split::e)};
+    return MessagePack::FieldList{Field("a", &Split::a), Field("b", &Split::b), Field("c", &Split::c),
+                                  Field("d", &Split::d), Field("e", &Split::e)};
   }
 };
 
@@ -99,21 +99,21 @@ template <std::size_t Parts>
 struct One final : Base<Parts> {
   static constexpr std::string_view kTypeName = "One";
   std::int32_t x = 0;
-  static constexpr auto Fields() { return std::tuple{Field("x", &One::x)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("x", &One::x)}; }
 };
 
 template <std::size_t Parts>
 struct Two final : Base<Parts> {
   static constexpr std::string_view kTypeName = "Two";
   std::optional<std::string> y;
-  static constexpr auto Fields() { return std::tuple{Field("y", &Two::y)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("y", &Two::y)}; }
 };
 
 template <std::size_t Parts>
 struct Three final : Base<Parts> {
   static constexpr std::string_view kTypeName = "Three";
   bool z = false;
-  static constexpr auto Fields() { return std::tuple{Field("z", &Three::z)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("z", &Three::z)}; }
 };
 
 }  // namespace

@@ -26,7 +26,7 @@ using wire_test::Hex;
 struct Inner {
   static constexpr std::string_view kTypeName = "Inner";
   std::int32_t id = 0;
-  static constexpr auto Fields() { return std::tuple{Field("id", &Inner::id)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("id", &Inner::id)}; }
 };
 
 // One field of every field type.
@@ -54,16 +54,16 @@ struct Probe {
   std::unique_ptr<ActionResultBase> reply;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("flag", &Probe::flag),   Field("u8", &Probe::u8),
-                      Field("i8", &Probe::i8),       Field("i16", &Probe::i16),
-                      Field("u16", &Probe::u16),     Field("i32", &Probe::i32),
-                      Field("u32", &Probe::u32),     Field("i64", &Probe::i64),
-                      Field("f32", &Probe::f32),     Field("f64", &Probe::f64),
-                      Field("text", &Probe::text),   Field("bytes", &Probe::bytes),
-                      Field("when", &Probe::when),   Field("maybe_when", &Probe::maybe_when),
-                      Field("wait", &Probe::wait),   Field("code", &Probe::code),
-                      Field("list", &Probe::list),   Field("counts", &Probe::counts),
-                      Field("inner", &Probe::inner), Field("reply", &Probe::reply)};
+    return MessagePack::FieldList{Field("flag", &Probe::flag),   Field("u8", &Probe::u8),
+                                  Field("i8", &Probe::i8),       Field("i16", &Probe::i16),
+                                  Field("u16", &Probe::u16),     Field("i32", &Probe::i32),
+                                  Field("u32", &Probe::u32),     Field("i64", &Probe::i64),
+                                  Field("f32", &Probe::f32),     Field("f64", &Probe::f64),
+                                  Field("text", &Probe::text),   Field("bytes", &Probe::bytes),
+                                  Field("when", &Probe::when),   Field("maybe_when", &Probe::maybe_when),
+                                  Field("wait", &Probe::wait),   Field("code", &Probe::code),
+                                  Field("list", &Probe::list),   Field("counts", &Probe::counts),
+                                  Field("inner", &Probe::inner), Field("reply", &Probe::reply)};
   }
 };
 
@@ -232,7 +232,8 @@ struct WithDefaults {
   std::optional<std::vector<std::int32_t>> player_action = std::vector<std::int32_t>{};
   std::int32_t level = 1;
   static constexpr auto Fields() {
-    return std::tuple{Field("player_action", &WithDefaults::player_action), Field("level", &WithDefaults::level)};
+    return MessagePack::FieldList{Field("player_action", &WithDefaults::player_action),
+                                  Field("level", &WithDefaults::level)};
   }
 };
 

@@ -23,32 +23,30 @@ using Union = std::unique_ptr<GameTableInfoBase>;
 // Every envelope member of the set, by pointer.
 template <class F>
 void ForEachEnvelope(const GameTableAll& set, F&& each) {
-  std::apply([&](const auto&, const auto&... field) { (each(field.name, (set.*field.member).has_value()), ...); },
-             GameTableAll::Fields());
+  GameTableAll::Fields().Apply(
+      [&](const auto&, const auto&... field) { (each(field.name, (set.*field.member).has_value()), ...); });
 }
 
 TEST(GameTableAllTest, AnEmptySetIsWrittenWithEveryKeyInOrderAndNil) {
   const Bytes bytes = EncodeWith(GameTableAll{});
   Bytes expected = Hex("DE 00 2E");
   std::size_t keys = 0;
-  std::apply(
-      [&](const auto&... field) {
-        (
-            [&] {
-              const std::string_view name = field.name;
-              if (name.size() <= 31) {
-                expected.push_back(static_cast<std::uint8_t>(0xA0 | name.size()));
-              } else {
-                expected.push_back(0xD9);
-                expected.push_back(static_cast<std::uint8_t>(name.size()));
-              }
-              expected.insert(expected.end(), name.begin(), name.end());
-              expected.push_back(name == "major_table_version" ? 0x00 : 0xC0);
-              ++keys;
-            }(),
-            ...);
-      },
-      GameTableAll::Fields());
+  GameTableAll::Fields().Apply([&](const auto&... field) {
+    (
+        [&] {
+          const std::string_view name = field.name;
+          if (name.size() <= 31) {
+            expected.push_back(static_cast<std::uint8_t>(0xA0 | name.size()));
+          } else {
+            expected.push_back(0xD9);
+            expected.push_back(static_cast<std::uint8_t>(name.size()));
+          }
+          expected.insert(expected.end(), name.begin(), name.end());
+          expected.push_back(name == "major_table_version" ? 0x00 : 0xC0);
+          ++keys;
+        }(),
+        ...);
+  });
   EXPECT_EQ(keys, 46u);
   EXPECT_EQ(wire_test::ToHex(bytes), wire_test::ToHex(expected));
   // The one key longer than a fixstr holds.

@@ -25,7 +25,8 @@ using wire_test::Hex;
 struct VersionReq final : HttpRequestOf<"Connect_InfoReq", eProtocolType::Connect_InfoReq> {
   std::optional<std::string> version;
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{Field("version", &VersionReq::version)}, ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("version", &VersionReq::version)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -33,25 +34,27 @@ struct Fifteen {
   static constexpr std::string_view kTypeName = "Fifteen";
   std::int32_t a{}, b{}, c{}, d{}, e{}, f{}, g{}, h{}, i{}, j{}, k{}, l{}, m{}, n{}, o{};
   static constexpr auto Fields() {
-    return std::tuple{Field("a", &Fifteen::a), Field("b", &Fifteen::b), Field("c", &Fifteen::c),
-                      Field("d", &Fifteen::d), Field("e", &Fifteen::e), Field("f", &Fifteen::f),
-                      Field("g", &Fifteen::g), Field("h", &Fifteen::h), Field("i", &Fifteen::i),
-                      Field("j", &Fifteen::j), Field("k", &Fifteen::k), Field("l", &Fifteen::l),
-                      Field("m", &Fifteen::m), Field("n", &Fifteen::n), Field("o", &Fifteen::o)};
+    return MessagePack::FieldList{Field("a", &Fifteen::a), Field("b", &Fifteen::b), Field("c", &Fifteen::c),
+                                  Field("d", &Fifteen::d), Field("e", &Fifteen::e), Field("f", &Fifteen::f),
+                                  Field("g", &Fifteen::g), Field("h", &Fifteen::h), Field("i", &Fifteen::i),
+                                  Field("j", &Fifteen::j), Field("k", &Fifteen::k), Field("l", &Fifteen::l),
+                                  Field("m", &Fifteen::m), Field("n", &Fifteen::n), Field("o", &Fifteen::o)};
   }
 };
 
 struct Sixteen : Fifteen {
   static constexpr std::string_view kTypeName = "Sixteen";
   std::int32_t p{};
-  static constexpr auto Fields() { return std::tuple_cat(std::tuple{Field("p", &Sixteen::p)}, Fifteen::Fields()); }
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{Field("p", &Sixteen::p)}, Fifteen::Fields());
+  }
 };
 
 struct MedalConfig {
   static constexpr std::string_view kTypeName = "MedalConfig";
   std::uint32_t default_medal_upgrade_material_count = 0;
   static constexpr auto Fields() {
-    return std::tuple{
+    return MessagePack::FieldList{
         Field("default_medal_upgrade_material_count", &MedalConfig::default_medal_upgrade_material_count)};
   }
 };
@@ -61,7 +64,7 @@ struct Nullables {
   std::optional<std::string> text;
   std::optional<std::vector<std::int32_t>> list;
   static constexpr auto Fields() {
-    return std::tuple{Field("text", &Nullables::text), Field("list", &Nullables::list)};
+    return MessagePack::FieldList{Field("text", &Nullables::text), Field("list", &Nullables::list)};
   }
 };
 

@@ -36,7 +36,7 @@ TEST(JsonWriterTest, HubRequestCarriesItsNumberAsName) {
 struct Part {
   static constexpr std::string_view kTypeName = "Part";
   std::uint16_t x = 0;
-  static constexpr auto Fields() { return std::tuple{Field("x", &Part::x)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{Field("x", &Part::x)}; }
 };
 
 struct Order final : HubRequestOf<"Bless_TempleMsgReq", eProtocolType::Bless_TempleMsgNoti> {
@@ -50,10 +50,10 @@ struct Order final : HubRequestOf<"Bless_TempleMsgReq", eProtocolType::Bless_Tem
   std::optional<ByteString> blob;
   DateTime when;
   static constexpr auto Fields() {
-    return std::tuple_cat(
-        std::tuple{Field("msg", &Order::msg), Field("ratio", &Order::ratio), Field("flag", &Order::flag),
-                   Field("code", &Order::code), Field("ids", &Order::ids), Field("parts", &Order::parts),
-                   Field("part", &Order::part), Field("blob", &Order::blob), Field("when", &Order::when)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("msg", &Order::msg), Field("ratio", &Order::ratio), Field("flag", &Order::flag),
+                               Field("code", &Order::code), Field("ids", &Order::ids), Field("parts", &Order::parts),
+                               Field("part", &Order::part), Field("blob", &Order::blob), Field("when", &Order::when)},
         SignalrReliableRequestBase::Fields());
   }
 };

@@ -86,17 +86,18 @@ struct Sample {
   DateTime empty_time;
   std::optional<std::map<std::uint32_t, std::int16_t>> counts = std::map<std::uint32_t, std::int16_t>{{7, -300}};
   static constexpr auto Fields() {
-    return std::tuple{Field("version", &Sample::version),
-                      Field("empty_text", &Sample::empty_text),
-                      Field("absent_list", &Sample::absent_list),
-                      Field("empty_list", &Sample::empty_list),
-                      Field("default_medal_upgrade_material_count", &Sample::default_medal_upgrade_material_count),
-                      Field("ratio", &Sample::ratio),
-                      Field("weight", &Sample::weight),
-                      Field("flag", &Sample::flag),
-                      Field("blob", &Sample::blob),
-                      Field("empty_time", &Sample::empty_time),
-                      Field("counts", &Sample::counts)};
+    return MessagePack::FieldList{
+        Field("version", &Sample::version),
+        Field("empty_text", &Sample::empty_text),
+        Field("absent_list", &Sample::absent_list),
+        Field("empty_list", &Sample::empty_list),
+        Field("default_medal_upgrade_material_count", &Sample::default_medal_upgrade_material_count),
+        Field("ratio", &Sample::ratio),
+        Field("weight", &Sample::weight),
+        Field("flag", &Sample::flag),
+        Field("blob", &Sample::blob),
+        Field("empty_time", &Sample::empty_time),
+        Field("counts", &Sample::counts)};
   }
 };
 

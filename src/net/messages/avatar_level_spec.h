@@ -23,13 +23,13 @@ struct avatar_level_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &avatar_level_spec::no),
-                      Field("level", &avatar_level_spec::level),
-                      Field("exp", &avatar_level_spec::exp),
-                      Field("sumexp", &avatar_level_spec::sumexp),
-                      Field("weight_energy", &avatar_level_spec::weight_energy),
-                      Field("weight_speed", &avatar_level_spec::weight_speed),
-                      Field("weight_fishing", &avatar_level_spec::weight_fishing)};
+    return MessagePack::FieldList{Field("no", &avatar_level_spec::no),
+                                  Field("level", &avatar_level_spec::level),
+                                  Field("exp", &avatar_level_spec::exp),
+                                  Field("sumexp", &avatar_level_spec::sumexp),
+                                  Field("weight_energy", &avatar_level_spec::weight_energy),
+                                  Field("weight_speed", &avatar_level_spec::weight_speed),
+                                  Field("weight_fishing", &avatar_level_spec::weight_fishing)};
   }
 };
 

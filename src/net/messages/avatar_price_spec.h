@@ -26,12 +26,10 @@ struct avatar_price_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &avatar_price_spec::no),
-                      Field("avatar_id", &avatar_price_spec::avatar_id),
-                      Field("cost", &avatar_price_spec::cost),
-                      Field("cost_type", &avatar_price_spec::cost_type),
-                      Field("cost_id", &avatar_price_spec::cost_id),
-                      Field("special", &avatar_price_spec::special)};
+    return MessagePack::FieldList{
+        Field("no", &avatar_price_spec::no),           Field("avatar_id", &avatar_price_spec::avatar_id),
+        Field("cost", &avatar_price_spec::cost),       Field("cost_type", &avatar_price_spec::cost_type),
+        Field("cost_id", &avatar_price_spec::cost_id), Field("special", &avatar_price_spec::special)};
   }
 };
 

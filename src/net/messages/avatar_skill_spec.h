@@ -25,12 +25,10 @@ struct avatar_skill_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &avatar_skill_spec::no),
-                      Field("type", &avatar_skill_spec::type),
-                      Field("value_1", &avatar_skill_spec::value_1),
-                      Field("value_2", &avatar_skill_spec::value_2),
-                      Field("value_3", &avatar_skill_spec::value_3),
-                      Field("value_4", &avatar_skill_spec::value_4)};
+    return MessagePack::FieldList{
+        Field("no", &avatar_skill_spec::no),           Field("type", &avatar_skill_spec::type),
+        Field("value_1", &avatar_skill_spec::value_1), Field("value_2", &avatar_skill_spec::value_2),
+        Field("value_3", &avatar_skill_spec::value_3), Field("value_4", &avatar_skill_spec::value_4)};
   }
 };
 

@@ -23,9 +23,9 @@ struct avatar_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &avatar_spec::id), Field("name", &avatar_spec::name),
-                      Field("buff_1", &avatar_spec::buff_1), Field("buff_2", &avatar_spec::buff_2),
-                      Field("buff_3", &avatar_spec::buff_3)};
+    return MessagePack::FieldList{Field("id", &avatar_spec::id), Field("name", &avatar_spec::name),
+                                  Field("buff_1", &avatar_spec::buff_1), Field("buff_2", &avatar_spec::buff_2),
+                                  Field("buff_3", &avatar_spec::buff_3)};
   }
 };
 

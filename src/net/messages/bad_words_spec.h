@@ -19,7 +19,7 @@ struct bad_words_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("nick", &bad_words_spec::nick)};
+    return MessagePack::FieldList{Field("nick", &bad_words_spec::nick)};
   }
 };
 

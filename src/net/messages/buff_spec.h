@@ -26,14 +26,14 @@ struct buff_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &buff_spec::no),
-                      Field("type", &buff_spec::type),
-                      Field("energy_up", &buff_spec::energy_up),
-                      Field("speed_up", &buff_spec::speed_up),
-                      Field("fishing_up", &buff_spec::fishing_up),
-                      Field("buff_buy", &buff_spec::buff_buy),
-                      Field("buff_sell", &buff_spec::buff_sell),
-                      Field("energy_decrease", &buff_spec::energy_decrease)};
+    return MessagePack::FieldList{Field("no", &buff_spec::no),
+                                  Field("type", &buff_spec::type),
+                                  Field("energy_up", &buff_spec::energy_up),
+                                  Field("speed_up", &buff_spec::speed_up),
+                                  Field("fishing_up", &buff_spec::fishing_up),
+                                  Field("buff_buy", &buff_spec::buff_buy),
+                                  Field("buff_sell", &buff_spec::buff_sell),
+                                  Field("energy_decrease", &buff_spec::energy_decrease)};
   }
 };
 

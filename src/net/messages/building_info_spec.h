@@ -26,14 +26,14 @@ struct building_info_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &building_info_spec::id),
-                      Field("area_no", &building_info_spec::area_no),
-                      Field("type", &building_info_spec::type),
-                      Field("room_id", &building_info_spec::room_id),
-                      Field("parent_room_id", &building_info_spec::parent_room_id),
-                      Field("x", &building_info_spec::x),
-                      Field("y", &building_info_spec::y),
-                      Field("z", &building_info_spec::z)};
+    return MessagePack::FieldList{Field("id", &building_info_spec::id),
+                                  Field("area_no", &building_info_spec::area_no),
+                                  Field("type", &building_info_spec::type),
+                                  Field("room_id", &building_info_spec::room_id),
+                                  Field("parent_room_id", &building_info_spec::parent_room_id),
+                                  Field("x", &building_info_spec::x),
+                                  Field("y", &building_info_spec::y),
+                                  Field("z", &building_info_spec::z)};
   }
 };
 

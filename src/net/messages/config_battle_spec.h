@@ -71,7 +71,7 @@ struct config_battle_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{
+    return MessagePack::FieldList{
         Field("velocity_Divisor", &config_battle_spec::velocity_Divisor),
         Field("corps_Default_Officer", &config_battle_spec::corps_Default_Officer),
         Field("corps_Max_Officer", &config_battle_spec::corps_Max_Officer),

@@ -38,25 +38,25 @@ struct config_fish_synthetic_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("slot_available_value", &config_fish_synthetic_spec::slot_available_value),
-                      Field("min_fish_slot", &config_fish_synthetic_spec::min_fish_slot),
-                      Field("max_fish_slot", &config_fish_synthetic_spec::max_fish_slot),
-                      Field("max_item_slot", &config_fish_synthetic_spec::max_item_slot),
-                      Field("max_ratio", &config_fish_synthetic_spec::max_ratio),
-                      Field("price_type", &config_fish_synthetic_spec::price_type),
-                      Field("body_color_max", &config_fish_synthetic_spec::body_color_max),
-                      Field("eye_max", &config_fish_synthetic_spec::eye_max),
-                      Field("lip_max", &config_fish_synthetic_spec::lip_max),
-                      Field("leg_max", &config_fish_synthetic_spec::leg_max),
-                      Field("cloth_max", &config_fish_synthetic_spec::cloth_max),
-                      Field("accessory_1_max", &config_fish_synthetic_spec::accessory_1_max),
-                      Field("accessory_2_max", &config_fish_synthetic_spec::accessory_2_max),
-                      Field("eye_type_max", &config_fish_synthetic_spec::eye_type_max),
-                      Field("lip_type_max", &config_fish_synthetic_spec::lip_type_max),
-                      Field("max_inven_count", &config_fish_synthetic_spec::max_inven_count),
-                      Field("nft_price_type", &config_fish_synthetic_spec::nft_price_type),
-                      Field("nft_price_value", &config_fish_synthetic_spec::nft_price_value),
-                      Field("bg_color_max", &config_fish_synthetic_spec::bg_color_max)};
+    return MessagePack::FieldList{Field("slot_available_value", &config_fish_synthetic_spec::slot_available_value),
+                                  Field("min_fish_slot", &config_fish_synthetic_spec::min_fish_slot),
+                                  Field("max_fish_slot", &config_fish_synthetic_spec::max_fish_slot),
+                                  Field("max_item_slot", &config_fish_synthetic_spec::max_item_slot),
+                                  Field("max_ratio", &config_fish_synthetic_spec::max_ratio),
+                                  Field("price_type", &config_fish_synthetic_spec::price_type),
+                                  Field("body_color_max", &config_fish_synthetic_spec::body_color_max),
+                                  Field("eye_max", &config_fish_synthetic_spec::eye_max),
+                                  Field("lip_max", &config_fish_synthetic_spec::lip_max),
+                                  Field("leg_max", &config_fish_synthetic_spec::leg_max),
+                                  Field("cloth_max", &config_fish_synthetic_spec::cloth_max),
+                                  Field("accessory_1_max", &config_fish_synthetic_spec::accessory_1_max),
+                                  Field("accessory_2_max", &config_fish_synthetic_spec::accessory_2_max),
+                                  Field("eye_type_max", &config_fish_synthetic_spec::eye_type_max),
+                                  Field("lip_type_max", &config_fish_synthetic_spec::lip_type_max),
+                                  Field("max_inven_count", &config_fish_synthetic_spec::max_inven_count),
+                                  Field("nft_price_type", &config_fish_synthetic_spec::nft_price_type),
+                                  Field("nft_price_value", &config_fish_synthetic_spec::nft_price_value),
+                                  Field("bg_color_max", &config_fish_synthetic_spec::bg_color_max)};
   }
 };
 

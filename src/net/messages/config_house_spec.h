@@ -29,17 +29,17 @@ struct config_house_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("front_yard_min_x", &config_house_spec::front_yard_min_x),
-                      Field("front_yard_min_y", &config_house_spec::front_yard_min_y),
-                      Field("front_yard_max_level", &config_house_spec::front_yard_max_level),
-                      Field("invite_msg_expire_minute", &config_house_spec::invite_msg_expire_minute),
-                      Field("invite_msg_max", &config_house_spec::invite_msg_max),
-                      Field("user_block_max", &config_house_spec::user_block_max),
-                      Field("ground_cell_x_base", &config_house_spec::ground_cell_x_base),
-                      Field("ground_cell_y_base", &config_house_spec::ground_cell_y_base),
-                      Field("home_cell_x_base", &config_house_spec::home_cell_x_base),
-                      Field("home_cell_y_base", &config_house_spec::home_cell_y_base),
-                      Field("max_harvest_ratio", &config_house_spec::max_harvest_ratio)};
+    return MessagePack::FieldList{Field("front_yard_min_x", &config_house_spec::front_yard_min_x),
+                                  Field("front_yard_min_y", &config_house_spec::front_yard_min_y),
+                                  Field("front_yard_max_level", &config_house_spec::front_yard_max_level),
+                                  Field("invite_msg_expire_minute", &config_house_spec::invite_msg_expire_minute),
+                                  Field("invite_msg_max", &config_house_spec::invite_msg_max),
+                                  Field("user_block_max", &config_house_spec::user_block_max),
+                                  Field("ground_cell_x_base", &config_house_spec::ground_cell_x_base),
+                                  Field("ground_cell_y_base", &config_house_spec::ground_cell_y_base),
+                                  Field("home_cell_x_base", &config_house_spec::home_cell_x_base),
+                                  Field("home_cell_y_base", &config_house_spec::home_cell_y_base),
+                                  Field("max_harvest_ratio", &config_house_spec::max_harvest_ratio)};
   }
 };
 

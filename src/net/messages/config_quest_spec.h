@@ -27,13 +27,13 @@ struct config_quest_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("qman_min", &config_quest_spec::qman_min),
-                      Field("qman_max", &config_quest_spec::qman_max),
-                      Field("qman_max_position", &config_quest_spec::qman_max_position),
-                      Field("nft_domincard_start_date", &config_quest_spec::nft_domincard_start_date),
-                      Field("nft_domincard_end_date", &config_quest_spec::nft_domincard_end_date),
-                      Field("vq_quest_group", &config_quest_spec::vq_quest_group),
-                      Field("max_vq_quest", &config_quest_spec::max_vq_quest)};
+    return MessagePack::FieldList{Field("qman_min", &config_quest_spec::qman_min),
+                                  Field("qman_max", &config_quest_spec::qman_max),
+                                  Field("qman_max_position", &config_quest_spec::qman_max_position),
+                                  Field("nft_domincard_start_date", &config_quest_spec::nft_domincard_start_date),
+                                  Field("nft_domincard_end_date", &config_quest_spec::nft_domincard_end_date),
+                                  Field("vq_quest_group", &config_quest_spec::vq_quest_group),
+                                  Field("max_vq_quest", &config_quest_spec::max_vq_quest)};
   }
 };
 

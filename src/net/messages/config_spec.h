@@ -29,17 +29,17 @@ struct config_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("avatar_max_level", &config_spec::avatar_max_level),
-                      Field("fishing_max_cnt", &config_spec::fishing_max_cnt),
-                      Field("ebike_max_cnt", &config_spec::ebike_max_cnt),
-                      Field("fishing_play_time", &config_spec::fishing_play_time),
-                      Field("fishing_start_time", &config_spec::fishing_start_time),
-                      Field("friends_invite_send_max", &config_spec::friends_invite_send_max),
-                      Field("friends_invite_receive_max", &config_spec::friends_invite_receive_max),
-                      Field("friends_invite_duedate", &config_spec::friends_invite_duedate),
-                      Field("friends_list_max", &config_spec::friends_list_max),
-                      Field("friends_search_list_max", &config_spec::friends_search_list_max),
-                      Field("friends_invite_retry_duedate", &config_spec::friends_invite_retry_duedate)};
+    return MessagePack::FieldList{Field("avatar_max_level", &config_spec::avatar_max_level),
+                                  Field("fishing_max_cnt", &config_spec::fishing_max_cnt),
+                                  Field("ebike_max_cnt", &config_spec::ebike_max_cnt),
+                                  Field("fishing_play_time", &config_spec::fishing_play_time),
+                                  Field("fishing_start_time", &config_spec::fishing_start_time),
+                                  Field("friends_invite_send_max", &config_spec::friends_invite_send_max),
+                                  Field("friends_invite_receive_max", &config_spec::friends_invite_receive_max),
+                                  Field("friends_invite_duedate", &config_spec::friends_invite_duedate),
+                                  Field("friends_list_max", &config_spec::friends_list_max),
+                                  Field("friends_search_list_max", &config_spec::friends_search_list_max),
+                                  Field("friends_invite_retry_duedate", &config_spec::friends_invite_retry_duedate)};
   }
 };
 

@@ -37,7 +37,7 @@ struct config_town_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{
+    return MessagePack::FieldList{
         Field("area_0_max_x", &config_town_spec::area_0_max_x), Field("area_0_max_y", &config_town_spec::area_0_max_y),
         Field("area_1_max_x", &config_town_spec::area_1_max_x), Field("area_1_max_y", &config_town_spec::area_1_max_y),
         Field("area_2_max_x", &config_town_spec::area_2_max_x), Field("area_2_max_y", &config_town_spec::area_2_max_y),

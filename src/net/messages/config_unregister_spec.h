@@ -18,8 +18,8 @@ struct config_unregister_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("first_keep_day", &config_unregister_spec::first_keep_day),
-                      Field("second_keep_day", &config_unregister_spec::second_keep_day)};
+    return MessagePack::FieldList{Field("first_keep_day", &config_unregister_spec::first_keep_day),
+                                  Field("second_keep_day", &config_unregister_spec::second_keep_day)};
   }
 };
 

@@ -42,7 +42,7 @@ struct const_game_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{
+    return MessagePack::FieldList{
         Field("rand_max", &const_game_spec::rand_max),
         Field("world_width", &const_game_spec::world_width),
         Field("world_height", &const_game_spec::world_height),

@@ -25,12 +25,12 @@ struct ebike_result_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = ebike_result_spec;
-    return std::tuple{Field("id", &S::id),
-                      Field("area_no", &S::area_no),
-                      Field("building_id", &S::building_id),
-                      Field("gift_type", &S::gift_type),
-                      Field("item_id", &S::item_id),
-                      Field("reward_ratio", &S::reward_ratio)};
+    return MessagePack::FieldList{Field("id", &S::id),
+                                  Field("area_no", &S::area_no),
+                                  Field("building_id", &S::building_id),
+                                  Field("gift_type", &S::gift_type),
+                                  Field("item_id", &S::item_id),
+                                  Field("reward_ratio", &S::reward_ratio)};
   }
 };
 

@@ -34,21 +34,21 @@ struct ebike_spot_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = ebike_spot_spec;
-    return std::tuple{Field("id", &S::id),
-                      Field("area_no", &S::area_no),
-                      Field("spot_id", &S::spot_id),
-                      Field("enter_x", &S::enter_x),
-                      Field("enter_y", &S::enter_y),
-                      Field("enter_z", &S::enter_z),
-                      Field("exit_x", &S::exit_x),
-                      Field("exit_y", &S::exit_y),
-                      Field("exit_z", &S::exit_z),
-                      Field("ebike_x", &S::ebike_x),
-                      Field("ebike_y", &S::ebike_y),
-                      Field("ebike_z", &S::ebike_z),
-                      Field("ebike_dir_x", &S::ebike_dir_x),
-                      Field("ebike_dir_y", &S::ebike_dir_y),
-                      Field("ebike_dir_z", &S::ebike_dir_z)};
+    return MessagePack::FieldList{Field("id", &S::id),
+                                  Field("area_no", &S::area_no),
+                                  Field("spot_id", &S::spot_id),
+                                  Field("enter_x", &S::enter_x),
+                                  Field("enter_y", &S::enter_y),
+                                  Field("enter_z", &S::enter_z),
+                                  Field("exit_x", &S::exit_x),
+                                  Field("exit_y", &S::exit_y),
+                                  Field("exit_z", &S::exit_z),
+                                  Field("ebike_x", &S::ebike_x),
+                                  Field("ebike_y", &S::ebike_y),
+                                  Field("ebike_z", &S::ebike_z),
+                                  Field("ebike_dir_x", &S::ebike_dir_x),
+                                  Field("ebike_dir_y", &S::ebike_dir_y),
+                                  Field("ebike_dir_z", &S::ebike_dir_z)};
   }
 };
 

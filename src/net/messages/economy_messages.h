@@ -14,7 +14,7 @@
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
-//     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
+//     return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
 
@@ -35,8 +35,8 @@ struct Nft_IDCard_MakeReq final : HttpRequestOf<"Nft_IDCard_MakeReq", eProtocolT
   std::int64_t usn = 0;  // the requesting player's user number
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("usn", &Nft_IDCard_MakeReq::usn)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("usn", &Nft_IDCard_MakeReq::usn)},
+                               ReliableRequestBase::Fields());
   }
 };
 struct Nft_IDCard_MakeAck final : ReplyOf<"Nft_IDCard_MakeAck", eProtocolType::Nft_IDCard_MakeAck> {
@@ -47,9 +47,9 @@ struct Nft_IDCard_MakeAck final : ReplyOf<"Nft_IDCard_MakeAck", eProtocolType::N
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("state", &Nft_IDCard_MakeAck::state), Field("keyword", &Nft_IDCard_MakeAck::keyword)},
-        ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("state", &Nft_IDCard_MakeAck::state),
+                                                      Field("keyword", &Nft_IDCard_MakeAck::keyword)},
+                               ActionResultBase::Fields());
   }
 };
 struct CheckNftProssessionAck final : ReplyOf<"CheckNftProssessionAck", eProtocolType::CheckNftProssessionAck> {
@@ -79,10 +79,10 @@ struct Portal_Shop_LoginReq final : HubRequestOf<"Portal_Shop_LoginReq", eProtoc
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Portal_Shop_LoginReq;
-    return std::tuple_cat(std::tuple{Field("id", &T::id), Field("session_key", &T::session_key),
-                                     Field("session_access_token", &T::session_access_token),
-                                     Field("platform", &T::platform)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("id", &T::id), Field("session_key", &T::session_key),
+                                                      Field("session_access_token", &T::session_access_token),
+                                                      Field("platform", &T::platform)},
+                               SignalrRequestBase::Fields());
   }
 };
 struct Portal_Shop_LoginAck final : ReplyOf<"Portal_Shop_LoginAck", eProtocolType::Portal_Shop_LoginAck> {
@@ -102,9 +102,9 @@ struct Portal_TradeReq final : HubRequestOf<"Portal_TradeReq", eProtocolType::Po
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Portal_TradeReq;
-    return std::tuple_cat(
-        std::tuple{Field("trade_type", &T::trade_type), Field("goods_id", &T::goods_id), Field("count", &T::count)},
-        SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("trade_type", &T::trade_type),
+                                                      Field("goods_id", &T::goods_id), Field("count", &T::count)},
+                               SignalrRequestBase::Fields());
   }
 };
 struct Portal_TradeAck final : ReplyOf<"Portal_TradeAck", eProtocolType::Portal_TradeAck> {
@@ -121,9 +121,9 @@ struct Portal_TradeAck final : ReplyOf<"Portal_TradeAck", eProtocolType::Portal_
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("item_id", &Portal_TradeAck::item_id), Field("remains", &Portal_TradeAck::remains)},
-        ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("item_id", &Portal_TradeAck::item_id),
+                                                      Field("remains", &Portal_TradeAck::remains)},
+                               ActionResultBase::Fields());
   }
 };
 struct Item_Trade_NftAck final : ReplyOf<"Item_Trade_NftAck", eProtocolType::Item_Trade_NftAck> {

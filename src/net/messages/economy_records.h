@@ -21,7 +21,7 @@ struct IDCardData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("reg_date", &IDCardData::reg_date), Field("nft_state", &IDCardData::nft_state)};
+    return MessagePack::FieldList{Field("reg_date", &IDCardData::reg_date), Field("nft_state", &IDCardData::nft_state)};
   }
 };
 
@@ -39,8 +39,8 @@ struct Roulette_Data {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("used_item_id", &Roulette_Data::used_item_id), Field("count", &Roulette_Data::count),
-                      Field("used_date", &Roulette_Data::used_date)};
+    return MessagePack::FieldList{Field("used_item_id", &Roulette_Data::used_item_id),
+                                  Field("count", &Roulette_Data::count), Field("used_date", &Roulette_Data::used_date)};
   }
 };
 

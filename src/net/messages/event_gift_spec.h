@@ -26,8 +26,8 @@ struct event_gift_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = event_gift_spec;
-    return std::tuple{Field("id", &S::id), Field("gift_type", &S::gift_type), Field("item_id", &S::item_id),
-                      Field("item_quantity", &S::item_quantity), Field("event_type", &S::event_type)};
+    return MessagePack::FieldList{Field("id", &S::id), Field("gift_type", &S::gift_type), Field("item_id", &S::item_id),
+                                  Field("item_quantity", &S::item_quantity), Field("event_type", &S::event_type)};
   }
 };
 

@@ -27,8 +27,8 @@ struct event_info_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = event_info_spec;
-    return std::tuple{Field("id", &S::id), Field("value", &S::value), Field("event_type", &S::event_type),
-                      Field("start_at", &S::start_at), Field("end_at", &S::end_at)};
+    return MessagePack::FieldList{Field("id", &S::id), Field("value", &S::value), Field("event_type", &S::event_type),
+                                  Field("start_at", &S::start_at), Field("end_at", &S::end_at)};
   }
 };
 

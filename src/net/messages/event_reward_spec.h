@@ -38,23 +38,23 @@ struct event_reward_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = event_reward_spec;
-    return std::tuple{Field("event_reward_type", &S::event_reward_type),
-                      Field("mail_sender", &S::mail_sender),
-                      Field("mail_msg", &S::mail_msg),
-                      Field("mail_delete_day", &S::mail_delete_day),
-                      Field("mail_type", &S::mail_type),
-                      Field("index1", &S::index1),
-                      Field("count1", &S::count1),
-                      Field("gift_type1", &S::gift_type1),
-                      Field("index2", &S::index2),
-                      Field("count2", &S::count2),
-                      Field("gift_type2", &S::gift_type2),
-                      Field("index3", &S::index3),
-                      Field("count3", &S::count3),
-                      Field("gift_type3", &S::gift_type3),
-                      Field("index4", &S::index4),
-                      Field("count4", &S::count4),
-                      Field("gift_type4", &S::gift_type4)};
+    return MessagePack::FieldList{Field("event_reward_type", &S::event_reward_type),
+                                  Field("mail_sender", &S::mail_sender),
+                                  Field("mail_msg", &S::mail_msg),
+                                  Field("mail_delete_day", &S::mail_delete_day),
+                                  Field("mail_type", &S::mail_type),
+                                  Field("index1", &S::index1),
+                                  Field("count1", &S::count1),
+                                  Field("gift_type1", &S::gift_type1),
+                                  Field("index2", &S::index2),
+                                  Field("count2", &S::count2),
+                                  Field("gift_type2", &S::gift_type2),
+                                  Field("index3", &S::index3),
+                                  Field("count3", &S::count3),
+                                  Field("gift_type3", &S::gift_type3),
+                                  Field("index4", &S::index4),
+                                  Field("count4", &S::count4),
+                                  Field("gift_type4", &S::gift_type4)};
   }
 };
 

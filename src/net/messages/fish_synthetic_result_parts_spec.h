@@ -29,17 +29,17 @@ struct fish_synthetic_result_parts_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = fish_synthetic_result_parts_spec;
-    return std::tuple{Field("result_id", &S::result_id),
-                      Field("body_color", &S::body_color),
-                      Field("eye", &S::eye),
-                      Field("lip", &S::lip),
-                      Field("leg", &S::leg),
-                      Field("cloth", &S::cloth),
-                      Field("accessory_1", &S::accessory_1),
-                      Field("accessory_2", &S::accessory_2),
-                      Field("eye_type", &S::eye_type),
-                      Field("lip_type", &S::lip_type),
-                      Field("bg_color", &S::bg_color)};
+    return MessagePack::FieldList{Field("result_id", &S::result_id),
+                                  Field("body_color", &S::body_color),
+                                  Field("eye", &S::eye),
+                                  Field("lip", &S::lip),
+                                  Field("leg", &S::leg),
+                                  Field("cloth", &S::cloth),
+                                  Field("accessory_1", &S::accessory_1),
+                                  Field("accessory_2", &S::accessory_2),
+                                  Field("eye_type", &S::eye_type),
+                                  Field("lip_type", &S::lip_type),
+                                  Field("bg_color", &S::bg_color)};
   }
 };
 

@@ -31,14 +31,14 @@ struct fish_synthetic_result_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = fish_synthetic_result_spec;
-    return std::tuple{Field("no", &S::no),
-                      Field("item", &S::item),
-                      Field("tool_point_min", &S::tool_point_min),
-                      Field("tool_point_max", &S::tool_point_max),
-                      Field("ratio", &S::ratio),
-                      Field("gift_type", &S::gift_type),
-                      Field("gift_id", &S::gift_id),
-                      Field("gift_count", &S::gift_count)};
+    return MessagePack::FieldList{Field("no", &S::no),
+                                  Field("item", &S::item),
+                                  Field("tool_point_min", &S::tool_point_min),
+                                  Field("tool_point_max", &S::tool_point_max),
+                                  Field("ratio", &S::ratio),
+                                  Field("gift_type", &S::gift_type),
+                                  Field("gift_id", &S::gift_id),
+                                  Field("gift_count", &S::gift_count)};
   }
 };
 

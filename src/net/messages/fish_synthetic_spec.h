@@ -24,8 +24,8 @@ struct fish_synthetic_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = fish_synthetic_spec;
-    return std::tuple{Field("no", &S::no), Field("item_id", &S::item_id), Field("slot", &S::slot),
-                      Field("point", &S::point), Field("price", &S::price)};
+    return MessagePack::FieldList{Field("no", &S::no), Field("item_id", &S::item_id), Field("slot", &S::slot),
+                                  Field("point", &S::point), Field("price", &S::price)};
   }
 };
 

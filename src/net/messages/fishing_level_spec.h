@@ -22,10 +22,11 @@ struct fishing_level_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &fishing_level_spec::id), Field("fishing_min", &fishing_level_spec::fishing_min),
-                      Field("fishing_max", &fishing_level_spec::fishing_max),
-                      Field("fishing_no_min", &fishing_level_spec::fishing_no_min),
-                      Field("fishing_no_max", &fishing_level_spec::fishing_no_max)};
+    return MessagePack::FieldList{Field("id", &fishing_level_spec::id),
+                                  Field("fishing_min", &fishing_level_spec::fishing_min),
+                                  Field("fishing_max", &fishing_level_spec::fishing_max),
+                                  Field("fishing_no_min", &fishing_level_spec::fishing_no_min),
+                                  Field("fishing_no_max", &fishing_level_spec::fishing_no_max)};
   }
 };
 

@@ -11,7 +11,7 @@
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
-//     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
+//     return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
 
@@ -22,10 +22,9 @@ struct Event_RewardReq final : HubRequestOf<"Event_RewardReq", eProtocolType::Ev
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("event_gift_id", &Event_RewardReq::event_gift_id),
-                   Field("event_info_id", &Event_RewardReq::event_info_id)},
-        SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("event_gift_id", &Event_RewardReq::event_gift_id),
+                                                      Field("event_info_id", &Event_RewardReq::event_info_id)},
+                               SignalrRequestBase::Fields());
   }
 };
 

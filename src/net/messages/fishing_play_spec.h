@@ -22,8 +22,8 @@ struct fishing_play_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("fishing_no", &fishing_play_spec::fishing_no),
-                      Field("fish_location", &fishing_play_spec::fish_location)};
+    return MessagePack::FieldList{Field("fishing_no", &fishing_play_spec::fishing_no),
+                                  Field("fish_location", &fishing_play_spec::fish_location)};
   }
 };
 

@@ -29,9 +29,9 @@ struct Fishing_StateData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("fishing_id", &Fishing_StateData::fishing_id),
-                      Field("fishing_cnt", &Fishing_StateData::fishing_cnt),
-                      Field("fishing_date", &Fishing_StateData::fishing_date)};
+    return MessagePack::FieldList{Field("fishing_id", &Fishing_StateData::fishing_id),
+                                  Field("fishing_cnt", &Fishing_StateData::fishing_cnt),
+                                  Field("fishing_date", &Fishing_StateData::fishing_date)};
   }
 };
 
@@ -51,8 +51,9 @@ struct EventStateData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("type", &EventStateData::type), Field("event_date", &EventStateData::event_date),
-                      Field("value_1", &EventStateData::value_1), Field("value_2", &EventStateData::value_2)};
+    return MessagePack::FieldList{
+        Field("type", &EventStateData::type), Field("event_date", &EventStateData::event_date),
+        Field("value_1", &EventStateData::value_1), Field("value_2", &EventStateData::value_2)};
   }
 };
 
@@ -70,9 +71,9 @@ struct Event_RewardData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("event_type", &Event_RewardData::event_type),
-                      Field("reward_cnt", &Event_RewardData::reward_cnt),
-                      Field("event_date", &Event_RewardData::event_date)};
+    return MessagePack::FieldList{Field("event_type", &Event_RewardData::event_type),
+                                  Field("reward_cnt", &Event_RewardData::reward_cnt),
+                                  Field("event_date", &Event_RewardData::event_date)};
   }
 };
 
@@ -95,9 +96,9 @@ struct EBike_StateData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("ebike_id", &EBike_StateData::ebike_id), Field("ebike_cnt", &EBike_StateData::ebike_cnt),
-                      Field("ebike_date", &EBike_StateData::ebike_date),
-                      Field("ebike_score", &EBike_StateData::ebike_score)};
+    return MessagePack::FieldList{
+        Field("ebike_id", &EBike_StateData::ebike_id), Field("ebike_cnt", &EBike_StateData::ebike_cnt),
+        Field("ebike_date", &EBike_StateData::ebike_date), Field("ebike_score", &EBike_StateData::ebike_score)};
   }
 };
 
@@ -121,18 +122,18 @@ struct SyntheticFish_Data {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("fish_id", &SyntheticFish_Data::fish_id),
-                      Field("reg_date", &SyntheticFish_Data::reg_date),
-                      Field("body_color", &SyntheticFish_Data::body_color),
-                      Field("eye", &SyntheticFish_Data::eye),
-                      Field("lip", &SyntheticFish_Data::lip),
-                      Field("leg", &SyntheticFish_Data::leg),
-                      Field("cloth", &SyntheticFish_Data::cloth),
-                      Field("accessory1", &SyntheticFish_Data::accessory1),
-                      Field("accessory2", &SyntheticFish_Data::accessory2),
-                      Field("eye_type", &SyntheticFish_Data::eye_type),
-                      Field("lip_type", &SyntheticFish_Data::lip_type),
-                      Field("bg_color", &SyntheticFish_Data::bg_color)};
+    return MessagePack::FieldList{Field("fish_id", &SyntheticFish_Data::fish_id),
+                                  Field("reg_date", &SyntheticFish_Data::reg_date),
+                                  Field("body_color", &SyntheticFish_Data::body_color),
+                                  Field("eye", &SyntheticFish_Data::eye),
+                                  Field("lip", &SyntheticFish_Data::lip),
+                                  Field("leg", &SyntheticFish_Data::leg),
+                                  Field("cloth", &SyntheticFish_Data::cloth),
+                                  Field("accessory1", &SyntheticFish_Data::accessory1),
+                                  Field("accessory2", &SyntheticFish_Data::accessory2),
+                                  Field("eye_type", &SyntheticFish_Data::eye_type),
+                                  Field("lip_type", &SyntheticFish_Data::lip_type),
+                                  Field("bg_color", &SyntheticFish_Data::bg_color)};
   }
 };
 
@@ -147,8 +148,9 @@ struct Fishing_RankingInfo {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("usn", &Fishing_RankingInfo::usn), Field("nick", &Fishing_RankingInfo::nick),
-                      Field("score", &Fishing_RankingInfo::score), Field("rank", &Fishing_RankingInfo::rank)};
+    return MessagePack::FieldList{Field("usn", &Fishing_RankingInfo::usn), Field("nick", &Fishing_RankingInfo::nick),
+                                  Field("score", &Fishing_RankingInfo::score),
+                                  Field("rank", &Fishing_RankingInfo::rank)};
   }
 };
 

@@ -28,15 +28,15 @@ struct fishing_result_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = fishing_result_spec;
-    return std::tuple{Field("id", &S::id),
-                      Field("spot_id", &S::spot_id),
-                      Field("fishing_no", &S::fishing_no),
-                      Field("hook_id", &S::hook_id),
-                      Field("ratio", &S::ratio),
-                      Field("gift_type", &S::gift_type),
-                      Field("gift_id", &S::gift_id),
-                      Field("gift_count", &S::gift_count),
-                      Field("fishing_growth", &S::fishing_growth)};
+    return MessagePack::FieldList{Field("id", &S::id),
+                                  Field("spot_id", &S::spot_id),
+                                  Field("fishing_no", &S::fishing_no),
+                                  Field("hook_id", &S::hook_id),
+                                  Field("ratio", &S::ratio),
+                                  Field("gift_type", &S::gift_type),
+                                  Field("gift_id", &S::gift_id),
+                                  Field("gift_count", &S::gift_count),
+                                  Field("fishing_growth", &S::fishing_growth)};
   }
 };
 

@@ -34,21 +34,21 @@ struct fishing_spot_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = fishing_spot_spec;
-    return std::tuple{Field("id", &S::id),
-                      Field("area_no", &S::area_no),
-                      Field("spot_id", &S::spot_id),
-                      Field("enter_x", &S::enter_x),
-                      Field("enter_y", &S::enter_y),
-                      Field("enter_z", &S::enter_z),
-                      Field("exit_x", &S::exit_x),
-                      Field("exit_y", &S::exit_y),
-                      Field("exit_z", &S::exit_z),
-                      Field("fish_x", &S::fish_x),
-                      Field("fish_y", &S::fish_y),
-                      Field("fish_z", &S::fish_z),
-                      Field("fish_dir_x", &S::fish_dir_x),
-                      Field("fish_dir_y", &S::fish_dir_y),
-                      Field("fish_dir_z", &S::fish_dir_z)};
+    return MessagePack::FieldList{Field("id", &S::id),
+                                  Field("area_no", &S::area_no),
+                                  Field("spot_id", &S::spot_id),
+                                  Field("enter_x", &S::enter_x),
+                                  Field("enter_y", &S::enter_y),
+                                  Field("enter_z", &S::enter_z),
+                                  Field("exit_x", &S::exit_x),
+                                  Field("exit_y", &S::exit_y),
+                                  Field("exit_z", &S::exit_z),
+                                  Field("fish_x", &S::fish_x),
+                                  Field("fish_y", &S::fish_y),
+                                  Field("fish_z", &S::fish_z),
+                                  Field("fish_dir_x", &S::fish_dir_x),
+                                  Field("fish_dir_y", &S::fish_dir_y),
+                                  Field("fish_dir_z", &S::fish_dir_z)};
   }
 };
 

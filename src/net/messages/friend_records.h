@@ -28,10 +28,11 @@ struct Friend_Info {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("usn", &Friend_Info::usn),         Field("lv", &Friend_Info::lv),
-                      Field("town_pos", &Friend_Info::town_pos), Field("date_logout", &Friend_Info::date_logout),
-                      Field("state", &Friend_Info::state),     Field("reg_date", &Friend_Info::reg_date),
-                      Field("nick", &Friend_Info::nick),       Field("avatar_id", &Friend_Info::avatar_id)};
+    return MessagePack::FieldList{
+        Field("usn", &Friend_Info::usn),           Field("lv", &Friend_Info::lv),
+        Field("town_pos", &Friend_Info::town_pos), Field("date_logout", &Friend_Info::date_logout),
+        Field("state", &Friend_Info::state),       Field("reg_date", &Friend_Info::reg_date),
+        Field("nick", &Friend_Info::nick),         Field("avatar_id", &Friend_Info::avatar_id)};
   }
 };
 

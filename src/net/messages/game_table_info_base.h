@@ -60,9 +60,9 @@ struct GameTableInfo_List : GameTableInfoBase {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("rows", &GameTableInfo_List::rows),
-                      Field("table_version", &GameTableInfoBase::table_version),
-                      Field("group", &GameTableInfoBase::group)};
+    return MessagePack::FieldList{Field("rows", &GameTableInfo_List::rows),
+                                  Field("table_version", &GameTableInfoBase::table_version),
+                                  Field("group", &GameTableInfoBase::group)};
   }
 };
 
@@ -77,9 +77,9 @@ struct GameTableInfo_Spec : GameTableInfoBase {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("spec", &GameTableInfo_Spec::spec),
-                      Field("table_version", &GameTableInfoBase::table_version),
-                      Field("group", &GameTableInfoBase::group)};
+    return MessagePack::FieldList{Field("spec", &GameTableInfo_Spec::spec),
+                                  Field("table_version", &GameTableInfoBase::table_version),
+                                  Field("group", &GameTableInfoBase::group)};
   }
 };
 

@@ -42,8 +42,8 @@ struct UnitResult final : GiftResultOf<"UnitResult", eGiftType::Unit> {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("after_unit", &UnitResult::after_unit),
-                      Field("add_living_unit_count", &UnitResult::add_living_unit_count)};
+    return MessagePack::FieldList{Field("after_unit", &UnitResult::after_unit),
+                                  Field("add_living_unit_count", &UnitResult::add_living_unit_count)};
   }
 };
 
@@ -56,7 +56,8 @@ struct GoodsResult final : GiftResultOf<"GoodsResult", eGiftType::Goods> {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("after_goods", &GoodsResult::after_goods), Field("add_count", &GoodsResult::add_count)};
+    return MessagePack::FieldList{Field("after_goods", &GoodsResult::after_goods),
+                                  Field("add_count", &GoodsResult::add_count)};
   }
 };
 
@@ -66,7 +67,9 @@ struct UnitItemResult final : GiftResultOf<"UnitItemResult", eGiftType::UnitItem
   UnitItemResult() = default;
   explicit UnitItemResult(UnitItemData unit_item) : unitItem(unit_item) {}
 
-  static constexpr auto Fields() { return std::tuple{MessagePack::Field("unitItem", &UnitItemResult::unitItem)}; }
+  static constexpr auto Fields() {
+    return MessagePack::FieldList{MessagePack::Field("unitItem", &UnitItemResult::unitItem)};
+  }
 };
 
 struct AvatarExpResult final : GiftResultOf<"AvatarExpResult", eGiftType::AvatarExp> {
@@ -82,9 +85,9 @@ struct AvatarExpResult final : GiftResultOf<"AvatarExpResult", eGiftType::Avatar
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("after_exp", &AvatarExpResult::after_exp),
-                      Field("after_level", &AvatarExpResult::after_level), Field("add_exp", &AvatarExpResult::add_exp),
-                      Field("add_level", &AvatarExpResult::add_level)};
+    return MessagePack::FieldList{
+        Field("after_exp", &AvatarExpResult::after_exp), Field("after_level", &AvatarExpResult::after_level),
+        Field("add_exp", &AvatarExpResult::add_exp), Field("add_level", &AvatarExpResult::add_level)};
   }
 };
 
@@ -97,7 +100,8 @@ struct ItemResult final : GiftResultOf<"ItemResult", eGiftType::Item> {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("after_item", &ItemResult::after_item), Field("add_count", &ItemResult::add_count)};
+    return MessagePack::FieldList{Field("after_item", &ItemResult::after_item),
+                                  Field("add_count", &ItemResult::add_count)};
   }
 };
 
@@ -112,8 +116,9 @@ struct InventoryResult final : GiftResultOf<"InventoryResult", eGiftType::Invent
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("before_size", &InventoryResult::before_size),
-                      Field("after_size", &InventoryResult::after_size), Field("add_size", &InventoryResult::add_size)};
+    return MessagePack::FieldList{Field("before_size", &InventoryResult::before_size),
+                                  Field("after_size", &InventoryResult::after_size),
+                                  Field("add_size", &InventoryResult::add_size)};
   }
 };
 
@@ -127,8 +132,8 @@ struct HouseObjectResult final : GiftResultOf<"HouseObjectResult", eGiftType::Ho
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("after_item", &HouseObjectResult::after_item),
-                      Field("add_count", &HouseObjectResult::add_count)};
+    return MessagePack::FieldList{Field("after_item", &HouseObjectResult::after_item),
+                                  Field("add_count", &HouseObjectResult::add_count)};
   }
 };
 
@@ -142,7 +147,7 @@ struct AfterInfluence {
   explicit AfterInfluence(float value) : after_influence(value) {}
 
   static constexpr auto Fields() {
-    return std::tuple{MessagePack::Field("after_influence", &AfterInfluence::after_influence)};
+    return MessagePack::FieldList{MessagePack::Field("after_influence", &AfterInfluence::after_influence)};
   }
 };
 
@@ -160,7 +165,8 @@ struct GiftResults {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("results", &GiftResults::results), Field("after_influence", &GiftResults::after_influence)};
+    return MessagePack::FieldList{Field("results", &GiftResults::results),
+                                  Field("after_influence", &GiftResults::after_influence)};
   }
 };
 

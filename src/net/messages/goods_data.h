@@ -23,8 +23,9 @@ struct GoodsData {
       : id(id_value), count(count_value), refresh_date(refresh_date_value) {}
 
   static constexpr auto Fields() {
-    return std::tuple{MessagePack::Field("id", &GoodsData::id), MessagePack::Field("count", &GoodsData::count),
-                      MessagePack::Field("refresh_date", &GoodsData::refresh_date)};
+    return MessagePack::FieldList{MessagePack::Field("id", &GoodsData::id),
+                                  MessagePack::Field("count", &GoodsData::count),
+                                  MessagePack::Field("refresh_date", &GoodsData::refresh_date)};
   }
 };
 

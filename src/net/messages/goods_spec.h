@@ -21,8 +21,9 @@ struct goods_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &goods_spec::id), Field("stringid_goods_name", &goods_spec::stringid_goods_name),
-                      Field("stringid_goods_desc", &goods_spec::stringid_goods_desc)};
+    return MessagePack::FieldList{Field("id", &goods_spec::id),
+                                  Field("stringid_goods_name", &goods_spec::stringid_goods_name),
+                                  Field("stringid_goods_desc", &goods_spec::stringid_goods_desc)};
   }
 };
 

@@ -27,14 +27,14 @@ struct house_bean_info_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &house_bean_info_spec::id),
-                      Field("string_id_name", &house_bean_info_spec::string_id_name),
-                      Field("stack", &house_bean_info_spec::stack),
-                      Field("resource", &house_bean_info_spec::resource),
-                      Field("time", &house_bean_info_spec::time),
-                      Field("result_type", &house_bean_info_spec::result_type),
-                      Field("result_id", &house_bean_info_spec::result_id),
-                      Field("string_id_desc", &house_bean_info_spec::string_id_desc)};
+    return MessagePack::FieldList{Field("id", &house_bean_info_spec::id),
+                                  Field("string_id_name", &house_bean_info_spec::string_id_name),
+                                  Field("stack", &house_bean_info_spec::stack),
+                                  Field("resource", &house_bean_info_spec::resource),
+                                  Field("time", &house_bean_info_spec::time),
+                                  Field("result_type", &house_bean_info_spec::result_type),
+                                  Field("result_id", &house_bean_info_spec::result_id),
+                                  Field("string_id_desc", &house_bean_info_spec::string_id_desc)};
   }
 };
 

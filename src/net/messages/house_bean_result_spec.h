@@ -28,13 +28,13 @@ struct house_bean_result_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("index", &house_bean_result_spec::index),
-                      Field("bean_id", &house_bean_result_spec::bean_id),
-                      Field("ratio", &house_bean_result_spec::ratio),
-                      Field("result_type", &house_bean_result_spec::result_type),
-                      Field("result_id", &house_bean_result_spec::result_id),
-                      Field("result_count", &house_bean_result_spec::result_count),
-                      Field("comment", &house_bean_result_spec::comment)};
+    return MessagePack::FieldList{Field("index", &house_bean_result_spec::index),
+                                  Field("bean_id", &house_bean_result_spec::bean_id),
+                                  Field("ratio", &house_bean_result_spec::ratio),
+                                  Field("result_type", &house_bean_result_spec::result_type),
+                                  Field("result_id", &house_bean_result_spec::result_id),
+                                  Field("result_count", &house_bean_result_spec::result_count),
+                                  Field("comment", &house_bean_result_spec::comment)};
   }
 };
 

@@ -26,13 +26,13 @@ struct house_buff_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &house_buff_spec::no),
-                      Field("param", &house_buff_spec::param),
-                      Field("category", &house_buff_spec::category),
-                      Field("reward_type", &house_buff_spec::reward_type),
-                      Field("index", &house_buff_spec::index),
-                      Field("count", &house_buff_spec::count),
-                      Field("comment", &house_buff_spec::comment)};
+    return MessagePack::FieldList{Field("no", &house_buff_spec::no),
+                                  Field("param", &house_buff_spec::param),
+                                  Field("category", &house_buff_spec::category),
+                                  Field("reward_type", &house_buff_spec::reward_type),
+                                  Field("index", &house_buff_spec::index),
+                                  Field("count", &house_buff_spec::count),
+                                  Field("comment", &house_buff_spec::comment)};
   }
 };
 

@@ -26,14 +26,14 @@ struct house_extend_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("deco_level", &house_extend_spec::deco_level),
-                      Field("farm_quantity", &house_extend_spec::farm_quantity),
-                      Field("cost_1", &house_extend_spec::cost_1),
-                      Field("cost_type_1", &house_extend_spec::cost_type_1),
-                      Field("cost_id_1", &house_extend_spec::cost_id_1),
-                      Field("cost_2", &house_extend_spec::cost_2),
-                      Field("cost_type_2", &house_extend_spec::cost_type_2),
-                      Field("cost_id_2", &house_extend_spec::cost_id_2)};
+    return MessagePack::FieldList{Field("deco_level", &house_extend_spec::deco_level),
+                                  Field("farm_quantity", &house_extend_spec::farm_quantity),
+                                  Field("cost_1", &house_extend_spec::cost_1),
+                                  Field("cost_type_1", &house_extend_spec::cost_type_1),
+                                  Field("cost_id_1", &house_extend_spec::cost_id_1),
+                                  Field("cost_2", &house_extend_spec::cost_2),
+                                  Field("cost_type_2", &house_extend_spec::cost_type_2),
+                                  Field("cost_id_2", &house_extend_spec::cost_id_2)};
   }
 };
 

@@ -25,12 +25,12 @@ struct house_interior_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &house_interior_spec::id),
-                      Field("string_id_name", &house_interior_spec::string_id_name),
-                      Field("string_id_desc", &house_interior_spec::string_id_desc),
-                      Field("location", &house_interior_spec::location),
-                      Field("resource", &house_interior_spec::resource),
-                      Field("comment", &house_interior_spec::comment)};
+    return MessagePack::FieldList{Field("id", &house_interior_spec::id),
+                                  Field("string_id_name", &house_interior_spec::string_id_name),
+                                  Field("string_id_desc", &house_interior_spec::string_id_desc),
+                                  Field("location", &house_interior_spec::location),
+                                  Field("resource", &house_interior_spec::resource),
+                                  Field("comment", &house_interior_spec::comment)};
   }
 };
 

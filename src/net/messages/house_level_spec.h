@@ -28,13 +28,13 @@ struct house_level_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &house_level_spec::no),
-                      Field("level", &house_level_spec::level),
-                      Field("levelup_exp", &house_level_spec::levelup_exp),
-                      Field("buff", &house_level_spec::buff),
-                      Field("reward_id", &house_level_spec::reward_id),
-                      Field("reward_count", &house_level_spec::reward_count),
-                      Field("gift_type", &house_level_spec::gift_type)};
+    return MessagePack::FieldList{Field("no", &house_level_spec::no),
+                                  Field("level", &house_level_spec::level),
+                                  Field("levelup_exp", &house_level_spec::levelup_exp),
+                                  Field("buff", &house_level_spec::buff),
+                                  Field("reward_id", &house_level_spec::reward_id),
+                                  Field("reward_count", &house_level_spec::reward_count),
+                                  Field("gift_type", &house_level_spec::gift_type)};
   }
 };
 

@@ -32,8 +32,9 @@ struct House_All_InfoReq final : HttpRequestOf<"House_All_InfoReq", eProtocolTyp
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("usn", &House_All_InfoReq::usn), Field("host_usn", &House_All_InfoReq::host_usn)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &House_All_InfoReq::usn), Field("host_usn", &House_All_InfoReq::host_usn)},
+        ReliableRequestBase::Fields());
   }
 };
 
@@ -53,12 +54,12 @@ struct House_All_InfoAck final : ReplyOf<"House_All_InfoAck", eProtocolType::Hos
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = House_All_InfoAck;
-    return std::tuple_cat(std::tuple{Field("ground_extension", &T::ground_extension),
-                                     Field("yard_interior", &T::yard_interior), Field("bean_list", &T::bean_list),
-                                     Field("heart_gift_date", &T::heart_gift_date), Field("nick", &T::nick),
-                                     Field("avatar_id", &T::avatar_id), Field("yard_skin", &T::yard_skin),
-                                     Field("deco_level", &T::deco_level)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{
+            Field("ground_extension", &T::ground_extension), Field("yard_interior", &T::yard_interior),
+            Field("bean_list", &T::bean_list), Field("heart_gift_date", &T::heart_gift_date), Field("nick", &T::nick),
+            Field("avatar_id", &T::avatar_id), Field("yard_skin", &T::yard_skin), Field("deco_level", &T::deco_level)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -72,8 +73,8 @@ struct House_InvenAllAck final : ReplyOf<"House_InvenAllAck", eProtocolType::Hou
   std::optional<GiftResults> results;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("results", &House_InvenAllAck::results)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("results", &House_InvenAllAck::results)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -86,10 +87,10 @@ struct HouseMake_NotiReq final : HubRequestOf<"HouseMake_NotiReq", eProtocolType
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = HouseMake_NotiReq;
-    return std::tuple_cat(std::tuple{Field("home_default_skin_itemid", &T::home_default_skin_itemid),
-                                     Field("home_skin_itemid", &T::home_skin_itemid),
-                                     Field("yard_skin_itemid", &T::yard_skin_itemid)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("home_default_skin_itemid", &T::home_default_skin_itemid),
+                                                      Field("home_skin_itemid", &T::home_skin_itemid),
+                                                      Field("yard_skin_itemid", &T::yard_skin_itemid)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -106,8 +107,9 @@ struct House_BuyReq final : HubRequestOf<"House_BuyReq", eProtocolType::House_Bu
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("buy_id", &House_BuyReq::buy_id), Field("buy_count", &House_BuyReq::buy_count)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("buy_id", &House_BuyReq::buy_id), Field("buy_count", &House_BuyReq::buy_count)},
+        SignalrRequestBase::Fields());
   }
 };
 
@@ -120,9 +122,10 @@ struct House_BuyAck final : ReplyOf<"House_BuyAck", eProtocolType::House_BuyAck>
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("buy_id", &House_BuyAck::buy_id), Field("buy_count", &House_BuyAck::buy_count),
-                                     Field("results", &House_BuyAck::results)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("buy_id", &House_BuyAck::buy_id), Field("buy_count", &House_BuyAck::buy_count),
+                               Field("results", &House_BuyAck::results)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -132,9 +135,9 @@ struct House_SellReq final : HubRequestOf<"House_SellReq", eProtocolType::House_
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("sell_id", &House_SellReq::sell_id), Field("sell_count", &House_SellReq::sell_count)},
-        SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("sell_id", &House_SellReq::sell_id),
+                                                      Field("sell_count", &House_SellReq::sell_count)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -147,10 +150,10 @@ struct House_SellAck final : ReplyOf<"House_SellAck", eProtocolType::House_SellA
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("sell_id", &House_SellAck::sell_id),
-                                     Field("sell_count", &House_SellAck::sell_count),
-                                     Field("results", &House_SellAck::results)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("sell_id", &House_SellAck::sell_id),
+                                                      Field("sell_count", &House_SellAck::sell_count),
+                                                      Field("results", &House_SellAck::results)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -162,10 +165,10 @@ struct House_InteriorReq final : HubRequestOf<"House_InteriorReq", eProtocolType
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("location", &House_InteriorReq::location),
-                                     Field("del_list", &House_InteriorReq::del_list),
-                                     Field("add_list", &House_InteriorReq::add_list)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("location", &House_InteriorReq::location),
+                                                      Field("del_list", &House_InteriorReq::del_list),
+                                                      Field("add_list", &House_InteriorReq::add_list)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -183,11 +186,12 @@ struct House_InteriorAck final : ReplyOf<"House_InteriorAck", eProtocolType::Hou
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = House_InteriorAck;
-    return std::tuple_cat(std::tuple{Field("location", &T::location), Field("del_list", &T::del_list),
-                                     Field("add_list", &T::add_list), Field("results", &T::results),
-                                     Field("before_deco_level", &T::before_deco_level),
-                                     Field("after_deco_level", &T::after_deco_level), Field("deco_exp", &T::deco_exp)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("location", &T::location), Field("del_list", &T::del_list),
+                               Field("add_list", &T::add_list), Field("results", &T::results),
+                               Field("before_deco_level", &T::before_deco_level),
+                               Field("after_deco_level", &T::after_deco_level), Field("deco_exp", &T::deco_exp)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -195,8 +199,8 @@ struct House_ExtensionReq final : HubRequestOf<"House_ExtensionReq", eProtocolTy
   std::uint8_t buy_level = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("buy_level", &House_ExtensionReq::buy_level)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("buy_level", &House_ExtensionReq::buy_level)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -212,10 +216,11 @@ struct House_ExtensionAck final : ReplyOf<"House_ExtensionAck", eProtocolType::H
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = House_ExtensionAck;
-    return std::tuple_cat(std::tuple{Field("buy_level", &T::buy_level), Field("price_type", &T::price_type),
-                                     Field("price_id", &T::price_id), Field("price_count", &T::price_count),
-                                     Field("results", &T::results)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("buy_level", &T::buy_level), Field("price_type", &T::price_type),
+                               Field("price_id", &T::price_id), Field("price_count", &T::price_count),
+                               Field("results", &T::results)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -225,9 +230,9 @@ struct House_SkinReq final : HubRequestOf<"House_SkinReq", eProtocolType::House_
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("location", &House_SkinReq::location), Field("skin_item_id", &House_SkinReq::skin_item_id)},
-        SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("location", &House_SkinReq::location),
+                                                      Field("skin_item_id", &House_SkinReq::skin_item_id)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -239,9 +244,9 @@ struct House_SkinAck final : ReplyOf<"House_SkinAck", eProtocolType::House_SkinA
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("location", &House_SkinAck::location), Field("skin_item_id", &House_SkinAck::skin_item_id)},
-        ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("location", &House_SkinAck::location),
+                                                      Field("skin_item_id", &House_SkinAck::skin_item_id)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -253,9 +258,9 @@ struct House_HeartGiftReq final : HttpRequestOf<"House_HeartGiftReq", eProtocolT
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &House_HeartGiftReq::usn), Field("recipient_usn", &House_HeartGiftReq::recipient_usn)},
-        ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &House_HeartGiftReq::usn),
+                                                      Field("recipient_usn", &House_HeartGiftReq::recipient_usn)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -267,9 +272,9 @@ struct House_HeartGiftAck final : ReplyOf<"House_HeartGiftAck", eProtocolType::H
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("recipient_usn", &House_HeartGiftAck::recipient_usn),
-                                     Field("heart_gift_date", &House_HeartGiftAck::heart_gift_date)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("recipient_usn", &House_HeartGiftAck::recipient_usn),
+                                                      Field("heart_gift_date", &House_HeartGiftAck::heart_gift_date)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -279,8 +284,9 @@ struct House_RankingReq final : HttpRequestOf<"House_RankingReq", eProtocolType:
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("usn", &House_RankingReq::usn), Field("nick", &House_RankingReq::nick)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &House_RankingReq::usn), Field("nick", &House_RankingReq::nick)},
+        ReliableRequestBase::Fields());
   }
 };
 
@@ -295,10 +301,10 @@ struct House_RankingAck final : ReplyOf<"House_RankingAck", eProtocolType::House
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = House_RankingAck;
-    return std::tuple_cat(std::tuple{Field("get_heart_ranking", &T::get_heart_ranking),
-                                     Field("gift_heart_ranking", &T::gift_heart_ranking),
-                                     Field("my_get_heart_ranking", &T::my_get_heart_ranking)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("get_heart_ranking", &T::get_heart_ranking),
+                                                      Field("gift_heart_ranking", &T::gift_heart_ranking),
+                                                      Field("my_get_heart_ranking", &T::my_get_heart_ranking)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -310,9 +316,9 @@ struct House_PlantSeedsReq final : HubRequestOf<"House_PlantSeedsReq", eProtocol
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("index", &House_PlantSeedsReq::index), Field("seed_id", &House_PlantSeedsReq::seed_id)},
-        SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("index", &House_PlantSeedsReq::index),
+                                                      Field("seed_id", &House_PlantSeedsReq::seed_id)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -331,11 +337,12 @@ struct House_PlantSeedsAck final : ReplyOf<"House_PlantSeedsAck", eProtocolType:
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = House_PlantSeedsAck;
-    return std::tuple_cat(std::tuple{Field("index", &T::index), Field("seed_id", &T::seed_id),
-                                     Field("state", &T::state), Field("plant_date", &T::plant_date),
-                                     Field("results", &T::results), Field("result_type", &T::result_type),
-                                     Field("result_id", &T::result_id), Field("result_count", &T::result_count)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("index", &T::index), Field("seed_id", &T::seed_id), Field("state", &T::state),
+                               Field("plant_date", &T::plant_date), Field("results", &T::results),
+                               Field("result_type", &T::result_type), Field("result_id", &T::result_id),
+                               Field("result_count", &T::result_count)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -343,8 +350,9 @@ struct House_PlantHarvestReq final : HubRequestOf<"House_PlantHarvestReq", eProt
   std::optional<std::vector<std::int16_t>> index_list;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("index_list", &House_PlantHarvestReq::index_list)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{MessagePack::Field("index_list", &House_PlantHarvestReq::index_list)},
+        SignalrRequestBase::Fields());
   }
 };
 
@@ -356,9 +364,9 @@ struct House_PlantHarvestAck final : ReplyOf<"House_PlantHarvestAck", eProtocolT
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("data", &House_PlantHarvestAck::data), Field("results", &House_PlantHarvestAck::results)},
-        ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("data", &House_PlantHarvestAck::data),
+                                                      Field("results", &House_PlantHarvestAck::results)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -382,9 +390,10 @@ struct House_InviteReq final : HttpRequestOf<"House_InviteReq", eProtocolType::H
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = House_InviteReq;
-    return std::tuple_cat(std::tuple{Field("myself_usn", &T::myself_usn), Field("myself_name", &T::myself_name),
-                                     Field("location", &T::location), Field("invite_name", &T::invite_name)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("myself_usn", &T::myself_usn), Field("myself_name", &T::myself_name),
+                               Field("location", &T::location), Field("invite_name", &T::invite_name)},
+        ReliableRequestBase::Fields());
   }
 };
 
@@ -399,8 +408,8 @@ struct House_InviteListReq final : HttpRequestOf<"House_InviteListReq", eProtoco
   explicit House_InviteListReq(std::int64_t usn_value) : usn(usn_value) {}
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("usn", &House_InviteListReq::usn)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("usn", &House_InviteListReq::usn)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -410,8 +419,8 @@ struct House_InviteListAck final : ReplyOf<"House_InviteListAck", eProtocolType:
   std::optional<std::vector<House_InviteInfo>> list = std::vector<House_InviteInfo>{};
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("list", &House_InviteListAck::list)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("list", &House_InviteListAck::list)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -425,9 +434,9 @@ struct House_InviteRefuseReq final : HttpRequestOf<"House_InviteRefuseReq", ePro
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &House_InviteRefuseReq::usn), Field("host_usn", &House_InviteRefuseReq::host_usn)},
-        ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &House_InviteRefuseReq::usn),
+                                                      Field("host_usn", &House_InviteRefuseReq::host_usn)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -446,10 +455,11 @@ struct HouseInvite_NotiReq final : HubRequestOf<"HouseInvite_NotiReq", eProtocol
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = HouseInvite_NotiReq;
-    return std::tuple_cat(std::tuple{Field("invitee_usn", &T::invitee_usn), Field("inviter_usn", &T::inviter_usn),
-                                     Field("inviter_name", &T::inviter_name), Field("location", &T::location),
-                                     Field("invite_date", &T::invite_date)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("invitee_usn", &T::invitee_usn), Field("inviter_usn", &T::inviter_usn),
+                               Field("inviter_name", &T::inviter_name), Field("location", &T::location),
+                               Field("invite_date", &T::invite_date)},
+        SignalrRequestBase::Fields());
   }
 };
 
@@ -464,9 +474,10 @@ struct HouseInvite_Noti final : NotiOf<"HouseInvite_Noti", eProtocolType::House_
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = HouseInvite_Noti;
-    return std::tuple_cat(std::tuple{Field("inviter_usn", &T::inviter_usn), Field("inviter_name", &T::inviter_name),
-                                     Field("location", &T::location), Field("invite_date", &T::invite_date)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("inviter_usn", &T::inviter_usn), Field("inviter_name", &T::inviter_name),
+                               Field("location", &T::location), Field("invite_date", &T::invite_date)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -482,9 +493,9 @@ struct House_UserBlockAddReq final : HttpRequestOf<"House_UserBlockAddReq", ePro
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &House_UserBlockAddReq::usn), Field("block_name", &House_UserBlockAddReq::block_name)},
-        ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &House_UserBlockAddReq::usn),
+                                                      Field("block_name", &House_UserBlockAddReq::block_name)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -494,8 +505,8 @@ struct House_UserBlockAddAck final : ReplyOf<"House_UserBlockAddAck", eProtocolT
   std::optional<House_UserBlockData> info;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(ActionResultBase::Fields(),
-                          std::tuple{MessagePack::Field("info", &House_UserBlockAddAck::info)});
+    return MessagePack::Concat(ActionResultBase::Fields(),
+                               MessagePack::FieldList{MessagePack::Field("info", &House_UserBlockAddAck::info)});
   }
 };
 
@@ -508,9 +519,9 @@ struct House_UserBlockDelReq final : HttpRequestOf<"House_UserBlockDelReq", ePro
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &House_UserBlockDelReq::usn), Field("del_usn", &House_UserBlockDelReq::del_usn)},
-        ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &House_UserBlockDelReq::usn),
+                                                      Field("del_usn", &House_UserBlockDelReq::del_usn)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -520,8 +531,8 @@ struct House_UserBlockDelAck final : ReplyOf<"House_UserBlockDelAck", eProtocolT
   std::int64_t del_usn = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("del_usn", &House_UserBlockDelAck::del_usn)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("del_usn", &House_UserBlockDelAck::del_usn)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -532,8 +543,8 @@ struct House_UserBlockListReq final : HttpRequestOf<"House_UserBlockListReq", eP
   explicit House_UserBlockListReq(std::int64_t usn_value) : usn(usn_value) {}
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("usn", &House_UserBlockListReq::usn)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("usn", &House_UserBlockListReq::usn)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -543,8 +554,8 @@ struct House_UserBlockListAck final : ReplyOf<"House_UserBlockListAck", eProtoco
   std::optional<std::vector<House_UserBlockData>> list = std::vector<House_UserBlockData>{};
 
   static constexpr auto Fields() {
-    return std::tuple_cat(ActionResultBase::Fields(),
-                          std::tuple{MessagePack::Field("list", &House_UserBlockListAck::list)});
+    return MessagePack::Concat(ActionResultBase::Fields(),
+                               MessagePack::FieldList{MessagePack::Field("list", &House_UserBlockListAck::list)});
   }
 };
 
@@ -553,8 +564,8 @@ struct HouseBlock_NotiReq final : HubRequestOf<"HouseBlock_NotiReq", eProtocolTy
   std::int64_t usn = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("usn", &HouseBlock_NotiReq::usn)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("usn", &HouseBlock_NotiReq::usn)},
+                               SignalrRequestBase::Fields());
   }
 };
 

@@ -34,21 +34,21 @@ struct house_object_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &house_object_spec::id),
-                      Field("bundle", &house_object_spec::bundle),
-                      Field("color", &house_object_spec::color),
-                      Field("string_id_name", &house_object_spec::string_id_name),
-                      Field("string_id_desc", &house_object_spec::string_id_desc),
-                      Field("location", &house_object_spec::location),
-                      Field("category", &house_object_spec::category),
-                      Field("x", &house_object_spec::x),
-                      Field("y", &house_object_spec::y),
-                      Field("z", &house_object_spec::z),
-                      Field("resource", &house_object_spec::resource),
-                      Field("grid_stack", &house_object_spec::grid_stack),
-                      Field("on", &house_object_spec::on),
-                      Field("deco_score", &house_object_spec::deco_score),
-                      Field("plan_desc", &house_object_spec::plan_desc)};
+    return MessagePack::FieldList{Field("id", &house_object_spec::id),
+                                  Field("bundle", &house_object_spec::bundle),
+                                  Field("color", &house_object_spec::color),
+                                  Field("string_id_name", &house_object_spec::string_id_name),
+                                  Field("string_id_desc", &house_object_spec::string_id_desc),
+                                  Field("location", &house_object_spec::location),
+                                  Field("category", &house_object_spec::category),
+                                  Field("x", &house_object_spec::x),
+                                  Field("y", &house_object_spec::y),
+                                  Field("z", &house_object_spec::z),
+                                  Field("resource", &house_object_spec::resource),
+                                  Field("grid_stack", &house_object_spec::grid_stack),
+                                  Field("on", &house_object_spec::on),
+                                  Field("deco_score", &house_object_spec::deco_score),
+                                  Field("plan_desc", &house_object_spec::plan_desc)};
   }
 };
 

@@ -27,8 +27,8 @@ struct HouseObjectLocation {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("x", &HouseObjectLocation::x), Field("y", &HouseObjectLocation::y),
-                      Field("z", &HouseObjectLocation::z)};
+    return MessagePack::FieldList{Field("x", &HouseObjectLocation::x), Field("y", &HouseObjectLocation::y),
+                                  Field("z", &HouseObjectLocation::z)};
   }
 };
 
@@ -42,8 +42,8 @@ struct HouseAddInfo {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("location", &HouseAddInfo::location), Field("itemid", &HouseAddInfo::itemid),
-                      Field("rotate", &HouseAddInfo::rotate)};
+    return MessagePack::FieldList{Field("location", &HouseAddInfo::location), Field("itemid", &HouseAddInfo::itemid),
+                                  Field("rotate", &HouseAddInfo::rotate)};
   }
 };
 
@@ -58,9 +58,9 @@ struct HarvestInfo {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("index", &HarvestInfo::index), Field("result_id", &HarvestInfo::result_id),
-                      Field("result_count", &HarvestInfo::result_count),
-                      Field("result_type", &HarvestInfo::result_type)};
+    return MessagePack::FieldList{Field("index", &HarvestInfo::index), Field("result_id", &HarvestInfo::result_id),
+                                  Field("result_count", &HarvestInfo::result_count),
+                                  Field("result_type", &HarvestInfo::result_type)};
   }
 };
 
@@ -74,8 +74,9 @@ struct House_Gift_HeartData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &House_Gift_HeartData::id), Field("to_usn", &House_Gift_HeartData::to_usn),
-                      Field("send_date", &House_Gift_HeartData::send_date)};
+    return MessagePack::FieldList{Field("id", &House_Gift_HeartData::id),
+                                  Field("to_usn", &House_Gift_HeartData::to_usn),
+                                  Field("send_date", &House_Gift_HeartData::send_date)};
   }
 };
 
@@ -87,8 +88,8 @@ struct House_RankingInfo : Fishing_RankingInfo {
   std::uint32_t avatar_id = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("avatar_id", &House_RankingInfo::avatar_id)},
-                          Fishing_RankingInfo::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("avatar_id", &House_RankingInfo::avatar_id)},
+                               Fishing_RankingInfo::Fields());
   }
 };
 
@@ -103,8 +104,9 @@ struct House_InviteInfo {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("host_usn", &House_InviteInfo::host_usn), Field("name", &House_InviteInfo::name),
-                      Field("location", &House_InviteInfo::location), Field("date", &House_InviteInfo::date)};
+    return MessagePack::FieldList{
+        Field("host_usn", &House_InviteInfo::host_usn), Field("name", &House_InviteInfo::name),
+        Field("location", &House_InviteInfo::location), Field("date", &House_InviteInfo::date)};
   }
 };
 
@@ -123,9 +125,9 @@ struct House_UserBlockData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("block_usn", &House_UserBlockData::block_usn),
-                      Field("block_name", &House_UserBlockData::block_name),
-                      Field("reg_date", &House_UserBlockData::reg_date)};
+    return MessagePack::FieldList{Field("block_usn", &House_UserBlockData::block_usn),
+                                  Field("block_name", &House_UserBlockData::block_name),
+                                  Field("reg_date", &House_UserBlockData::reg_date)};
   }
 };
 

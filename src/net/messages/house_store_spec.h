@@ -34,18 +34,13 @@ struct house_store_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("buy_id", &house_store_spec::buy_id),
-                      Field("bundle", &house_store_spec::bundle),
-                      Field("color", &house_store_spec::color),
-                      Field("cost_type", &house_store_spec::cost_type),
-                      Field("cost_id", &house_store_spec::cost_id),
-                      Field("cost_price", &house_store_spec::cost_price),
-                      Field("sell_type", &house_store_spec::sell_type),
-                      Field("sell_id", &house_store_spec::sell_id),
-                      Field("sell_price", &house_store_spec::sell_price),
-                      Field("buy_level", &house_store_spec::buy_level),
-                      Field("max_count", &house_store_spec::max_count),
-                      Field("sell_possible", &house_store_spec::sell_possible)};
+    return MessagePack::FieldList{
+        Field("buy_id", &house_store_spec::buy_id),         Field("bundle", &house_store_spec::bundle),
+        Field("color", &house_store_spec::color),           Field("cost_type", &house_store_spec::cost_type),
+        Field("cost_id", &house_store_spec::cost_id),       Field("cost_price", &house_store_spec::cost_price),
+        Field("sell_type", &house_store_spec::sell_type),   Field("sell_id", &house_store_spec::sell_id),
+        Field("sell_price", &house_store_spec::sell_price), Field("buy_level", &house_store_spec::buy_level),
+        Field("max_count", &house_store_spec::max_count),   Field("sell_possible", &house_store_spec::sell_possible)};
   }
 };
 

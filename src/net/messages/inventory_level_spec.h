@@ -23,9 +23,10 @@ struct inventory_level_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("level", &inventory_level_spec::level), Field("size", &inventory_level_spec::size),
-                      Field("cost", &inventory_level_spec::cost), Field("cost_type", &inventory_level_spec::cost_type),
-                      Field("cost_id", &inventory_level_spec::cost_id)};
+    return MessagePack::FieldList{
+        Field("level", &inventory_level_spec::level), Field("size", &inventory_level_spec::size),
+        Field("cost", &inventory_level_spec::cost), Field("cost_type", &inventory_level_spec::cost_type),
+        Field("cost_id", &inventory_level_spec::cost_id)};
   }
 };
 

@@ -20,7 +20,8 @@ struct ItemData {
   ItemData(std::uint32_t id_value, std::int64_t count_value) : id(id_value), count(count_value) {}
 
   static constexpr auto Fields() {
-    return std::tuple{MessagePack::Field("id", &ItemData::id), MessagePack::Field("count", &ItemData::count)};
+    return MessagePack::FieldList{MessagePack::Field("id", &ItemData::id),
+                                  MessagePack::Field("count", &ItemData::count)};
   }
 };
 

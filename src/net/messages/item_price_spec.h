@@ -23,9 +23,10 @@ struct item_price_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &item_price_spec::no), Field("item_id", &item_price_spec::item_id),
-                      Field("price", &item_price_spec::price), Field("cost_type", &item_price_spec::cost_type),
-                      Field("cost_id", &item_price_spec::cost_id)};
+    return MessagePack::FieldList{Field("no", &item_price_spec::no), Field("item_id", &item_price_spec::item_id),
+                                  Field("price", &item_price_spec::price),
+                                  Field("cost_type", &item_price_spec::cost_type),
+                                  Field("cost_id", &item_price_spec::cost_id)};
   }
 };
 

@@ -26,12 +26,12 @@ struct item_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &item_spec::id),
-                      Field("string_id_name", &item_spec::string_id_name),
-                      Field("string_id_desc", &item_spec::string_id_desc),
-                      Field("type", &item_spec::type),
-                      Field("exp", &item_spec::exp),
-                      Field("storage", &item_spec::storage)};
+    return MessagePack::FieldList{Field("id", &item_spec::id),
+                                  Field("string_id_name", &item_spec::string_id_name),
+                                  Field("string_id_desc", &item_spec::string_id_desc),
+                                  Field("type", &item_spec::type),
+                                  Field("exp", &item_spec::exp),
+                                  Field("storage", &item_spec::storage)};
   }
 };
 

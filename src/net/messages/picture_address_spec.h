@@ -27,7 +27,7 @@ struct picture_address_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{
+    return MessagePack::FieldList{
         Field("index", &picture_address_spec::index),     Field("id", &picture_address_spec::id),
         Field("address", &picture_address_spec::address), Field("location", &picture_address_spec::location),
         Field("type", &picture_address_spec::type),       Field("start_at", &picture_address_spec::start_at),

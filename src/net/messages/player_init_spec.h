@@ -24,13 +24,13 @@ struct player_init_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &player_init_spec::id),
-                      Field("gift_type", &player_init_spec::gift_type),
-                      Field("gift_id", &player_init_spec::gift_id),
-                      Field("gift_sub_id", &player_init_spec::gift_sub_id),
-                      Field("gift_count_type", &player_init_spec::gift_count_type),
-                      Field("gift_count", &player_init_spec::gift_count),
-                      Field("gift_expired_sec", &player_init_spec::gift_expired_sec)};
+    return MessagePack::FieldList{Field("id", &player_init_spec::id),
+                                  Field("gift_type", &player_init_spec::gift_type),
+                                  Field("gift_id", &player_init_spec::gift_id),
+                                  Field("gift_sub_id", &player_init_spec::gift_sub_id),
+                                  Field("gift_count_type", &player_init_spec::gift_count_type),
+                                  Field("gift_count", &player_init_spec::gift_count),
+                                  Field("gift_expired_sec", &player_init_spec::gift_expired_sec)};
   }
 };
 

@@ -29,16 +29,16 @@ struct quest_event_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &quest_event_spec::no),
-                      Field("group_id", &quest_event_spec::group_id),
-                      Field("event_image", &quest_event_spec::event_image),
-                      Field("event_title", &quest_event_spec::event_title),
-                      Field("event_desc", &quest_event_spec::event_desc),
-                      Field("start_at", &quest_event_spec::start_at),
-                      Field("end_at", &quest_event_spec::end_at),
-                      Field("reward_type_id", &quest_event_spec::reward_type_id),
-                      Field("reward_quantity", &quest_event_spec::reward_quantity),
-                      Field("reward_exp", &quest_event_spec::reward_exp)};
+    return MessagePack::FieldList{Field("no", &quest_event_spec::no),
+                                  Field("group_id", &quest_event_spec::group_id),
+                                  Field("event_image", &quest_event_spec::event_image),
+                                  Field("event_title", &quest_event_spec::event_title),
+                                  Field("event_desc", &quest_event_spec::event_desc),
+                                  Field("start_at", &quest_event_spec::start_at),
+                                  Field("end_at", &quest_event_spec::end_at),
+                                  Field("reward_type_id", &quest_event_spec::reward_type_id),
+                                  Field("reward_quantity", &quest_event_spec::reward_quantity),
+                                  Field("reward_exp", &quest_event_spec::reward_exp)};
   }
 };
 

@@ -22,8 +22,9 @@ struct quest_man_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &quest_man_spec::no), Field("prefab_id", &quest_man_spec::prefab_id),
-                      Field("quest_id", &quest_man_spec::quest_id), Field("spot_id", &quest_man_spec::spot_id)};
+    return MessagePack::FieldList{Field("no", &quest_man_spec::no), Field("prefab_id", &quest_man_spec::prefab_id),
+                                  Field("quest_id", &quest_man_spec::quest_id),
+                                  Field("spot_id", &quest_man_spec::spot_id)};
   }
 };
 

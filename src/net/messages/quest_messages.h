@@ -22,7 +22,7 @@
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
-//     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
+//     return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
 
@@ -94,13 +94,13 @@ struct QuestMan_Data {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("qman_no", &QuestMan_Data::qman_no),
-                      Field("quiz_answer", &QuestMan_Data::quiz_answer),
-                      Field("group_id", &QuestMan_Data::group_id),
-                      Field("continue_num", &QuestMan_Data::continue_num),
-                      Field("progress_value", &QuestMan_Data::progress_value),
-                      Field("state", &QuestMan_Data::state),
-                      Field("pos", &QuestMan_Data::pos)};
+    return MessagePack::FieldList{Field("qman_no", &QuestMan_Data::qman_no),
+                                  Field("quiz_answer", &QuestMan_Data::quiz_answer),
+                                  Field("group_id", &QuestMan_Data::group_id),
+                                  Field("continue_num", &QuestMan_Data::continue_num),
+                                  Field("progress_value", &QuestMan_Data::progress_value),
+                                  Field("state", &QuestMan_Data::state),
+                                  Field("pos", &QuestMan_Data::pos)};
   }
 };
 
@@ -235,8 +235,8 @@ struct QuestMan_AcceptReq final : HubRequestOf<"QuestMan_AcceptReq", eProtocolTy
   std::int32_t qman_no = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("qman_no", &QuestMan_AcceptReq::qman_no)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("qman_no", &QuestMan_AcceptReq::qman_no)},
+                               SignalrRequestBase::Fields());
   }
 };
 

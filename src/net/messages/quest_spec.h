@@ -34,19 +34,19 @@ struct quest_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("quest_id", &quest_spec::quest_id),
-                      Field("quest_title", &quest_spec::quest_title),
-                      Field("quest_desc", &quest_spec::quest_desc),
-                      Field("quest_category", &quest_spec::quest_category),
-                      Field("quest_group", &quest_spec::quest_group),
-                      Field("quest_continue_num", &quest_spec::quest_continue_num),
-                      Field("quest_type_1", &quest_spec::quest_type_1),
-                      Field("quest_type_2", &quest_spec::quest_type_2),
-                      Field("quest_type_3", &quest_spec::quest_type_3),
-                      Field("quest_count", &quest_spec::quest_count),
-                      Field("reward_type_id", &quest_spec::reward_type_id),
-                      Field("reward_quantity", &quest_spec::reward_quantity),
-                      Field("reward_exp", &quest_spec::reward_exp)};
+    return MessagePack::FieldList{Field("quest_id", &quest_spec::quest_id),
+                                  Field("quest_title", &quest_spec::quest_title),
+                                  Field("quest_desc", &quest_spec::quest_desc),
+                                  Field("quest_category", &quest_spec::quest_category),
+                                  Field("quest_group", &quest_spec::quest_group),
+                                  Field("quest_continue_num", &quest_spec::quest_continue_num),
+                                  Field("quest_type_1", &quest_spec::quest_type_1),
+                                  Field("quest_type_2", &quest_spec::quest_type_2),
+                                  Field("quest_type_3", &quest_spec::quest_type_3),
+                                  Field("quest_count", &quest_spec::quest_count),
+                                  Field("reward_type_id", &quest_spec::reward_type_id),
+                                  Field("reward_quantity", &quest_spec::reward_quantity),
+                                  Field("reward_exp", &quest_spec::reward_exp)};
   }
 };
 

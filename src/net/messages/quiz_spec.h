@@ -27,13 +27,13 @@ struct quiz_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("qg_id", &quiz_spec::qg_id),
-                      Field("quest_continue_num", &quiz_spec::quest_continue_num),
-                      Field("quiz_title_1", &quiz_spec::quiz_title_1),
-                      Field("quiz_multiplechoice_1", &quiz_spec::quiz_multiplechoice_1),
-                      Field("quiz_multiplechoice_2", &quiz_spec::quiz_multiplechoice_2),
-                      Field("quiz_multiplechoice_3", &quiz_spec::quiz_multiplechoice_3),
-                      Field("quiz_multiplechoice_4", &quiz_spec::quiz_multiplechoice_4)};
+    return MessagePack::FieldList{Field("qg_id", &quiz_spec::qg_id),
+                                  Field("quest_continue_num", &quiz_spec::quest_continue_num),
+                                  Field("quiz_title_1", &quiz_spec::quiz_title_1),
+                                  Field("quiz_multiplechoice_1", &quiz_spec::quiz_multiplechoice_1),
+                                  Field("quiz_multiplechoice_2", &quiz_spec::quiz_multiplechoice_2),
+                                  Field("quiz_multiplechoice_3", &quiz_spec::quiz_multiplechoice_3),
+                                  Field("quiz_multiplechoice_4", &quiz_spec::quiz_multiplechoice_4)};
   }
 };
 

@@ -27,13 +27,13 @@ struct randombox_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("index", &randombox_spec::index),
-                      Field("box_id", &randombox_spec::box_id),
-                      Field("item_type", &randombox_spec::item_type),
-                      Field("item_id", &randombox_spec::item_id),
-                      Field("item_quantity", &randombox_spec::item_quantity),
-                      Field("item_ratio", &randombox_spec::item_ratio),
-                      Field("commnet", &randombox_spec::commnet)};
+    return MessagePack::FieldList{Field("index", &randombox_spec::index),
+                                  Field("box_id", &randombox_spec::box_id),
+                                  Field("item_type", &randombox_spec::item_type),
+                                  Field("item_id", &randombox_spec::item_id),
+                                  Field("item_quantity", &randombox_spec::item_quantity),
+                                  Field("item_ratio", &randombox_spec::item_ratio),
+                                  Field("commnet", &randombox_spec::commnet)};
   }
 };
 

@@ -19,8 +19,8 @@ struct rankingtypeto_fish_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("RankingType", &rankingtypeto_fish_spec::RankingType),
-                      Field("FishType", &rankingtypeto_fish_spec::FishType)};
+    return MessagePack::FieldList{Field("RankingType", &rankingtypeto_fish_spec::RankingType),
+                                  Field("FishType", &rankingtypeto_fish_spec::FishType)};
   }
 };
 

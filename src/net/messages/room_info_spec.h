@@ -24,13 +24,13 @@ struct room_info_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &room_info_spec::id),
-                      Field("area_no", &room_info_spec::area_no),
-                      Field("building_type", &room_info_spec::building_type),
-                      Field("type", &room_info_spec::type),
-                      Field("x", &room_info_spec::x),
-                      Field("y", &room_info_spec::y),
-                      Field("z", &room_info_spec::z)};
+    return MessagePack::FieldList{Field("id", &room_info_spec::id),
+                                  Field("area_no", &room_info_spec::area_no),
+                                  Field("building_type", &room_info_spec::building_type),
+                                  Field("type", &room_info_spec::type),
+                                  Field("x", &room_info_spec::x),
+                                  Field("y", &room_info_spec::y),
+                                  Field("z", &room_info_spec::z)};
   }
 };
 

@@ -27,17 +27,17 @@ struct roulette_info_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("index", &roulette_info_spec::index),
-                      Field("value", &roulette_info_spec::value),
-                      Field("item", &roulette_info_spec::item),
-                      Field("reward_count", &roulette_info_spec::reward_count),
-                      Field("price", &roulette_info_spec::price),
-                      Field("speed", &roulette_info_spec::speed),
-                      Field("stop_time", &roulette_info_spec::stop_time),
-                      Field("slow_time", &roulette_info_spec::slow_time),
-                      Field("slow_speed", &roulette_info_spec::slow_speed),
-                      Field("popup_time", &roulette_info_spec::popup_time),
-                      Field("max_count", &roulette_info_spec::max_count)};
+    return MessagePack::FieldList{Field("index", &roulette_info_spec::index),
+                                  Field("value", &roulette_info_spec::value),
+                                  Field("item", &roulette_info_spec::item),
+                                  Field("reward_count", &roulette_info_spec::reward_count),
+                                  Field("price", &roulette_info_spec::price),
+                                  Field("speed", &roulette_info_spec::speed),
+                                  Field("stop_time", &roulette_info_spec::stop_time),
+                                  Field("slow_time", &roulette_info_spec::slow_time),
+                                  Field("slow_speed", &roulette_info_spec::slow_speed),
+                                  Field("popup_time", &roulette_info_spec::popup_time),
+                                  Field("max_count", &roulette_info_spec::max_count)};
   }
 };
 

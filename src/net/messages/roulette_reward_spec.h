@@ -24,12 +24,10 @@ struct roulette_reward_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("index", &roulette_reward_spec::index),
-                      Field("roulette_id", &roulette_reward_spec::roulette_id),
-                      Field("item_type", &roulette_reward_spec::item_type),
-                      Field("item_id", &roulette_reward_spec::item_id),
-                      Field("quantity", &roulette_reward_spec::quantity),
-                      Field("ratio", &roulette_reward_spec::ratio)};
+    return MessagePack::FieldList{
+        Field("index", &roulette_reward_spec::index),         Field("roulette_id", &roulette_reward_spec::roulette_id),
+        Field("item_type", &roulette_reward_spec::item_type), Field("item_id", &roulette_reward_spec::item_id),
+        Field("quantity", &roulette_reward_spec::quantity),   Field("ratio", &roulette_reward_spec::ratio)};
   }
 };
 

@@ -28,13 +28,13 @@ struct UserData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("nick", &UserData::nick),
-                      Field("platform", &UserData::platform),
-                      Field("id", &UserData::id),
-                      Field("provider", &UserData::provider),
-                      Field("block_type", &UserData::block_type),
-                      Field("block_date", &UserData::block_date),
-                      Field("login_date", &UserData::login_date)};
+    return MessagePack::FieldList{Field("nick", &UserData::nick),
+                                  Field("platform", &UserData::platform),
+                                  Field("id", &UserData::id),
+                                  Field("provider", &UserData::provider),
+                                  Field("block_type", &UserData::block_type),
+                                  Field("block_date", &UserData::block_date),
+                                  Field("login_date", &UserData::login_date)};
   }
 };
 
@@ -52,14 +52,14 @@ struct World_PlayerData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("pos_x", &World_PlayerData::pos_x),
-                      Field("pos_y", &World_PlayerData::pos_y),
-                      Field("pos_z", &World_PlayerData::pos_z),
-                      Field("room_type", &World_PlayerData::room_type),
-                      Field("room_serial", &World_PlayerData::room_serial),
-                      Field("energy", &World_PlayerData::energy),
-                      Field("login_date", &World_PlayerData::login_date),
-                      Field("logout_date", &World_PlayerData::logout_date)};
+    return MessagePack::FieldList{Field("pos_x", &World_PlayerData::pos_x),
+                                  Field("pos_y", &World_PlayerData::pos_y),
+                                  Field("pos_z", &World_PlayerData::pos_z),
+                                  Field("room_type", &World_PlayerData::room_type),
+                                  Field("room_serial", &World_PlayerData::room_serial),
+                                  Field("energy", &World_PlayerData::energy),
+                                  Field("login_date", &World_PlayerData::login_date),
+                                  Field("logout_date", &World_PlayerData::logout_date)};
   }
 };
 
@@ -77,9 +77,9 @@ struct ContentStateData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("content_id", &ContentStateData::content_id),
-                      Field("chapter_progress", &ContentStateData::chapter_progress),
-                      Field("stage_progress", &ContentStateData::stage_progress)};
+    return MessagePack::FieldList{Field("content_id", &ContentStateData::content_id),
+                                  Field("chapter_progress", &ContentStateData::chapter_progress),
+                                  Field("stage_progress", &ContentStateData::stage_progress)};
   }
 };
 
@@ -103,8 +103,8 @@ struct CostInfo {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("cost_type", &CostInfo::cost_type), Field("cost_id", &CostInfo::cost_id),
-                      Field("cost_count", &CostInfo::cost_count)};
+    return MessagePack::FieldList{Field("cost_type", &CostInfo::cost_type), Field("cost_id", &CostInfo::cost_id),
+                                  Field("cost_count", &CostInfo::cost_count)};
   }
 };
 
@@ -147,10 +147,11 @@ struct GiftInfo {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("gift_type", &GiftInfo::gift_type),     Field("gift_id", &GiftInfo::gift_id),
-                      Field("gift_sub_id", &GiftInfo::gift_sub_id), Field("count_min", &GiftInfo::count_min),
-                      Field("count_max", &GiftInfo::count_max),     Field("gift_target_id", &GiftInfo::gift_target_id),
-                      Field("expired_sec", &GiftInfo::expired_sec)};
+    return MessagePack::FieldList{
+        Field("gift_type", &GiftInfo::gift_type),     Field("gift_id", &GiftInfo::gift_id),
+        Field("gift_sub_id", &GiftInfo::gift_sub_id), Field("count_min", &GiftInfo::count_min),
+        Field("count_max", &GiftInfo::count_max),     Field("gift_target_id", &GiftInfo::gift_target_id),
+        Field("expired_sec", &GiftInfo::expired_sec)};
   }
 };
 
@@ -169,9 +170,9 @@ struct UnitData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("unit_id", &UnitData::unit_id), Field("grade", &UnitData::grade),
-                      Field("exp", &UnitData::exp), Field("level", &UnitData::level),
-                      Field("added_date", &UnitData::added_date)};
+    return MessagePack::FieldList{Field("unit_id", &UnitData::unit_id), Field("grade", &UnitData::grade),
+                                  Field("exp", &UnitData::exp), Field("level", &UnitData::level),
+                                  Field("added_date", &UnitData::added_date)};
   }
 };
 
@@ -191,9 +192,9 @@ struct UnitItemData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &UnitItemData::id), Field("unititem_id", &UnitItemData::unititem_id),
-                      Field("rarity", &UnitItemData::rarity), Field("grade", &UnitItemData::grade),
-                      Field("exp", &UnitItemData::exp)};
+    return MessagePack::FieldList{Field("id", &UnitItemData::id), Field("unititem_id", &UnitItemData::unititem_id),
+                                  Field("rarity", &UnitItemData::rarity), Field("grade", &UnitItemData::grade),
+                                  Field("exp", &UnitItemData::exp)};
   }
 };
 
@@ -208,11 +209,11 @@ struct AutoBattleRewardData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("calculated_reward_1", &AutoBattleRewardData::calculated_reward_1),
-                      Field("calculated_reward_2", &AutoBattleRewardData::calculated_reward_2),
-                      Field("calculated_reward_3", &AutoBattleRewardData::calculated_reward_3),
-                      Field("calculated_date", &AutoBattleRewardData::calculated_date),
-                      Field("recive_reward_date", &AutoBattleRewardData::recive_reward_date)};
+    return MessagePack::FieldList{Field("calculated_reward_1", &AutoBattleRewardData::calculated_reward_1),
+                                  Field("calculated_reward_2", &AutoBattleRewardData::calculated_reward_2),
+                                  Field("calculated_reward_3", &AutoBattleRewardData::calculated_reward_3),
+                                  Field("calculated_date", &AutoBattleRewardData::calculated_date),
+                                  Field("recive_reward_date", &AutoBattleRewardData::recive_reward_date)};
   }
 };
 

@@ -42,7 +42,8 @@ struct Connect_InfoReq final : HttpRequestOf<"Connect_InfoReq", eProtocolType::C
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("version", &Connect_InfoReq::version)}, ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("version", &Connect_InfoReq::version)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -84,13 +85,14 @@ struct Connect_InfoAck final : ReplyOf<"Connect_InfoAck", eProtocolType::Connect
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Connect_InfoAck;
-    return std::tuple_cat(
-        std::tuple{Field("server_address", &T::server_address), Field("server_block_msg", &T::server_block_msg),
-                   Field("server_block_begin", &T::server_block_begin), Field("server_block_end", &T::server_block_end),
-                   Field("recommended_update", &T::recommended_update), Field("ios_bundle_addr", &T::ios_bundle_addr),
-                   Field("aos_bundle_addr", &T::aos_bundle_addr), Field("ios_store_addr", &T::ios_store_addr),
-                   Field("aos_store_addr", &T::aos_store_addr), Field("white_list_user", &T::white_list_user),
-                   Field("kr_time", &T::kr_time), Field("portal_addr", &T::portal_addr)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{
+            Field("server_address", &T::server_address), Field("server_block_msg", &T::server_block_msg),
+            Field("server_block_begin", &T::server_block_begin), Field("server_block_end", &T::server_block_end),
+            Field("recommended_update", &T::recommended_update), Field("ios_bundle_addr", &T::ios_bundle_addr),
+            Field("aos_bundle_addr", &T::aos_bundle_addr), Field("ios_store_addr", &T::ios_store_addr),
+            Field("aos_store_addr", &T::aos_store_addr), Field("white_list_user", &T::white_list_user),
+            Field("kr_time", &T::kr_time), Field("portal_addr", &T::portal_addr)},
         ActionResultBase::Fields());
   }
 };
@@ -130,12 +132,13 @@ struct LoginReq final : HttpRequestOf<"LoginReq", eProtocolType::Account_LoginRe
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = LoginReq;
-    return std::tuple_cat(
-        std::tuple{Field("create_request_account", &T::create_request_account), Field("platform", &T::platform),
-                   Field("device_id", &T::device_id), Field("id", &T::id), Field("access_token", &T::access_token),
-                   Field("nick", &T::nick), Field("provider", &T::provider), Field("nation_no", &T::nation_no),
-                   Field("mobile_no", &T::mobile_no), Field("version", &T::version),
-                   Field("recommender_code", &T::recommender_code), Field("auto_login", &T::auto_login)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("create_request_account", &T::create_request_account),
+                               Field("platform", &T::platform), Field("device_id", &T::device_id), Field("id", &T::id),
+                               Field("access_token", &T::access_token), Field("nick", &T::nick),
+                               Field("provider", &T::provider), Field("nation_no", &T::nation_no),
+                               Field("mobile_no", &T::mobile_no), Field("version", &T::version),
+                               Field("recommender_code", &T::recommender_code), Field("auto_login", &T::auto_login)},
         ReliableRequestBase::Fields());
   }
 };
@@ -163,15 +166,15 @@ struct LoginAck final : ReplyOf<"LoginAck", eProtocolType::Account_LoginAck> {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = LoginAck;
-    return std::tuple_cat(
-        std::tuple{Field("session_key", &T::session_key), Field("session_access_token", &T::session_access_token),
-                   Field("generated_guest_pw", &T::generated_guest_pw), Field("tables", &T::tables),
-                   Field("nick", &T::nick), Field("auth_mail", &T::auth_mail), Field("world_addr", &T::world_addr),
-                   Field("chat_addr", &T::chat_addr), Field("version", &T::version),
-                   Field("auth_brightwak", &T::auth_brightwak), Field("auth_vqhalwyn", &T::auth_vqhalwyn),
-                   Field("my_recommender_code", &T::my_recommender_code), Field("login_state", &T::login_state),
-                   Field("session_refresh_token", &T::session_refresh_token), Field("nation_cd", &T::nation_cd),
-                   Field("language_cd", &T::language_cd)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{
+            Field("session_key", &T::session_key), Field("session_access_token", &T::session_access_token),
+            Field("generated_guest_pw", &T::generated_guest_pw), Field("tables", &T::tables), Field("nick", &T::nick),
+            Field("auth_mail", &T::auth_mail), Field("world_addr", &T::world_addr), Field("chat_addr", &T::chat_addr),
+            Field("version", &T::version), Field("auth_brightwak", &T::auth_brightwak),
+            Field("auth_vqhalwyn", &T::auth_vqhalwyn), Field("my_recommender_code", &T::my_recommender_code),
+            Field("login_state", &T::login_state), Field("session_refresh_token", &T::session_refresh_token),
+            Field("nation_cd", &T::nation_cd), Field("language_cd", &T::language_cd)},
         ActionResultBase::Fields());
   }
 };
@@ -182,9 +185,10 @@ struct Session_CheckReq final : HttpRequestOf<"Session_CheckReq", eProtocolType:
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("token_req_type", &Session_CheckReq::token_req_type),
-                                     Field("session_refresh_token", &Session_CheckReq::session_refresh_token)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("token_req_type", &Session_CheckReq::token_req_type),
+                               Field("session_refresh_token", &Session_CheckReq::session_refresh_token)},
+        ReliableRequestBase::Fields());
   }
 };
 
@@ -200,10 +204,11 @@ struct Session_CheckAck final : ReplyOf<"Session_CheckAck", eProtocolType::Sessi
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Session_CheckAck;
-    return std::tuple_cat(
-        std::tuple{Field("token_state", &T::token_state), Field("session_access_token", &T::session_access_token),
-                   Field("session_refresh_token", &T::session_refresh_token), Field("id", &T::id), Field("pw", &T::pw)},
-        ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("token_state", &T::token_state),
+                                                      Field("session_access_token", &T::session_access_token),
+                                                      Field("session_refresh_token", &T::session_refresh_token),
+                                                      Field("id", &T::id), Field("pw", &T::pw)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -215,7 +220,7 @@ struct LogoutReq final : HttpRequestOf<"LogoutReq", eProtocolType::Account_Logou
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("id", &LogoutReq::id)}, ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("id", &LogoutReq::id)}, ReliableRequestBase::Fields());
   }
 };
 
@@ -232,7 +237,8 @@ struct ServerCheckReq final : HttpRequestOf<"ServerCheckReq", eProtocolType::Ser
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("version", &ServerCheckReq::version)}, ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("version", &ServerCheckReq::version)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -244,8 +250,8 @@ struct ServerCheckAck final : ReplyOf<"ServerCheckAck", eProtocolType::Server_Ch
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("passed", &ServerCheckAck::passed), Field("notice", &ServerCheckAck::notice)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("passed", &ServerCheckAck::passed), Field("notice", &ServerCheckAck::notice)},
         ActionResultBase::Fields());
   }
 };
@@ -277,11 +283,11 @@ struct Player_LoginReq final : HubRequestOf<"Player_LoginReq", eProtocolType::Pl
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Player_LoginReq;
-    return std::tuple_cat(
-        std::tuple{Field("id", &T::id), Field("platform", &T::platform),
-                   Field("protocol_version", &T::protocol_version), Field("device_model_name", &T::device_model_name),
-                   Field("device_os_version", &T::device_os_version), Field("session_key", &T::session_key),
-                   Field("session_access_token", &T::session_access_token)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{
+            Field("id", &T::id), Field("platform", &T::platform), Field("protocol_version", &T::protocol_version),
+            Field("device_model_name", &T::device_model_name), Field("device_os_version", &T::device_os_version),
+            Field("session_key", &T::session_key), Field("session_access_token", &T::session_access_token)},
         SignalrRequestBase::Fields());
   }
 };
@@ -339,51 +345,51 @@ struct Player_LoginAck final : ReplyOf<"Player_LoginAck", eProtocolType::Player_
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Player_LoginAck;
-    return std::tuple_cat(std::tuple{Field("pos_x", &T::pos_x),
-                                     Field("pos_y", &T::pos_y),
-                                     Field("pos_z", &T::pos_z),
-                                     Field("user_id", &T::user_id),
-                                     Field("player_action", &T::player_action),
-                                     Field("goods", &T::goods),
-                                     Field("items", &T::items),
-                                     Field("avatars", &T::avatars),
-                                     Field("idcard", &T::idcard),
-                                     Field("nick", &T::nick),
-                                     Field("actor_stat", &T::actor_stat),
-                                     Field("auth_mail", &T::auth_mail),
-                                     Field("world_addr", &T::world_addr),
-                                     Field("chat_addr", &T::chat_addr),
-                                     Field("version", &T::version),
-                                     Field("block_type", &T::block_type),
-                                     Field("block_date", &T::block_date),
-                                     Field("mail_info", &T::mail_info),
-                                     Field("mail_list", &T::mail_list),
-                                     Field("bless_box_state", &T::bless_box_state),
-                                     Field("auth_pass", &T::auth_pass),
-                                     Field("auth_brightwak", &T::auth_brightwak),
-                                     Field("auth_vqhalwyn", &T::auth_vqhalwyn),
-                                     Field("vq_event", &T::vq_event),
-                                     Field("inventory_level", &T::inventory_level),
-                                     Field("inventory_size", &T::inventory_size),
-                                     Field("fish_book", &T::fish_book),
-                                     Field("achievement", &T::achievement),
-                                     Field("my_town", &T::my_town),
-                                     Field("my_recommender_code", &T::my_recommender_code),
-                                     Field("fishing_state", &T::fishing_state),
-                                     Field("event_state", &T::event_state),
-                                     Field("event_reward", &T::event_reward),
-                                     Field("login_state", &T::login_state),
-                                     Field("ebike_state", &T::ebike_state),
-                                     Field("roulette", &T::roulette),
-                                     Field("interior_data", &T::interior_data),
-                                     Field("session_refresh_token", &T::session_refresh_token),
-                                     Field("synthetic_fish", &T::synthetic_fish),
-                                     Field("house_bean", &T::house_bean),
-                                     Field("house_info", &T::house_info),
-                                     Field("house_interior", &T::house_interior),
-                                     Field("nation_cd", &T::nation_cd),
-                                     Field("language_cd", &T::language_cd)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("pos_x", &T::pos_x),
+                                                      Field("pos_y", &T::pos_y),
+                                                      Field("pos_z", &T::pos_z),
+                                                      Field("user_id", &T::user_id),
+                                                      Field("player_action", &T::player_action),
+                                                      Field("goods", &T::goods),
+                                                      Field("items", &T::items),
+                                                      Field("avatars", &T::avatars),
+                                                      Field("idcard", &T::idcard),
+                                                      Field("nick", &T::nick),
+                                                      Field("actor_stat", &T::actor_stat),
+                                                      Field("auth_mail", &T::auth_mail),
+                                                      Field("world_addr", &T::world_addr),
+                                                      Field("chat_addr", &T::chat_addr),
+                                                      Field("version", &T::version),
+                                                      Field("block_type", &T::block_type),
+                                                      Field("block_date", &T::block_date),
+                                                      Field("mail_info", &T::mail_info),
+                                                      Field("mail_list", &T::mail_list),
+                                                      Field("bless_box_state", &T::bless_box_state),
+                                                      Field("auth_pass", &T::auth_pass),
+                                                      Field("auth_brightwak", &T::auth_brightwak),
+                                                      Field("auth_vqhalwyn", &T::auth_vqhalwyn),
+                                                      Field("vq_event", &T::vq_event),
+                                                      Field("inventory_level", &T::inventory_level),
+                                                      Field("inventory_size", &T::inventory_size),
+                                                      Field("fish_book", &T::fish_book),
+                                                      Field("achievement", &T::achievement),
+                                                      Field("my_town", &T::my_town),
+                                                      Field("my_recommender_code", &T::my_recommender_code),
+                                                      Field("fishing_state", &T::fishing_state),
+                                                      Field("event_state", &T::event_state),
+                                                      Field("event_reward", &T::event_reward),
+                                                      Field("login_state", &T::login_state),
+                                                      Field("ebike_state", &T::ebike_state),
+                                                      Field("roulette", &T::roulette),
+                                                      Field("interior_data", &T::interior_data),
+                                                      Field("session_refresh_token", &T::session_refresh_token),
+                                                      Field("synthetic_fish", &T::synthetic_fish),
+                                                      Field("house_bean", &T::house_bean),
+                                                      Field("house_info", &T::house_info),
+                                                      Field("house_interior", &T::house_interior),
+                                                      Field("nation_cd", &T::nation_cd),
+                                                      Field("language_cd", &T::language_cd)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -400,9 +406,10 @@ struct Player_LoginNoti final : NotiOf<"Player_LoginNoti", eProtocolType::Player
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Player_LoginNoti;
-    return std::tuple_cat(std::tuple{Field("pos_x", &T::pos_x), Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z),
-                                     Field("user_id", &T::user_id), Field("player_action", &T::player_action)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("pos_x", &T::pos_x), Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z),
+                               Field("user_id", &T::user_id), Field("player_action", &T::player_action)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -422,9 +429,10 @@ struct Chat_LoginReq final : HubRequestOf<"Chat_LoginReq", eProtocolType::Chat_L
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("user_id", &Chat_LoginReq::user_id), Field("session_key", &Chat_LoginReq::session_key),
-                   Field("session_access_token", &Chat_LoginReq::session_access_token)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("user_id", &Chat_LoginReq::user_id),
+                               Field("session_key", &Chat_LoginReq::session_key),
+                               Field("session_access_token", &Chat_LoginReq::session_access_token)},
         SignalrRequestBase::Fields());
   }
 };
@@ -450,9 +458,9 @@ struct AuthSMSReq final : HttpRequestOf<"AuthSMSReq", eProtocolType::PlatformOAu
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("nation_no", &AuthSMSReq::nation_no), Field("mobile_no", &AuthSMSReq::mobile_no),
-                   Field("sms_req_type", &AuthSMSReq::sms_req_type)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("nation_no", &AuthSMSReq::nation_no), Field("mobile_no", &AuthSMSReq::mobile_no),
+                               Field("sms_req_type", &AuthSMSReq::sms_req_type)},
         ReliableRequestBase::Fields());
   }
 };
@@ -464,7 +472,8 @@ struct AuthSMSAck final : ReplyOf<"AuthSMSAck", eProtocolType::PlatformOAuth_Aut
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("user_type", &AuthSMSAck::user_type)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_type", &AuthSMSAck::user_type)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -482,10 +491,10 @@ struct AuthSMSNumberReq final : HttpRequestOf<"AuthSMSNumberReq", eProtocolType:
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("nation_no", &AuthSMSNumberReq::nation_no), Field("mobile_no", &AuthSMSNumberReq::mobile_no),
-                   Field("auth_no", &AuthSMSNumberReq::auth_no)},
-        ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("nation_no", &AuthSMSNumberReq::nation_no),
+                                                      Field("mobile_no", &AuthSMSNumberReq::mobile_no),
+                                                      Field("auth_no", &AuthSMSNumberReq::auth_no)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -503,8 +512,9 @@ struct AuthMailReq final : HttpRequestOf<"AuthMailReq", eProtocolType::PlatformO
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("mail", &AuthMailReq::mail), Field("usn", &AuthMailReq::usn)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("mail", &AuthMailReq::mail), Field("usn", &AuthMailReq::usn)},
+        ReliableRequestBase::Fields());
   }
 };
 
@@ -522,8 +532,8 @@ struct AuthMailNumberReq final : HttpRequestOf<"AuthMailNumberReq", eProtocolTyp
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("auth_no", &AuthMailNumberReq::auth_no), Field("usn", &AuthMailNumberReq::usn)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("auth_no", &AuthMailNumberReq::auth_no), Field("usn", &AuthMailNumberReq::usn)},
         ReliableRequestBase::Fields());
   }
 };
@@ -539,7 +549,8 @@ struct Auth_InfoNotiReq final : HubRequestOf<"Auth_InfoNotiReq", eProtocolType::
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("info", &Auth_InfoNotiReq::info)}, SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("info", &Auth_InfoNotiReq::info)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -550,7 +561,7 @@ struct Auth_InfoNoti final : NotiOf<"Auth_InfoNoti", eProtocolType::Auth_InfoNot
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("info", &Auth_InfoNoti::info)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("info", &Auth_InfoNoti::info)}, ActionResultBase::Fields());
   }
 };
 
@@ -579,10 +590,10 @@ struct Password_ChangeReq final : HttpRequestOf<"Password_ChangeReq", eProtocolT
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("nation_no", &Password_ChangeReq::nation_no),
-                                     Field("mobile_no", &Password_ChangeReq::mobile_no),
-                                     Field("password", &Password_ChangeReq::password)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("nation_no", &Password_ChangeReq::nation_no),
+                                                      Field("mobile_no", &Password_ChangeReq::mobile_no),
+                                                      Field("password", &Password_ChangeReq::password)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -602,9 +613,10 @@ struct UnregisterReq final : HttpRequestOf<"UnregisterReq", eProtocolType::Accou
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("password", &UnregisterReq::password),
-                                     Field("nft_burn", &UnregisterReq::nft_burn), Field("usn", &UnregisterReq::usn)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("password", &UnregisterReq::password), Field("nft_burn", &UnregisterReq::nft_burn),
+                               Field("usn", &UnregisterReq::usn)},
+        ReliableRequestBase::Fields());
   }
 };
 
@@ -622,8 +634,9 @@ struct FirebaseTokenReq final : HttpRequestOf<"FirebaseTokenReq", eProtocolType:
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("token", &FirebaseTokenReq::token), Field("usn", &FirebaseTokenReq::usn)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("token", &FirebaseTokenReq::token), Field("usn", &FirebaseTokenReq::usn)},
+        ReliableRequestBase::Fields());
   }
 };
 
@@ -642,9 +655,10 @@ struct Intergration_NewPasswordReq final
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("usn", &Intergration_NewPasswordReq::usn),
-                                     Field("new_password", &Intergration_NewPasswordReq::new_password)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("usn", &Intergration_NewPasswordReq::usn),
+                               Field("new_password", &Intergration_NewPasswordReq::new_password)},
+        ReliableRequestBase::Fields());
   }
 };
 
@@ -656,8 +670,8 @@ struct Intergration_NewPasswordAck final
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("login_state", &Intergration_NewPasswordAck::login_state)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("login_state", &Intergration_NewPasswordAck::login_state)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -672,9 +686,9 @@ struct Intergration_NickSettingReq final
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("usn", &Intergration_NickSettingReq::usn), Field("nick", &Intergration_NickSettingReq::nick)},
-        ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &Intergration_NickSettingReq::usn),
+                                                      Field("nick", &Intergration_NickSettingReq::nick)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -687,9 +701,9 @@ struct Intergration_NickSettingAck final
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("login_state", &Intergration_NickSettingAck::login_state),
-                                     Field("nick", &Intergration_NickSettingAck::nick)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("login_state", &Intergration_NickSettingAck::login_state),
+                                                      Field("nick", &Intergration_NickSettingAck::nick)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -707,9 +721,10 @@ struct HMac_InfoAck final : ReplyOf<"HMac_InfoAck", eProtocolType::HMac_InfoAck>
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("nonce", &HMac_InfoAck::nonce), Field("date_str", &HMac_InfoAck::date_str),
-                                     Field("hmac", &HMac_InfoAck::hmac)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("nonce", &HMac_InfoAck::nonce), Field("date_str", &HMac_InfoAck::date_str),
+                               Field("hmac", &HMac_InfoAck::hmac)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -718,7 +733,8 @@ struct ZubProposeNoReq final : HttpRequestOf<"ZubProposeNoReq", eProtocolType::Z
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("usn", &ZubProposeNoReq::usn)}, ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("usn", &ZubProposeNoReq::usn)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -729,7 +745,8 @@ struct ZubProposeNoAck final : ReplyOf<"ZubProposeNoAck", eProtocolType::Zub_Pro
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("proposeNo", &ZubProposeNoAck::proposeNo)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("proposeNo", &ZubProposeNoAck::proposeNo)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -746,9 +763,10 @@ struct OAuthCodeReqOf : HttpRequestOf<Name, Number> {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("code", &OAuthCodeReqOf::code), Field("state", &OAuthCodeReqOf::state),
-                                     Field("redirect", &OAuthCodeReqOf::redirect)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("code", &OAuthCodeReqOf::code), Field("state", &OAuthCodeReqOf::state),
+                               Field("redirect", &OAuthCodeReqOf::redirect)},
+        ReliableRequestBase::Fields());
   }
 };
 

@@ -46,15 +46,15 @@ struct AvatarData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("slot", &AvatarData::slot),
-                      Field("id", &AvatarData::id),
-                      Field("exp", &AvatarData::exp),
-                      Field("level", &AvatarData::level),
-                      Field("area_pos", &AvatarData::area_pos),
-                      Field("world_pos_x", &AvatarData::world_pos_x),
-                      Field("world_pos_y", &AvatarData::world_pos_y),
-                      Field("world_pos_z", &AvatarData::world_pos_z),
-                      Field("fishing_stat", &AvatarData::fishing_stat)};
+    return MessagePack::FieldList{Field("slot", &AvatarData::slot),
+                                  Field("id", &AvatarData::id),
+                                  Field("exp", &AvatarData::exp),
+                                  Field("level", &AvatarData::level),
+                                  Field("area_pos", &AvatarData::area_pos),
+                                  Field("world_pos_x", &AvatarData::world_pos_x),
+                                  Field("world_pos_y", &AvatarData::world_pos_y),
+                                  Field("world_pos_z", &AvatarData::world_pos_z),
+                                  Field("fishing_stat", &AvatarData::fishing_stat)};
   }
 };
 
@@ -88,28 +88,28 @@ struct ActorStat {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("exp", &ActorStat::exp),
-                      Field("curr_energy", &ActorStat::curr_energy),
-                      Field("curr_speed", &ActorStat::curr_speed),
-                      Field("curr_fishing", &ActorStat::curr_fishing),
-                      Field("max_energy", &ActorStat::max_energy),
-                      Field("base_speed", &ActorStat::base_speed),
-                      Field("consume_energy", &ActorStat::consume_energy),
-                      Field("recover_energy", &ActorStat::recover_energy),
-                      Field("recover_energy_home", &ActorStat::recover_energy_home),
-                      Field("room_type", &ActorStat::room_type),
-                      Field("invincible", &ActorStat::invincible),
-                      Field("last_sync_date", &ActorStat::last_sync_date),
-                      Field("last_pos_x", &ActorStat::last_pos_x),
-                      Field("last_pos_y", &ActorStat::last_pos_y),
-                      Field("last_pos_z", &ActorStat::last_pos_z),
-                      Field("level", &ActorStat::level),
-                      Field("nick", &ActorStat::nick),
-                      Field("province_ticket", &ActorStat::province_ticket),
-                      Field("move_pos_x_list", &ActorStat::move_pos_x_list),
-                      Field("move_pos_y_list", &ActorStat::move_pos_y_list),
-                      Field("move_pos_z_list", &ActorStat::move_pos_z_list),
-                      Field("move_progress", &ActorStat::move_progress)};
+    return MessagePack::FieldList{Field("exp", &ActorStat::exp),
+                                  Field("curr_energy", &ActorStat::curr_energy),
+                                  Field("curr_speed", &ActorStat::curr_speed),
+                                  Field("curr_fishing", &ActorStat::curr_fishing),
+                                  Field("max_energy", &ActorStat::max_energy),
+                                  Field("base_speed", &ActorStat::base_speed),
+                                  Field("consume_energy", &ActorStat::consume_energy),
+                                  Field("recover_energy", &ActorStat::recover_energy),
+                                  Field("recover_energy_home", &ActorStat::recover_energy_home),
+                                  Field("room_type", &ActorStat::room_type),
+                                  Field("invincible", &ActorStat::invincible),
+                                  Field("last_sync_date", &ActorStat::last_sync_date),
+                                  Field("last_pos_x", &ActorStat::last_pos_x),
+                                  Field("last_pos_y", &ActorStat::last_pos_y),
+                                  Field("last_pos_z", &ActorStat::last_pos_z),
+                                  Field("level", &ActorStat::level),
+                                  Field("nick", &ActorStat::nick),
+                                  Field("province_ticket", &ActorStat::province_ticket),
+                                  Field("move_pos_x_list", &ActorStat::move_pos_x_list),
+                                  Field("move_pos_y_list", &ActorStat::move_pos_y_list),
+                                  Field("move_pos_z_list", &ActorStat::move_pos_z_list),
+                                  Field("move_progress", &ActorStat::move_progress)};
   }
 };
 
@@ -122,8 +122,8 @@ struct AchievementData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("fishing_god", &AchievementData::fishing_god),
-                      Field("fishing_god_date", &AchievementData::fishing_god_date)};
+    return MessagePack::FieldList{Field("fishing_god", &AchievementData::fishing_god),
+                                  Field("fishing_god_date", &AchievementData::fishing_god_date)};
   }
 };
 
@@ -137,7 +137,7 @@ struct ServerAddress {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("ip", &ServerAddress::ip), Field("port", &ServerAddress::port)};
+    return MessagePack::FieldList{Field("ip", &ServerAddress::ip), Field("port", &ServerAddress::port)};
   }
 };
 
@@ -154,8 +154,8 @@ struct Auth_Data {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("usn", &Auth_Data::usn), Field("auth_type", &Auth_Data::auth_type),
-                      Field("success", &Auth_Data::success)};
+    return MessagePack::FieldList{Field("usn", &Auth_Data::usn), Field("auth_type", &Auth_Data::auth_type),
+                                  Field("success", &Auth_Data::success)};
   }
 };
 

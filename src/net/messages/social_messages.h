@@ -14,7 +14,7 @@
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
-//     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
+//     return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
 
@@ -41,8 +41,8 @@ struct ChatMsgLine {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = ChatMsgLine;
-    return std::tuple{Field("user_id", &T::user_id), Field("name", &T::name), Field("msg", &T::msg),
-                      Field("pos_x", &T::pos_x),     Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z)};
+    return MessagePack::FieldList{Field("user_id", &T::user_id), Field("name", &T::name),   Field("msg", &T::msg),
+                                  Field("pos_x", &T::pos_x),     Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z)};
   }
 };
 
@@ -52,7 +52,7 @@ struct Chat_MsgReq final : HubRequestOf<"Chat_MsgReq", eProtocolType::Chat_MsgRe
   using ChatMsgLine::ChatMsgLine;
   Chat_MsgReq() = default;
 
-  static constexpr auto Fields() { return std::tuple_cat(ChatMsgLine::Fields(), SignalrRequestBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(ChatMsgLine::Fields(), SignalrRequestBase::Fields()); }
 };
 
 // A relayed world chat line, or a system notice when user_id is -1.
@@ -61,7 +61,7 @@ struct Chat_MsgNoti final : NotiOf<"Chat_MsgNoti", eProtocolType::Chat_MsgNoti>,
   using ChatMsgLine::ChatMsgLine;
   Chat_MsgNoti() = default;
 
-  static constexpr auto Fields() { return std::tuple_cat(ChatMsgLine::Fields(), ActionResultBase::Fields()); }
+  static constexpr auto Fields() { return MessagePack::Concat(ChatMsgLine::Fields(), ActionResultBase::Fields()); }
 };
 struct MailNew_Noti final : NotiOf<"MailNew_Noti", eProtocolType::Mail_NewNoti> {
   using NotiOf::NotiOf;

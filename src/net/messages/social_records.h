@@ -22,7 +22,9 @@ struct MailInfo_Data {
   MailInfo_Data() = default;
   explicit MailInfo_Data(std::uint8_t is_new_mail_value) : is_new_mail(is_new_mail_value) {}
 
-  static constexpr auto Fields() { return std::tuple{MessagePack::Field("is_new_mail", &MailInfo_Data::is_new_mail)}; }
+  static constexpr auto Fields() {
+    return MessagePack::FieldList{MessagePack::Field("is_new_mail", &MailInfo_Data::is_new_mail)};
+  }
 };
 
 // One mail with up to four gifts. The keys hold the four ids, then the four
@@ -51,24 +53,24 @@ struct MailList_Data {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &MailList_Data::id),
-                      Field("index1", &MailList_Data::index1),
-                      Field("index2", &MailList_Data::index2),
-                      Field("index3", &MailList_Data::index3),
-                      Field("index4", &MailList_Data::index4),
-                      Field("count1", &MailList_Data::count1),
-                      Field("count2", &MailList_Data::count2),
-                      Field("count3", &MailList_Data::count3),
-                      Field("count4", &MailList_Data::count4),
-                      Field("gift_type1", &MailList_Data::gift_type1),
-                      Field("gift_type2", &MailList_Data::gift_type2),
-                      Field("gift_type3", &MailList_Data::gift_type3),
-                      Field("gift_type4", &MailList_Data::gift_type4),
-                      Field("sender", &MailList_Data::sender),
-                      Field("msg", &MailList_Data::msg),
-                      Field("delete_date", &MailList_Data::delete_date),
-                      Field("is_receive", &MailList_Data::is_receive),
-                      Field("mail_type", &MailList_Data::mail_type)};
+    return MessagePack::FieldList{Field("id", &MailList_Data::id),
+                                  Field("index1", &MailList_Data::index1),
+                                  Field("index2", &MailList_Data::index2),
+                                  Field("index3", &MailList_Data::index3),
+                                  Field("index4", &MailList_Data::index4),
+                                  Field("count1", &MailList_Data::count1),
+                                  Field("count2", &MailList_Data::count2),
+                                  Field("count3", &MailList_Data::count3),
+                                  Field("count4", &MailList_Data::count4),
+                                  Field("gift_type1", &MailList_Data::gift_type1),
+                                  Field("gift_type2", &MailList_Data::gift_type2),
+                                  Field("gift_type3", &MailList_Data::gift_type3),
+                                  Field("gift_type4", &MailList_Data::gift_type4),
+                                  Field("sender", &MailList_Data::sender),
+                                  Field("msg", &MailList_Data::msg),
+                                  Field("delete_date", &MailList_Data::delete_date),
+                                  Field("is_receive", &MailList_Data::is_receive),
+                                  Field("mail_type", &MailList_Data::mail_type)};
   }
 };
 
@@ -86,9 +88,9 @@ struct Bless_BoxStateData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("bless_id", &Bless_BoxStateData::bless_id),
-                      Field("bless_cnt", &Bless_BoxStateData::bless_cnt),
-                      Field("bless_date", &Bless_BoxStateData::bless_date)};
+    return MessagePack::FieldList{Field("bless_id", &Bless_BoxStateData::bless_id),
+                                  Field("bless_cnt", &Bless_BoxStateData::bless_cnt),
+                                  Field("bless_date", &Bless_BoxStateData::bless_date)};
   }
 };
 

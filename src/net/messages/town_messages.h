@@ -18,7 +18,7 @@
 // A message's own fields go here: the members, then a Fields() that lists
 // them in wire order ahead of the base fields, e.g.
 //   static constexpr auto Fields() {
-//     return std::tuple_cat(std::tuple{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
+//     return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("id", &X::id)}, ActionResultBase::Fields());
 //   }
 namespace Shared {
 
@@ -30,7 +30,8 @@ struct Town_InfoReq final : HttpRequestOf<"Town_InfoReq", eProtocolType::Town_In
   explicit Town_InfoReq(std::int64_t usn_value) : usn(usn_value) {}
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("usn", &Town_InfoReq::usn)}, ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("usn", &Town_InfoReq::usn)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -39,8 +40,8 @@ struct Town_AreaSellInfoReq final : HttpRequestOf<"Town_AreaSellInfoReq", eProto
   eTownArea req_area = eTownArea::A;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("req_area", &Town_AreaSellInfoReq::req_area)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("req_area", &Town_AreaSellInfoReq::req_area)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -57,9 +58,9 @@ struct TownParcelReq : HttpRequestOf<Name, Number> {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("area", &TownParcelReq::area), Field("x", &TownParcelReq::x), Field("y", &TownParcelReq::y)},
-        ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("area", &TownParcelReq::area),
+                                                      Field("x", &TownParcelReq::x), Field("y", &TownParcelReq::y)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -87,9 +88,9 @@ struct Town_BuyReq final : HttpRequestOf<"Town_BuyReq", eProtocolType::Town_BuyR
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("area", &Town_BuyReq::area), Field("x", &Town_BuyReq::x),
-                                     Field("y", &Town_BuyReq::y), Field("usn", &Town_BuyReq::usn)},
-                          ReliableRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("area", &Town_BuyReq::area), Field("x", &Town_BuyReq::x),
+                                                      Field("y", &Town_BuyReq::y), Field("usn", &Town_BuyReq::usn)},
+                               ReliableRequestBase::Fields());
   }
 };
 
@@ -114,10 +115,10 @@ struct Town_BuyAck final : ReplyOf<"Town_BuyAck", eProtocolType::Town_BuyAck> {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("town_data", &Town_BuyAck::town_data),
-                                     Field("home_skin_itemid", &Town_BuyAck::home_skin_itemid),
-                                     Field("yard_skin_itemid", &Town_BuyAck::yard_skin_itemid)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("town_data", &Town_BuyAck::town_data),
+                                                      Field("home_skin_itemid", &Town_BuyAck::home_skin_itemid),
+                                                      Field("yard_skin_itemid", &Town_BuyAck::yard_skin_itemid)},
+                               ActionResultBase::Fields());
   }
 };
 struct Town_AddFavoritesAck final : ReplyOf<"Town_AddFavoritesAck", eProtocolType::Town_AddFavoritesAck> {
@@ -126,8 +127,8 @@ struct Town_AddFavoritesAck final : ReplyOf<"Town_AddFavoritesAck", eProtocolTyp
   std::optional<Town_Position> data;  // the parcel now a favourite
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("data", &Town_AddFavoritesAck::data)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("data", &Town_AddFavoritesAck::data)},
+                               ActionResultBase::Fields());
   }
 };
 struct Town_DelFavoritesAck final : ReplyOf<"Town_DelFavoritesAck", eProtocolType::Town_DelFavoritesAck> {
@@ -139,9 +140,10 @@ struct Town_DelFavoritesAck final : ReplyOf<"Town_DelFavoritesAck", eProtocolTyp
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("area", &Town_DelFavoritesAck::area), Field("x", &Town_DelFavoritesAck::x),
-                                     Field("y", &Town_DelFavoritesAck::y)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("area", &Town_DelFavoritesAck::area), Field("x", &Town_DelFavoritesAck::x),
+                               Field("y", &Town_DelFavoritesAck::y)},
+        ActionResultBase::Fields());
   }
 };
 struct Town_InfoAck final : ReplyOf<"Town_InfoAck", eProtocolType::Town_InfoAck> {
@@ -150,8 +152,8 @@ struct Town_InfoAck final : ReplyOf<"Town_InfoAck", eProtocolType::Town_InfoAck>
   std::optional<std::vector<Town_Position>> favorites;  // none leaves the stored ones
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("favorites", &Town_InfoAck::favorites)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("favorites", &Town_InfoAck::favorites)},
+                               ActionResultBase::Fields());
   }
 };
 struct Town_MoreInfoAck final : ReplyOf<"Town_MoreInfoAck", eProtocolType::Town_MoreInfoAck> {
@@ -165,10 +167,11 @@ struct Town_MoreInfoAck final : ReplyOf<"Town_MoreInfoAck", eProtocolType::Town_
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("area", &Town_MoreInfoAck::area), Field("x", &Town_MoreInfoAck::x),
-                                     Field("y", &Town_MoreInfoAck::y), Field("char_type", &Town_MoreInfoAck::char_type),
-                                     Field("nick", &Town_MoreInfoAck::nick)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("area", &Town_MoreInfoAck::area), Field("x", &Town_MoreInfoAck::x),
+                               Field("y", &Town_MoreInfoAck::y), Field("char_type", &Town_MoreInfoAck::char_type),
+                               Field("nick", &Town_MoreInfoAck::nick)},
+        ActionResultBase::Fields());
   }
 };
 struct Town_RecommendListAck final : ReplyOf<"Town_RecommendListAck", eProtocolType::Town_RecommendListAck> {
@@ -180,8 +183,9 @@ struct Town_AreaSellInfoAck final : ReplyOf<"Town_AreaSellInfoAck", eProtocolTyp
   std::optional<std::vector<Town_Data>> sold_town;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("sold_town", &Town_AreaSellInfoAck::sold_town)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{MessagePack::Field("sold_town", &Town_AreaSellInfoAck::sold_town)},
+        ActionResultBase::Fields());
   }
 };
 

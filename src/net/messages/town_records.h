@@ -27,8 +27,8 @@ struct TownParcelAddress {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("area", &TownParcelAddress::area), Field("x", &TownParcelAddress::x),
-                      Field("y", &TownParcelAddress::y)};
+    return MessagePack::FieldList{Field("area", &TownParcelAddress::area), Field("x", &TownParcelAddress::x),
+                                  Field("y", &TownParcelAddress::y)};
   }
 };
 
@@ -61,8 +61,8 @@ struct Town_Data {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("x", &Town_Data::x), Field("y", &Town_Data::y), Field("area", &Town_Data::area),
-                      Field("grade", &Town_Data::grade), Field("nick", &Town_Data::nick)};
+    return MessagePack::FieldList{Field("x", &Town_Data::x), Field("y", &Town_Data::y), Field("area", &Town_Data::area),
+                                  Field("grade", &Town_Data::grade), Field("nick", &Town_Data::nick)};
   }
 };
 
@@ -78,9 +78,9 @@ struct House_ObjectData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("x", &House_ObjectData::x), Field("y", &House_ObjectData::y),
-                      Field("z", &House_ObjectData::z), Field("rotate", &House_ObjectData::rotate),
-                      Field("object_id", &House_ObjectData::object_id)};
+    return MessagePack::FieldList{Field("x", &House_ObjectData::x), Field("y", &House_ObjectData::y),
+                                  Field("z", &House_ObjectData::z), Field("rotate", &House_ObjectData::rotate),
+                                  Field("object_id", &House_ObjectData::object_id)};
   }
 };
 
@@ -96,10 +96,11 @@ struct House_InfoData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("ground_extension", &House_InfoData::ground_extension),
-                      Field("total_gift_heart_count", &House_InfoData::total_gift_heart_count),
-                      Field("total_get_heart_count", &House_InfoData::total_get_heart_count),
-                      Field("deco_level", &House_InfoData::deco_level), Field("deco_exp", &House_InfoData::deco_exp)};
+    return MessagePack::FieldList{Field("ground_extension", &House_InfoData::ground_extension),
+                                  Field("total_gift_heart_count", &House_InfoData::total_gift_heart_count),
+                                  Field("total_get_heart_count", &House_InfoData::total_get_heart_count),
+                                  Field("deco_level", &House_InfoData::deco_level),
+                                  Field("deco_exp", &House_InfoData::deco_exp)};
   }
 };
 
@@ -115,10 +116,10 @@ struct House_InteriorData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("yard_interior", &House_InteriorData::yard_interior),
-                      Field("home_interior", &House_InteriorData::home_interior),
-                      Field("home_skin", &House_InteriorData::home_skin),
-                      Field("yard_skin", &House_InteriorData::yard_skin)};
+    return MessagePack::FieldList{Field("yard_interior", &House_InteriorData::yard_interior),
+                                  Field("home_interior", &House_InteriorData::home_interior),
+                                  Field("home_skin", &House_InteriorData::home_skin),
+                                  Field("yard_skin", &House_InteriorData::yard_skin)};
   }
 };
 
@@ -136,13 +137,13 @@ struct House_BeanData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("index", &House_BeanData::index),
-                      Field("seed_id", &House_BeanData::seed_id),
-                      Field("state", &House_BeanData::state),
-                      Field("plant_date", &House_BeanData::plant_date),
-                      Field("result_type", &House_BeanData::result_type),
-                      Field("result_id", &House_BeanData::result_id),
-                      Field("result_count", &House_BeanData::result_count)};
+    return MessagePack::FieldList{Field("index", &House_BeanData::index),
+                                  Field("seed_id", &House_BeanData::seed_id),
+                                  Field("state", &House_BeanData::state),
+                                  Field("plant_date", &House_BeanData::plant_date),
+                                  Field("result_type", &House_BeanData::result_type),
+                                  Field("result_id", &House_BeanData::result_id),
+                                  Field("result_count", &House_BeanData::result_count)};
   }
 };
 

@@ -18,8 +18,9 @@ struct TownStrip {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("id", &TownStrip::id), Field("area", &TownStrip::area), Field("y", &TownStrip::y),
-                      Field("begin_x", &TownStrip::begin_x), Field("end_x", &TownStrip::end_x)};
+    return MessagePack::FieldList{Field("id", &TownStrip::id), Field("area", &TownStrip::area),
+                                  Field("y", &TownStrip::y), Field("begin_x", &TownStrip::begin_x),
+                                  Field("end_x", &TownStrip::end_x)};
   }
 };
 

@@ -22,9 +22,9 @@ struct trail_spot_spec {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("no", &trail_spot_spec::no), Field("x", &trail_spot_spec::x),
-                      Field("y", &trail_spot_spec::y), Field("z", &trail_spot_spec::z),
-                      Field("room_id", &trail_spot_spec::room_id)};
+    return MessagePack::FieldList{Field("no", &trail_spot_spec::no), Field("x", &trail_spot_spec::x),
+                                  Field("y", &trail_spot_spec::y), Field("z", &trail_spot_spec::z),
+                                  Field("room_id", &trail_spot_spec::room_id)};
   }
 };
 

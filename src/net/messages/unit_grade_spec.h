@@ -30,17 +30,17 @@ struct unit_grade_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = unit_grade_spec;
-    return std::tuple{Field("grade", &S::grade),
-                      Field("enhance_rate", &S::enhance_rate),
-                      Field("grade_up_cost_1_type", &S::grade_up_cost_1_type),
-                      Field("grade_up_cost_1_id", &S::grade_up_cost_1_id),
-                      Field("grade_up_cost_1_amount", &S::grade_up_cost_1_amount),
-                      Field("grade_up_cost_2_type", &S::grade_up_cost_2_type),
-                      Field("grade_up_cost_2_id", &S::grade_up_cost_2_id),
-                      Field("grade_up_cost_2_amount", &S::grade_up_cost_2_amount),
-                      Field("grade_up_cost_3_type", &S::grade_up_cost_3_type),
-                      Field("grade_up_cost_3_id", &S::grade_up_cost_3_id),
-                      Field("grade_up_cost_3_amount", &S::grade_up_cost_3_amount)};
+    return MessagePack::FieldList{Field("grade", &S::grade),
+                                  Field("enhance_rate", &S::enhance_rate),
+                                  Field("grade_up_cost_1_type", &S::grade_up_cost_1_type),
+                                  Field("grade_up_cost_1_id", &S::grade_up_cost_1_id),
+                                  Field("grade_up_cost_1_amount", &S::grade_up_cost_1_amount),
+                                  Field("grade_up_cost_2_type", &S::grade_up_cost_2_type),
+                                  Field("grade_up_cost_2_id", &S::grade_up_cost_2_id),
+                                  Field("grade_up_cost_2_amount", &S::grade_up_cost_2_amount),
+                                  Field("grade_up_cost_3_type", &S::grade_up_cost_3_type),
+                                  Field("grade_up_cost_3_id", &S::grade_up_cost_3_id),
+                                  Field("grade_up_cost_3_amount", &S::grade_up_cost_3_amount)};
   }
 };
 

@@ -30,16 +30,16 @@ struct unit_level_spec {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using S = unit_level_spec;
-    return std::tuple{Field("tier", &S::tier),
-                      Field("level_start", &S::level_start),
-                      Field("level_end", &S::level_end),
-                      Field("enhance_rate", &S::enhance_rate),
-                      Field("level_up_cost_1_type", &S::level_up_cost_1_type),
-                      Field("level_up_cost_1_id", &S::level_up_cost_1_id),
-                      Field("level_up_cost_1_amount", &S::level_up_cost_1_amount),
-                      Field("level_up_cost_2_type", &S::level_up_cost_2_type),
-                      Field("level_up_cost_2_id", &S::level_up_cost_2_id),
-                      Field("level_up_cost_2_amount", &S::level_up_cost_2_amount)};
+    return MessagePack::FieldList{Field("tier", &S::tier),
+                                  Field("level_start", &S::level_start),
+                                  Field("level_end", &S::level_end),
+                                  Field("enhance_rate", &S::enhance_rate),
+                                  Field("level_up_cost_1_type", &S::level_up_cost_1_type),
+                                  Field("level_up_cost_1_id", &S::level_up_cost_1_id),
+                                  Field("level_up_cost_1_amount", &S::level_up_cost_1_amount),
+                                  Field("level_up_cost_2_type", &S::level_up_cost_2_type),
+                                  Field("level_up_cost_2_id", &S::level_up_cost_2_id),
+                                  Field("level_up_cost_2_amount", &S::level_up_cost_2_amount)};
   }
 };
 

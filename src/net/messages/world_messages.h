@@ -49,14 +49,15 @@ struct Player_EnterNoti final : NotiOf<"Player_EnterNoti", eProtocolType::Player
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Player_EnterNoti;
-    return std::tuple_cat(
-        std::tuple{Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
-                   Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id), Field("obj_id", &T::obj_id),
-                   Field("pos_x", &T::pos_x), Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z),
-                   Field("move_pos_x_list", &T::move_pos_x_list), Field("move_pos_y_list", &T::move_pos_y_list),
-                   Field("move_pos_z_list", &T::move_pos_z_list), Field("move_progress", &T::move_progress),
-                   Field("action_type", &T::action_type), Field("avatar_id", &T::avatar_id),
-                   Field("actor_stat", &T::actor_stat), Field("actor_state", &T::actor_state)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
+                               Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id),
+                               Field("obj_id", &T::obj_id), Field("pos_x", &T::pos_x), Field("pos_y", &T::pos_y),
+                               Field("pos_z", &T::pos_z), Field("move_pos_x_list", &T::move_pos_x_list),
+                               Field("move_pos_y_list", &T::move_pos_y_list),
+                               Field("move_pos_z_list", &T::move_pos_z_list), Field("move_progress", &T::move_progress),
+                               Field("action_type", &T::action_type), Field("avatar_id", &T::avatar_id),
+                               Field("actor_stat", &T::actor_stat), Field("actor_state", &T::actor_state)},
         ActionResultBase::Fields());
   }
 };
@@ -81,12 +82,13 @@ struct Player_MoveNoti final : NotiOf<"Player_MoveNoti", eProtocolType::Player_M
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Player_MoveNoti;
-    return std::tuple_cat(
-        std::tuple{Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
-                   Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id), Field("pos_x", &T::pos_x),
-                   Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z), Field("move_pos_x_list", &T::move_pos_x_list),
-                   Field("move_pos_y_list", &T::move_pos_y_list), Field("move_pos_z_list", &T::move_pos_z_list),
-                   Field("move_progress", &T::move_progress)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{
+            Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
+            Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id), Field("pos_x", &T::pos_x),
+            Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z), Field("move_pos_x_list", &T::move_pos_x_list),
+            Field("move_pos_y_list", &T::move_pos_y_list), Field("move_pos_z_list", &T::move_pos_z_list),
+            Field("move_progress", &T::move_progress)},
         ActionResultBase::Fields());
   }
 };
@@ -112,12 +114,13 @@ struct Player_RemoveNoti final : NotiOf<"Player_RemoveNoti", eProtocolType::Play
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Player_RemoveNoti;
-    return std::tuple_cat(
-        std::tuple{Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
-                   Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id), Field("pos_x", &T::pos_x),
-                   Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z), Field("move_pos_x_list", &T::move_pos_x_list),
-                   Field("move_pos_y_list", &T::move_pos_y_list), Field("move_pos_z_list", &T::move_pos_z_list),
-                   Field("move_progress", &T::move_progress), Field("action_type", &T::action_type)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{
+            Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
+            Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id), Field("pos_x", &T::pos_x),
+            Field("pos_y", &T::pos_y), Field("pos_z", &T::pos_z), Field("move_pos_x_list", &T::move_pos_x_list),
+            Field("move_pos_y_list", &T::move_pos_y_list), Field("move_pos_z_list", &T::move_pos_z_list),
+            Field("move_progress", &T::move_progress), Field("action_type", &T::action_type)},
         ActionResultBase::Fields());
   }
 };
@@ -136,10 +139,11 @@ struct PlayerListNoti : NotiOf<Name, eProtocolType::Player_LoginNoti> {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("pos_x", &PlayerListNoti::pos_x), Field("pos_y", &PlayerListNoti::pos_y),
-                                     Field("pos_z", &PlayerListNoti::pos_z), Field("user_id", &PlayerListNoti::user_id),
-                                     Field("player_action", &PlayerListNoti::player_action)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("pos_x", &PlayerListNoti::pos_x), Field("pos_y", &PlayerListNoti::pos_y),
+                               Field("pos_z", &PlayerListNoti::pos_z), Field("user_id", &PlayerListNoti::user_id),
+                               Field("player_action", &PlayerListNoti::player_action)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -158,7 +162,8 @@ struct Player_LeaveNoti final : NotiOf<"Player_LeaveNoti", eProtocolType::Player
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("user_id", &Player_LeaveNoti::user_id)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_id", &Player_LeaveNoti::user_id)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -180,8 +185,8 @@ struct Player_AniNoti final : NotiOf<"Player_AniNoti", eProtocolType::Player_Ani
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("user_id", &Player_AniNoti::user_id), Field("ani_id", &Player_AniNoti::ani_id)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("user_id", &Player_AniNoti::user_id), Field("ani_id", &Player_AniNoti::ani_id)},
         ActionResultBase::Fields());
   }
 };
@@ -196,9 +201,9 @@ struct Player_BuffNoti final : NotiOf<"Player_BuffNoti", eProtocolType::Player_B
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Player_BuffNoti;
-    return std::tuple_cat(
-        std::tuple{Field("user_id", &T::user_id), Field("buff_type", &T::buff_type), Field("value_1", &T::value_1)},
-        ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_id", &T::user_id), Field("buff_type", &T::buff_type),
+                                                      Field("value_1", &T::value_1)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -234,9 +239,10 @@ struct ItemObjectNoti : NotiOf<Name, Number> {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = ItemObjectNoti;
-    return std::tuple_cat(std::tuple{Field("id", &T::id), Field("pos_x", &T::pos_x), Field("pos_y", &T::pos_y),
-                                     Field("pos_z", &T::pos_z), Field("item_id", &T::item_id)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("id", &T::id), Field("pos_x", &T::pos_x), Field("pos_y", &T::pos_y),
+                               Field("pos_z", &T::pos_z), Field("item_id", &T::item_id)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -256,8 +262,8 @@ struct Item_EnterListNoti final : NotiOf<"Item_EnterListNoti", eProtocolType::It
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("regen_itemlist", &Item_EnterListNoti::regen_itemlist)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("regen_itemlist", &Item_EnterListNoti::regen_itemlist)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -268,8 +274,8 @@ struct Item_LeaveListNoti final : NotiOf<"Item_LeaveListNoti", eProtocolType::It
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("remove_itemlist", &Item_LeaveListNoti::remove_itemlist)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("remove_itemlist", &Item_LeaveListNoti::remove_itemlist)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -283,7 +289,8 @@ struct Item_PickupAck final : ReplyOf<"Item_PickupAck", eProtocolType::Item_Pick
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("obj_id", &Item_PickupAck::obj_id)}, ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("obj_id", &Item_PickupAck::obj_id)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -303,9 +310,9 @@ struct Item_PickupNoti final : NotiOf<"Item_PickupNoti", eProtocolType::Item_Pic
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Item_PickupNoti;
-    return std::tuple_cat(std::tuple{Field("user_id", &T::user_id), Field("obj_id", &T::obj_id),
-                                     Field("item_id", &T::item_id), Field("count", &T::count)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_id", &T::user_id), Field("obj_id", &T::obj_id),
+                                                      Field("item_id", &T::item_id), Field("count", &T::count)},
+                               ActionResultBase::Fields());
   }
 };
 
@@ -331,10 +338,11 @@ struct Room_EnterRoomAck final : ReplyOf<"Room_EnterRoomAck", eProtocolType::Roo
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Room_EnterRoomAck;
-    return std::tuple_cat(std::tuple{Field("room_type", &T::room_type), Field("building_id", &T::building_id),
-                                     Field("curr_energy", &T::curr_energy), Field("room_id", &T::room_id),
-                                     Field("ebike_gauge_score", &T::ebike_gauge_score)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("room_type", &T::room_type), Field("building_id", &T::building_id),
+                               Field("curr_energy", &T::curr_energy), Field("room_id", &T::room_id),
+                               Field("ebike_gauge_score", &T::ebike_gauge_score)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -362,13 +370,13 @@ struct Room_MoveAreaAck final : ReplyOf<"Room_MoveAreaAck", eProtocolType::Room_
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Room_MoveAreaAck;
-    return std::tuple_cat(
-        std::tuple{Field("room_type", &T::room_type), Field("room_id", &T::room_id),
-                   Field("curr_energy", &T::curr_energy), Field("user_id", &T::user_id),
-                   Field("move_pos_x_list", &T::move_pos_x_list), Field("move_pos_y_list", &T::move_pos_y_list),
-                   Field("move_pos_z_list", &T::move_pos_z_list), Field("move_progress", &T::move_progress),
-                   Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
-                   Field("move_pos_z", &T::move_pos_z)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{
+            Field("room_type", &T::room_type), Field("room_id", &T::room_id), Field("curr_energy", &T::curr_energy),
+            Field("user_id", &T::user_id), Field("move_pos_x_list", &T::move_pos_x_list),
+            Field("move_pos_y_list", &T::move_pos_y_list), Field("move_pos_z_list", &T::move_pos_z_list),
+            Field("move_progress", &T::move_progress), Field("move_pos_x", &T::move_pos_x),
+            Field("move_pos_y", &T::move_pos_y), Field("move_pos_z", &T::move_pos_z)},
         ActionResultBase::Fields());
   }
 };
@@ -387,9 +395,10 @@ struct Sector_EnterNoti final : NotiOf<"Sector_EnterNoti", eProtocolType::Sector
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("player_enterlistnoti", &Sector_EnterNoti::player_enterlistnoti),
-                                     Field("Item_enterlistnoti", &Sector_EnterNoti::Item_enterlistnoti)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("player_enterlistnoti", &Sector_EnterNoti::player_enterlistnoti),
+                               Field("Item_enterlistnoti", &Sector_EnterNoti::Item_enterlistnoti)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -406,9 +415,10 @@ struct Sector_LeaveNoti final : NotiOf<"Sector_LeaveNoti", eProtocolType::Sector
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("player_removelistnoti", &Sector_LeaveNoti::player_removelistnoti),
-                                     Field("Item_removelistnoti", &Sector_LeaveNoti::Item_removelistnoti)},
-                          ActionResultBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("player_removelistnoti", &Sector_LeaveNoti::player_removelistnoti),
+                               Field("Item_removelistnoti", &Sector_LeaveNoti::Item_removelistnoti)},
+        ActionResultBase::Fields());
   }
 };
 
@@ -431,9 +441,9 @@ struct Avatar_SelectNoti final : NotiOf<"Avatar_SelectNoti", eProtocolType::Avat
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("user_id", &Avatar_SelectNoti::user_id), Field("avatar_id", &Avatar_SelectNoti::avatar_id)},
-        ActionResultBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("user_id", &Avatar_SelectNoti::user_id),
+                                                      Field("avatar_id", &Avatar_SelectNoti::avatar_id)},
+                               ActionResultBase::Fields());
   }
 };
 

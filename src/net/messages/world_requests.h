@@ -61,11 +61,12 @@ struct Player_MoveReq final : HubRequestOf<"Player_MoveReq", eProtocolType::Play
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Player_MoveReq;
-    return std::tuple_cat(
-        std::tuple{Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
-                   Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id),
-                   Field("move_pos_x_list", &T::move_pos_x_list), Field("move_pos_y_list", &T::move_pos_y_list),
-                   Field("move_pos_z_list", &T::move_pos_z_list)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
+                               Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id),
+                               Field("move_pos_x_list", &T::move_pos_x_list),
+                               Field("move_pos_y_list", &T::move_pos_y_list),
+                               Field("move_pos_z_list", &T::move_pos_z_list)},
         SignalrRequestBase::Fields());
   }
 };
@@ -81,8 +82,8 @@ struct Player_AniReq final : HubRequestOf<"Player_AniReq", eProtocolType::Player
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("user_id", &Player_AniReq::user_id), Field("ani_id", &Player_AniReq::ani_id)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("user_id", &Player_AniReq::user_id), Field("ani_id", &Player_AniReq::ani_id)},
         SignalrRequestBase::Fields());
   }
 };
@@ -100,9 +101,10 @@ struct Player_ReturnHomeReq final : HubRequestOf<"Player_ReturnHomeReq", eProtoc
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Player_ReturnHomeReq;
-    return std::tuple_cat(std::tuple{Field("user_id", &T::user_id), Field("building_id", &T::building_id),
-                                     Field("town_Position", &T::town_Position)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("user_id", &T::user_id), Field("building_id", &T::building_id),
+                               Field("town_Position", &T::town_Position)},
+        SignalrRequestBase::Fields());
   }
 };
 
@@ -126,9 +128,9 @@ struct Room_EnterRoomReq final : HubRequestOf<"Room_EnterRoomReq", eProtocolType
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("building_id", &Room_EnterRoomReq::building_id),
-                                     Field("town_Position", &Room_EnterRoomReq::town_Position)},
-                          SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("building_id", &Room_EnterRoomReq::building_id),
+                                                      Field("town_Position", &Room_EnterRoomReq::town_Position)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -156,12 +158,13 @@ struct Room_MoveAreaReq final : HubRequestOf<"Room_MoveAreaReq", eProtocolType::
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = Room_MoveAreaReq;
-    return std::tuple_cat(
-        std::tuple{Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
-                   Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id),
-                   Field("move_pos_x_list", &T::move_pos_x_list), Field("move_pos_y_list", &T::move_pos_y_list),
-                   Field("move_pos_z_list", &T::move_pos_z_list), Field("move_progress", &T::move_progress),
-                   Field("room_id", &T::room_id), Field("town_Position", &T::town_Position)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("move_pos_x", &T::move_pos_x), Field("move_pos_y", &T::move_pos_y),
+                               Field("move_pos_z", &T::move_pos_z), Field("user_id", &T::user_id),
+                               Field("move_pos_x_list", &T::move_pos_x_list),
+                               Field("move_pos_y_list", &T::move_pos_y_list),
+                               Field("move_pos_z_list", &T::move_pos_z_list), Field("move_progress", &T::move_progress),
+                               Field("room_id", &T::room_id), Field("town_Position", &T::town_Position)},
         SignalrRequestBase::Fields());
   }
 };
@@ -176,7 +179,8 @@ struct Item_PickupReq final : HubRequestOf<"Item_PickupReq", eProtocolType::Item
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("obj_id", &Item_PickupReq::obj_id)}, SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("obj_id", &Item_PickupReq::obj_id)},
+                               SignalrRequestBase::Fields());
   }
 };
 
@@ -190,7 +194,8 @@ struct Avatar_SelectReq final : HubRequestOf<"Avatar_SelectReq", eProtocolType::
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("avatar_id", &Avatar_SelectReq::avatar_id)}, SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{Field("avatar_id", &Avatar_SelectReq::avatar_id)},
+                               SignalrRequestBase::Fields());
   }
 };
 
