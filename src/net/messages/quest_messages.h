@@ -115,7 +115,7 @@ struct Quest_Data {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("group_id", &Quest_Data::group_id), Field("continue_num", &Quest_Data::continue_num),
+    return MessagePack::FieldList{Field("group_id", &Quest_Data::group_id), Field("continue_num", &Quest_Data::continue_num),
                       Field("progress_value", &Quest_Data::progress_value), Field("state", &Quest_Data::state)};
   }
 };
@@ -129,7 +129,7 @@ struct Quest_TrailData {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("group_id", &Quest_TrailData::group_id), Field("state", &Quest_TrailData::state)};
+    return MessagePack::FieldList{Field("group_id", &Quest_TrailData::group_id), Field("state", &Quest_TrailData::state)};
   }
 };
 
@@ -143,7 +143,7 @@ struct QuestProgressValue {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("group_id", &QuestProgressValue::group_id), Field("state", &QuestProgressValue::state),
+    return MessagePack::FieldList{Field("group_id", &QuestProgressValue::group_id), Field("state", &QuestProgressValue::state),
                       Field("value", &QuestProgressValue::value)};
   }
 };
@@ -158,7 +158,7 @@ struct QuestManProgressValue {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("qman_no", &QuestManProgressValue::qman_no),
+    return MessagePack::FieldList{Field("qman_no", &QuestManProgressValue::qman_no),
                       Field("state", &QuestManProgressValue::state), Field("value", &QuestManProgressValue::value)};
   }
 };
@@ -176,7 +176,7 @@ struct QuestEventGroup_Data {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("group_id", &QuestEventGroup_Data::group_id), Field("state", &QuestEventGroup_Data::state)};
+    return MessagePack::FieldList{Field("group_id", &QuestEventGroup_Data::group_id), Field("state", &QuestEventGroup_Data::state)};
   }
 };
 
@@ -189,7 +189,7 @@ struct QuestEventGroupState {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("group_id", &QuestEventGroupState::group_id), Field("state", &QuestEventGroupState::state)};
+    return MessagePack::FieldList{Field("group_id", &QuestEventGroupState::group_id), Field("state", &QuestEventGroupState::state)};
   }
 };
 
@@ -212,7 +212,7 @@ struct QuestEventItem_Data {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("group_id", &QuestEventItem_Data::group_id),
+    return MessagePack::FieldList{Field("group_id", &QuestEventItem_Data::group_id),
                       Field("continue_num", &QuestEventItem_Data::continue_num),
                       Field("progress_value", &QuestEventItem_Data::progress_value),
                       Field("state", &QuestEventItem_Data::state)};
@@ -247,8 +247,8 @@ struct QuestMan_QuizSelectReq final : HubRequestOf<"QuestMan_QuizSelectReq", ePr
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("qman_no", &QuestMan_QuizSelectReq::qman_no), Field("select", &QuestMan_QuizSelectReq::select)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("qman_no", &QuestMan_QuizSelectReq::qman_no), Field("select", &QuestMan_QuizSelectReq::select)},
         SignalrRequestBase::Fields());
   }
 };
@@ -258,7 +258,7 @@ struct QuestMan_RewardReq final : HubRequestOf<"QuestMan_RewardReq", eProtocolTy
   std::int32_t qman_no = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("qman_no", &QuestMan_RewardReq::qman_no)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("qman_no", &QuestMan_RewardReq::qman_no)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -268,7 +268,7 @@ struct Quest_RewardReq final : HubRequestOf<"Quest_RewardReq", eProtocolType::Qu
   std::int32_t group_id = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("group_id", &Quest_RewardReq::group_id)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("group_id", &Quest_RewardReq::group_id)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -281,7 +281,7 @@ struct Quest_VideoEndReq final : HubRequestOf<"Quest_VideoEndReq", eProtocolType
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("group_id", &Quest_VideoEndReq::group_id),
+    return MessagePack::Concat(MessagePack::FieldList{Field("group_id", &Quest_VideoEndReq::group_id),
                                      Field("continue_num", &Quest_VideoEndReq::continue_num),
                                      Field("category", &Quest_VideoEndReq::category)},
                           SignalrRequestBase::Fields());
@@ -293,7 +293,7 @@ struct Quest_TrailArrivalReq final : HubRequestOf<"Quest_TrailArrivalReq", eProt
   std::int32_t group_id = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("group_id", &Quest_TrailArrivalReq::group_id)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("group_id", &Quest_TrailArrivalReq::group_id)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -303,7 +303,7 @@ struct Quest_TrailRewardReq final : HubRequestOf<"Quest_TrailRewardReq", eProtoc
   std::int32_t group_id = 0;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("group_id", &Quest_TrailRewardReq::group_id)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("group_id", &Quest_TrailRewardReq::group_id)},
                           SignalrRequestBase::Fields());
   }
 };
@@ -321,7 +321,7 @@ struct QuestNoti final : NotiOf<"QuestNoti", eProtocolType::Quest_Noti> {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("quest", &QuestNoti::quest), Field("quest_men", &QuestNoti::quest_men),
+    return MessagePack::Concat(MessagePack::FieldList{Field("quest", &QuestNoti::quest), Field("quest_men", &QuestNoti::quest_men),
                                      Field("quest_event_group", &QuestNoti::quest_event_group),
                                      Field("quest_event_item", &QuestNoti::quest_event_item)},
                           ActionResultBase::Fields());
@@ -335,7 +335,7 @@ struct QuestEvent_InfoAck final : ReplyOf<"QuestEvent_InfoAck", eProtocolType::Q
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("event_group", &QuestEvent_InfoAck::event_group),
+    return MessagePack::Concat(MessagePack::FieldList{Field("event_group", &QuestEvent_InfoAck::event_group),
                                      Field("event_item", &QuestEvent_InfoAck::event_item)},
                           ActionResultBase::Fields());
   }
@@ -356,7 +356,7 @@ struct Quest_InfoAck final : ReplyOf<"Quest_InfoAck", eProtocolType::Quest_InfoA
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("data", &Quest_InfoAck::data),
+    return MessagePack::Concat(MessagePack::FieldList{Field("data", &Quest_InfoAck::data),
                                      Field("daily_init_date", &Quest_InfoAck::daily_init_date),
                                      Field("weekly_init_date", &Quest_InfoAck::weekly_init_date),
                                      Field("monthly_init_date", &Quest_InfoAck::monthly_init_date),
@@ -374,8 +374,8 @@ struct QuestMan_InfoAck final : ReplyOf<"QuestMan_InfoAck", eProtocolType::Quest
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("quest_men", &QuestMan_InfoAck::quest_men), Field("init_date", &QuestMan_InfoAck::init_date)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("quest_men", &QuestMan_InfoAck::quest_men), Field("init_date", &QuestMan_InfoAck::init_date)},
         ActionResultBase::Fields());
   }
 };
@@ -393,7 +393,7 @@ struct QuestMan_RewardAck final : ReplyOf<"QuestMan_RewardAck", eProtocolType::Q
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("qman", &QuestMan_RewardAck::qman), Field("goods", &QuestMan_RewardAck::goods),
+    return MessagePack::Concat(MessagePack::FieldList{Field("qman", &QuestMan_RewardAck::qman), Field("goods", &QuestMan_RewardAck::goods),
                                      Field("item", &QuestMan_RewardAck::item), Field("level", &QuestMan_RewardAck::level),
                                      Field("exp", &QuestMan_RewardAck::exp),
                                      Field("buff_reward", &QuestMan_RewardAck::buff_reward)},
@@ -412,7 +412,7 @@ struct Quest_RewardAck final : ReplyOf<"Quest_RewardAck", eProtocolType::Quest_R
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("quest", &Quest_RewardAck::quest), Field("item", &Quest_RewardAck::item),
+    return MessagePack::Concat(MessagePack::FieldList{Field("quest", &Quest_RewardAck::quest), Field("item", &Quest_RewardAck::item),
                                      Field("goods", &Quest_RewardAck::goods), Field("level", &Quest_RewardAck::level),
                                      Field("exp", &Quest_RewardAck::exp),
                                      Field("buff_reward", &Quest_RewardAck::buff_reward)},
@@ -432,7 +432,7 @@ struct Quest_VideoEndAck final : ReplyOf<"Quest_VideoEndAck", eProtocolType::Que
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("quest", &Quest_VideoEndAck::quest), Field("item", &Quest_VideoEndAck::item),
+    return MessagePack::Concat(MessagePack::FieldList{Field("quest", &Quest_VideoEndAck::quest), Field("item", &Quest_VideoEndAck::item),
                                      Field("goods", &Quest_VideoEndAck::goods), Field("level", &Quest_VideoEndAck::level),
                                      Field("exp", &Quest_VideoEndAck::exp),
                                      Field("category", &Quest_VideoEndAck::category),
@@ -452,8 +452,8 @@ struct QuestMan_QuizSelectAck final : ReplyOf<"QuestMan_QuizSelectAck", eProtoco
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("qman", &QuestMan_QuizSelectAck::qman), Field("goods", &QuestMan_QuizSelectAck::goods),
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("qman", &QuestMan_QuizSelectAck::qman), Field("goods", &QuestMan_QuizSelectAck::goods),
                    Field("item", &QuestMan_QuizSelectAck::item), Field("level", &QuestMan_QuizSelectAck::level),
                    Field("exp", &QuestMan_QuizSelectAck::exp)},
         ActionResultBase::Fields());
@@ -467,8 +467,8 @@ struct QuestMan_AcceptAck final : ReplyOf<"QuestMan_AcceptAck", eProtocolType::Q
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(
-        std::tuple{Field("qman_no", &QuestMan_AcceptAck::qman_no), Field("state", &QuestMan_AcceptAck::state)},
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("qman_no", &QuestMan_AcceptAck::qman_no), Field("state", &QuestMan_AcceptAck::state)},
         ActionResultBase::Fields());
   }
 };
@@ -478,7 +478,7 @@ struct Quest_TrailArrivalAck final : ReplyOf<"Quest_TrailArrivalAck", eProtocolT
   std::optional<Quest_TrailData> quest;
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("quest", &Quest_TrailArrivalAck::quest)},
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("quest", &Quest_TrailArrivalAck::quest)},
                           ActionResultBase::Fields());
   }
 };
@@ -491,7 +491,7 @@ struct Quest_TrailRewardAck final : ReplyOf<"Quest_TrailRewardAck", eProtocolTyp
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple_cat(std::tuple{Field("quest", &Quest_TrailRewardAck::quest),
+    return MessagePack::Concat(MessagePack::FieldList{Field("quest", &Quest_TrailRewardAck::quest),
                                      Field("results", &Quest_TrailRewardAck::results),
                                      Field("buff_reward", &Quest_TrailRewardAck::buff_reward)},
                           ActionResultBase::Fields());

@@ -103,7 +103,7 @@ struct Town_InfoNotiReq final : HubRequestOf<"Town_InfoNotiReq", eProtocolType::
   std::optional<Town_Data> info = Town_Data{};
 
   static constexpr auto Fields() {
-    return std::tuple_cat(std::tuple{MessagePack::Field("info", &Town_InfoNotiReq::info)}, SignalrRequestBase::Fields());
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("info", &Town_InfoNotiReq::info)}, SignalrRequestBase::Fields());
   }
 };
 struct Town_BuyAck final : ReplyOf<"Town_BuyAck", eProtocolType::Town_BuyAck> {
