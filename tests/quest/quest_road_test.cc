@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "devserver/quest_answers.h"
 #include "src/core/command_mgr.h"
+#include "src/core/localization_mgr.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/string_format.h"
 #include "src/data/game_datas.h"
@@ -22,7 +24,9 @@
 #include "src/world/coll_form_type.h"
 #include "src/world/game_hud.h"
 #include "src/world/game_hud_item_target.h"
+#include "src/world/game_world.h"
 #include "src/world/game_state_world.h"
+#include "src/world/ui_youtube_count.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 #include "tests/app/client_fixture.h"
@@ -76,6 +80,41 @@ class QuestRoadTest : public testing::ClientRoadTest {
   // Ticks until the world hub is idle again after a step of the chain.
   bool Settle() {
     return RunUntil([&] { return !net::NetProtocolMgr::Instance().Mute; });
+  }
+
+  // The avatar at a quest-man's figure, whose volume puts up the talk icon,
+  // and a tap on the icon. False when no figure has that number.
+  static bool TalkTo(std::int64_t qman_no) {
+    const World::CollisionModelBase* volume = nullptr;
+    for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
+      const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
+      if (actor && actor->actor_form && actor->actor_form->collsion_model &&
+          actor->actor_form->collsion_model->form_id == qman_no) {
+        volume = actor->actor_form->collsion_model.get();
+      }
+    }
+    if (volume == nullptr) return false;
+    brenn::system::CommandInfo near;
+    near.command_type = brenn::system::CommandType::CMD_EVENTOBJ_TARGET_ON;
+    near.param_2 = volume->form_id;
+    near.param_6 = static_cast<std::int64_t>(volume->coll_form_type);
+    brenn::system::CommandMgr::Instance().Invoke(near);
+    auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
+    if (icon == nullptr) return false;
+    icon->_btnAction->onClick.Invoke();
+    return true;
+  }
+  static Ui::Common::UIDialog* OpenDialog() {
+    auto* dialog = Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Common::Ui_Type::Ui_Dialog);
+    return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
+  }
+  // The HUD rows shown: progress and state.
+  static std::vector<std::string> HudRows() {
+    std::vector<std::string> rows;
+    for (const auto& row : Ui::Game_Hud::inst->HUDQuests) {
+      if (row->IsShown()) rows.push_back(row->_txt_Num->text() + " " + row->_txt_State->text());
+    }
+    return rows;
   }
 
   engine::DateTime day_;
@@ -163,24 +202,7 @@ TEST_F(QuestRoadTest, AQuizQuestManTappedInTheWorldTalksQuizzesAndPaysThroughThe
   ASSERT_TRUE(Settle());
   PlayerData& player = PlayerData::Instance();
   const std::int64_t qel = player.GetQelCnt();
-  // The avatar at the quiz-man's figure: its volume puts up the talk icon.
-  const World::CollisionModelBase* volume = nullptr;
-  for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
-    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
-    if (actor && actor->actor_form && actor->actor_form->collsion_model &&
-        actor->actor_form->collsion_model->form_id == DevQuests::kQuizMan) {
-      volume = actor->actor_form->collsion_model.get();
-    }
-  }
-  ASSERT_NE(volume, nullptr);
-  brenn::system::CommandInfo near;
-  near.command_type = brenn::system::CommandType::CMD_EVENTOBJ_TARGET_ON;
-  near.param_2 = volume->form_id;
-  near.param_6 = static_cast<std::int64_t>(volume->coll_form_type);
-  brenn::system::CommandMgr::Instance().Invoke(near);
-  auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
-  ASSERT_NE(icon, nullptr);
-  icon->_btnAction->onClick.Invoke();
+  ASSERT_TRUE(TalkTo(DevQuests::kQuizMan));
 
   auto* dialog = Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Common::Ui_Type::Ui_Dialog);
   ASSERT_TRUE(dialog && dialog->gameObject().activeInHierarchy());
@@ -221,6 +243,104 @@ TEST_F(QuestRoadTest, AQuizQuestManTappedInTheWorldTalksQuizzesAndPaysThroughThe
   EXPECT_EQ(hud->_Gamem_Hud_Profile->Txt_Money->text(), Util::StringFormat::Format("{0:#,0}", qel + paid))
       << "the HUD shows the new balance";
   EXPECT_EQ(Data::GameDatas::Instance()._dic_QuestMan.at(DevQuests::kQuizMan).state, Shared::eQuestManState::Complete);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell
+
+namespace zarvo::vrell {
+namespace {
+
+TEST_F(QuestRoadTest, AnOrdinaryQuestFollowsItsPushedProgressOnTheHudAndIsPaidAtTheQuestMan) {
+  ASSERT_TRUE(ReachLoadedWorld());
+  ASSERT_TRUE(Settle());
+  PlayerData& player = PlayerData::Instance();
+  const std::int64_t qel = player.GetQelCnt();
+  ASSERT_TRUE(TalkTo(DevQuests::kItemMan));
+  ASSERT_NE(OpenDialog(), nullptr);
+  EXPECT_EQ(OpenDialog()->text_dialog, Common::LocalizationMgr::Instance().GetDialogTextOfId("QuestMan_2_Start"));
+  ASSERT_TRUE(Tap("uiParentTop/UI_Dialog/btnDialog"));
+  EXPECT_EQ(OpenBoxText(), Text("Quest_Title_Item"));
+  ASSERT_TRUE(Tap("uiParentPopup/Ui_PopupLayerBack/btnSingle"));
+  ASSERT_TRUE(RunUntil([&] { return !HudRows().empty(); }));
+  EXPECT_EQ(HudRows(), (std::vector<std::string>{"0/3 " + Text("_진행")}));
+  EXPECT_EQ(Data::GameDatas::Instance()._dic_QuestMan.at(DevQuests::kItemMan).state, Shared::eQuestManState::Ongoing);
+
+  // The server counts the fish; a progress of a quest the player does not hold comes along.
+  std::optional<Shared::QuestNoti> noti = server().quests.AddItemProgress(player.id, 3);
+  ASSERT_TRUE(noti.has_value());
+  Shared::QuestProgressValue stranger;
+  stranger.group_id = 77;
+  stranger.state = 1;
+  stranger.value = 9;
+  noti->quest = std::vector{stranger};
+  const std::string connection = server().world.Calls("Player_LoginReq").back().connection_id;
+  server().world.Push(connection, devserver::MakeReplies(std::move(*noti)));
+  ASSERT_TRUE(RunUntil([&] { return HudRows() == std::vector<std::string>{"3/3 " + Text("_완료")}; }));
+  EXPECT_FALSE(player._quest_dic.contains(77)) << "a group the player does not hold is not added";
+
+  ASSERT_TRUE(TalkTo(DevQuests::kItemMan));
+  EXPECT_EQ(GameManager::QuestManManager::Instance().text_dialog, "QuestMan_2_Reward");
+  ASSERT_TRUE(Tap("uiParentTop/UI_Dialog/btnDialog"));
+  ASSERT_TRUE(RunUntil([&] {
+    auto* pop = Ui::UiRoot::inst->GetPopReward();
+    return pop && pop->gameObject().activeInHierarchy();
+  }));
+  EXPECT_EQ(player.GetQelCnt(), qel + DevQuests::kRewardQel);
+  EXPECT_TRUE(HudRows().empty()) << "the paid quest leaves the HUD";
+  Ui::UiRoot::inst->GetPopReward()->CloseUI();
+
+  ASSERT_TRUE(TalkTo(DevQuests::kItemMan));
+  EXPECT_EQ(GameManager::QuestManManager::Instance().text_dialog, "QuestMan_2_End");
+  ASSERT_TRUE(Tap("uiParentTop/UI_Dialog/btnDialog"));
+  RunFor(10);
+  EXPECT_EQ(OpenBoxText(), "") << "a finished quest-man only says its last words";
+  EXPECT_EQ(Calls("QuestMan_RewardReq"), 1u);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell
+
+namespace zarvo::vrell {
+namespace {
+
+TEST_F(QuestRoadTest, AVideoQuestIsPaidOnceItsCountedVideoHasBeenWatched) {
+  ASSERT_TRUE(ReachLoadedWorld());
+  ASSERT_TRUE(Settle());
+  PlayerData& player = PlayerData::Instance();
+  const std::int64_t qel = player.GetQelCnt();
+  // Longer than its count, as the address list's length says of it.
+  World::Game_World::_inst->_adYoutubeCtr->set_headless({.length = 60.0});
+  ASSERT_TRUE(TalkTo(DevQuests::kVideoMan));
+  ASSERT_TRUE(Tap("uiParentTop/UI_Dialog/btnDialog"));
+  EXPECT_EQ(OpenBoxText(), Text("Quest_Picture"));
+  ASSERT_TRUE(Tap("uiParentPopup/Ui_PopupLayerBack/btnSingle"));
+  auto* count = static_cast<Ui::UIYoutubeCount*>(nullptr);
+  ASSERT_TRUE(RunUntil([&] {
+    count = Ui::UiRoot::inst->UiGet<Ui::UIYoutubeCount>(Common::Ui_Type::Ui_YoutubeCount);
+    return count && count->gameObject().activeInHierarchy();
+  }));
+  EXPECT_EQ(Calls("QuestMan_AcceptReq"), 1u);
+  EXPECT_EQ(count->_txt_Button->text(), "30") << "the length of the quest's address";
+  EXPECT_FALSE(count->_btn_Reward->interactable());
+  RunFor(30 * 50);
+  EXPECT_FALSE(count->_btn_Reward->interactable());
+  EXPECT_EQ(Calls("Quest_VideoEndReq"), 0u);
+  RunFor(60);
+  ASSERT_TRUE(Tap("uiParentTop/UI_YoutubeCount/_btn_Reward"));
+  ASSERT_TRUE(RunUntil([&] {
+    return Data::GameDatas::Instance()._dic_QuestMan.at(DevQuests::kVideoMan).state ==
+           Shared::eQuestManState::RewardWait;
+  }));
+  const auto ended = server().world.Calls("Quest_VideoEndReq");
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].request["group_id"], DevQuests::kVideoGroup);
+  EXPECT_EQ(ended[0].request["category"], static_cast<int>(Shared::eQuestCategory::QuestMan));
+
+  ASSERT_TRUE(TalkTo(DevQuests::kVideoMan));
+  EXPECT_EQ(GameManager::QuestManManager::Instance().text_dialog, "QuestMan_3_Reward");
+  ASSERT_TRUE(Tap("uiParentTop/UI_Dialog/btnDialog"));
+  ASSERT_TRUE(RunUntil([&] { return player.GetQelCnt() == qel + DevQuests::kRewardQel; }));
 }
 
 }  // namespace
