@@ -41,6 +41,8 @@ class HeadlessPlayer {
   // Then a quest-man: the player taps its talk icon, reads the dialogue and
   // accepts the quest it offers, which then shows on the HUD.
   static std::vector<Step> QuestSteps();
+  // Then the friend screen from the HUD, and the friends it lists.
+  static std::vector<Step> FriendSteps();
 
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 

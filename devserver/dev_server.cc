@@ -407,6 +407,7 @@ void DefaultScript(DevServer& server) {
     world.Push(call.connection_id, MakeReplies(purchase.Ack(UtcNow())), std::string(Shared::House_BuyAck::kTypeName));
     return MakeReplies(purchase.Ack(UtcNow()));
   });
+  server.friends.Install(server.login);
   server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {
     const auto key = session_of(call);
     const auto account = key ? accounts.AccountOf(*key) : std::nullopt;

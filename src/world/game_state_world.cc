@@ -249,6 +249,7 @@ void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
     if (ui) ui->IsErrorPopOn(ack.error);
     _questState = QuestState_Init;
     ReqQuestInfo();
+    ReqFriendInfo();
     return;
   }
   if (ack.favorites) Data::GameDatas::Instance().SetFavoriteTileData(*ack.favorites);
@@ -256,8 +257,9 @@ void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
   sound.SetAllVolume();
   sound.PlayBGM(Common::SoundType_BGM, SoundManager::Name_World_BGM);
   _questState = QuestState_Init;
-  AdBrixManager::Instance().SendStartGame();
   ReqQuestInfo();
+  ReqFriendInfo();
+  AdBrixManager::Instance().SendStartGame();
 }
 
 // The state's object stays active: the base is not called.
@@ -292,6 +294,8 @@ void GameStateWorld::StateUpdate(float dt) {
   auto& network = Network::NetworkInfo::Instance();
   network.CalcHeartbeat(dt);
   network.CalcHeartbeatChat(dt);
+  CalcFriendRenewalInfo(dt);
+  CalcFriendConnect(dt);
   Data::GameDatas::Instance().UpDateNowTime(dt);
   CheckQuestInfoDate();
   SetChangeSkyBoxOfTime();

@@ -142,6 +142,7 @@ void GameStateWorld::AddNotiHandlers() {
   net.AddNetNotiEventListener<Shared::Avatar_SelectNoti>(&OnCharacter_ChangeNoti);
   net.AddNetNotiEventListener<Shared::QuestNoti>(&OnQuestValue_ChangeNoti);
   net.AddNetChatNotiEventListener<Shared::Chat_MsgNoti>(&OnChat_MsgNoti);
+  AddFriendNotiHandlers();
 }
 
 std::shared_ptr<Shared::WorldPawn> GameStateWorld::CreatePlayer(const Shared::Player_EnterNoti& noti) {
