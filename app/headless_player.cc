@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -9,13 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/web_view.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/prefs/protected_prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_screen.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
@@ -28,6 +33,8 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/login/ui_character_item.h"
 #include "src/login/ui_character_select_main.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/ui_base.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/ui/ui_type.h"
@@ -38,6 +45,7 @@
 #include "src/world/actor_form.h"
 #include "src/world/game_hud.h"
 #include "src/world/game_hud_item_target.h"
+#include "src/world/camera_control.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
@@ -182,6 +190,18 @@ const World::WorldActorClient* Me() {
   return GameManager::WorldActorMgr::Instance().world_user_actor;
 }
 
+// Where the world camera shows a ground point, while there is a camera and
+// the own avatar.
+std::optional<engine::Vector2> GroundOnScreen(const engine::Vector3& ground) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (Me() == nullptr || camera == nullptr) return std::nullopt;
+  const engine::Vector3 point = camera->WorldToScreenPoint(ground);
+  return engine::Vector2(point.x, point.y);
+}
+
+// The walk of the world steps, from where the avatar stands.
+const engine::Vector3 kWalk(3, 0, 3);
+
 }  // namespace
 
 // A few steps in the world: a short walk, which moves the avatar only when
@@ -189,6 +209,8 @@ const World::WorldActorClient* Me() {
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
   // The corner the walk heads for, set when the walk starts.
   auto target = std::make_shared<engine::Vector3>();
+  // Where the camera stood at the last look.
+  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   const std::string hud = kHud;
   return {
       {
@@ -202,14 +224,27 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
       },
       {
           .name = "walk a few steps",
-          .ready = [] { return Me() != nullptr; },
+          // Once the ground shows there, uncovered by any screen, and the
+          // hub takes a walk (it refuses one while a reply is awaited).
+          // The view must have come to rest, or the tap lands elsewhere.
+          .ready = [camera_was] {
+            const auto screen = GroundOnScreen(Me() ? Me()->curr_pos + kWalk : engine::Vector3());
+            if (!screen) return false;
+            const engine::Vector3 camera = engine::Camera::main()->transform().position();
+            const bool still = *camera_was && engine::Vector3::Distance(**camera_was, camera) < 1e-5f;
+            *camera_was = camera;
+            return still && engine::ui::EventSystem::current().Raycast(*screen) == nullptr &&
+                   !net::NetProtocolMgr::Instance().Mute;
+          },
           .act = [target] {
-            const engine::Vector3 from = Me()->curr_pos;
-            const std::vector<engine::Vector3> corners{from, from + engine::Vector3(3, 0, 0),
-                                                       from + engine::Vector3(3, 0, 3)};
-            *target = corners.back();
-            system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>()->OnEvent(corners);
-            return "asked the world hub to walk to " + Where(*target);
+            // A tap on the ground a few steps away, where the screen shows it.
+            *target = Me()->curr_pos + kWalk;
+            const engine::Vector2 screen = *GroundOnScreen(*target);
+            engine::ui::TouchScreen::Down(0, screen);
+            engine::ui::TouchScreen::Up(0, screen);
+            return Util::StringFormat::Format("tapped the ground at ({0:0}, {1:0}) on the screen, toward ", screen.x,
+                                              screen.y) +
+                   Where(*target);
           },
           .passed = nullptr,
       },
@@ -292,6 +327,23 @@ std::string QuestRow() {
     }
   }
   return {};
+const World::CameraControl* WorldCamera() {
+  engine::GameObject* root = system::HierarchyMgr::Instance().objStateWorld.get();
+  const auto* world = root ? root->GetComponent<GameManager::GameStateWorld>() : nullptr;
+  return world ? world->cam_ctrl.get() : nullptr;
+}
+
+// Where the photo-mode screen sits, once it is built.
+std::string PhotoModePath() {
+  const Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  const Ui::UiBase* screen = root ? root->UiGet(Common::Ui_Type::UI_PhotoMode) : nullptr;
+  return screen ? screen->transform().Path() : std::string("UI_PhotoMode");
+}
+
+std::string CameraMode() {
+  const World::CameraControl* camera = WorldCamera();
+  if (camera == nullptr) return "no camera";
+  return camera->isControlOn() ? "the automatic camera" : "the manual camera";
 }
 
 }  // namespace
@@ -313,6 +365,36 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestSteps() {
             if (icon == nullptr) return std::string("no talk icon");
             icon->_btnAction->onClick.Invoke();
             return "tapped the talk icon of quest-man " + std::to_string(volume->form_id);
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::CameraSteps() {
+  const std::string hud = kHud;
+  const std::string box = "uiParentPopup/Ui_PopupLayerBack";
+  return {
+      {
+          .name = "switch the camera",
+          .ready = [hud] { return Shown(hud + "/zoom_Toggle") && WorldCamera() != nullptr; },
+          .act =
+              [hud] {
+                const std::string there = Tap(hud + "/zoom_Toggle") + ": " + CameraMode();
+                return there + ", " + Tap(hud + "/zoom_Toggle") + ": " + CameraMode();
+              },
+          .passed = nullptr,
+      },
+      {
+          .name = "zoom out",
+          .ready = [] { return Ui::Game_Hud::inst && Ui::Game_Hud::inst->_sliderZoom; },
+          .act =
+              [] {
+                Ui::Game_Hud::inst->_sliderZoom->set_value(1);
+                return Util::StringFormat::Format("the zoom slider at {0:0.##}", Ui::Game_Hud::inst->_sliderZoom->value());
+              },
+          .passed = nullptr,
+      },
+      {
+          .name = "open photo mode",
+          .ready = [hud] { return Shown(hud + "/btn_PhotoMode"); },
+          .act = [hud] {
+            const std::string tapped = Tap(hud + "/btn_PhotoMode");
+            return tapped + (Shown(PhotoModePath()) && !Shown(hud) ? ": the HUD is hidden" : ": no photo mode");
           },
           .passed = nullptr,
       },
@@ -337,6 +419,15 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestSteps() {
           .name = "see the quest on the HUD",
           .ready = [] { return !QuestRow().empty(); },
           .act = [] { return "the HUD shows \"" + QuestRow() + "\""; },
+          .name = "leave photo mode",
+          .ready = [] { return Shown(PhotoModePath() + "/btnClose"); },
+          .act =
+              [hud, box] {
+                Tap(PhotoModePath() + "/btnClose");
+                const std::string asked = TextAt(box + "/txtMessage");
+                const std::string answered = Tap(box + "/btnSingle");
+                return "asked \"" + asked + "\", " + answered + (Shown(hud) ? ": the HUD is back" : ": no HUD");
+              },
           .passed = nullptr,
       },
   };
@@ -408,7 +499,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendSteps() {
           .act =
               [screen] {
                 const auto& friends = Player::PlayerData::Instance().friend_list;
-                std::string listed = TextAt(screen + "/obj_Count/txt_Count_Num") + " friends";
+                std::string listed = TextAt(screen + "/obj_Count/txt_Count_Num");
                 if (friends) {
                   for (const Shared::Friend_Info& info : *friends) listed += ", " + info.nick.value_or("?");
                 }
@@ -447,6 +538,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : WorldRoad(account)) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
   for (Step& step : QuestSteps()) steps.push_back(std::move(step));
+  for (Step& step : CameraSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }

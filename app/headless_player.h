@@ -41,6 +41,9 @@ class HeadlessPlayer {
   // Then a quest-man: the player taps its talk icon, reads the dialogue and
   // accepts the quest it offers, which then shows on the HUD.
   static std::vector<Step> QuestSteps();
+  // Then the camera: the HUD's switch to the automatic camera and back, the
+  // zoom slider, and photo mode opened and left through its question.
+  static std::vector<Step> CameraSteps();
   // Then the friend screen from the HUD, and the friends it lists.
   static std::vector<Step> FriendSteps();
 

@@ -24,6 +24,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(const Vector3& value) {
   local_position_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(value) : value;
+  ++placement_changes_;
 }
 
 Quaternion Transform::rotation() const {
@@ -32,6 +33,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(const Quaternion& value) {
   local_rotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value;
+  ++placement_changes_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -75,7 +77,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
   Quaternion delta = Quaternion::Euler(eulers);
   if (relativeTo == Space::Self) {
-    local_rotation_ = local_rotation_ * delta;
+    set_localRotation(local_rotation_ * delta);
   } else {
     Quaternion world = rotation();
     set_rotation(world * (Quaternion::Inverse(world) * delta * world));
@@ -111,12 +113,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   auto& old_siblings = Siblings();
   old_siblings.erase(std::remove(old_siblings.begin(), old_siblings.end(), this), old_siblings.end());
   parent_ = parent;
+  ++placement_changes_;
   Siblings().push_back(this);
 
   if (worldPositionStays) {
     set_position(world_position);
     set_rotation(world_rotation);
-    local_scale_ = parent_ ? DivideScale(world_scale, parent_->lossyScale()) : world_scale;
+    set_localScale(parent_ ? DivideScale(world_scale, parent_->lossyScale()) : world_scale);
   }
   Engine::Current().RefreshActivation(gameObject());
 }
@@ -130,6 +133,12 @@ Transform& Transform::root() {
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
   return children_[static_cast<std::size_t>(index)];
+}
+
+std::string Transform::Path() const {
+  std::string path = gameObject().name();
+  for (const Transform* up = parent_; up != nullptr; up = up->parent_) path = up->gameObject().name() + "/" + path;
+  return path;
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -182,6 +191,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
   local_position_ = other.local_position_;
   local_rotation_ = other.local_rotation_;
   local_scale_ = other.local_scale_;
+  ++placement_changes_;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,15 +21,28 @@ class Transform : public Component {
  public:
   Transform() : Component(false) {}
 
+  // Counts every change of any transform's local placement or parent, so a
+  // cache of world placements can tell in one compare that nothing moved.
+  static std::uint64_t placementChanges() { return placement_changes_; }
+
   // Local placement, relative to the parent.
   const Vector3& localPosition() const { return local_position_; }
-  void set_localPosition(const Vector3& value) { local_position_ = value; }
+  void set_localPosition(const Vector3& value) {
+    local_position_ = value;
+    ++placement_changes_;
+  }
   const Quaternion& localRotation() const { return local_rotation_; }
-  void set_localRotation(const Quaternion& value) { local_rotation_ = value; }
+  void set_localRotation(const Quaternion& value) {
+    local_rotation_ = value;
+    ++placement_changes_;
+  }
   const Vector3& localScale() const { return local_scale_; }
-  void set_localScale(const Vector3& value) { local_scale_ = value; }
+  void set_localScale(const Vector3& value) {
+    local_scale_ = value;
+    ++placement_changes_;
+  }
   Vector3 localEulerAngles() const { return local_rotation_.eulerAngles(); }
-  void set_localEulerAngles(const Vector3& euler) { local_rotation_ = Quaternion::Euler(euler); }
+  void set_localEulerAngles(const Vector3& euler) { set_localRotation(Quaternion::Euler(euler)); }
 
   // World placement.
   Vector3 position() const;
@@ -73,6 +88,9 @@ class Transform : public Component {
   // A child by name or by a path of names ("a/b/c") below this transform,
   // inactive objects included; null when absent.
   Transform* Find(std::string_view path) const;
+  // The names from the scene root down to this one ("a/b/c"), the path
+  // GameObject::Find takes.
+  std::string Path() const;
   bool IsChildOf(const Transform& parent) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -90,6 +108,7 @@ class Transform : public Component {
 
   std::vector<Transform*>& Siblings() const;
 
+  static inline std::uint64_t placement_changes_ = 0;
   Vector3 local_position_ = Vector3::zero();
   Quaternion local_rotation_ = Quaternion::identity();
   Vector3 local_scale_ = Vector3::one();
