@@ -11,7 +11,6 @@
 
 #include "platform/device/web_view.h"
 #include "platform/engine/camera.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
@@ -21,7 +20,6 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_screen.h"
-#include "src/core/command_mgr.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
@@ -30,7 +28,6 @@
 #include "src/data/assetbundle_mgr.h"
 #include "src/data/player_data.h"
 #include "src/login/game_state_lobby.h"
-#include "src/net/net_protocol_mgr.h"
 #include "src/login/ui_character_item.h"
 #include "src/login/ui_character_select_main.h"
 #include "src/net/net_protocol_mgr.h"
@@ -39,15 +36,17 @@
 #include "src/ui/ui_root_popup.h"
 #include "src/ui/ui_type.h"
 #include "src/webview/canvas_web_view.h"
+#include "src/world/camera_control.h"
+#include "src/world/game_hud.h"
+#include "platform/engine/engine.h"
+#include "src/core/command_mgr.h"
 #include "src/data/game_datas.h"
 #include "src/quest/quest_man_manager.h"
 #include "src/quest/ui_dialog.h"
 #include "src/world/actor_form.h"
-#include "src/world/game_hud.h"
 #include "src/world/game_hud_item_target.h"
-#include "src/world/camera_control.h"
-#include "src/world/game_state_world.h"
 #include "src/world/world_actor_client.h"
+#include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 
 namespace zarvo::vrell::app {
@@ -299,34 +298,6 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
 
 namespace {
 
-// The quest-man whose ordinary quest the player takes.
-constexpr std::int64_t kQuestMan = 2;
-
-// The trigger volume of that quest-man's figure in the world.
-const World::CollisionModelBase* QuestManVolume() {
-  if (!GameManager::WorldActorMgr::Exists()) return nullptr;
-  for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
-    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
-    if (actor == nullptr || !actor->actor_form || !actor->actor_form->collsion_model) continue;
-    if (actor->actor_form->collsion_model->form_id == kQuestMan) return actor->actor_form->collsion_model.get();
-  }
-  return nullptr;
-}
-
-Ui::Common::UIDialog* OpenDialog() {
-  auto* dialog = Ui::UiRoot::inst ? Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Common::Ui_Type::Ui_Dialog) : nullptr;
-  return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
-}
-
-// The HUD's row of the quest-man's quest: its title, progress and state.
-std::string QuestRow() {
-  if (!Ui::Game_Hud::inst) return {};
-  for (const auto& row : Ui::Game_Hud::inst->HUDQuests) {
-    if (row && row->IsShown() && row->current_Quest_Man && row->current_Quest_Man->qman_no == kQuestMan) {
-      return row->_txt_Title->text() + " " + row->_txt_Num->text() + " " + row->_txt_State->text();
-    }
-  }
-  return {};
 const World::CameraControl* WorldCamera() {
   engine::GameObject* root = system::HierarchyMgr::Instance().objStateWorld.get();
   const auto* world = root ? root->GetComponent<GameManager::GameStateWorld>() : nullptr;
@@ -348,23 +319,6 @@ std::string CameraMode() {
 
 }  // namespace
 
-std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestSteps() {
-  return {
-      {
-          .name = "walk up to a quest-man",
-          .ready = [] { return QuestManVolume() != nullptr && !net::NetProtocolMgr::Instance().Mute; },
-          .act = [] {
-            // What the avatar's contact with the figure's volume raises: the talk icon.
-            const World::CollisionModelBase* volume = QuestManVolume();
-            brenn::system::CommandInfo near;
-            near.command_type = brenn::system::CommandType::CMD_EVENTOBJ_TARGET_ON;
-            near.param_2 = volume->form_id;
-            near.param_6 = static_cast<std::int64_t>(volume->coll_form_type);
-            brenn::system::CommandMgr::Instance().Invoke(near);
-            auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
-            if (icon == nullptr) return std::string("no talk icon");
-            icon->_btnAction->onClick.Invoke();
-            return "tapped the talk icon of quest-man " + std::to_string(volume->form_id);
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::CameraSteps() {
   const std::string hud = kHud;
   const std::string box = "uiParentPopup/Ui_PopupLayerBack";
@@ -399,6 +353,75 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::CameraSteps() {
           .passed = nullptr,
       },
       {
+          .name = "leave photo mode",
+          .ready = [] { return Shown(PhotoModePath() + "/btnClose"); },
+          .act =
+              [hud, box] {
+                Tap(PhotoModePath() + "/btnClose");
+                const std::string asked = TextAt(box + "/txtMessage");
+                const std::string answered = Tap(box + "/btnSingle");
+                return "asked \"" + asked + "\", " + answered + (Shown(hud) ? ": the HUD is back" : ": no HUD");
+              },
+          .passed = nullptr,
+      },
+  };
+}
+
+namespace {
+
+// The quest-man whose ordinary quest the player takes.
+constexpr std::int64_t kQuestMan = 2;
+
+// The trigger volume of that quest-man's figure in the world.
+const World::CollisionModelBase* QuestManVolume() {
+  if (!GameManager::WorldActorMgr::Exists()) return nullptr;
+  for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
+    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
+    if (actor == nullptr || !actor->actor_form || !actor->actor_form->collsion_model) continue;
+    if (actor->actor_form->collsion_model->form_id == kQuestMan) return actor->actor_form->collsion_model.get();
+  }
+  return nullptr;
+}
+
+Ui::Common::UIDialog* OpenDialog() {
+  auto* dialog = Ui::UiRoot::inst ? Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Common::Ui_Type::Ui_Dialog) : nullptr;
+  return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
+}
+
+// The HUD's row of the quest-man's quest: its title, progress and state.
+std::string QuestRow() {
+  if (!Ui::Game_Hud::inst) return {};
+  for (const auto& row : Ui::Game_Hud::inst->HUDQuests) {
+    if (row && row->IsShown() && row->current_Quest_Man && row->current_Quest_Man->qman_no == kQuestMan) {
+      return row->_txt_Title->text() + " " + row->_txt_Num->text() + " " + row->_txt_State->text();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestSteps() {
+  return {
+      {
+          .name = "walk up to a quest-man",
+          .ready = [] { return QuestManVolume() != nullptr && !net::NetProtocolMgr::Instance().Mute; },
+          .act = [] {
+            // What the avatar's contact with the figure's volume raises: the talk icon.
+            const World::CollisionModelBase* volume = QuestManVolume();
+            brenn::system::CommandInfo near;
+            near.command_type = brenn::system::CommandType::CMD_EVENTOBJ_TARGET_ON;
+            near.param_2 = volume->form_id;
+            near.param_6 = static_cast<std::int64_t>(volume->coll_form_type);
+            brenn::system::CommandMgr::Instance().Invoke(near);
+            auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
+            if (icon == nullptr) return std::string("no talk icon");
+            icon->_btnAction->onClick.Invoke();
+            return "tapped the talk icon of quest-man " + std::to_string(volume->form_id);
+          },
+          .passed = nullptr,
+      },
+      {
           .name = "read the dialogue",
           .ready = [] { return OpenDialog() != nullptr; },
           .act = [] {
@@ -419,15 +442,6 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::CameraSteps() {
           .name = "see the quest on the HUD",
           .ready = [] { return !QuestRow().empty(); },
           .act = [] { return "the HUD shows \"" + QuestRow() + "\""; },
-          .name = "leave photo mode",
-          .ready = [] { return Shown(PhotoModePath() + "/btnClose"); },
-          .act =
-              [hud, box] {
-                Tap(PhotoModePath() + "/btnClose");
-                const std::string asked = TextAt(box + "/txtMessage");
-                const std::string answered = Tap(box + "/btnSingle");
-                return "asked \"" + asked + "\", " + answered + (Shown(hud) ? ": the HUD is back" : ": no HUD");
-              },
           .passed = nullptr,
       },
   };
