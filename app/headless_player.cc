@@ -43,6 +43,14 @@
 #include "src/world/camera_control.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/game_hud.h"
+#include "platform/engine/engine.h"
+#include "src/core/command_mgr.h"
+#include "src/data/game_datas.h"
+#include "src/quest/quest_man_manager.h"
+#include "src/quest/ui_dialog.h"
+#include "src/world/actor_form.h"
+#include "src/world/game_hud_item_target.h"
+#include "src/world/world_actor_client.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -595,6 +603,86 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::TownSteps() {
   };
 }
 
+namespace {
+
+// The quest-man whose ordinary quest the player takes.
+constexpr std::int64_t kQuestMan = 2;
+
+// The trigger volume of that quest-man's figure in the world.
+const World::CollisionModelBase* QuestManVolume() {
+  if (!GameManager::WorldActorMgr::Exists()) return nullptr;
+  for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
+    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
+    if (actor == nullptr || !actor->actor_form || !actor->actor_form->collsion_model) continue;
+    if (actor->actor_form->collsion_model->form_id == kQuestMan) return actor->actor_form->collsion_model.get();
+  }
+  return nullptr;
+}
+
+Ui::Common::UIDialog* OpenDialog() {
+  auto* dialog = Ui::UiRoot::inst ? Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Common::Ui_Type::Ui_Dialog) : nullptr;
+  return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
+}
+
+// The HUD's row of the quest-man's quest: its title, progress and state.
+std::string QuestRow() {
+  if (!Ui::Game_Hud::inst) return {};
+  for (const auto& row : Ui::Game_Hud::inst->HUDQuests) {
+    if (row && row->IsShown() && row->current_Quest_Man && row->current_Quest_Man->qman_no == kQuestMan) {
+      return row->_txt_Title->text() + " " + row->_txt_Num->text() + " " + row->_txt_State->text();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestSteps() {
+  return {
+      {
+          .name = "walk up to a quest-man",
+          .ready = [] { return QuestManVolume() != nullptr && !net::NetProtocolMgr::Instance().Mute; },
+          .act = [] {
+            // What the avatar's contact with the figure's volume raises: the talk icon.
+            const World::CollisionModelBase* volume = QuestManVolume();
+            brenn::system::CommandInfo near;
+            near.command_type = brenn::system::CommandType::CMD_EVENTOBJ_TARGET_ON;
+            near.param_2 = volume->form_id;
+            near.param_6 = static_cast<std::int64_t>(volume->coll_form_type);
+            brenn::system::CommandMgr::Instance().Invoke(near);
+            auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
+            if (icon == nullptr) return std::string("no talk icon");
+            icon->_btnAction->onClick.Invoke();
+            return "tapped the talk icon of quest-man " + std::to_string(volume->form_id);
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "read the dialogue",
+          .ready = [] { return OpenDialog() != nullptr; },
+          .act = [] {
+            std::string said;
+            for (int page = 0; page < 10 && OpenDialog() != nullptr; ++page) {
+              said += (said.empty() ? "\"" : " / \"") + OpenDialog()->text_dialog + "\"";
+              OpenDialog()->OnClickDialog();
+            }
+            // The offer follows the last page; its button takes the quest.
+            const std::string offer = OpenBoxText();
+            if (offer.empty()) return said + ", and no offer";
+            Tap("uiParentPopup/Ui_PopupLayerBack/btnSingle");
+            return said + ", then the offer \"" + offer + "\": accepted";
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "see the quest on the HUD",
+          .ready = [] { return !QuestRow().empty(); },
+          .act = [] { return "the HUD shows \"" + QuestRow() + "\""; },
+          .passed = nullptr,
+      },
+  };
+}
+
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldRoad(const Account& account) {
   return {
       {
@@ -699,6 +787,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   };
   for (Step& step : WorldRoad(account)) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
+  for (Step& step : QuestSteps()) steps.push_back(std::move(step));
   for (Step& step : CameraSteps()) steps.push_back(std::move(step));
   for (Step& step : FishingSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendSteps()) steps.push_back(std::move(step));

@@ -40,6 +40,9 @@ class HeadlessPlayer {
   static std::vector<Step> WorldSteps();
   // Then the mailbox: opened from the HUD, every gift taken at once.
   static std::vector<Step> MailSteps();
+  // Then a quest-man: the player taps its talk icon, reads the dialogue and
+  // accepts the quest it offers, which then shows on the HUD.
+  static std::vector<Step> QuestSteps();
   // Then the camera: the HUD's switch to the automatic camera and back, the
   // zoom slider, and photo mode opened and left through its question.
   static std::vector<Step> CameraSteps();

@@ -222,8 +222,9 @@ std::optional<std::int64_t> DevAccounts::Spend(std::int64_t usn, std::uint32_t g
   return std::nullopt;
 }
 
-std::optional<std::int64_t> DevAccounts::Grant(std::int64_t usn, std::uint32_t goods_id, std::int64_t amount) {
+std::optional<std::int64_t> DevAccounts::Earn(std::int64_t usn, std::uint32_t goods_id, std::int64_t amount) {
   std::lock_guard lock(mutex_);
+  if (amount < 0) return std::nullopt;
   for (auto& [id, account] : accounts_) {
     if (account.usn != usn) continue;
     std::int64_t& held = account.goods[goods_id];

@@ -13,6 +13,7 @@
 #include "devserver/post_server.h"
 #include "devserver/recording_upload_server.h"
 #include "devserver/fishing_hub.h"
+#include "devserver/quest_answers.h"
 #include "devserver/world_hub.h"
 
 namespace devserver {
@@ -65,6 +66,8 @@ class DevServer {
   FishingHub fishing_hub{world, world_hub, accounts};
   // The players' mailboxes and daily boxes of the default script.
   MailAnswers mail;
+  // The quest-men and quests of the default script.
+  DevQuests quests{accounts};
   // Its friends and one-to-one chat.
   FriendAnswers friends{accounts, world_hub, world, chat};
 

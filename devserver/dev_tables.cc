@@ -8,6 +8,7 @@
 
 #include "devserver/dev_accounts.h"
 #include "devserver/fishing_hub.h"
+#include "devserver/quest_answers.h"
 
 namespace devserver {
 
@@ -253,6 +254,7 @@ Shared::GameTableAll DevTables() {
   set.town_valid_info_table = ListOf<Shared::TownValidInfoTableInfo>(std::move(lots));
   set.common_land_table = ListOf<Shared::CommonLandTableInfo>(std::move(common));
   set.config_quest_table = SpecOf<Shared::ConfigQuestTableInfo>(Shared::config_quest_spec{});
+  DevQuests::AddTables(set);
   set.house_object_table = ListOf<Shared::HouseObjectTableInfo>(HouseObjects());
   set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());
   AddFishingTables(set);

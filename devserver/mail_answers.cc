@@ -139,7 +139,7 @@ std::unique_ptr<Shared::GiftResultBase> MailAnswers::Grant(std::int64_t usn, Box
                                                            DevAccounts& accounts) {
   const engine::DateTime now = Now();
   if (type == eGiftType::Goods) {
-    const std::int64_t after = accounts.Grant(usn, id, count).value_or(0);
+    const std::int64_t after = accounts.Earn(usn, id, count).value_or(0);
     return std::make_unique<Shared::GoodsResult>(Shared::GoodsData(id, after, now), count);
   }
   if (type == eGiftType::Item) {

@@ -96,6 +96,7 @@ void PlayerData::SetInitData() {
   friendchat_new_dic.clear();
   bikeGameTotalScore = 0;
   bikeCount = 0;
+  ResetQuestData();
 }
 
 void PlayerData::SetPlayerData(const Shared::Player_LoginAck& ack) {

@@ -21,6 +21,7 @@
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/item_price_spec.h"
 #include "src/net/messages/item_spec.h"
+#include "src/net/messages/quest_messages.h"
 #include "src/net/messages/session_messages.h"
 
 namespace zarvo::vrell::Data {
@@ -142,6 +143,48 @@ class PlayerData : public Util::Singleton<PlayerData> {
   std::map<std::int64_t, bool> friendchat_new_dic;
   bool allow_Zoom_View = true;          // the manual camera setting
   Data::LocalInfo local_info_data;
+
+  // ---- Quests, as the server last reported them; emptied at each world
+  // login so that no account sees another's. The maps keep the order of the
+  // reply that filled them.
+  Data::OrderedDictionary<std::int32_t, Shared::Quest_Data> _quest_dic;  // normal quests, groups up to 100
+  Data::OrderedDictionary<std::int32_t, Shared::Quest_TrailData> _trail_dic;
+  Data::OrderedDictionary<std::int32_t, Shared::Quest_Data> _VQ_quest_dic;  // the partner bank's daily quests
+  // Of the last quest-info reply; the UTC date of the daily one is the quest day.
+  engine::DateTime daily_init_date;
+  engine::DateTime weekly_init_date;
+  engine::DateTime monthly_init_date;
+  std::int32_t _eventQuestGroup = 0;
+  std::map<std::int32_t, Shared::QuestEventItem_Data> _dic_quest_event_datas;  // by continue_num
+  // The HUD's quest red dot, installed at assembly.
+  std::function<void(bool on)> setQuestReddot;
+
+  // Replaces the three quest maps and the reset dates; nothing for no reply.
+  void UpdateAllQuest(const Shared::Quest_InfoAck* ack);
+  void UpdateQuestList(const Shared::Quest_InfoAck* ack);
+  void UpdateTrailList(const Shared::Quest_InfoAck* ack);
+  void UpdateVQQuestList(const Shared::Quest_InfoAck* ack);
+  // Replace a held record of the same group; an unknown group is dropped.
+  void UpdateQuest(const Shared::Quest_Data& quest);
+  void UpdateTrail(const Shared::Quest_TrailData& trail);
+  void UpdateVQQuest(const Shared::Quest_Data& quest);
+  // On while any normal, trail or bank quest waits for its reward.
+  void UpdateQuestReddot();
+  bool HasQuestReward() const;
+  void SetEventQuestGroup(std::int32_t group) { _eventQuestGroup = group; }
+  // The steps of the current event-quest group by continue number; no or an
+  // empty list keeps the steps held.
+  void SetEventQuestData(const std::optional<std::vector<Shared::QuestEventItem_Data>>& items);
+  void UpdateEventQuestData(const std::vector<Shared::QuestEventGroupState>* groups,
+                            const std::vector<Shared::QuestProgressValue>* progress);
+  void UpdateEventQuestData(const std::vector<Shared::QuestEventGroupState>& groups) {
+    UpdateEventQuestData(&groups, nullptr);
+  }
+  void UpdateEventQuestData(const std::vector<Shared::QuestProgressValue>& progress) {
+    UpdateEventQuestData(nullptr, &progress);
+  }
+  // Every quest record and the quest-men of the world data forgotten.
+  void ResetQuestData();
 
   void Initialize() override;
 

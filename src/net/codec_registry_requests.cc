@@ -46,6 +46,14 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Shop_TradeReq>();
   table.Visit<Shared::Quest_InfoReq>();
   table.Visit<Shared::QuestMan_AcceptReq>();
+  table.Visit<Shared::QuestMan_InfoReq>();
+  table.Visit<Shared::QuestEvent_InfoReq>();
+  table.Visit<Shared::QuestMan_QuizSelectReq>();
+  table.Visit<Shared::QuestMan_RewardReq>();
+  table.Visit<Shared::Quest_RewardReq>();
+  table.Visit<Shared::Quest_VideoEndReq>();
+  table.Visit<Shared::Quest_TrailArrivalReq>();
+  table.Visit<Shared::Quest_TrailRewardReq>();
   table.Visit<Shared::Town_InfoReq>();
   table.Visit<Shared::Town_AreaSellInfoReq>();
   table.Visit<Shared::Town_MoreInfoReq>();

@@ -191,6 +191,10 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._obj_FishButton = &fish.gameObject();
   Bind(fish, self, &Game_Hud::OnClickFishTournament);
   hud._obj_Emoticon = &HiddenPanel(root, "_obj_Emoticon");
+  engine::GameObject& quests = WidgetBuilder::Panel(root, "obj_HUDQuests");
+  for (int row = 0; row < kHUDQuestRows; ++row) {
+    hud.HUDQuests.emplace_back(&HUDQuestItem::Build(quests, "HUDQuestItem_" + std::to_string(row)));
+  }
 
   const auto emotes = [&](const char* name, std::span<const Action> buttons) -> engine::GameObject& {
     engine::GameObject& panel = HiddenPanel(root, name);
@@ -255,6 +259,30 @@ void Game_Hud::ClearUi() { CommandMgr::Instance().RemoveListener(this, ListenerK
 void Game_Hud::SendChatMessage(const Chat_Msg& msg) {
   Game_Hud_ChatLayer::AddChatData(msg);
   _chatLayer->DrawChatUI(msg);
+}
+
+void Game_Hud::SetHUDQuest(const Shared::quest_spec& quest, const Shared::QuestMan_Data& qman) {
+  for (const engine::Handle<HUDQuestItem>& row : HUDQuests) {
+    if (!row) continue;
+    if (!row->IsShown()) {
+      row->SetObjActive(true);
+      row->SetItem(quest, qman);
+      return;
+    }
+    if (row->current_Quest_Man && row->current_Quest_Man->qman_no == qman.qman_no) {
+      row->SetItem(quest, qman);
+      return;
+    }
+  }
+}
+
+void Game_Hud::RemoveHUDQuest(const Shared::QuestMan_Data& qman) {
+  for (const engine::Handle<HUDQuestItem>& row : HUDQuests) {
+    if (row && row->IsShown() && row->current_Quest_Man && row->current_Quest_Man->qman_no == qman.qman_no) {
+      row->RemoveItem();
+      return;
+    }
+  }
 }
 
 void Game_Hud::SetMailBoxReddot() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
@@ -18,6 +19,7 @@
 #include "src/world/game_hud_chat_layer.h"
 #include "src/world/game_hud_goods.h"
 #include "src/world/game_hud_profile.h"
+#include "src/world/hud_quest_item.h"
 
 namespace zarvo::vrell::Ui {
 
@@ -57,6 +59,10 @@ class Game_Hud : public Common::UiBase {
   // With an identity card the card's event button goes and the level badge
   // turns to the card's.
   void SetEventQuestState();
+  // The quest rows: a quest-man's row is refilled, or the first free one
+  // taken; with every row taken by others nothing changes.
+  void SetHUDQuest(const Shared::quest_spec& quest, const Shared::QuestMan_Data& qman);
+  void RemoveHUDQuest(const Shared::QuestMan_Data& qman);
 
   // Only CMD_ENERGY_UPDATE counts: the gauge and the low-energy warning.
   void CommandEventCallBack(const brenn::system::CommandInfo& cmd);
@@ -151,6 +157,9 @@ class Game_Hud : public Common::UiBase {
   engine::Handle<UiBase> _UI_Inventory;
   engine::Handle<UiBase> _UI_QuestMain;
   engine::Handle<UiBase> _UI_Situation;
+  // The quest rows, in display order.
+  std::vector<engine::Handle<HUDQuestItem>> HUDQuests;
+  static constexpr int kHUDQuestRows = 3;
 
  protected:
   void Awake() override;

@@ -250,6 +250,7 @@ void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
   if (ack.error != Shared::eError::None) {
     if (ui) ui->IsErrorPopOn(ack.error);
     _questState = QuestState_Init;
+    ReqQuestInfo();
     ReqFriendInfo();
     return;
   }
@@ -258,6 +259,7 @@ void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
   sound.SetAllVolume();
   sound.PlayBGM(Common::SoundType_BGM, SoundManager::Name_World_BGM);
   _questState = QuestState_Init;
+  ReqQuestInfo();
   ReqFriendInfo();
   AdBrixManager::Instance().SendStartGame();
 }
@@ -297,6 +299,7 @@ void GameStateWorld::StateUpdate(float dt) {
   CalcFriendRenewalInfo(dt);
   CalcFriendConnect(dt);
   Data::GameDatas::Instance().UpDateNowTime(dt);
+  CheckQuestInfoDate();
   SetChangeSkyBoxOfTime();
 }
 

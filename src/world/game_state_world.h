@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -188,6 +189,29 @@ class GameStateWorld : public GameStateBase {
   // The partner bank's quest page of a quest group, outside the application.
   void ShowAllBankQuestWeb(std::int32_t groupId, std::int32_t countNum);
 
+  // ---- The quest load and the daily quest reset
+  // Asks for the quests; the reply goes on to the quest-men, whose reply arms
+  // the daily check and goes on to the event quest, whose reply ends the
+  // load with the empty town notice. A failed step shows its error and the
+  // chain goes on without it.
+  void ReqQuestInfo();
+  void ReqQuestManInfo();
+  void ConnectQuestEvent();
+  // The quest-man's figure at its spot; none for an unknown number or the
+  // partner bank's quest-man.
+  void CreateQuestMan(std::uint8_t qman_no, std::int16_t spot);
+  // Each fixed step while the quests are loaded: a new UTC day reloads them,
+  // and a server still on the old day is asked again hourly, five times.
+  void CheckQuestInfoDate();
+  // Progress pushed by the world hub.
+  static void OnQuestValue_ChangeNoti(Shared::ActionResultBase& ack);
+  // What the quest feature adds, installed at assembly: the HUD's quest rows
+  // from the quest-men, and the trail markers from the trails.
+  static inline std::function<void()> checkHUDQuest;
+  static inline std::function<void()> setTrailSpots;
+  // Seconds between the retries of a reset the server has not taken yet.
+  static constexpr double kQuestResetRetrySeconds = 3600;
+
   // The world's follow camera; set by the scene.
   engine::Handle<World::CameraControl> cam_ctrl;
   // The follow camera of the WORLD state, when the scene has one.
@@ -201,6 +225,8 @@ class GameStateWorld : public GameStateBase {
   QuesetOverTimeCheck _quesetOverState = QuesetOverTimeCheck_None;
   // Daily-reset retries left.
   std::int32_t _nResetCnt = kQuestResetTries;
+  // The retry wait, on the engine's stopwatch; none while it is stopped.
+  std::optional<double> _stopwatch;
   // Whether the day look is showing.
   bool isDay = true;
   // The friend-renewal and friend-connect polls: their periods and countdowns.
@@ -236,6 +262,13 @@ class GameStateWorld : public GameStateBase {
   // The first step of the world load: the player's favourite parcels.
   void ConnectTownInfoReq();
   void OnTownInfoAck(const Shared::Town_InfoAck& ack);
+  void OnQuestInfoAck(Shared::ActionResultBase& ack);
+  void OnQuestManInfoAck(Shared::ActionResultBase& ack);
+  // Today's UTC date, of the engine's clock.
+  static engine::DateTime UtcToday();
+  // The daily reset: the quest-men go, the quest screens close, and the
+  // quests are asked for again.
+  void ResetQuestDay();
   // The bank interior: its controller is set up on the first entry only.
   void EnterBank();
 

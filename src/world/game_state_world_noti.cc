@@ -19,6 +19,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/messages/fishing_messages.h"
+#include "src/net/messages/quest_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/town_messages.h"
@@ -159,6 +160,7 @@ void GameStateWorld::AddNotiHandlers() {
   net.AddNetNotiEventListener<Shared::Player_BuffNoti>(&OnPlayer_BuffNoti);
   net.AddNetNotiEventListener<Shared::Avatar_SelectNoti>(&OnCharacter_ChangeNoti);
   net.AddNetNotiEventListener<Shared::Town_InfoNoti>(&OnTownInfoNoti);
+  net.AddNetNotiEventListener<Shared::QuestNoti>(&OnQuestValue_ChangeNoti);
   net.AddNetChatNotiEventListener<Shared::Chat_MsgNoti>(&OnChat_MsgNoti);
   AddFriendNotiHandlers();
 }

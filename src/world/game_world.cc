@@ -344,8 +344,8 @@ void Game_World::ProcessBankQuestMan(std::int64_t dialog_id) {
                 [self, dialog_id] {
                   if (self) self->Talk({StringFormat::Format("{0}_0", dialog_id)});
                 },
-                [dialog_id] {
-                  if (checkQuestMan) checkQuestMan(dialog_id);
+                [] {
+                  if (checkBankQuestMan) checkBankQuestMan();
                 },
                 0, true);
 }

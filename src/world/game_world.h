@@ -85,6 +85,8 @@ class Game_World : public engine::Component {
   // quest-men stay silent.
   static inline StartDialog startDialog;
   static inline CheckQuestMan checkQuestMan;
+  // The partner bank's quest-man, reached through its NPC's pop-up.
+  static inline Action checkBankQuestMan;
 
  protected:
   void Awake() override;

@@ -7,59 +7,107 @@
 
 namespace zarvo::vrell::Ui {
 
+namespace {
+
+constexpr float kCountStepSeconds = 1.0f;
+
+engine::GameObject& Hidden(engine::GameObject& parent, const char* name) {
+  engine::GameObject& panel = WidgetBuilder::Panel(parent, name);
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
 void UIYoutubeCount::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UIYoutubeCount>();
-  screen._txtCount = &WidgetBuilder::Text(root, "txtCount");
-  screen._btnReward = &WidgetBuilder::Button(root, "btnReward", {0, -300});
-  screen._btnReward->onClick.Add([self = engine::Handle<UIYoutubeCount>(&screen)] {
+  screen._btn_Reward = &WidgetBuilder::Button(root, "_btn_Reward", {0, -300});
+  screen._img_Button = screen._btn_Reward->GetComponent<engine::ui::Image>();
+  screen._txt_Button = &WidgetBuilder::Text(screen._btn_Reward->gameObject(), "_txt_Button");
+  screen._obj_Disable = &Hidden(root, "_obj_Disable");
+  screen._obj_Enable = &Hidden(root, "_obj_Enable");
+  screen._obj_Guide = &Hidden(root, "_obj_Guide");
+  screen._btn_Reward->onClick.Add([self = engine::Handle<UIYoutubeCount>(&screen)] {
     if (self) self->OnClickReward();
   });
 }
 
+void UIYoutubeCount::SetButton(bool enable) {
+  _btn_Reward->set_interactable(enable);
+  if (_img_Button) _img_Button->set_sprite(enable ? _spr_Enable : _spr_Disable);
+}
+
 void UIYoutubeCount::SetCount(std::int32_t seconds, std::function<void()> endAction) {
-  _endAction = std::move(endAction);
-  if (_tick) CancelInvoke(*_tick);
-  _tick.reset();
-  _leftSeconds = seconds;
-  if (_leftSeconds <= 0) {
-    SetGiude(std::move(_endAction));
-    return;
-  }
-  if (_btnReward) _btnReward->set_interactable(false);
-  if (_txtCount) _txtCount->set_text(std::to_string(_leftSeconds));
-  _tick = Invoke([this] { Tick(); }, 1.0f);
+  Second = seconds;
+  _end_callback = std::move(endAction);
+  SetButton(false);
+  _txt_Button->set_text(std::to_string(Second));
+  _obj_Disable->SetActive(true);
+  _obj_Enable->SetActive(false);
+  _obj_Guide->SetActive(false);
+  StartCount();
 }
 
 void UIYoutubeCount::SetGiude(std::function<void()> endAction) {
-  _endAction = std::move(endAction);
-  if (_tick) CancelInvoke(*_tick);
-  _tick.reset();
-  _leftSeconds = 0;
-  if (_btnReward) _btnReward->set_interactable(true);
-  if (_txtCount) _txtCount->set_text(std::string());
+  _end_callback = std::move(endAction);
+  SetButton(true);
+  _obj_Disable->SetActive(false);
+  _obj_Enable->SetActive(false);
+  _obj_Guide->SetActive(true);
 }
 
-void UIYoutubeCount::Tick() {
-  _tick.reset();
-  --_leftSeconds;
-  if (_leftSeconds <= 0) {
-    SetGiude(std::move(_endAction));
+void UIYoutubeCount::EndYoutube() {
+  SetButton(true);
+  _obj_Disable->SetActive(false);
+  _obj_Enable->SetActive(true);
+}
+
+void UIYoutubeCount::StartCount() {
+  StopCount();
+  _countdown = Invoke([this] { CountStep(); }, kCountStepSeconds);
+}
+
+void UIYoutubeCount::StopCount() {
+  if (_countdown) CancelInvoke(*_countdown);
+  _countdown.reset();
+}
+
+void UIYoutubeCount::CountStep() {
+  _countdown.reset();
+  if (Second <= 0) {
+    EndYoutube();
     return;
   }
-  if (_txtCount) _txtCount->set_text(std::to_string(_leftSeconds));
-  _tick = Invoke([this] { Tick(); }, 1.0f);
+  --Second;
+  _txt_Button->set_text(std::to_string(Second));
+  _countdown = Invoke([this] { CountStep(); }, kCountStepSeconds);
 }
 
 void UIYoutubeCount::OnClickReward() {
-  if (_btnReward && !_btnReward->interactable()) return;
-  // A copy: the action closes this screen.
-  if (std::function<void()> action = _endAction) action();
+  if (!_btn_Reward->interactable()) return;
+  // A copy: the action closes every screen, this one among them.
+  if (std::function<void()> action = _end_callback) action();
+  CloseLayer();
+}
+
+void UIYoutubeCount::SetInit() {
+  UiBase::SetInit();
+  gameObject().SetActive(true);
 }
 
 void UIYoutubeCount::CloseLayer() {
-  if (_tick) CancelInvoke(*_tick);
-  _tick.reset();
+  StopCount();
+  EndYoutube();
   UiBase::CloseLayer();
 }
+
+void UIYoutubeCount::BackEvent() {
+  UiBase::BackEvent();
+  if (!_btn_Reward->interactable()) return;
+  if (std::function<void()> action = _end_callback) action();
+  CloseLayer();
+}
+
+void UIYoutubeCount::OnDisable() { StopCount(); }
 
 }  // namespace zarvo::vrell::Ui

@@ -66,8 +66,8 @@ struct Case {
 };
 
 TEST_F(AdBrixManagerTest, EachOperationPicksItsNameAndParameters) {
-  const Shared::QuestMan_Data bankMan(3, 1, 1, "1;1;", 0, 3, 18);
-  const Shared::QuestMan_Data townMan(4, 1, 1, "1;1;", 0, 3, 7);
+  const Shared::QuestMan_Data bankMan(3, 1, 1, "1;1;", 0, Shared::eQuestManState::Complete, 18);
+  const Shared::QuestMan_Data townMan(4, 1, 1, "1;1;", 0, Shared::eQuestManState::Complete, 7);
   const Shared::ItemResult fish(Shared::ItemData(30007, 2), 2);
   const Shared::GoodsResult qel(Shared::GoodsData(4000, 90, engine::DateTime()), 40);
   const Case cases[] = {

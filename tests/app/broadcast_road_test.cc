@@ -32,7 +32,8 @@ class BroadcastRoadTest : public ClientRoadTest {
   }
   bool ReachField() {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
-           RunUntil([] { return GameManager::WorldActorMgr::Instance().world_user_pawn != nullptr; });
+           RunUntil([] { return GameManager::WorldActorMgr::Instance().world_user_pawn != nullptr; }) &&
+           WorldLoadEnded();
   }
   static void Raise(CommandType type, std::int64_t building, World::CollFormType kind) {
     brenn::system::CommandInfo cmd;

@@ -36,6 +36,7 @@
 #include "src/login/ui_character_select_main.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/webview/canvas_web_view.h"
@@ -136,6 +137,14 @@ class ClientRoadTest : public ::testing::Test {
     }
     if (states().game_state != GameManager::STATE_WORLD && !PickAvatar(kFirstAvatar)) return false;
     return RunUntil([&] { return states().game_state == GameManager::STATE_WORLD; });
+  }
+  // The world's load after the room ran to its end (the town, the quests,
+  // the quest-men and the event quest, then the town notice) and the world
+  // hub takes requests again.
+  bool WorldLoadEnded() {
+    return RunUntil([&] {
+      return !server_->world.Calls("Town_InfoNotiReq").empty() && !net::NetProtocolMgr::Instance().Mute;
+    });
   }
   // The avatar selection while it is open.
   static Ui::UiCharacterSelectMain* Selection() {

@@ -37,7 +37,7 @@ class WorldCameraTest : public ClientRoadTest {
   }
   bool ReachField() {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
-           RunUntil([] { return Own() != nullptr && Own()->actor_form; });
+           RunUntil([] { return Own() != nullptr && Own()->actor_form; }) && WorldLoadEnded();
   }
 };
 

@@ -26,7 +26,8 @@ class WorldCommandsTest : public testing::ClientRoadTest {
   // Signed in, in the world, with the room entered and the town read.
   bool ReachLoadedWorld() {
     if (!ReachLobby() || !SignInOnPage() || !ReachWorld()) return false;
-    return RunUntil([&] { return Posts("Town/Info") >= 1 && !Ui::UiRoot::inst->objLoading()->activeSelf(); });
+    return RunUntil([&] { return Posts("Town/Info") >= 1 && !Ui::UiRoot::inst->objLoading()->activeSelf(); }) &&
+           WorldLoadEnded();
   }
   static void Raise(CommandType type, std::int64_t p1, std::int64_t p2, CollFormType kind) {
     CommandInfo cmd;

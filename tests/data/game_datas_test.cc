@@ -240,10 +240,10 @@ TEST_F(GameDatasTest, FavoritesAreRebuiltInOrderAndRecommendationsAccumulate) {
 
 TEST_F(GameDatasTest, BankQuestManIsTheFirstByNumberOnTheBanksSpot) {
   EXPECT_EQ(datas.GetBankQuestMan(), nullptr);
-  datas._dic_QuestMan[1] = Shared::QuestMan_Data(1, 10, 1, std::nullopt, 0, 0, 3);
+  datas._dic_QuestMan[1] = Shared::QuestMan_Data(1, 10, 1, std::nullopt, 0, Shared::eQuestManState::BeforeAccepting, 3);
   EXPECT_EQ(datas.GetBankQuestMan(), nullptr);
-  datas._dic_QuestMan[9] = Shared::QuestMan_Data(9, 90, 1, std::nullopt, 0, 0, 18);
-  datas._dic_QuestMan[5] = Shared::QuestMan_Data(5, 50, 1, std::nullopt, 0, 0, 18);
+  datas._dic_QuestMan[9] = Shared::QuestMan_Data(9, 90, 1, std::nullopt, 0, Shared::eQuestManState::BeforeAccepting, 18);
+  datas._dic_QuestMan[5] = Shared::QuestMan_Data(5, 50, 1, std::nullopt, 0, Shared::eQuestManState::BeforeAccepting, 18);
   ASSERT_NE(datas.GetBankQuestMan(), nullptr);
   EXPECT_EQ(datas.GetBankQuestMan()->group_id, 50);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "devserver/dev_server.h"
+#include "src/net/messages/quest_messages.h"
 #include "platform/device/services.h"
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/asset_bundle_writer.h"
@@ -708,6 +709,20 @@ class WorldLoadTest : public WorldHubTest {
       const std::lock_guard lock(town_mutex);
       return devserver::PostAnswer::Of(town);
     });
+    // The quest load that follows the town: today's quests, no quest-men and no event quest.
+    Shared::Quest_InfoAck quests;
+    quests.daily_init_date = engine.clock().UtcNow().Date();
+    server.world.Script("Quest_InfoReq", [quests](const devserver::HubCall&) { return devserver::MakeReplies(quests); });
+    server.world.Script("QuestMan_InfoReq",
+                        [](const devserver::HubCall&) { return devserver::MakeReplies(Shared::QuestMan_InfoAck()); });
+    server.world.Script("QuestEvent_InfoReq",
+                        [](const devserver::HubCall&) { return devserver::MakeReplies(Shared::QuestEvent_InfoAck()); });
+  }
+
+  // The quest load after the town reply ran to its end, the town notice.
+  bool QuestLoadEnded(std::size_t notices) {
+    return RunUntil([&] { return server.world.Calls("Town_InfoNotiReq").size() == notices; }) &&
+           world->_questState == GameManager::QuestState_Update_TimeCheck;
   }
 
   // Enters WORLD and waits for the town reply to be taken.
@@ -757,7 +772,7 @@ TEST_F(WorldLoadTest, TheTownReplyStoresTheFavouritesStartsTheMusicAndCountsTheS
   EXPECT_EQ(sound.audioBGM().clip()->name(), GameManager::SoundManager::Name_World_BGM);
   EXPECT_TRUE(sound.audioBGM().isPlaying());
   EXPECT_EQ(sound.volume(Common::SoundType_Effect), 0.0f) << "the sound switches are applied";
-  EXPECT_EQ(world->_questState, GameManager::QuestState_Init);
+  EXPECT_TRUE(QuestLoadEnded(1));
   EXPECT_EQ(StartEvents(), 1u);
 
   // A failed reply without favourites, the same day: the load goes on, the
@@ -767,7 +782,7 @@ TEST_F(WorldLoadTest, TheTownReplyStoresTheFavouritesStartsTheMusicAndCountsTheS
   SetTownReply(Shared::Town_InfoAck(engine::DateTime(), Shared::eError::Not_In_World));
   ASSERT_TRUE(EnterWorldAndWaitForTheTown());
   EXPECT_EQ(favourites.size(), 2u);
-  EXPECT_EQ(world->_questState, GameManager::QuestState_Init);
+  EXPECT_TRUE(QuestLoadEnded(2));
   EXPECT_EQ(StartEvents(), 1u);
 }
 
@@ -777,7 +792,7 @@ TEST_F(WorldLoadTest, AFailedTownReplyShowsItsErrorAndNeitherStartsTheMusicNorCo
   EXPECT_NE(root->uiRootPopup()->GetOpenPop(), nullptr) << "the error pop-up";
   EXPECT_FALSE(GameManager::SoundManager::Instance().audioBGM().isPlaying());
   EXPECT_EQ(StartEvents(), 0u);
-  EXPECT_EQ(world->_questState, GameManager::QuestState_Init) << "the load goes on";
+  EXPECT_TRUE(QuestLoadEnded(1)) << "the load goes on";
 }
 
 TEST_F(WorldLoadTest, AFailedRoomReplyAsksForNoTown) {

@@ -138,11 +138,14 @@ TEST_F(GameWorldAdTest, ACountedVideoUnlocksItsButtonAfterTheCountAndThenGivesTh
   auto* count = root->UiGet<Ui::UIYoutubeCount>(Common::Ui_Type::Ui_YoutubeCount);
   ASSERT_NE(count, nullptr);
   ASSERT_TRUE(root->UiIsOpen(Common::Ui_Type::Ui_YoutubeCount));
-  EXPECT_FALSE(count->_btnReward->interactable());
+  EXPECT_FALSE(count->_btn_Reward->interactable());
   count->OnClickReward();
   EXPECT_EQ(ends, 0) << "locked";
+  // Five seconds shown, 5 down to 0, and freed a second after the 0.
   Run(5.0f);
-  EXPECT_TRUE(count->_btnReward->interactable());
+  EXPECT_FALSE(count->_btn_Reward->interactable());
+  Run(1.0f);
+  EXPECT_TRUE(count->_btn_Reward->interactable());
   count->OnClickReward();
   EXPECT_EQ(ends, 1);
   EXPECT_TRUE(CameraOn());

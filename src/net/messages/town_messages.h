@@ -107,7 +107,8 @@ struct Town_RecommendListReq final : HttpRequestOf<"Town_RecommendListReq", ePro
   }
 };
 
-// Sent once per world entry on the world hub, with an empty parcel.
+// Sent once per world entry on the world hub, at the end of the load, with
+// an empty parcel; nothing answers it.
 struct Town_InfoNotiReq final : HubRequestOf<"Town_InfoNotiReq", eProtocolType::Town_InfoNotiReq> {
   std::optional<Town_Data> info = Town_Data{};
 
@@ -128,6 +129,7 @@ struct Town_InfoNoti final : NotiOf<"Town_InfoNoti", eProtocolType::Town_InfoNot
                                ActionResultBase::Fields());
   }
 };
+
 struct Town_BuyAck final : ReplyOf<"Town_BuyAck", eProtocolType::Town_BuyAck> {
   using ReplyOf::ReplyOf;
 
