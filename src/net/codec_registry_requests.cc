@@ -34,6 +34,11 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Portal_Shop_LoginReq>();
   table.Visit<Shared::Portal_TradeReq>();
   table.Visit<Shared::Event_RewardReq>();
+  table.Visit<Shared::EBike_EnterReq>();
+  table.Visit<Shared::EBike_StartReq>();
+  table.Visit<Shared::EBike_ExitReq>();
+  table.Visit<Shared::EBike_PlayReq>();
+  table.Visit<Shared::EBike_EndReq>();
   table.Visit<Shared::Quest_InfoReq>();
   table.Visit<Shared::QuestMan_AcceptReq>();
   table.Visit<Shared::Town_InfoReq>();

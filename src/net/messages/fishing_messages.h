@@ -5,6 +5,7 @@
 
 #include "src/net/action_result_base.h"
 #include "src/net/field.h"
+#include "src/net/messages/ebike_messages.h"
 #include "src/net/request_base.h"
 
 // Requests, replies and notifications of fishing, fishing events and e-bike rides.
@@ -37,15 +38,6 @@ struct Fishing_ExitNoti final : NotiOf<"Fishing_ExitNoti", eProtocolType::Fishin
 struct Fishing_EndNoti final : NotiOf<"Fishing_EndNoti", eProtocolType::Fishing_EndNoti> {
   using NotiOf::NotiOf;
 };
-struct EBike_EnterNoti final : NotiOf<"EBike_EnterNoti", eProtocolType::EBike_EnterNoti> {
-  using NotiOf::NotiOf;
-};
-struct EBike_EndNoti final : NotiOf<"EBike_EndNoti", eProtocolType::EBike_EndNoti> {
-  using NotiOf::NotiOf;
-};
-struct EBike_ExitNoti final : NotiOf<"EBike_ExitNoti", eProtocolType::EBike_ExitNoti> {
-  using NotiOf::NotiOf;
-};
 struct Fishing_EnterAck final : ReplyOf<"Fishing_EnterAck", eProtocolType::Fishing_EnterAck> {
   using ReplyOf::ReplyOf;
 };
@@ -63,18 +55,6 @@ struct Event_WinterFishingTicketAck final
   using ReplyOf::ReplyOf;
 };
 struct Event_RewardAck final : ReplyOf<"Event_RewardAck", eProtocolType::Event_RewardAck> {
-  using ReplyOf::ReplyOf;
-};
-struct EBike_EnterAck final : ReplyOf<"EBike_EnterAck", eProtocolType::EBike_EnterAck> {
-  using ReplyOf::ReplyOf;
-};
-struct EBike_StartAck final : ReplyOf<"EBike_StartAck", eProtocolType::EBike_StartAck> {
-  using ReplyOf::ReplyOf;
-};
-struct EBike_ExitAck final : ReplyOf<"EBike_ExitAck", eProtocolType::EBike_ExitAck> {
-  using ReplyOf::ReplyOf;
-};
-struct EBike_EndAck final : ReplyOf<"EBike_EndAck", eProtocolType::EBike_EndAck> {
   using ReplyOf::ReplyOf;
 };
 struct Fish_SyntheticAck final : ReplyOf<"Fish_SyntheticAck", eProtocolType::Synthetic_FishAck> {
