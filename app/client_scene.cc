@@ -20,6 +20,7 @@
 #include "src/data/resource_mgr.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
+#include "src/fishing/ebike_assembly.h"
 #include "src/town/town_assembly.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
@@ -97,6 +98,7 @@ void ClientScene::Assemble() {
   Ui::CharacterSelectAssembly::Assemble();
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
+  Ui::EBikeAssembly::Assemble();
 }
 
 }  // namespace zarvo::vrell::app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace devserver {
@@ -202,6 +203,19 @@ std::optional<std::int64_t> DevAccounts::Spend(std::int64_t usn, std::uint32_t g
     std::int64_t& held = account.goods[goods_id];
     if (price < 0 || held < price) return std::nullopt;
     held -= price;
+    return held;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> DevAccounts::Earn(std::int64_t usn, std::uint32_t goods_id, std::int64_t amount) {
+  std::lock_guard lock(mutex_);
+  if (amount < 0) return std::nullopt;
+  for (auto& [id, account] : accounts_) {
+    if (account.usn != usn) continue;
+    std::int64_t& held = account.goods[goods_id];
+    held = amount > std::numeric_limits<std::int64_t>::max() - held ? std::numeric_limits<std::int64_t>::max()
+                                                                      : held + amount;
     return held;
   }
   return std::nullopt;

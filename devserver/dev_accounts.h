@@ -67,6 +67,9 @@ class DevAccounts {
   // Takes `price` of a goods from the account of `usn` and gives the balance
   // left; nothing, and nothing taken, when the balance does not cover it.
   std::optional<std::int64_t> Spend(std::int64_t usn, std::uint32_t goods_id, std::int64_t price);
+  // Pays `amount` (not negative) of a goods into the account of `usn` and
+  // gives the new balance; nothing without that account.
+  std::optional<std::int64_t> Earn(std::int64_t usn, std::uint32_t goods_id, std::int64_t amount);
 
   // The account of that user number picks the avatar of the price row. The
   // first pick is free but never a special avatar; a change pays the row's

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "devserver/dev_tables.h"
+#include "devserver/ebike_answers.h"
 #include "devserver/house_answers.h"
 #include "platform/engine/date_time.h"
 #include "platform/ui/utf8_char.h"
@@ -405,6 +406,16 @@ void DefaultScript(DevServer& server) {
     }
     world.Push(call.connection_id, MakeReplies(purchase.Ack(UtcNow())), std::string(Shared::House_BuyAck::kTypeName));
     return MakeReplies(purchase.Ack(UtcNow()));
+  });
+  // The e-bike rides; their riders and the shared score last as long as the devserver.
+  const auto rides = std::make_shared<EBikeRides>(world, hub, accounts);
+  world.Script("EBike_EnterReq", [answer, rides](const HubCall& call) { return answer(call, rides->Enter(call)); });
+  world.Script("EBike_StartReq", [answer, rides](const HubCall& call) { return answer(call, rides->Start(call)); });
+  world.Script("EBike_ExitReq", [answer, rides](const HubCall& call) { return answer(call, rides->Exit(call)); });
+  world.Script("EBike_EndReq", [rides, &world](const HubCall& call) {
+    const EBikeEnd end = rides->End(call);
+    world.Push(call.connection_id, MakeReplies(end.Ack(UtcNow())), std::string(Shared::EBike_EndAck::kTypeName));
+    return MakeReplies(end.Ack(UtcNow()));
   });
   server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {
     const auto key = session_of(call);

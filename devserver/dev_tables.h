@@ -10,6 +10,9 @@ namespace devserver {
 
 // The partner bank's building, and its room.
 inline constexpr std::uint32_t kBankBuilding = 30;
+// The e-bike spot on the square and the building it stands for.
+inline constexpr std::uint32_t kEBikeSpot = 701;
+inline constexpr std::uint32_t kEBikeBuilding = 41;
 
 // The static tables the devserver's login reply carries: a small town with
 // the rows the client's stat rules, rooms and town map read, and the two

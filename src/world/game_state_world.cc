@@ -292,6 +292,7 @@ void GameStateWorld::StateUpdate(float dt) {
   network.CalcHeartbeatChat(dt);
   Data::GameDatas::Instance().UpDateNowTime(dt);
   SetChangeSkyBoxOfTime();
+  UiUpdate(dt);
 }
 
 void GameStateWorld::OnClosedGameServer() {

@@ -17,6 +17,7 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/net/messages/ebike_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/world_messages.h"
@@ -139,6 +140,9 @@ void GameStateWorld::AddNotiHandlers() {
   });
   net.AddNetNotiEventListener<Shared::Player_BuffNoti>(&OnPlayer_BuffNoti);
   net.AddNetNotiEventListener<Shared::Avatar_SelectNoti>(&OnCharacter_ChangeNoti);
+  net.AddNetNotiEventListener<Shared::EBike_EnterNoti>(&OnEBike_EnterNoti);
+  net.AddNetNotiEventListener<Shared::EBike_ExitNoti>(&OnEBike_ExitNoti);
+  net.AddNetNotiEventListener<Shared::EBike_EndNoti>(&OnEBike_EndNoti);
   net.AddNetChatNotiEventListener<Shared::Chat_MsgNoti>(&OnChat_MsgNoti);
 }
 
