@@ -286,7 +286,7 @@ TEST_F(EBikeTest, TheServersEndPausesAPlayingRideAndItsBoxClosesTheScreen) {
   EXPECT_TRUE(ride.isPause);
   ride.OnBikeEvent(Ui::BikeGameEvent_OnTouchDown);
   EXPECT_EQ(ride._mNowScore, 0) << "a paused ride ignores its events";
-  ASSERT_TRUE(Click("uiParentPopup/Ui_PopupLayerBack/btnSingleOk"));
+  ASSERT_TRUE(Click("uiParentPopup/Ui_PopupLayerBack/btnSingle"));
   EXPECT_FALSE(ride.gameObject().activeSelf());
 
   // After its own end request the notice changes nothing.
