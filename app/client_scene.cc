@@ -21,6 +21,7 @@
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
 #include "src/fishing/ebike_assembly.h"
+#include "src/social/friend_assembly.h"
 #include "src/town/town_assembly.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
@@ -99,6 +100,7 @@ void ClientScene::Assemble() {
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
   Ui::EBikeAssembly::Assemble();
+  Ui::FriendAssembly::Assemble();
 }
 
 }  // namespace zarvo::vrell::app

@@ -423,6 +423,33 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldRoad(const Account& accou
   };
 }
 
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendSteps() {
+  const std::string hud = kHud;
+  const std::string screen = "uiParentTop/UI_Friend";
+  return {
+      {
+          .name = "open the friend screen",
+          .ready = [hud] { return Shown(hud + "/btn_Friend"); },
+          .act = [hud] { return Tap(hud + "/btn_Friend"); },
+          .passed = nullptr,
+      },
+      {
+          .name = "list the friends",
+          .ready = [screen] { return Shown(screen + "/obj_Friend_List") && Shown(screen + "/obj_Count"); },
+          .act =
+              [screen] {
+                const auto& friends = Player::PlayerData::Instance().friend_list;
+                std::string listed = TextAt(screen + "/obj_Count/txt_Count_Num") + " friends";
+                if (friends) {
+                  for (const Shared::Friend_Info& info : *friends) listed += ", " + info.nick.value_or("?");
+                }
+                return listed;
+              },
+          .passed = nullptr,
+      },
+  };
+}
+
 HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   const std::string view = kDownloadView;
   const std::string rights = kAccessRights;
@@ -450,6 +477,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   };
   for (Step& step : WorldRoad(account)) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
+  for (Step& step : FriendSteps()) steps.push_back(std::move(step));
   for (Step& step : EBikeSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }

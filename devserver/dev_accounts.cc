@@ -136,6 +136,21 @@ std::optional<DevAccounts::Account> DevAccounts::AccountById(const std::string& 
   return found->second;
 }
 
+std::optional<DevAccounts::Account> DevAccounts::AccountByUsn(std::int64_t usn) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [id, account] : accounts_) {
+    if (account.usn == usn) return account;
+  }
+  return std::nullopt;
+}
+
+std::vector<DevAccounts::Account> DevAccounts::Accounts() const {
+  std::lock_guard lock(mutex_);
+  std::vector<Account> all;
+  for (const auto& [id, account] : accounts_) all.push_back(account);
+  return all;
+}
+
 void DevAccounts::AddIntegrationAccount(const std::string& id, const std::string& pw,
                                         Shared::eLoginState login_state, const std::string& nick) {
   std::lock_guard lock(mutex_);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "src/net/e_error.h"
 #include "src/net/messages/avatar_price_spec.h"
@@ -84,6 +85,9 @@ class DevAccounts {
   // when the id is taken.
   std::optional<Session> SignUp(const std::string& id, const std::string& pw, const std::string& nick);
   std::optional<Account> AccountById(const std::string& id) const;
+  std::optional<Account> AccountByUsn(std::int64_t usn) const;
+  // Every account, by id.
+  std::vector<Account> Accounts() const;
   // An integration account made elsewhere, with the step it has to take here.
   void AddIntegrationAccount(const std::string& id, const std::string& pw, Shared::eLoginState login_state,
                              const std::string& nick = {});

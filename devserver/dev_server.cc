@@ -417,6 +417,7 @@ void DefaultScript(DevServer& server) {
     world.Push(call.connection_id, MakeReplies(end.Ack(UtcNow())), std::string(Shared::EBike_EndAck::kTypeName));
     return MakeReplies(end.Ack(UtcNow()));
   });
+  server.friends.Install(server.login);
   server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {
     const auto key = session_of(call);
     const auto account = key ? accounts.AccountOf(*key) : std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "devserver/content_install.h"
 #include "devserver/dev_accounts.h"
+#include "devserver/friend_answers.h"
 #include "devserver/hub_server.h"
 #include "devserver/net/http_server.h"
 #include "devserver/post_server.h"
@@ -58,6 +59,8 @@ class DevServer {
   DevAccounts accounts;
   // The shared world of the default script.
   WorldHub world_hub;
+  // Its friends and one-to-one chat.
+  FriendAnswers friends{accounts, world_hub, world, chat};
 
  private:
   HttpServer content_;

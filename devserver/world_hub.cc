@@ -230,6 +230,31 @@ std::optional<WorldPlayer> WorldHub::Player(std::int64_t usn) const {
   return std::nullopt;
 }
 
+std::optional<std::int64_t> WorldHub::ChatterOn(const std::string& connection_id) const {
+  const std::lock_guard lock(mutex_);
+  const auto it = chatters_.find(connection_id);
+  if (it == chatters_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string> WorldHub::WorldConnectionsOf(std::int64_t usn) const {
+  const std::lock_guard lock(mutex_);
+  std::vector<std::string> connections;
+  for (const auto& [id, member] : members_) {
+    if (member.player.usn == usn) connections.push_back(id);
+  }
+  return connections;
+}
+
+std::vector<std::string> WorldHub::ChatConnectionsOf(std::int64_t usn) const {
+  const std::lock_guard lock(mutex_);
+  std::vector<std::string> connections;
+  for (const auto& [id, user] : chatters_) {
+    if (user == usn) connections.push_back(id);
+  }
+  return connections;
+}
+
 // ---- Rooms
 
 std::vector<std::string> WorldHub::ConnectionsIn(const Place& place) const {
@@ -540,6 +565,7 @@ Replies WorldHub::OnPickup(const HubCall& call) {
 }
 
 // The line goes to the chat connections of everyone in the sender's room,
+// when it names the session's player as its sender,
 // with the sender's name as its account has it.
 void WorldHub::OnChat(const HubCall& call) {
   const auto msg = call.request.find("msg");
@@ -551,6 +577,8 @@ void WorldHub::OnChat(const HubCall& call) {
     const std::lock_guard lock(mutex_);
     const auto chatter = chatters_.find(call.connection_id);
     if (chatter == chatters_.end()) return;
+    // A line that claims another sender than the session's player is refused.
+    if (NumberOf<std::int64_t>(call.request, "user_id") != chatter->second) return;
     const Member* sender = nullptr;
     for (const auto& [id, member] : members_) {
       if (member.player.usn == chatter->second && member.place) sender = &member;

@@ -79,6 +79,11 @@ class WorldHub {
   // The user numbers in a room, in order.
   std::vector<std::int64_t> PlayersIn(std::uint32_t building_id, std::uint32_t room_id) const;
   std::optional<WorldPlayer> Player(std::int64_t usn) const;
+  // The user number of a connection's chat login; none without one.
+  std::optional<std::int64_t> ChatterOn(const std::string& connection_id) const;
+  // The world and the chat connections of a player.
+  std::vector<std::string> WorldConnectionsOf(std::int64_t usn) const;
+  std::vector<std::string> ChatConnectionsOf(std::int64_t usn) const;
 
  private:
   // A room: a building and, in the field, its area; a home belongs to one player.

@@ -1,6 +1,7 @@
 #include "src/data/player_data.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,8 @@ void PlayerData::SetInitData() {
   _tonw_Data.reset();
   achievementData.reset();
   mail_info.reset();
+  friendchat_dic.clear();
+  friendchat_new_dic.clear();
   bikeGameTotalScore = 0;
   bikeCount = 0;
 }
@@ -151,6 +154,7 @@ void PlayerData::SetPlayerData(const Shared::Player_LoginAck& ack) {
   achievementData = ack.achievement;
   if (ack.my_town) SetMyTownData(*ack.my_town);
   if (ack.my_recommender_code && !ack.my_recommender_code->empty()) strMyReCommandID = *ack.my_recommender_code;
+  GetFriendShowData();
 }
 
 Shared::GoodsData& PlayerData::Goods(std::uint32_t goods_id) {
@@ -480,6 +484,139 @@ bool PlayerData::IsSameTimeDayCheck(engine::DateTime date, bool utc) {
   // A stored date travels in UTC; its local day may differ.
   if (!utc) date = date.ToLocalTime();
   return date.Year() == today.Year() && date.Month() == today.Month() && date.Day() == today.Day();
+}
+
+// ---- Friends and friend chats
+
+namespace {
+
+std::vector<Shared::Friend_Info>& ListOf(std::optional<std::vector<Shared::Friend_Info>>& list) {
+  if (!list) list.emplace();
+  return *list;
+}
+
+void Replace(std::optional<std::vector<Shared::Friend_Info>>& list,
+             const std::optional<std::vector<Shared::Friend_Info>>& from) {
+  ListOf(list).clear();
+  if (from) *list = *from;
+}
+
+// Sets the flag from the size stored at the last refresh, then stores the size now.
+void CheckReddot(const char* key, std::size_t size, bool& flag) {
+  if (prefs::PlayerPrefs::HasKey(key)) flag = prefs::PlayerPrefs::GetInt(key) < static_cast<std::int64_t>(size);
+  prefs::PlayerPrefs::SetInt(key, static_cast<std::int32_t>(size));
+}
+
+void DropExpired(std::optional<std::vector<Shared::Friend_Info>>& list, std::int32_t minutes) {
+  if (!list) return;
+  const engine::DateTime now = UtcNow();
+  for (auto it = list->end(); it != list->begin();) {
+    --it;
+    if (it->reg_date.AddMinutes(minutes) <= now) it = list->erase(it);
+  }
+}
+
+}  // namespace
+
+void PlayerData::SetFriendList(const Shared::Friend_InfoAck& ack) {
+  Replace(friend_list, ack.list);
+  Replace(friend_request_list, ack.request_list);
+  Replace(friend_receive_list, ack.receive_list);
+  CheckUIFriendReddot();
+}
+
+void PlayerData::CheckUIFriendReddot() {
+  CheckReddot(UIFRIEND_LIST_REDDOT_KEY, ListOf(friend_list).size(), reddot_friend_list_tab);
+  CheckReddot(UIFRIEND_Receive_REDDOT_KEY, ListOf(friend_receive_list).size(), reddot_friend_receive_tab);
+  if (activationFriendReddot) activationFriendReddot(reddot_friend_list_tab || reddot_friend_receive_tab);
+}
+
+void PlayerData::ApplyFriendRenewal(const Shared::Friend_Renewal_InfoAck& ack) {
+  if (!ack.list) return;
+  for (const Shared::Friend_Renewal_Info& renewal : *ack.list) {
+    if (Shared::Friend_Info* info = FindFriend(friend_list, renewal.usn)) renewal.ApplyTo(*info);
+  }
+}
+
+void PlayerData::RefreshFriendRequestList(std::int32_t minutes) { DropExpired(friend_request_list, minutes); }
+
+void PlayerData::RefreshFriendReceiveList(std::int32_t minutes) { DropExpired(friend_receive_list, minutes); }
+
+void PlayerData::SetFriendChatList(std::int64_t usn, const Shared::Friend_ChatListAck& ack) {
+  std::vector<Shared::Friend_DbWriteChatData>& history = friendchat_dic[usn];
+  history.clear();
+  if (ack.list) history = *ack.list;
+  bool unread = false;
+  if (!history.empty()) {
+    std::stable_sort(history.begin(), history.end(),
+                     [](const auto& a, const auto& b) { return a.reg_date < b.reg_date; });
+    unread = CheckNewFriendChat(usn, history.back().reg_date);
+  }
+  friendchat_new_dic[usn] = unread;
+  if (unread && setFriendChatReddot) setFriendChatReddot(true);
+}
+
+std::string PlayerData::FriendChatKey(std::int64_t usn) { return std::to_string(usn); }
+
+// The wire's dates are UTC; the marker keeps the instant exactly.
+std::string PlayerData::FriendChatMarker(engine::DateTime time) {
+  return engine::DateTime(time.Ticks(), engine::DateTimeKind::Utc).ToIso8601();
+}
+
+std::optional<engine::DateTime> PlayerData::ParseFriendChatMarker(const std::string& text) {
+  return engine::DateTime::ParseIso8601(text);
+}
+
+bool PlayerData::CheckNewFriendChat(std::int64_t usn, engine::DateTime msg_time) {
+  const std::string key = FriendChatKey(usn);
+  if (!prefs::PlayerPrefs::HasKey(key)) {
+    prefs::PlayerPrefs::SetString(key, FriendChatMarker(msg_time));
+    return true;
+  }
+  // A marker that does not read back (another format, a damaged store)
+  // cannot prove the message was seen.
+  const auto seen = ParseFriendChatMarker(prefs::PlayerPrefs::GetString(key));
+  return !seen || msg_time > *seen;
+}
+
+void PlayerData::AddFriendChatMsg(std::int64_t usn, const Shared::Friend_DbWriteChatData& msg) {
+  if (usn == id) return;
+  std::vector<Shared::Friend_DbWriteChatData>& history = friendchat_dic[usn];
+  history.push_back(msg);
+  if (history.size() > kMaxFriendChatMsgs) history.erase(history.begin());
+  friendchat_new_dic[usn] = true;
+}
+
+void PlayerData::UpdateFriendChatReddot() {
+  const bool unread = std::ranges::any_of(friendchat_new_dic, [](const auto& entry) { return entry.second; });
+  if (setFriendChatReddot) setFriendChatReddot(unread);
+}
+
+void PlayerData::GetFriendShowData() {
+  using Common::E_Friend_Show_State;
+  if (!prefs::PlayerPrefs::HasKey(FRIEND_SHOW_KEY)) {
+    prefs::PlayerPrefs::SetString(FRIEND_SHOW_KEY, "Show_All");
+    return;
+  }
+  const std::string name = prefs::PlayerPrefs::GetString(FRIEND_SHOW_KEY);
+  friend_Show_State = name == "Show_None"         ? E_Friend_Show_State::Show_None
+                      : name == "Show_Friend"     ? E_Friend_Show_State::Show_Friend
+                      : name == "Show_Not_Friend" ? E_Friend_Show_State::Show_Not_Friend
+                                                  : E_Friend_Show_State::Show_All;
+}
+
+Shared::Friend_Info* PlayerData::FindFriend(std::optional<std::vector<Shared::Friend_Info>>& list, std::int64_t usn) {
+  if (!list) return nullptr;
+  const auto it = std::ranges::find(*list, usn, &Shared::Friend_Info::usn);
+  return it == list->end() ? nullptr : &*it;
+}
+
+bool PlayerData::RemoveFriend(std::optional<std::vector<Shared::Friend_Info>>& list, std::int64_t usn) {
+  if (!list) return false;
+  const auto it = std::ranges::find(*list, usn, &Shared::Friend_Info::usn);
+  if (it == list->end()) return false;
+  list->erase(it);
+  return true;
 }
 
 }  // namespace zarvo::vrell::Player

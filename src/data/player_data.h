@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "src/data/chat_msg.h"
 #include "src/data/web_records.h"
 #include "src/net/messages/avatar_price_spec.h"
+#include "src/net/messages/friend_messages.h"
 #include "src/net/messages/friend_records.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/item_price_spec.h"
@@ -127,6 +129,16 @@ class PlayerData : public Util::Singleton<PlayerData> {
   std::optional<std::vector<Shared::Friend_Info>> friend_request_list;
   std::optional<std::vector<Shared::Friend_Info>> friend_receive_list;
   Common::E_Friend_Show_State friend_Show_State = Common::E_Friend_Show_State::Show_All;
+  // Nickname searches left before the long lock, and the time until which
+  // searching is locked; -100 until the friend screen first opens in a run.
+  std::int32_t friend_search_cnt = -100;
+  engine::DateTime friend_search_time;
+  // The friend screen's tab red dots: a new friend, a new received request.
+  bool reddot_friend_list_tab = false;
+  bool reddot_friend_receive_tab = false;
+  // Each friend's chat, oldest first, and whether it holds a message not yet seen.
+  std::map<std::int64_t, std::vector<Shared::Friend_DbWriteChatData>> friendchat_dic;
+  std::map<std::int64_t, bool> friendchat_new_dic;
   bool allow_Zoom_View = true;          // the manual camera setting
   Data::LocalInfo local_info_data;
 
@@ -261,6 +273,51 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // GetToken loads again.
   void SetToken(const std::string& token);
   std::string GetToken();
+
+  // ---- Friends and friend chats
+
+  static constexpr const char* UIFRIEND_LIST_REDDOT_KEY = "UIFriend_List_Reddot_Key";
+  static constexpr const char* UIFRIEND_Receive_REDDOT_KEY = "UIFriend_Receive_Reddot_Key";
+  static constexpr const char* FRIEND_SHOW_KEY = "Friend_Show_Key";
+  // The messages kept per friend when one arrives.
+  static constexpr std::size_t kMaxFriendChatMsgs = 50;
+
+  // The HUD's friend and friend-chat red dots; the world installs them.
+  std::function<void(bool on)> activationFriendReddot;
+  std::function<void(bool on)> setFriendChatReddot;
+
+  // Replaces the three lists with the reply's, then recomputes the tab red dots.
+  void SetFriendList(const Shared::Friend_InfoAck& ack);
+  // Each tab flag is set when the size stored at the last refresh is below the
+  // list's size now; the sizes are stored, and the HUD dot shows either flag.
+  void CheckUIFriendReddot();
+  // Each renewal entry updates the first friend with its user number; entries
+  // of players who are no friend are skipped.
+  void ApplyFriendRenewal(const Shared::Friend_Renewal_InfoAck& ack);
+  // Drops every request whose reg_date plus the minutes has come.
+  void RefreshFriendRequestList(std::int32_t minutes);
+  void RefreshFriendReceiveList(std::int32_t minutes);
+  // The friend's history becomes the reply's, oldest first, with its unread flag.
+  void SetFriendChatList(std::int64_t usn, const Shared::Friend_ChatListAck& ack);
+  // Whether a message of that time is new to the player: later than the
+  // friend's last-read marker, or there is no readable marker (a missing one
+  // is then created with the time).
+  bool CheckNewFriendChat(std::int64_t usn, engine::DateTime msg_time);
+  // Appends an arriving message to the other party's history and marks it
+  // unread; one filed under the player's own number is ignored.
+  void AddFriendChatMsg(std::int64_t usn, const Shared::Friend_DbWriteChatData& msg);
+  // The HUD chat dot shows while any friend is marked unread.
+  void UpdateFriendChatReddot();
+  // Reads who may see the player from the preferences.
+  void GetFriendShowData();
+  // The friend's last-read marker: its key and its text.
+  static std::string FriendChatKey(std::int64_t usn);
+  static std::string FriendChatMarker(engine::DateTime time);
+  static std::optional<engine::DateTime> ParseFriendChatMarker(const std::string& text);
+  // The first entry of a list with that user number, or null.
+  static Shared::Friend_Info* FindFriend(std::optional<std::vector<Shared::Friend_Info>>& list, std::int64_t usn);
+  // Removes the first entry with that user number; false when there is none.
+  static bool RemoveFriend(std::optional<std::vector<Shared::Friend_Info>>& list, std::int64_t usn);
 
   // Whether the date's year, month and day are today's, in UTC or local time;
   // for local time the date is converted to local time first.

@@ -281,14 +281,7 @@ void GameStateLobby::Post(TReq req, std::function<void(TAck& ack)> done) {
   auto reply = Guarded(this, [done = std::move(done)](const std::string&, TAck& ack, Shared::HttpActionResult&) {
     done(ack);
   });
-  if (!Network::HttpClient::client) {  // nothing to send it with: a transfer failure
-    TAck failed;
-    failed.error = Shared::eError::Net_500;
-    Shared::HttpActionResult rest;
-    reply(std::string("no HTTP client"), failed, rest);
-    return;
-  }
-  Network::HttpClient::client->Post<TReq, TAck>(std::move(req), std::move(reply));
+  Network::HttpClient::PostOrFail<TReq, TAck>(std::move(req), std::move(reply));
 }
 
 void GameStateLobby::RequestConnectInfo(ConnectInfoDone done) {

@@ -53,13 +53,7 @@ void GameStateLoginWeb::OnConnectLogin(const std::string& id, const std::string&
   auto done = [self](const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {
     if (self) self->OnLoginComplete(error, ack, rest);
   };
-  if (!Network::HttpClient::client) {  // nothing to send it with: a transfer failure
-    Shared::LoginAck failed(engine::DateTime(), Shared::eError::Net_500);
-    Shared::HttpActionResult rest;
-    done("no HTTP client", failed, rest);
-    return;
-  }
-  Network::HttpClient::client->Post<Shared::LoginReq, Shared::LoginAck>(std::move(req), std::move(done));
+  Network::HttpClient::PostOrFail<Shared::LoginReq, Shared::LoginAck>(std::move(req), std::move(done));
 }
 
 void GameStateLoginWeb::OnLoginComplete(const std::string& error, Shared::LoginAck& ack,

@@ -48,13 +48,7 @@ void UiLoginBase::OnClickLogin() {
   auto done = [self](const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {
     if (self) self->OnLoginComplete(error, ack, rest);
   };
-  if (!Network::HttpClient::client) {
-    Shared::LoginAck failed(engine::DateTime(), Shared::eError::Net_500);
-    Shared::HttpActionResult rest;
-    done("no HTTP client", failed, rest);
-    return;
-  }
-  Network::HttpClient::client->Post<Shared::LoginReq, Shared::LoginAck>(std::move(req), std::move(done));
+  Network::HttpClient::PostOrFail<Shared::LoginReq, Shared::LoginAck>(std::move(req), std::move(done));
 }
 
 void UiLoginBase::OnLoginComplete(const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/utf8_char.h"
 #include "src/core/game_state_base.h"
 #include "src/core/game_state_mgr.h"
@@ -140,5 +141,19 @@ void UiLoginChildBase::WarnPassword(int code) {
 }
 
 void UiLoginChildBase::WarnNick(int code) const { Warn(kBackTitle, strNickErrorPop + std::to_string(code)); }
+
+std::optional<std::string> UiLoginChildBase::TakeNick(const engine::ui::InputField* input) {
+  std::string nick = input ? input->text() : std::string();
+  if (nick.empty()) {
+    Warn("Popup_Iayerback_Common_Title", "Page_EnterNick_Button_Confirm");
+    return std::nullopt;
+  }
+  if (const int code = IsNickCheck(nick); code != 0) {
+    WarnNick(code);
+    EnterUi();
+    return std::nullopt;
+  }
+  return nick;
+}
 
 }  // namespace zarvo::vrell::GameManager

@@ -18,6 +18,10 @@
 #include "src/net/http_client.h"
 #include "src/net/messages/shared_enums.h"
 
+namespace engine::ui {
+class InputField;
+}
+
 namespace zarvo::vrell::GameManager {
 
 class GameStateLogin;
@@ -80,6 +84,9 @@ class UiLoginChildBase : public engine::Component {
   // The rule's code as its warning, "Error_password_{0}".
   static void WarnPassword(int code);
   void WarnNick(int code) const;
+  // The nickname typed in `input`; none, after its warning, when it is empty
+  // or the nickname rule refuses it (the screen then starts over).
+  std::optional<std::string> TakeNick(const engine::ui::InputField* input);
 
   // A button under root whose click reaches `handler` while the screen exists.
   template <class T>
@@ -101,14 +108,7 @@ class UiLoginChildBase : public engine::Component {
     auto reply = [self, done = std::move(done)](const std::string&, TAck& ack, Shared::HttpActionResult&) {
       if (self) done(ack);
     };
-    if (!Network::HttpClient::client) {
-      TAck failed;
-      failed.error = Shared::eError::Net_500;
-      Shared::HttpActionResult rest;
-      reply(std::string("no HTTP client"), failed, rest);
-      return;
-    }
-    Network::HttpClient::client->Post<TReq, TAck>(std::move(req), std::move(reply));
+    Network::HttpClient::PostOrFail<TReq, TAck>(std::move(req), std::move(reply));
   }
 };
 

@@ -33,34 +33,20 @@ void UiLoginCreateNick::ExitUi() {
 void UiLoginCreateNick::OnClickClose() { ShowBackLayer("Popup_Iayerback_Login_exit", UiLoginType::UiLoginType_Base); }
 
 void UiLoginCreateNick::OnClickCreateUser() {
-  const std::string nick = _inputNick ? _inputNick->text() : std::string();
-  if (nick.empty()) {
-    Warn("Popup_Iayerback_Common_Title", "Page_EnterNick_Button_Confirm");
-    return;
-  }
-  if (const int code = IsNickCheck(nick); code != 0) {
-    WarnNick(code);
-    EnterUi();
-    return;
-  }
+  const std::optional<std::string> nick = TakeNick(_inputNick.get());
+  if (!nick) return;
   UiLoginMgr* mgr = Mgr();
   const std::string phone = mgr ? mgr->strSavePhone : std::string();
   const std::string pw = mgr ? mgr->strSavePw : std::string();
   ShowLoading();
-  Shared::LoginReq req(true, Shared::ePlatform::ID_Pass, phone, phone, pw, nick, UiLoginMgr::GetProvider(),
+  Shared::LoginReq req(true, Shared::ePlatform::ID_Pass, phone, phone, pw, *nick, UiLoginMgr::GetProvider(),
                        kLoginNationNo, phone, _uiLoginDeepLink ? _uiLoginDeepLink->strDeepLink : std::string());
   req.auto_login = false;
   const engine::Handle<UiLoginCreateNick> self(this);
   auto done = [self](const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {
     if (self) self->OnCreateIDComplete(error, ack, rest);
   };
-  if (!Network::HttpClient::client) {
-    Shared::LoginAck failed(engine::DateTime(), Shared::eError::Net_500);
-    Shared::HttpActionResult rest;
-    done("no HTTP client", failed, rest);
-    return;
-  }
-  Network::HttpClient::client->Post<Shared::LoginReq, Shared::LoginAck>(std::move(req), std::move(done));
+  Network::HttpClient::PostOrFail<Shared::LoginReq, Shared::LoginAck>(std::move(req), std::move(done));
 }
 
 void UiLoginCreateNick::OnCreateIDComplete(const std::string& error, Shared::LoginAck& ack,

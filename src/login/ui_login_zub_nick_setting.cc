@@ -30,16 +30,8 @@ void UiLoginZubNickSetting::SetSenderData(const std::string& id, const std::stri
 }
 
 void UiLoginZubNickSetting::OnClickCreateUser() {
-  const std::string nick = _inputNick ? _inputNick->text() : std::string();
-  if (nick.empty()) {
-    Warn("Popup_Iayerback_Common_Title", "Page_EnterNick_Button_Confirm");
-    return;
-  }
-  if (const int code = IsNickCheck(nick); code != 0) {
-    WarnNick(code);
-    EnterUi();
-    return;
-  }
+  const std::optional<std::string> nick = TakeNick(_inputNick.get());
+  if (!nick) return;
   UiLoginMgr* mgr = Mgr();
   const auto usn = ParseUsn(mgr ? mgr->strUsn : std::string());
   if (!usn) {
@@ -48,7 +40,7 @@ void UiLoginZubNickSetting::OnClickCreateUser() {
   }
   ShowLoading();
   Post<Shared::Intergration_NickSettingReq, Shared::Intergration_NickSettingAck>(
-      Shared::Intergration_NickSettingReq(*usn, nick),
+      Shared::Intergration_NickSettingReq(*usn, *nick),
       [this](Shared::Intergration_NickSettingAck& ack) { OnCompleteSettingNick(ack); });
 }
 

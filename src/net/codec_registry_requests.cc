@@ -1,6 +1,7 @@
 #include "src/net/codec_table_builder.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/fishing_messages.h"
+#include "src/net/messages/friend_messages.h"
 #include "src/net/messages/house_messages.h"
 #include "src/net/messages/quest_messages.h"
 #include "src/net/messages/session_messages.h"
@@ -77,6 +78,22 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Item_PickupReq>();
   table.Visit<Shared::Avatar_SelectReq>();
   table.Visit<Shared::Chat_MsgReq>();
+  table.Visit<Shared::Friend_InfoReq>();
+  table.Visit<Shared::Friend_Renewal_InfoReq>();
+  table.Visit<Shared::Friend_ConnectReq>();
+  table.Visit<Shared::Friend_NickSearchReq>();
+  table.Visit<Shared::Friend_RequestReq>();
+  table.Visit<Shared::Friend_ConfirmReq>();
+  table.Visit<Shared::Friend_RecReqDelReq>();
+  table.Visit<Shared::Friend_DelReq>();
+  table.Visit<Shared::Friend_TownReq>();
+  table.Visit<Shared::Friend_ChatListReq>();
+  table.Visit<Shared::Friend_ReceiveNotiReq>();
+  table.Visit<Shared::Friend_AddNotiReq>();
+  table.Visit<Shared::Friend_DelNotiReq>();
+  table.Visit<Shared::Friend_RecReqDelNotiReq>();
+  table.Visit<Shared::Chat_DbWriteMsgReq>();
+  table.Visit<Shared::Chat_PrivateMsgReq>();
 }
 
 }  // namespace MessagePack

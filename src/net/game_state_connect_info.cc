@@ -18,14 +18,7 @@ void GameStateBase::OnConnectInfo(ConnectInfoCallback ack) {
                                                        [] { engine::Application::Quit(); });
     return;
   }
-  if (!Network::HttpClient::client) {  // nothing to send it with: a transfer failure
-    Shared::Connect_InfoAck reply;
-    reply.error = Shared::eError::Net_500;
-    Shared::HttpActionResult rest;
-    ack("no HTTP client", reply, rest);
-    return;
-  }
-  Network::HttpClient::client->Post<Shared::Connect_InfoReq, Shared::Connect_InfoAck>(
+  Network::HttpClient::PostOrFail<Shared::Connect_InfoReq, Shared::Connect_InfoAck>(
       Shared::Connect_InfoReq(engine::Application::version()), std::move(ack));
 }
 

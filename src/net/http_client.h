@@ -45,6 +45,20 @@ class HttpClient : public engine::Component {
                               if (callback) callback(error, ack, rest);
                             });
   }
+  // Post with the shared client; without one, the callback gets the answer of
+  // a failed transfer at once.
+  template <class TReq, class TAck>
+  static void PostOrFail(TReq req, PostCallback<TAck> callback) {
+    if (client) {
+      client->Post<TReq, TAck>(std::move(req), std::move(callback));
+      return;
+    }
+    TAck failed;
+    failed.error = Shared::eError::Net_500;
+    Shared::HttpActionResult rest;
+    if (callback) callback("no HTTP client", failed, rest);
+  }
+
   // The same road without the loading cover and without the other replies.
   template <class TReq, class TAck>
   void Send(TReq req, SendCallback<TAck> callback) {

@@ -1,5 +1,7 @@
 #include "src/world/game_hud.h"
 
+#include "src/world/friend_screens.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -341,15 +343,19 @@ void Game_Hud::OnClickGuideBtn() {
   OpenScreen(Ui_Type::UI_Guide);
 }
 
+// The friend screens are built above the world; without them the buttons do nothing.
 void Game_Hud::OnClickFirendButton() {
+  if (!World::FriendScreens::openFriendUI) return;
   PlaySoundButtonClick();
-  OpenScreen(Ui_Type::UI_Friend);
+  World::FriendScreens::openFriendUI({});
   GameManager::AdBrixManager::Instance().SendFriendClickHUD();
 }
 
 void Game_Hud::OnClickFirendChatButton() {
+  if (!World::FriendScreens::openFriendChat) return;
   PlaySoundButtonClick();
-  OpenScreen(Ui_Type::UI_Friend_Chat);
+  World::FriendScreens::openFriendChat(-1);
+  PlayerData::Instance().UpdateFriendChatReddot();
   GameManager::AdBrixManager::Instance().SendFriendClickHUDChat();
 }
 

@@ -248,6 +248,7 @@ void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
   if (ack.error != Shared::eError::None) {
     if (ui) ui->IsErrorPopOn(ack.error);
     _questState = QuestState_Init;
+    ReqFriendInfo();
     return;
   }
   if (ack.favorites) Data::GameDatas::Instance().SetFavoriteTileData(*ack.favorites);
@@ -255,6 +256,7 @@ void GameStateWorld::OnTownInfoAck(const Shared::Town_InfoAck& ack) {
   sound.SetAllVolume();
   sound.PlayBGM(Common::SoundType_BGM, SoundManager::Name_World_BGM);
   _questState = QuestState_Init;
+  ReqFriendInfo();
   AdBrixManager::Instance().SendStartGame();
 }
 
@@ -290,6 +292,8 @@ void GameStateWorld::StateUpdate(float dt) {
   auto& network = Network::NetworkInfo::Instance();
   network.CalcHeartbeat(dt);
   network.CalcHeartbeatChat(dt);
+  CalcFriendRenewalInfo(dt);
+  CalcFriendConnect(dt);
   Data::GameDatas::Instance().UpDateNowTime(dt);
   SetChangeSkyBoxOfTime();
   UiUpdate(dt);

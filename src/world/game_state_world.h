@@ -150,6 +150,25 @@ class GameStateWorld : public GameStateBase {
   // up or down of the local avatar.
   static void OnChat_MsgNoti(Shared::ActionResultBase& ack);
 
+  // Friend notifications of the world hub and the friend chat of the chat
+  // hub: they change the player data and the HUD's red dots, never an open
+  // friend screen (the chat shows an arriving message).
+  static void OnFriend_ReceiveNoti(Shared::ActionResultBase& ack);
+  static void OnFriend_AddNoti(Shared::ActionResultBase& ack);
+  static void OnFriend_DelNoti(Shared::ActionResultBase& ack);
+  static void OnFriend_RecReqDelNoti(Shared::ActionResultBase& ack);
+  static void OnFriendChat_MsgNoti(Shared::ActionResultBase& ack);
+
+  // The friend list once the world has loaded, then every friend's chat.
+  void ReqFriendInfo();
+  // One chat-history request per friend, one a frame, not waiting for replies.
+  void UpdateFriendChatList();
+  // The two friend polls, each counting down its period by the step.
+  void CalcFriendRenewalInfo(float dt);
+  void CalcFriendConnect(float dt);
+  // The friend screen has just renewed the friends: the next poll waits a full period.
+  void RefreshFriendRenew() { _friendrenew_net_time = _friendrenew_net_interval; }
+
   // The outcome of a certification finished on an outside page: a success
   // marks it Complete, a cancelled one puts it back to Wait; a failed
   // notification changes nothing, and one without a result changes no state;
@@ -203,6 +222,7 @@ class GameStateWorld : public GameStateBase {
   void CreateWorldObject();
   // The world and chat notification handlers, each kept once.
   void AddNotiHandlers();
+  void AddFriendNotiHandlers();
   void OnRoomEnterAck(Shared::ActionResultBase& ack);
   // The weather effect of the configuration: made and switched on, or off.
   void InitWeather();

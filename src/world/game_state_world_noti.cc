@@ -144,6 +144,7 @@ void GameStateWorld::AddNotiHandlers() {
   net.AddNetNotiEventListener<Shared::EBike_ExitNoti>(&OnEBike_ExitNoti);
   net.AddNetNotiEventListener<Shared::EBike_EndNoti>(&OnEBike_EndNoti);
   net.AddNetChatNotiEventListener<Shared::Chat_MsgNoti>(&OnChat_MsgNoti);
+  AddFriendNotiHandlers();
 }
 
 std::shared_ptr<Shared::WorldPawn> GameStateWorld::CreatePlayer(const Shared::Player_EnterNoti& noti) {

@@ -86,6 +86,13 @@ void WorldAssembly::InstallHud() {
   Player::PlayerData::Instance().refreshGoods = [] {
     if (Ui::Game_Hud* hud = Hud()) hud->ChangeGoods();
   };
+  // The HUD keeps its friend dots while closed: they are set whether it shows or not.
+  Player::PlayerData::Instance().activationFriendReddot = [](bool on) {
+    if (Ui::Game_Hud::inst) Ui::Game_Hud::inst->ActivationFriendReddot(on);
+  };
+  Player::PlayerData::Instance().setFriendChatReddot = [](bool on) {
+    if (Ui::Game_Hud::inst) Ui::Game_Hud::inst->SetFriendChatReddot(on);
+  };
 }
 
 void WorldAssembly::InstallLevelUp() {

@@ -5,6 +5,7 @@
 // signs in with an account, logs into both hubs, enters a room and then does
 // what a test tells it, keeping everything the hubs push.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector3.h"
 #include "src/net/http_client1.h"
+#include "src/net/messages/friend_messages.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/network_info.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/messages/world_requests.h"
@@ -80,6 +83,25 @@ class WirePlayer {
     Shared::Chat_MsgReq req(user_id, std::move(name), msg, at.x, at.y, at.z);
     return chat_->Send(req);
   }
+  // A one-to-one message; `send_id` is what it claims, the hub goes by the session.
+  bool Write(const std::string& msg, std::int64_t receive_id, std::optional<std::int64_t> send_id = std::nullopt) {
+    Shared::Chat_DbWriteMsgReq req(send_id.value_or(usn_), msg, receive_id);
+    return chat_->Send(req);
+  }
+  // A login-server request under this player's own session: the road stamps
+  // the shared session as it starts, so this player's is lent to it for that.
+  template <class TReq, class TAck>
+  void Ask(TReq req, std::function<void(TAck&)> done) {
+    auto& info = Network::NetworkInfo::Instance();
+    const std::string key = info.session_key;
+    const std::string token = info.session_access_token;
+    info.session_key = key_;
+    info.session_access_token = token_;
+    road_.Post<TReq, TAck>(*owner_, std::move(req), [done = std::move(done)](const std::string&, TAck& ack,
+                                                                               Shared::HttpActionResult&) { done(ack); });
+    info.session_key = key;
+    info.session_access_token = token;
+  }
   void Leave() {
     world_.reset();
     chat_.reset();
@@ -114,6 +136,9 @@ class WirePlayer {
     Keep<Shared::Room_EnterRoomAck>(message);
     Keep<Shared::Chat_MsgNoti>(message);
     Keep<Shared::Avatar_SelectNoti>(message);
+    Keep<Shared::Friend_ReceiveNoti>(message);
+    Keep<Shared::Friend_AddNoti>(message);
+    Keep<Shared::Chat_DbWriteMsgNoti>(message);
     if (auto* login = dynamic_cast<Shared::Player_LoginAck*>(&message)) {
       usn_ = login->user_id;
       chat_->NetStart();

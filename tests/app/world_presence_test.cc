@@ -113,10 +113,13 @@ TEST_F(WorldPresenceTest, TwoPlayersSeeEachOtherComeInWalkSpeakAndGo) {
   EXPECT_EQ(other.Heard<Shared::Player_AniNoti>()[0].ani_id, 10);
   EXPECT_EQ(other.Heard<Shared::Player_MoveNoti>().size(), walks.size()) << "the bent path moved nobody";
 
-  // A line claiming another sender goes out under the session's player.
-  ASSERT_TRUE(other.Say("<b>hello</b>", theirs.back(), Me(), "impostor"));
+  // A line claiming another sender is refused; one under its own sender goes
+  // out with the session's name, whatever name it claims.
+  ASSERT_TRUE(other.Say("<b>spoofed</b>", theirs.back(), Me(), "impostor"));
+  ASSERT_TRUE(other.Say("<b>hello</b>", theirs.back(), other.usn(), "impostor"));
   const auto& kept = Player::PlayerData::Instance().chat_list;
   ASSERT_TRUE(RunBoth([&] { return !kept.empty(); }));
+  EXPECT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept.back().user_id, other.usn());
   EXPECT_EQ(kept.back().name, "01055509876");
   EXPECT_EQ(kept.back().msg, "<b>hello</b>");

@@ -1,0 +1,147 @@
+// Two players become friends and chat: a second player on the wire finds the
+// assembled client by its name and asks it; the client sees the red dot,
+// accepts on its friend screen, and both sides show the chat hub's echo.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/player_prefs.h"
+#include "platform/ui/input_field.h"
+#include "src/data/player_data.h"
+#include "src/net/messages/friend_messages.h"
+#include "src/ui/ui_root.h"
+#include "tests/app/client_fixture.h"
+#include "tests/app/wire_player.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using Player::PlayerData;
+
+class FriendRoadTest : public ClientRoadTest {
+ protected:
+  FriendRoadTest() : other(server().login.url(), "01055509876") {}
+
+  bool RunBoth(const std::function<bool()>& done) {
+    return peers::RunUntil(engine_, done, [this] {
+      PlayPages();
+      other.Poll();
+    });
+  }
+  template <class TReq, class TAck>
+  std::optional<TAck> Ask(TReq req) {
+    std::optional<TAck> reply;
+    other.Ask<TReq, TAck>(std::move(req), [&](TAck& ack) { reply = ack; });
+    if (!RunBoth([&] { return reply.has_value(); })) return std::nullopt;
+    return reply;
+  }
+  // The first active object of that name under the transform.
+  static engine::Transform* Named(engine::Transform& from, std::string_view name) {
+    for (engine::Transform* child : from.children()) {
+      if (!child->gameObject().activeInHierarchy()) continue;
+      if (child->gameObject().name() == name) return child;
+      if (engine::Transform* found = Named(*child, name)) return found;
+    }
+    return nullptr;
+  }
+  static std::string PathOf(const engine::Transform* at) {
+    std::string path;
+    for (; at != nullptr; at = at->parent()) path = at->gameObject().name() + (path.empty() ? "" : "/" + path);
+    return path;
+  }
+  static bool TapIn(engine::Transform& from, std::string_view name) {
+    engine::Transform* found = Named(from, name);
+    return found != nullptr && Tap(PathOf(found));
+  }
+  static engine::Transform& Screen(Common::Ui_Type type) { return Ui::UiRoot::inst->UiGet(type)->transform(); }
+
+  WirePlayer other;
+};
+
+TEST_F(FriendRoadTest, ARequestIsAcceptedOnTheFriendScreenAndBothSidesShowTheChat) {
+  ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld());
+  ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Info") == 1; })) << "the world load asks for the friends";
+  other.Start();
+  ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
+  PlayerData& me = PlayerData::Instance();
+
+  // The other player finds the client by its name and asks it.
+  const auto found = Ask<Shared::Friend_NickSearchReq, Shared::Friend_NickSearchAck>(
+      Shared::Friend_NickSearchReq(other.usn(), "01055501234"));
+  ASSERT_TRUE(found && found->error == Shared::eError::None);
+  ASSERT_EQ(found->list->size(), 1u);
+  EXPECT_EQ(found->list->front().usn, me.id);
+  // A request for someone else than the session's player is refused.
+  const auto spoofed =
+      Ask<Shared::Friend_RequestReq, Shared::Friend_RequestAck>(Shared::Friend_RequestReq(me.id, other.usn()));
+  ASSERT_TRUE(spoofed);
+  EXPECT_EQ(spoofed->error, Shared::eError::Invalid_SessionToken);
+  const auto asked =
+      Ask<Shared::Friend_RequestReq, Shared::Friend_RequestAck>(Shared::Friend_RequestReq(other.usn(), me.id));
+  ASSERT_TRUE(asked && asked->error == Shared::eError::None);
+
+  // The client hears of it: the received list and the HUD's red dot.
+  ASSERT_TRUE(RunBoth([&] { return PlayerData::FindFriend(me.friend_receive_list, other.usn()) != nullptr; }));
+  engine::Transform& hud = Screen(Common::Ui_Type::Ui_MainHud);
+  EXPECT_NE(Named(hud, "_obj_Friend_Reddot"), nullptr);
+  EXPECT_TRUE(me.reddot_friend_receive_tab);
+
+  // The client accepts on the friend screen's received tab.
+  ASSERT_TRUE(TapIn(hud, "btn_Friend"));
+  ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Renewal_Info") >= 1 && Named(Screen(Common::Ui_Type::UI_Friend), "scroll_List"); }));
+  EXPECT_EQ(Named(hud, "_obj_Friend_Reddot"), nullptr) << "opening the screen hides the HUD dot";
+  engine::Transform& friends = Screen(Common::Ui_Type::UI_Friend);
+  ASSERT_TRUE(TapIn(friends, "toggle_Friend_Received"));
+  ASSERT_TRUE(TapIn(friends, "btn_Accept"));
+  ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Friend_AddNoti>().empty(); }));
+  EXPECT_EQ(other.Heard<Shared::Friend_AddNoti>().front().info->usn, me.id);
+  ASSERT_NE(PlayerData::FindFriend(me.friend_list, other.usn()), nullptr);
+  EXPECT_TRUE(me.friend_receive_list->empty());
+  ASSERT_TRUE(TapIn(friends, "btn_Close"));
+  EXPECT_FALSE(me.reddot_friend_receive_tab);
+
+  // The friend writes: the client files it unread and lights the chat dot.
+  ASSERT_TRUE(other.Write("hi there", me.id));
+  ASSERT_TRUE(RunBoth([&] { return !me.friendchat_dic[other.usn()].empty(); }));
+  EXPECT_TRUE(me.friendchat_new_dic[other.usn()]);
+  EXPECT_NE(Named(hud, "_obj_FriendChat_Reddot"), nullptr);
+
+  // The HUD opens the chat on the friend with the latest message: read, and
+  // the last-read marker stored.
+  ASSERT_TRUE(TapIn(hud, "btn_FriendChat"));
+  engine::Transform& chat = Screen(Common::Ui_Type::UI_Friend_Chat);
+  EXPECT_FALSE(me.friendchat_new_dic[other.usn()]);
+  EXPECT_EQ(Named(hud, "_obj_FriendChat_Reddot"), nullptr);
+  const std::string key = PlayerData::FriendChatKey(other.usn());
+  EXPECT_EQ(PlayerData::ParseFriendChatMarker(prefs::PlayerPrefs::GetString(key)),
+            me.friendchat_dic[other.usn()].back().reg_date);
+  ASSERT_NE(Named(chat, "text_MsgLeft"), nullptr) << "the friend's line on the left";
+
+  // The client answers in the field; the line shows from the hub's echo on both sides.
+  auto* field = Named(chat, "inputMessage")->gameObject().GetComponent<engine::ui::InputField>();
+  field->ActivateInputField();
+  field->TypeText("hello back");
+  field->DeactivateInputField();
+  EXPECT_TRUE(field->text().empty());
+  ASSERT_TRUE(RunBoth([&] { return me.friendchat_dic[other.usn()].size() == 2; }));
+  EXPECT_EQ(me.friendchat_dic[other.usn()].back().send_usn, me.id);
+  ASSERT_NE(Named(chat, "text_MsgRight"), nullptr) << "the own line on the right";
+  ASSERT_TRUE(RunBoth([&] { return other.Heard<Shared::Chat_DbWriteMsgNoti>().size() == 2; }));
+  EXPECT_EQ(other.Heard<Shared::Chat_DbWriteMsgNoti>().back().msg, "hello back");
+  EXPECT_EQ(PlayerData::ParseFriendChatMarker(prefs::PlayerPrefs::GetString(key)),
+            me.friendchat_dic[other.usn()].back().reg_date);
+
+  // A message claiming the client as its sender is refused to its sender alone.
+  ASSERT_TRUE(other.Write("spoofed", other.usn(), me.id));
+  ASSERT_TRUE(RunBoth([&] { return other.Heard<Shared::Chat_DbWriteMsgNoti>().size() == 3; }));
+  EXPECT_EQ(other.Heard<Shared::Chat_DbWriteMsgNoti>().back().error, Shared::eError::Invalid_SessionToken);
+  RunFor(20);
+  EXPECT_EQ(me.friendchat_dic[other.usn()].size(), 2u);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
