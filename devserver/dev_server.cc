@@ -410,7 +410,11 @@ void DefaultScript(DevServer& server) {
   // The e-bike rides; their riders and the shared score last as long as the devserver.
   const auto rides = std::make_shared<EBikeRides>(world, hub, accounts);
   world.Script("EBike_EnterReq", [answer, rides](const HubCall& call) { return answer(call, rides->Enter(call)); });
-  world.Script("EBike_StartReq", [answer, rides](const HubCall& call) { return answer(call, rides->Start(call)); });
+  world.Script("EBike_StartReq", [answer, rides](const HubCall& call) {
+    Replies replies = answer(call, rides->Start(call));
+    rides->Started(call.connection_id);
+    return replies;
+  });
   world.Script("EBike_ExitReq", [answer, rides](const HubCall& call) { return answer(call, rides->Exit(call)); });
   world.Script("EBike_EndReq", [rides, &world](const HubCall& call) {
     const EBikeEnd end = rides->End(call);

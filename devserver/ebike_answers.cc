@@ -70,7 +70,6 @@ Shared::EBike_EnterAck EBikeRides::Enter(const HubCall& call) {
     // A spot entered before and never started is simply left for this one.
     seats_[call.connection_id] = Seat{player->usn, ids->obj_id, ids->building_id, false};
   }
-  Tell(hub_.SeersOf(call.connection_id), Shared::EBike_EnterNoti(player->usn, ids->obj_id, ids->building_id));
   return Shared::EBike_EnterAck(ids->obj_id, ids->building_id);
 }
 
@@ -86,6 +85,17 @@ Shared::EBike_StartAck EBikeRides::Start(const HubCall& call) {
   day.ebike_date = now;
   seats_[call.connection_id].started = true;
   return Shared::EBike_StartAck(seat->obj_id, seat->building_id, day);
+}
+
+void EBikeRides::Started(const std::string& connection_id) {
+  Seat seat;
+  {
+    const std::lock_guard lock(mutex_);
+    const auto it = seats_.find(connection_id);
+    if (it == seats_.end() || !it->second.started) return;
+    seat = it->second;
+  }
+  Tell(hub_.SeersOf(connection_id), Shared::EBike_EnterNoti(seat.usn, seat.obj_id, seat.building_id));
 }
 
 Shared::EBike_ExitAck EBikeRides::Exit(const HubCall& call) {

@@ -30,8 +30,10 @@ struct EBikeEnd {
 // a day there, and ends a started ride with a score no larger than a ride can
 // give; the score pays Rocks and raises the shared e-bike score, which every
 // player in the world hears of. Getting on and off is told to those who see
-// the rider. A spot entered and never started holds no ride: entering again,
-// or leaving, forgets it. Kept for the devserver's life; safe from any thread.
+// the rider, once the ride has started: a spot entered and never started
+// holds no ride and shows nobody on a bike, so a ready pop-up that runs out
+// leaves nothing to undo; entering again, or leaving, forgets it. Kept for
+// the devserver's life; safe from any thread.
 class EBikeRides {
  public:
   // The shipped bike_config's rides a day and what one ride can score: the
@@ -54,6 +56,8 @@ class EBikeRides {
 
   Shared::EBike_EnterAck Enter(const HubCall& call);
   Shared::EBike_StartAck Start(const HubCall& call);
+  // After the start's reply: those who see the rider see it get on.
+  void Started(const std::string& connection_id);
   Shared::EBike_ExitAck Exit(const HubCall& call);
   EBikeEnd End(const HubCall& call);
 
