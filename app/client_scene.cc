@@ -22,6 +22,7 @@
 #include "src/login/login_assembly.h"
 #include "src/fishing/ebike_assembly.h"
 #include "src/social/friend_assembly.h"
+#include "src/town/game_town.h"
 #include "src/town/town_assembly.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
@@ -101,6 +102,8 @@ void ClientScene::Assemble() {
   Ui::TownAssembly::Assemble();
   Ui::EBikeAssembly::Assemble();
   Ui::FriendAssembly::Assemble();
+  // The town map pauses the world's touch input while it is shown.
+  if (Ui::Game_Town::inst) Ui::Game_Town::inst->set_worldInput(engine::GameObject::Find("InputMgr"));
 }
 
 }  // namespace zarvo::vrell::app

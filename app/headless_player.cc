@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -9,33 +10,40 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/web_view.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/prefs/protected_prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_screen.h"
+#include "src/core/command_mgr.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
-#include "src/core/command_mgr.h"
 #include "src/data/assetbundle_mgr.h"
 #include "src/data/client_table.h"
+#include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/fishing/ui_bike.h"
 #include "src/fishing/ui_bike_ready.h"
-#include "src/data/player_data.h"
 #include "src/login/game_state_lobby.h"
 #include "src/login/ui_character_item.h"
 #include "src/login/ui_character_select_main.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/ui_base.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/ui/ui_type.h"
 #include "src/webview/canvas_web_view.h"
-#include "src/net/net_protocol_mgr.h"
+#include "src/world/camera_control.h"
 #include "src/world/coll_form_type.h"
+#include "src/world/game_hud.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -179,6 +187,18 @@ const World::WorldActorClient* Me() {
   return GameManager::WorldActorMgr::Instance().world_user_actor;
 }
 
+// Where the world camera shows a ground point, while there is a camera and
+// the own avatar.
+std::optional<engine::Vector2> GroundOnScreen(const engine::Vector3& ground) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (Me() == nullptr || camera == nullptr) return std::nullopt;
+  const engine::Vector3 point = camera->WorldToScreenPoint(ground);
+  return engine::Vector2(point.x, point.y);
+}
+
+// The walk of the world steps, from where the avatar stands.
+const engine::Vector3 kWalk(3, 0, 3);
+
 }  // namespace
 
 // A few steps in the world: a short walk, which moves the avatar only when
@@ -186,6 +206,8 @@ const World::WorldActorClient* Me() {
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
   // The corner the walk heads for, set when the walk starts.
   auto target = std::make_shared<engine::Vector3>();
+  // Where the camera stood at the last look.
+  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   const std::string hud = kHud;
   return {
       {
@@ -199,14 +221,27 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
       },
       {
           .name = "walk a few steps",
-          .ready = [] { return Me() != nullptr; },
+          // Once the ground shows there, uncovered by any screen, and the
+          // hub takes a walk (it refuses one while a reply is awaited).
+          // The view must have come to rest, or the tap lands elsewhere.
+          .ready = [camera_was] {
+            const auto screen = GroundOnScreen(Me() ? Me()->curr_pos + kWalk : engine::Vector3());
+            if (!screen) return false;
+            const engine::Vector3 camera = engine::Camera::main()->transform().position();
+            const bool still = *camera_was && engine::Vector3::Distance(**camera_was, camera) < 1e-5f;
+            *camera_was = camera;
+            return still && engine::ui::EventSystem::current().Raycast(*screen) == nullptr &&
+                   !net::NetProtocolMgr::Instance().Mute;
+          },
           .act = [target] {
-            const engine::Vector3 from = Me()->curr_pos;
-            const std::vector<engine::Vector3> corners{from, from + engine::Vector3(3, 0, 0),
-                                                       from + engine::Vector3(3, 0, 3)};
-            *target = corners.back();
-            system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>()->OnEvent(corners);
-            return "asked the world hub to walk to " + Where(*target);
+            // A tap on the ground a few steps away, where the screen shows it.
+            *target = Me()->curr_pos + kWalk;
+            const engine::Vector2 screen = *GroundOnScreen(*target);
+            engine::ui::TouchScreen::Down(0, screen);
+            engine::ui::TouchScreen::Up(0, screen);
+            return Util::StringFormat::Format("tapped the ground at ({0:0}, {1:0}) on the screen, toward ", screen.x,
+                                              screen.y) +
+                   Where(*target);
           },
           .passed = nullptr,
       },
@@ -261,6 +296,77 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
 
 namespace {
 
+const World::CameraControl* WorldCamera() {
+  engine::GameObject* root = system::HierarchyMgr::Instance().objStateWorld.get();
+  const auto* world = root ? root->GetComponent<GameManager::GameStateWorld>() : nullptr;
+  return world ? world->cam_ctrl.get() : nullptr;
+}
+
+// Where the photo-mode screen sits, once it is built.
+std::string PhotoModePath() {
+  const Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  const Ui::UiBase* screen = root ? root->UiGet(Common::Ui_Type::UI_PhotoMode) : nullptr;
+  return screen ? screen->transform().Path() : std::string("UI_PhotoMode");
+}
+
+std::string CameraMode() {
+  const World::CameraControl* camera = WorldCamera();
+  if (camera == nullptr) return "no camera";
+  return camera->isControlOn() ? "the automatic camera" : "the manual camera";
+}
+
+}  // namespace
+
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::CameraSteps() {
+  const std::string hud = kHud;
+  const std::string box = "uiParentPopup/Ui_PopupLayerBack";
+  return {
+      {
+          .name = "switch the camera",
+          .ready = [hud] { return Shown(hud + "/zoom_Toggle") && WorldCamera() != nullptr; },
+          .act =
+              [hud] {
+                const std::string there = Tap(hud + "/zoom_Toggle") + ": " + CameraMode();
+                return there + ", " + Tap(hud + "/zoom_Toggle") + ": " + CameraMode();
+              },
+          .passed = nullptr,
+      },
+      {
+          .name = "zoom out",
+          .ready = [] { return Ui::Game_Hud::inst && Ui::Game_Hud::inst->_sliderZoom; },
+          .act =
+              [] {
+                Ui::Game_Hud::inst->_sliderZoom->set_value(1);
+                return Util::StringFormat::Format("the zoom slider at {0:0.##}", Ui::Game_Hud::inst->_sliderZoom->value());
+              },
+          .passed = nullptr,
+      },
+      {
+          .name = "open photo mode",
+          .ready = [hud] { return Shown(hud + "/btn_PhotoMode"); },
+          .act = [hud] {
+            const std::string tapped = Tap(hud + "/btn_PhotoMode");
+            return tapped + (Shown(PhotoModePath()) && !Shown(hud) ? ": the HUD is hidden" : ": no photo mode");
+          },
+          .passed = nullptr,
+      },
+      {
+          .name = "leave photo mode",
+          .ready = [] { return Shown(PhotoModePath() + "/btnClose"); },
+          .act =
+              [hud, box] {
+                Tap(PhotoModePath() + "/btnClose");
+                const std::string asked = TextAt(box + "/txtMessage");
+                const std::string answered = Tap(box + "/btnSingle");
+                return "asked \"" + asked + "\", " + answered + (Shown(hud) ? ": the HUD is back" : ": no HUD");
+              },
+          .passed = nullptr,
+      },
+  };
+}
+
+namespace {
+
 // The building the square's e-bike spot stands for.
 constexpr std::uint32_t kEBikeBuilding = 41;
 // A tap every few frames: a player's pace, not the frame rate's.
@@ -273,19 +379,11 @@ Screen* OpenScreen(Common::Ui_Type type) {
   return screen && screen->gameObject().activeInHierarchy() ? screen : nullptr;
 }
 
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.name();
-  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
-    path = t->gameObject().name() + "/" + path;
-  }
-  return path;
-}
-
 // What a rider does in one frame: pedals at its pace, hits a charge bar while
 // its target is in the window and touches the character in reach.
 void Pedal(Ui::UiBike& ride, int& frame) {
   Ui::UiBikeUi& overlay = *ride._uiBike;
-  const std::string at = PathOf(overlay.gameObject());
+  const std::string at = overlay.transform().Path();
   if (overlay._uiAniEventChargeBar && overlay._uiAniEventChargeBar->gameObject().activeSelf() &&
       overlay._uiTargetReact) {
     const float width = overlay._uiTargetReact->sizeDelta().x;
@@ -330,7 +428,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EBikeSteps() {
           .act = [] {
             auto* ready = OpenScreen<Ui::UiBikeReady>(Common::Ui_Type::Ui_BikeGameReady);
             const std::string left = ready->_txtInfoCount ? ready->_txtInfoCount->text() : std::string("?");
-            return "rides left " + left + ", " + Tap(PathOf(ready->gameObject()) + "/_btnGameStart");
+            return "rides left " + left + ", " + Tap(ready->transform().Path() + "/_btnGameStart");
           },
           .passed = nullptr,
       },
@@ -364,7 +462,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EBikeSteps() {
           .ready = [] { return OpenScreen<Ui::UiBike>(Common::Ui_Type::Ui_BikeGame) != nullptr; },
           .act = [] {
             auto* ride = OpenScreen<Ui::UiBike>(Common::Ui_Type::Ui_BikeGame);
-            const std::string tapped = Tap(PathOf(ride->_uiBike->gameObject()) + "/Result/_btnResultExit");
+            const std::string tapped = Tap(ride->_uiBike->transform().Path() + "/Result/_btnResultExit");
             return tapped + ", the shared e-bike score is " +
                    std::to_string(Player::PlayerData::Instance().bikeGameTotalScore);
           },
@@ -439,7 +537,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendSteps() {
           .act =
               [screen] {
                 const auto& friends = Player::PlayerData::Instance().friend_list;
-                std::string listed = TextAt(screen + "/obj_Count/txt_Count_Num") + " friends";
+                std::string listed = TextAt(screen + "/obj_Count/txt_Count_Num");
                 if (friends) {
                   for (const Shared::Friend_Info& info : *friends) listed += ", " + info.nick.value_or("?");
                 }
@@ -477,6 +575,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   };
   for (Step& step : WorldRoad(account)) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
+  for (Step& step : CameraSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendSteps()) steps.push_back(std::move(step));
   for (Step& step : EBikeSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));

@@ -38,6 +38,9 @@ class HeadlessPlayer {
   static std::vector<Step> WorldRoad(const Account& account);
   // Its steps in the world: a short walk, an emote and a chat line.
   static std::vector<Step> WorldSteps();
+  // Then the camera: the HUD's switch to the automatic camera and back, the
+  // zoom slider, and photo mode opened and left through its question.
+  static std::vector<Step> CameraSteps();
   // Then the friend screen from the HUD, and the friends it lists.
   static std::vector<Step> FriendSteps();
   // One e-bike ride from the square's spot, its score printed at the end.

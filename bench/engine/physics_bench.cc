@@ -1,8 +1,13 @@
 // The cost of physics in a busy world: rays against many colliders, and the
-// trigger contacts of many volumes and moving bodies per fixed step.
+// trigger contacts of many volumes and moving bodies per fixed step, each
+// with the broad phase and without it (every collider tested in turn). After
+// the table the program prints how many times faster the broad phase is.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/engine/collider.h"
@@ -37,6 +42,7 @@ void AddShape(GameObject& object, int kind) {
 // ray looks for the nearest on one mask.
 void BM_RaycastAmongColliders(benchmark::State& state) {
   Engine engine;
+  Physics::set_useBroadPhase(state.range(1) != 0);
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     GameObject& object = GameObject::Create("collider");
@@ -61,12 +67,15 @@ void BM_RaycastAmongColliders(benchmark::State& state) {
   state.counters["hit share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RaycastAmongColliders)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_RaycastAmongColliders)
+    ->ArgNames({"colliders", "broad"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}});
 
 // Static trigger volumes on a grid and kinematic bodies that circle between
 // them, so contacts keep beginning and ending; one frame of one fixed step.
 void BM_TriggerStep(benchmark::State& state) {
   Engine engine;
+  Physics::set_useBroadPhase(state.range(2) != 0);
   const auto volumes = static_cast<int>(state.range(0));
   const auto bodies = static_cast<int>(state.range(1));
   for (int i = 0; i < volumes; ++i) {
@@ -92,7 +101,43 @@ void BM_TriggerStep(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * (volumes + bodies));
 }
-BENCHMARK(BM_TriggerStep)->Args({1000, 100})->Args({10000, 1000});
+BENCHMARK(BM_TriggerStep)
+    ->ArgNames({"volumes", "bodies", "broad"})
+    ->Args({1000, 100, 0})
+    ->Args({1000, 100, 1})
+    ->Args({10000, 1000, 0})
+    ->Args({10000, 1000, 1});
+
+// The console table, keeping each run's time to compare the pairs after.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+  }
+  std::map<std::string, double> times;
+};
 
 }  // namespace
 }  // namespace engine
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  engine::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nbroad phase against every collider in turn (times faster):\n");
+  const std::string on = "broad:1";
+  for (const auto& [name, time] : reporter.times) {
+    const auto at = name.rfind(on);
+    if (at == std::string::npos || time <= 0) continue;
+    const std::string off = name.substr(0, at) + "broad:0" + name.substr(at + on.size());
+    const auto without = reporter.times.find(off);
+    if (without == reporter.times.end()) continue;
+    std::printf("  %-50s %8.1fx\n", name.substr(0, at - 1).c_str(), without->second / time);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

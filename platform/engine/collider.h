@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/engine/bounds.h"
 #include "platform/engine/component.h"
@@ -40,21 +41,32 @@ class Collider : public Component {
   Collider() : Component(false) {}
   void OnEnable() override;
   void OnDisable() override;
+  // A change of the volume's own values, which the world's broad phase
+  // refits.
+  void Reshaped() {
+    ++shape_version_;
+    ++reshape_count_;
+  }
 
  private:
   template <class>
   friend class detail::ColliderSet;
+  template <class>
+  friend class detail::BroadPhase;
 
   bool is_trigger_ = false;
   std::size_t slot_ = 0;  // index among the world's enabled colliders
+  std::uint64_t shape_version_ = 0;
+  // Every reshape of any such volume, so a broad phase can skip asking each.
+  static inline std::uint64_t reshape_count_ = 0;
 };
 
 class BoxCollider final : public Collider {
  public:
   const Vector3& center() const { return center_; }
-  void set_center(const Vector3& value) { center_ = value; }
+  void set_center(const Vector3& value) { center_ = value; Reshaped(); }
   const Vector3& size() const { return size_; }
-  void set_size(const Vector3& value) { size_ = value; }
+  void set_size(const Vector3& value) { size_ = value; Reshaped(); }
 
   Shape worldShape() const override;
 
@@ -66,9 +78,9 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   const Vector3& center() const { return center_; }
-  void set_center(const Vector3& value) { center_ = value; }
+  void set_center(const Vector3& value) { center_ = value; Reshaped(); }
   float radius() const { return radius_; }
-  void set_radius(float value) { radius_ = value; }
+  void set_radius(float value) { radius_ = value; Reshaped(); }
 
   // The radius grows with the largest scale axis.
   Shape worldShape() const override;
@@ -81,15 +93,15 @@ class SphereCollider final : public Collider {
 class CapsuleCollider final : public Collider {
  public:
   const Vector3& center() const { return center_; }
-  void set_center(const Vector3& value) { center_ = value; }
+  void set_center(const Vector3& value) { center_ = value; Reshaped(); }
   float radius() const { return radius_; }
-  void set_radius(float value) { radius_ = value; }
+  void set_radius(float value) { radius_ = value; Reshaped(); }
   // The full height, caps included.
   float height() const { return height_; }
-  void set_height(float value) { height_ = value; }
+  void set_height(float value) { height_ = value; Reshaped(); }
   // The local axis it lies along: 0 x, 1 y, 2 z.
   int direction() const { return direction_; }
-  void set_direction(int value) { direction_ = value; }
+  void set_direction(int value) { direction_ = value; Reshaped(); }
 
   // The height scales with its axis, the radius with the larger of the other
   // two; a capsule shorter than its diameter is a sphere.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/engine/bounds.h"
 #include "platform/engine/component.h"
@@ -23,7 +24,7 @@ class Collider2D : public Component {
   bool isTrigger() const { return is_trigger_; }
   void set_isTrigger(bool value) { is_trigger_ = value; }
   const Vector2& offset() const { return offset_; }
-  void set_offset(const Vector2& value) { offset_ = value; }
+  void set_offset(const Vector2& value) { offset_ = value; Reshaped(); }
 
   // The world-space box around the area (zero depth); empty while off.
   Bounds bounds() const;
@@ -45,20 +46,30 @@ class Collider2D : public Component {
     Vector2 scale;
   };
   Placement placement() const;
+  // A change of the area's own values, which the world's broad phase refits.
+  void Reshaped() {
+    ++shape_version_;
+    ++reshape_count_;
+  }
 
  private:
   template <class>
   friend class detail::ColliderSet;
+  template <class>
+  friend class detail::BroadPhase;
 
   bool is_trigger_ = false;
   Vector2 offset_;
   std::size_t slot_ = 0;  // index among the world's enabled colliders
+  std::uint64_t shape_version_ = 0;
+  // Every reshape of any such volume, so a broad phase can skip asking each.
+  static inline std::uint64_t reshape_count_ = 0;
 };
 
 class BoxCollider2D final : public Collider2D {
  public:
   const Vector2& size() const { return size_; }
-  void set_size(const Vector2& value) { size_ = value; }
+  void set_size(const Vector2& value) { size_ = value; Reshaped(); }
 
   Shape worldShape() const override;
 
@@ -69,7 +80,7 @@ class BoxCollider2D final : public Collider2D {
 class CircleCollider2D final : public Collider2D {
  public:
   float radius() const { return radius_; }
-  void set_radius(float value) { radius_ = value; }
+  void set_radius(float value) { radius_ = value; Reshaped(); }
 
   // The radius grows with the larger scale axis.
   Shape worldShape() const override;
@@ -84,9 +95,9 @@ class CapsuleCollider2D final : public Collider2D {
  public:
   // Width and height of the whole capsule, caps included.
   const Vector2& size() const { return size_; }
-  void set_size(const Vector2& value) { size_ = value; }
+  void set_size(const Vector2& value) { size_ = value; Reshaped(); }
   CapsuleDirection2D direction() const { return direction_; }
-  void set_direction(CapsuleDirection2D value) { direction_ = value; }
+  void set_direction(CapsuleDirection2D value) { direction_ = value; Reshaped(); }
 
   Shape worldShape() const override;
 

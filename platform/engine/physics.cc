@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/broad_phase.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/collider_2d.h"
 #include "platform/engine/game_object.h"
@@ -192,7 +193,8 @@ std::optional<ShapeHit<V>> RayCapsule(const Shape<V>& capsule, const V& origin, 
       if (t >= 0.0f && along >= 0.0f && along <= length) nearest = std::min(nearest, t);
     }
   }
-  if (nearest > maxDistance) return std::nullopt;
+  // A ray that misses has no hit, even with no limit on its length.
+  if (!std::isfinite(nearest) || nearest > maxDistance) return std::nullopt;
   const V point = origin + direction * nearest;
   return ShapeHit<V>{nearest, (point - ClosestOnSegment(capsule.a, capsule.b, point)).normalized()};
 }
@@ -251,7 +253,10 @@ template bool Overlap(const Shape<Vector3>&, const Shape<Vector3>&);
 
 template <class C>
 ColliderSet<C>::ColliderSet(Engine& engine, Raise raise)
-    : engine_(engine), raise_(raise), step_token_(engine.fixedStep.Add([this] { Step(); })) {}
+    : engine_(engine),
+      raise_(raise),
+      step_token_(engine.fixedStep.Add([this] { Step(); })),
+      broad_phase_(std::make_unique<BroadPhase<C>>()) {}
 
 template <class C>
 ColliderSet<C>::~ColliderSet() {
@@ -259,9 +264,16 @@ ColliderSet<C>::~ColliderSet() {
 }
 
 template <class C>
+const BroadPhase<C>& ColliderSet<C>::SyncedBroadPhase() {
+  broad_phase_->Sync(items_, membership_);
+  return *broad_phase_;
+}
+
+template <class C>
 void ColliderSet<C>::Add(C& collider) {
   collider.slot_ = items_.size();
   items_.push_back(&collider);
+  ++membership_;
 }
 
 template <class C>
@@ -271,6 +283,7 @@ void ColliderSet<C>::Remove(C& collider) {
   items_[slot] = items_.back();
   items_[slot]->slot_ = slot;
   items_.pop_back();
+  ++membership_;
 }
 
 template <class C>
@@ -286,25 +299,40 @@ typename ColliderSet<C>::Contact ColliderSet<C>::MakeContact(C& one, C& other) {
 template <class C>
 void ColliderSet<C>::Step() {
   using Point = decltype(C::Shape::a);
-  std::vector<typename C::Shape> shapes;
-  std::vector<Aabb<Point>> boxes;
-  shapes.reserve(items_.size());
-  boxes.reserve(items_.size());
-  for (const C* collider : items_) {
-    shapes.push_back(collider->worldShape());
-    boxes.push_back(shapes.back().bounds());
-  }
   std::vector<bool> bodies;
   bodies.reserve(items_.size());
   for (const C* collider : items_) bodies.push_back(collider->attachedRigidbody() != nullptr);
   std::vector<Contact> found;
-  ForEachOverlap(
-      boxes, [&](std::size_t i) { return bodies[i]; },
-      [&](std::size_t i, std::size_t j) {
-        if ((items_[i]->isTrigger() || items_[j]->isTrigger()) && Overlap(shapes[i], shapes[j])) {
+  if (use_broad_phase_) {
+    // Each collider with a body asks the tree for the boxes it meets; a pair
+    // of two such colliders is taken once, by the first of them.
+    const BroadPhase<C>& broad = SyncedBroadPhase();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (!bodies[i]) continue;
+      broad.Overlapping(broad.box(i), [&](std::size_t j) {
+        if (j == i || (bodies[j] && j < i) || !broad.box(i).Overlaps(broad.box(j))) return;
+        if ((items_[i]->isTrigger() || items_[j]->isTrigger()) && Overlap(broad.shape(i), broad.shape(j))) {
           found.push_back(MakeContact(*items_[i], *items_[j]));
         }
       });
+    }
+  } else {
+    std::vector<typename C::Shape> shapes;
+    std::vector<Aabb<Point>> boxes;
+    shapes.reserve(items_.size());
+    boxes.reserve(items_.size());
+    for (const C* collider : items_) {
+      shapes.push_back(collider->worldShape());
+      boxes.push_back(shapes.back().bounds());
+    }
+    ForEachOverlap(
+        boxes, [&](std::size_t i) { return bodies[i]; },
+        [&](std::size_t i, std::size_t j) {
+          if ((items_[i]->isTrigger() || items_[j]->isTrigger()) && Overlap(shapes[i], shapes[j])) {
+            found.push_back(MakeContact(*items_[i], *items_[j]));
+          }
+        });
+  }
   std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 
   std::vector<Contact> ended;
@@ -395,11 +423,43 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 }
 
 std::vector<RaycastHit> Physics::Cast(const Ray& ray, float maxDistance, int layerMask,
-                                      QueryTriggerInteraction queryTriggerInteraction, bool nearestOnly) const {
+                                      QueryTriggerInteraction queryTriggerInteraction, bool nearestOnly) {
   std::vector<RaycastHit> hits;
   if (ray.direction().sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return hits;
   const bool seeTriggers = queryTriggerInteraction != QueryTriggerInteraction::Ignore;
   float reach = maxDistance;
+  bool finite = true;
+  for (auto m : Vector3::Components()) {
+    finite = finite && std::isfinite(ray.origin().*m) && std::isfinite(ray.direction().*m);
+  }
+  if (colliders_.useBroadPhase() && finite) {
+    // Candidates come in tree order; ties in distance go to the collider
+    // first in the world's order, as the walk over all of them has it.
+    const auto& broad = colliders_.SyncedBroadPhase();
+    const auto& items = colliders_.items();
+    std::vector<std::pair<std::size_t, RaycastHit>> found;
+    broad.Ray(ray.origin(), ray.direction(), reach, [&](std::size_t i) {
+      Collider* collider = items[i];
+      if (!LayerMask(layerMask).Contains(collider->gameObject().layer())) return;
+      if (collider->isTrigger() && !seeTriggers) return;
+      const auto hit = broad.shape(i).Raycast(ray.origin(), ray.direction(), reach);
+      if (!hit) return;
+      RaycastHit at{ray.GetPoint(hit->distance), hit->normal, hit->distance, collider};
+      if (!nearestOnly) {
+        found.emplace_back(i, at);
+      } else if (found.empty() || hit->distance < found.front().second.distance ||
+                 (hit->distance == found.front().second.distance && i < found.front().first)) {
+        reach = hit->distance;
+        found.assign(1, {i, at});
+      }
+    });
+    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
+      return x.second.distance < y.second.distance || (x.second.distance == y.second.distance && x.first < y.first);
+    });
+    hits.reserve(found.size());
+    for (auto& [index, hit] : found) hits.push_back(hit);
+    return hits;
+  }
   for (Collider* collider : colliders_.items()) {
     if (!LayerMask(layerMask).Contains(collider->gameObject().layer())) continue;
     if (collider->isTrigger() && !seeTriggers) continue;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -152,8 +153,13 @@ B* BodyAbove(const Transform& transform) {
   return nullptr;
 }
 
+template <class C>
+class BroadPhase;
+
 // The enabled colliders of one world (3D or 2D) and their trigger contacts,
 // stepped at the start of every fixed step. C is Collider or Collider2D.
+// The broad phase finds the candidates of rays and contacts; switched off,
+// every collider is tested in turn, with the same results.
 template <class C>
 class ColliderSet {
  public:
@@ -167,6 +173,10 @@ class ColliderSet {
   void Add(C& collider);
   void Remove(C& collider);
   const std::vector<C*>& items() const { return items_; }
+  // The broad phase brought up to the colliders as they stand now.
+  const BroadPhase<C>& SyncedBroadPhase();
+  bool useBroadPhase() const { return use_broad_phase_; }
+  void set_useBroadPhase(bool on) { use_broad_phase_ = on; }
 
  private:
   struct Contact {
@@ -191,6 +201,9 @@ class ColliderSet {
   Event<>::Token step_token_;
   std::vector<C*> items_;
   std::vector<Contact> contacts_;  // sorted by key
+  std::unique_ptr<BroadPhase<C>> broad_phase_;
+  std::uint64_t membership_ = 0;  // additions and removals
+  bool use_broad_phase_ = true;
 };
 
 }  // namespace detail
@@ -218,12 +231,17 @@ class Physics final : public EngineService {
       const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
       QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
 
+  // On by default. Off, rays and trigger contacts test every collider in
+  // turn; the results are the same either way (benchmarks and tests compare).
+  static bool useBroadPhase() { return Current().colliders_.useBroadPhase(); }
+  static void set_useBroadPhase(bool on) { Current().colliders_.set_useBroadPhase(on); }
+
  private:
   friend class Collider;
 
   static Physics& Current() { return Engine::Current().Service<Physics>(); }
   std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, int layerMask,
-                               QueryTriggerInteraction queryTriggerInteraction, bool nearestOnly) const;
+                               QueryTriggerInteraction queryTriggerInteraction, bool nearestOnly);
 
   detail::ColliderSet<Collider> colliders_;
 };

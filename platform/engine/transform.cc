@@ -132,6 +132,12 @@ Transform* Transform::GetChild(int index) const {
   return children_[static_cast<std::size_t>(index)];
 }
 
+std::string Transform::Path() const {
+  std::string path = gameObject().name();
+  for (const Transform* up = parent_; up != nullptr; up = up->parent_) path = up->gameObject().name() + "/" + path;
+  return path;
+}
+
 Transform* Transform::Find(std::string_view path) const {
   const Transform* current = this;
   while (!path.empty()) {

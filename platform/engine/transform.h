@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,9 @@ class Transform : public Component {
   // A child by name or by a path of names ("a/b/c") below this transform,
   // inactive objects included; null when absent.
   Transform* Find(std::string_view path) const;
+  // The names from the scene root down to this one ("a/b/c"), the path
+  // GameObject::Find takes.
+  std::string Path() const;
   bool IsChildOf(const Transform& parent) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);

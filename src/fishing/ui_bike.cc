@@ -111,7 +111,10 @@ void BuildOverlay(engine::GameObject& screen, UiBike& ride) {
 
   engine::GameObject& timer = WidgetBuilder::Panel(root, "Timer");
   for (int i = 0; i < kTimerDigits; ++i) {
-    overlay._imgTimers.emplace_back(&WidgetBuilder::Image(timer, "Digit" + std::to_string(i)));
+    auto& digit = WidgetBuilder::Image(timer, "Digit" + std::to_string(i));
+    // Only the controls take touches; the road's characters lie under the rest.
+    digit.set_raycastTarget(false);
+    overlay._imgTimers.emplace_back(&digit);
   }
   engine::GameObject& score = WidgetBuilder::Panel(root, "Score");
   for (int i = 0; i < kScoreDigits; ++i) {
@@ -142,9 +145,11 @@ void BuildOverlay(engine::GameObject& screen, UiBike& ride) {
   engine::GameObject& fun = Relayed(root, "Fun", OneState("ani_funs", 1.0f));
   overlay._uiAniEventFun = fun.GetComponent<UiAniEvent>();
   overlay._imgFunCharacter = &WidgetBuilder::Image(fun, "_imgFunCharacter");
+  overlay._imgFunCharacter->set_raycastTarget(false);
   engine::GameObject& sad = Relayed(root, "Sad", OneState("ani_sad", 1.0f));
   overlay._uiAniEventSad = sad.GetComponent<UiAniEvent>();
   overlay._imgSadCharacter = &WidgetBuilder::Image(sad, "_imgSadCharacter");
+  overlay._imgSadCharacter->set_raycastTarget(false);
 
   engine::GameObject& points = WidgetBuilder::Panel(root, "GamePoint");
   auto& pointAni = points.AddComponent<GamePointAni>();

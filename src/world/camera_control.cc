@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/screen.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_manager.h"
@@ -273,6 +274,25 @@ void CameraControl::MoveZoom(float per) {
   const Vector3 direction = camera->localPosition().normalized();
   tween::LocalMove(*camera, direction * (data.cameraZoomMin + data.cameraZoomRangeValue * per),
                    data.cameraZoomDuratin);
+}
+
+void CameraControl::UpDateInputData(const std::vector<engine::Touch>& touches) {
+  // The automatic camera keeps its preset distance: a pinch there does not
+  // shift the fraction the manual camera would start from.
+  if (touches.size() < 2 || !FreeToMove()) return;
+  const float half_width = static_cast<float>(engine::Screen::width()) * 0.5f;
+  const float half_height = static_cast<float>(engine::Screen::height()) * 0.5f;
+  if (half_width <= 0 || half_height <= 0) return;
+  const auto normalised = [&](const engine::Vector2& p) {
+    return engine::Vector2((p.x - half_width) / half_width, (p.y - half_height) / half_height);
+  };
+  const engine::Vector2 p0 = touches[0].position;
+  const engine::Vector2 p1 = touches[1].position;
+  const float now = engine::Vector2::Distance(normalised(p0), normalised(p1));
+  const float before = engine::Vector2::Distance(normalised(p0 - touches[0].deltaPosition),
+                                                 normalised(p1 - touches[1].deltaPosition));
+  _nowZoomPer = engine::Mathf::Clamp(_nowZoomPer - (now - before), 0.0f, 1.0f);
+  MoveZoom(_nowZoomPer);
 }
 
 void CameraControl::UpdateInputData(INPUT_WAY way) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/object.h"
 #include "platform/engine/raycast_hit.h"
 #include "platform/engine/transform.h"
@@ -62,6 +64,11 @@ class CameraControl : public engine::Component {
   void MoveZoom(float per);
   // A swipe turns or tilts the manual camera.
   void UpdateInputData(INPUT_WAY way);
+  // The same from the touch input; the touch itself is not used.
+  void UpdateInputData(INPUT_WAY way, const engine::Touch& touch) { UpdateInputData(way); }
+  // A pinch of the first two touches zooms the manual camera: fingers
+  // moving apart bring it nearer. The fraction stays within 0 and 1.
+  void UpDateInputData(const std::vector<engine::Touch>& touches);
   void TouchStart() {}
   // Scenery hit by the ray from the avatar to the camera.
   void UpdateRayData(const engine::RaycastHit& hit);

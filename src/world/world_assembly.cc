@@ -21,6 +21,8 @@
 #include "src/world/game_hud_item_target.h"
 #include "src/world/game_state_world.h"
 #include "src/world/game_world.h"
+#include "src/world/input_helper.h"
+#include "src/world/input_mgr_base.h"
 #include "src/world/ui_photo_mode.h"
 #include "src/world/ui_youtube_count.h"
 #include "src/world/world_actor_mgr.h"
@@ -56,6 +58,13 @@ void WorldAssembly::Assemble() {
   control._cameraObject = &camera;
   control._camera = &camera.AddComponent<engine::Camera>();
   state.cam_ctrl = &control;
+
+  // Touch play: the world's touch input drives this camera.
+  engine::GameObject& input = engine::GameObject::Create("InputMgr");
+  input.AddComponent<system::InputHelper>();
+  auto& touches = input.AddComponent<system::InputMgrBase>();
+  touches.bKeyboaard = false;
+  touches._cameraController = &control;
 
   auto& world = engine::GameObject::Create("Game_World").AddComponent<Game_World>();
   auto& player = engine::GameObject::Create("AdYoutube", &world.transform()).AddComponent<engine::VideoPlayer>();

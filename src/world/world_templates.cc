@@ -12,6 +12,7 @@
 #include "platform/engine/material.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/nav_mesh.h"
 #include "platform/engine/nav_mesh_agent.h"
 #include "platform/engine/video_player.h"
 #include "platform/ui/rect_transform.h"
@@ -27,6 +28,8 @@
 #include "src/world/fx_object.h"
 #include "src/world/static_form.h"
 #include "src/world/weather_controller.h"
+#include "src/world/world_ground_form.h"
+#include "src/world/world_ground_form_list.h"
 #include "src/world/world_map_link_object.h"
 
 namespace zarvo::vrell::World {
@@ -34,6 +37,7 @@ namespace zarvo::vrell::World {
 namespace {
 
 constexpr int kGaugeTanks = 5;
+constexpr int kWorldGroundLayer = 11;
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
   return engine::GameObject::Create(name, &parent.transform());
@@ -45,6 +49,23 @@ BankObject_World& BankBoard(engine::GameObject& parent, const char* name, std::i
   bank._banner_ID = banner;
   bank.meshRenderer = &board.AddComponent<engine::MeshRenderer>();
   return bank;
+}
+
+// The field's walkable ground: a square of the navigation mesh and below it
+// its collider on the world-ground layer, whose top face is the mesh's
+// plane: touches meet it there, and the avatars stand on it.
+void BuildGround(engine::GameObject& field) {
+  constexpr float kHalf = 200.0f;
+  engine::GameObject& ground = Child(field, "Ground");
+  ground.set_layer(kWorldGroundLayer);
+  auto& box = ground.AddComponent<engine::BoxCollider>();
+  box.set_size(engine::Vector3(kHalf * 2, 1.0f, kHalf * 2));
+  box.set_center(engine::Vector3(0, -0.5f, 0));
+  auto& form = ground.AddComponent<GameManager::WorldGroundForm>();
+  form.mask = GameManager::NavLayerMask::Walkable;
+  GameManager::WorldGroundFormList::Instance().ground_path_list.emplace_back(&form);
+  const std::vector<engine::Vector3> square{{-kHalf, 0, -kHalf}, {kHalf, 0, -kHalf}, {kHalf, 0, kHalf}, {-kHalf, 0, kHalf}};
+  engine::NavMesh::AddPolygon(square, engine::NavMesh::GetAreaFromName("Walkable"));
 }
 
 void BuildWorld(engine::GameObject& root) {
@@ -77,6 +98,7 @@ void BuildWorld(engine::GameObject& root) {
   link.bikeGaugeForm = &tanks;
   link.bank_Object_World = &BankBoard(field, "Bank_Object_World", 1);
   link.bank_Object_World_2 = &BankBoard(field, "Bank_Object_World_2", 2);
+  BuildGround(field);
   auto& screen = Child(field, "SquareScreen").AddComponent<engine::VideoPlayer>();
   screen.set_playOnAwake(false);
   link.world_youtubeCtr = &screen;

@@ -29,15 +29,6 @@ namespace {
 using Player::PlayerData;
 using Shared::eError;
 
-// The scene path of an object, anchored at its root.
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.name();
-  for (const engine::Transform* up = object.transform().parent(); up != nullptr; up = up->parent()) {
-    path = up->gameObject().name() + "/" + path;
-  }
-  return "/" + path;
-}
-
 class AvatarRoadTest : public testing::ClientRoadTest {
  protected:
   // Signed in on the page and asked into the world: a new account stops at the selection.
@@ -53,7 +44,7 @@ class AvatarRoadTest : public testing::ClientRoadTest {
   static bool TapInBox(const char* button) {
     const auto* box = Ui::UiRoot::inst->uiRootPopup()->GetOpenPop();
     const engine::Transform* found = box ? box->transform().Find(button) : nullptr;
-    return found != nullptr && Tap(PathOf(found->gameObject()));
+    return found != nullptr && Tap("/" + found->Path());
   }
   std::optional<devserver::DevAccounts::Account> Account() {
     return server().accounts.AccountOf(Stored(GameManager::GameManager::KEY_Session));

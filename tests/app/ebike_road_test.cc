@@ -8,6 +8,7 @@
 #include "devserver/dev_tables.h"
 #include "devserver/ebike_answers.h"
 #include "platform/engine/random.h"
+#include "platform/ui/touch_screen.h"
 #include "src/core/command_mgr.h"
 #include "src/data/player_data.h"
 #include "src/fishing/ui_bike.h"
@@ -115,7 +116,14 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
     tap();
     return false;
   }));
-  ride.OnBikeEvent(Ui::BikeGameEvent_OnCharacterTouch);
+  // A finger on the character, through the ride's own camera.
+  const engine::Vector3 seen =
+      ride.GetGameCam()->WorldToScreenPoint(ride._uiBikeObject->_objCharacter->transform().position());
+  engine::ui::TouchScreen::Down(0, {seen.x, seen.y});
+  RunFor(1);
+  engine::ui::TouchScreen::Up(0, {seen.x, seen.y});
+  RunFor(1);
+  EXPECT_EQ(ride.cur_char, 1) << "the touch reached the character at " << seen.x << ", " << seen.y;
   const int expected = taps + 10 + 20;
   EXPECT_EQ(ride._mNowScore, expected);
 

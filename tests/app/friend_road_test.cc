@@ -48,14 +48,9 @@ class FriendRoadTest : public ClientRoadTest {
     }
     return nullptr;
   }
-  static std::string PathOf(const engine::Transform* at) {
-    std::string path;
-    for (; at != nullptr; at = at->parent()) path = at->gameObject().name() + (path.empty() ? "" : "/" + path);
-    return path;
-  }
   static bool TapIn(engine::Transform& from, std::string_view name) {
     engine::Transform* found = Named(from, name);
-    return found != nullptr && Tap(PathOf(found));
+    return found != nullptr && Tap(found->Path());
   }
   static engine::Transform& Screen(Common::Ui_Type type) { return Ui::UiRoot::inst->UiGet(type)->transform(); }
 

@@ -246,6 +246,7 @@ TEST_F(WorldPresenceTest, TheHeadlessPlayerWalksWavesAndChatsInTheWorld) {
   const std::string printed = ::testing::internal::GetCapturedStdout();
   ASSERT_TRUE(done) << printed;
   EXPECT_FALSE(player.failed()) << printed;
+  EXPECT_NE(printed.find("player: walk a few steps: tapped the ground at ("), std::string::npos) << printed;
   EXPECT_NE(printed.find("player: arrive: reached (3, 0, 3)"), std::string::npos) << printed;
   EXPECT_NE(printed.find("player: wave: tapped"), std::string::npos) << printed;
   EXPECT_NE(printed.find("player: hear the line back: the chat shows \"" + std::string(kId) +

@@ -38,12 +38,6 @@ constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
 
 class YardRoadTest : public testing::ClientRoadTest {
  protected:
-  static std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name();
-    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
-      path = t->gameObject().name() + "/" + path;
-    return path;
-  }
   static std::string TextAt(const std::string& path) {
     engine::GameObject* object = engine::GameObject::Find(path);
     auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
@@ -61,14 +55,14 @@ class YardRoadTest : public testing::ClientRoadTest {
 TEST_F(YardRoadTest, TheShopBuysOneUnderTheStoreRowAndTheBalancesFollowTheReply) {
   Ui::UIForecourtHUD* hud = EnterYard();
   ASSERT_NE(hud, nullptr);
-  const std::string at = PathOf(hud->gameObject());
+  const std::string at = hud->transform().Path();
   ASSERT_TRUE(Shown(at + "/_obj_NormalMode"));
   EXPECT_EQ(Player::PlayerData::Instance().GetQelCnt(), 77);
 
   ASSERT_TRUE(Tap(at + "/_btn_YardShop"));
   const engine::GameObject* shop = engine::GameObject::Find("uiParentPopup/UI_YardShop_Main");
   ASSERT_NE(shop, nullptr);
-  const std::string shopAt = PathOf(*shop);
+  const std::string shopAt = shop->transform().Path();
   ASSERT_TRUE(Tap(shopAt + "/Categories/_btn_Flower"));
   EXPECT_EQ(TextAt(shopAt + "/_txt_Cube_ID"), "2001");  // the first flower of the table
   ASSERT_TRUE(Tap(shopAt + "/_btn_Buy"));
@@ -97,7 +91,7 @@ TEST_F(YardRoadTest, TheEditorPlacesTurnsStacksAndCancelsAMove) {
   // that does so is not part of this road.
   for (engine::GameObject* o = &yard->gameObject(); o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
     o->SetActive(true);
-  const std::string at = PathOf(hud->gameObject());
+  const std::string at = hud->transform().Path();
   const std::string make = at + "/_obj_MakeMode";
   EXPECT_EQ(yard->forecourtState, ForecourtManagerState::HUD_Normal_Mode);
   ASSERT_TRUE(Tap(at + "/_btn_Mode"));

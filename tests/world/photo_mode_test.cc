@@ -21,15 +21,6 @@ using Ui::Common::UIPhotoMode;
 constexpr const char* kToast = "uiParentToast/Ui_ToastLayerBack/objBack/txtMessage";
 constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
 
-// The path GameObject::Find reads for an object.
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.name();
-  for (const engine::Transform* up = object.transform().parent(); up != nullptr; up = up->parent()) {
-    path = up->gameObject().name() + "/" + path;
-  }
-  return path;
-}
-
 class PhotoModeTest : public UiTest {
  protected:
   PhotoModeTest() : UiTest({"UI_Main_Hud_New", "UI_ChatLine", "Item_TargetOn", "UI_PhotoMode"}) {
@@ -65,7 +56,7 @@ TEST_F(PhotoModeTest, TheCloseButtonAsksFirstAndEachOpeningHidesTheHudAgain) {
     EXPECT_TRUE(Shown(kToast));
     EXPECT_EQ(TextAt(kToast), "Say cheese");
 
-    ASSERT_TRUE(Click(PathOf(photo->gameObject()) + "/btnClose"));
+    ASSERT_TRUE(Click(photo->transform().Path() + "/btnClose"));
     // Still in photo mode until the question is answered.
     ASSERT_TRUE(BoxAsks());
     EXPECT_TRUE(photo->gameObject().activeInHierarchy());

@@ -117,6 +117,19 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOnTheMaskWithinReach) {
   EXPECT_FALSE(Physics::Raycast(Ray(Vector3::zero(), Vector3::back()), hit));
 }
 
+// With no limit on the ray's length (the default) a sphere or capsule the
+// ray passes by is no hit at an infinite distance.
+TEST_F(PhysicsTest, ARayWithoutLimitThatPassesRoundShapesHitsNothing) {
+  Make<SphereCollider>("sphere", Vector3(5, 0, 10));
+  Make<CapsuleCollider>("capsule", Vector3(-5, 0, 10));
+  const Ray ray(Vector3::zero(), Vector3::forward());
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(ray, hit, Mathf::Infinity, Physics::AllLayers));
+  EXPECT_TRUE(Physics::RaycastAll(ray, Mathf::Infinity, Physics::AllLayers).empty());
+  EXPECT_TRUE(Physics::Raycast(Ray(Vector3::zero(), Vector3(5, 0, 10)), hit, Mathf::Infinity, Physics::AllLayers));
+  EXPECT_EQ(NameOf(hit), "sphere");
+}
+
 struct ShapeCase {
   const char* name;
   std::function<void(GameObject&)> build;  // the shape, placed around (0, 0, 10)

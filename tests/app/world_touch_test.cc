@@ -1,0 +1,248 @@
+// The assembled client in the devserver's field, played with fingers on the
+// headless touch screen: a tap on the ground walks the avatar along the
+// navigation mesh's path once the hub echoes it, a touch that began on the
+// HUD never walks, holding re-targets, a drag walks only with the automatic
+// camera, and a pinch zooms only the manual one.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/nav_mesh.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/vector2.h"
+#include "platform/engine/vector3.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/touch_screen.h"
+#include "src/core/hierarchy_mgr.h"
+#include "src/data/player_data.h"
+#include "src/world/camera_control.h"
+#include "src/world/game_state_world.h"
+#include "src/world/input_mgr_base.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using engine::ui::TouchScreen;
+using GameManager::WorldActorMgr;
+
+constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
+
+class WorldTouchTest : public ClientRoadTest {
+ protected:
+  static GameManager::GameStateWorld& WorldState() {
+    return *system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>();
+  }
+  static World::CameraControl& Camera() { return *WorldState().cam_ctrl; }
+  static const World::WorldActorClient* Own() { return WorldActorMgr::Instance().world_user_actor; }
+  static Vector3 Avatar() { return Own()->actor_form->transform().position(); }
+  static bool Walking() { return Own()->GetState() == Shared::ACTOR_STATE::MOVE; }
+
+  // In the field, standing, the camera settled behind the avatar.
+  bool ReachField() {
+    if (!(ReachLobby() && SignInOnPage() && ReachWorld() &&
+          RunUntil([] { return Own() != nullptr && Own()->actor_form && !Walking(); }))) {
+      return false;
+    }
+    RunFor(60);
+    return true;
+  }
+
+  // Where a point of the ground shows on the screen now.
+  static Vector2 OnScreen(const Vector3& ground) {
+    const Vector3 p = engine::Camera::main()->WorldToScreenPoint(ground);
+    return Vector2(p.x, p.y);
+  }
+  // The centre of a HUD control on the screen.
+  static Vector2 ControlAt(const std::string& path) {
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&engine::GameObject::Find(path)->transform());
+    const auto corners = rect->GetWorldCorners();
+    return Vector2((corners[0] + corners[2]) * 0.5f);
+  }
+  void TapAt(const Vector2& point) {
+    TouchScreen::Down(0, point);
+    TouchScreen::Up(0, point);
+    RunFor(3);
+  }
+
+  std::vector<devserver::HubCall> Moves() { return server().world.Calls("Player_MoveReq"); }
+  // The last walk asked for, as points.
+  std::vector<Vector3> LastMove() {
+    const nlohmann::json request = Moves().back().request;
+    std::vector<Vector3> points;
+    for (std::size_t i = 0; i < request["move_pos_x_list"].size(); ++i) {
+      points.emplace_back(request["move_pos_x_list"][i].get<float>(), request["move_pos_y_list"][i].get<float>(),
+                          request["move_pos_z_list"][i].get<float>());
+    }
+    return points;
+  }
+  bool WalkEnds(const Vector3& at) {
+    return RunUntil([&] { return !Walking() && Vector3::Distance(Own()->curr_pos, at) < 1e-2f; });
+  }
+};
+
+bool Near(const Vector3& a, const Vector3& b) { return Vector3::Distance(a, b) < 0.05f; }
+
+TEST_F(WorldTouchTest, ATapWalksTheMeshPathWhenTheHubEchoesItAndTheCameraTrails) {
+  ASSERT_TRUE(ReachField());
+  const Vector3 start = Avatar();
+  const Vector3 target = start + Vector3(3, 0, 4);
+  const std::size_t before = Moves().size();
+  TapAt(OnScreen(target));
+  ASSERT_TRUE(RunUntil([&] { return Moves().size() == before + 1; }));
+
+  // The corners of the mesh's path from the avatar to the tapped point.
+  engine::NavMeshPath expected;
+  ASSERT_TRUE(engine::NavMesh::CalculatePath(start, target, engine::NavMesh::AllAreas, expected));
+  const std::vector<Vector3> sent = LastMove();
+  ASSERT_EQ(sent.size(), expected.corners().size());
+  for (std::size_t i = 0; i < sent.size(); ++i) EXPECT_TRUE(Near(sent[i], expected.corners()[i])) << i;
+  EXPECT_EQ(Moves().back().request["user_id"].get<std::int64_t>(), Player::PlayerData::Instance().id);
+
+  // The echo walks the avatar; the manual camera's rig trails it, then closes up.
+  bool trailed = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (Vector3::Distance(Camera().transform().position(), Avatar()) > 0.05f) trailed = true;
+    return !Walking() && Near(Own()->curr_pos, sent.back());
+  }));
+  EXPECT_TRUE(trailed);
+  RunFor(120);
+  EXPECT_LT(Vector3::Distance(Camera().transform().position(), Avatar()), 1e-2f);
+}
+
+TEST_F(WorldTouchTest, ATouchThatBeganOnAButtonNeverWalks) {
+  ASSERT_TRUE(ReachField());
+  const std::size_t before = Moves().size();
+  const Vector2 button = ControlAt(std::string(kHud) + "/btn_ChattingOn");
+  const Vector2 ground = OnScreen(Avatar() + Vector3(2, 0, 3));
+  TouchScreen::Down(0, button);
+  RunFor(2);
+  TouchScreen::Move(0, ground);
+  RunFor(2);
+  TouchScreen::Up(0, ground);
+  RunFor(40);
+  EXPECT_EQ(Moves().size(), before);
+  EXPECT_FALSE(Walking());
+  // The same ground tapped alone walks.
+  TapAt(ground);
+  EXPECT_TRUE(RunUntil([&] { return Moves().size() == before + 1; }));
+}
+
+TEST_F(WorldTouchTest, HoldingReTargetsEveryHalfSecondAndATapNearTheWalksEndSendsNothing) {
+  ASSERT_TRUE(ReachField());
+  const Vector3 first = Avatar() + Vector3(3, 0, 4);
+  const Vector2 held = OnScreen(first);
+  const std::size_t before = Moves().size();
+  TouchScreen::Down(0, held);
+  RunFor(10);
+  EXPECT_EQ(Moves().size(), before) << "a short hold sends nothing yet";
+  ASSERT_TRUE(RunUntil([&] { return Moves().size() == before + 1; }));
+  EXPECT_TRUE(Near(LastMove().back(), Vector3(first.x, 0, first.z)));
+
+  // Still held: the view follows the walking avatar, and half a second on
+  // the point under the finger is walked to afresh, the finger never lifted.
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    ++frames;
+    return Moves().size() == before + 2;
+  }));
+  EXPECT_GE(frames, 25);
+  EXPECT_LE(frames, 28);
+  EXPECT_TRUE(engine::Input::IsFingerDown(0));
+  TouchScreen::Up(0, held);
+  RunFor(3);
+
+  // Walking there, a tap within 1.0 of the walk's end is not sent; one
+  // farther off is.
+  const std::size_t walks = Moves().size();
+  ASSERT_TRUE(Walking());
+  const Vector3 end = LastMove().back();
+  TapAt(OnScreen(end + Vector3(0.4f, 0, 0)));
+  RunFor(5);
+  EXPECT_EQ(Moves().size(), walks);
+  ASSERT_TRUE(Walking());
+  TapAt(OnScreen(end + Vector3(-3, 0, 0)));
+  ASSERT_TRUE(RunUntil([&] { return Moves().size() == walks + 1; }));
+  EXPECT_GT(Vector3::Distance(LastMove().back(), end), 1.0f);
+}
+
+TEST_F(WorldTouchTest, ADragReleasedWalksOnlyWithTheAutomaticCamera) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(Player::PlayerData::Instance().allow_Zoom_View);
+  const auto drag = [&](const Vector3& from) {
+    const Vector2 down = OnScreen(from);
+    TouchScreen::Down(0, down);
+    RunFor(2);
+    for (int i = 1; i <= 5; ++i) {
+      TouchScreen::Move(0, down + Vector2(40.0f * static_cast<float>(i), 0));
+      RunFor(1);
+    }
+    TouchScreen::Up(0, down + Vector2(200, 0));
+    RunFor(3);
+  };
+  // The manual camera: the drag swipes the view and walks nowhere.
+  const std::size_t before = Moves().size();
+  drag(Avatar() + Vector3(2, 0, 3));
+  RunFor(30);
+  EXPECT_EQ(Moves().size(), before);
+
+  // The automatic camera: the release walks to where the drag began.
+  ASSERT_TRUE(Tap(std::string(kHud) + "/zoom_Toggle"));
+  ASSERT_TRUE(Camera().isControlOn());
+  RunFor(120);
+  const Vector3 from = Avatar() + Vector3(-2, 0, 3);
+  drag(from);
+  ASSERT_TRUE(RunUntil([&] { return Moves().size() == before + 1; }));
+  EXPECT_TRUE(Near(LastMove().back(), Vector3(from.x, 0, from.z)));
+  EXPECT_TRUE(WalkEnds(LastMove().back()));
+}
+
+TEST_F(WorldTouchTest, APinchZoomsOnlyTheManualCamera) {
+  ASSERT_TRUE(ReachField());
+  const auto pinch = [&](float spread) {
+    const Vector2 centre(540, 960);
+    TouchScreen::Down(0, centre - Vector2(100, 0));
+    TouchScreen::Down(1, centre + Vector2(100, 0));
+    RunFor(2);
+    TouchScreen::Move(0, centre - Vector2(100 + spread, 0));
+    TouchScreen::Move(1, centre + Vector2(100 + spread, 0));
+    RunFor(2);
+    TouchScreen::Up(0, centre - Vector2(100 + spread, 0));
+    TouchScreen::Up(1, centre + Vector2(100 + spread, 0));
+    RunFor(60);
+  };
+  // Manual: fingers closing take the camera out, spreading brings it in.
+  ASSERT_FALSE(Camera().isControlOn());
+  pinch(-80);
+  // The fingers' gap shrank by 160 pixels, in halves of the screen's width.
+  EXPECT_NEAR(Camera().nowZoomPer(), 160.0f / (static_cast<float>(engine::Screen::width()) * 0.5f), 1e-4f);
+  const auto& tuning = Camera().GetCameraControlData();
+  const float far = Camera().cameraObject()->transform().localPosition().magnitude();
+  EXPECT_NEAR(far, tuning.cameraZoomMin + tuning.cameraZoomRangeValue * Camera().nowZoomPer(), 1e-2f);
+  const std::size_t before = Moves().size();
+  pinch(2000);
+  EXPECT_EQ(Camera().nowZoomPer(), 0.0f) << "the fraction stops at 0";
+  EXPECT_EQ(Moves().size(), before) << "with the manual camera a pinch walks nowhere";
+  EXPECT_LT(Camera().cameraObject()->transform().localPosition().magnitude(), far);
+
+  // Automatic: the pinch changes nothing.
+  ASSERT_TRUE(Tap(std::string(kHud) + "/zoom_Toggle"));
+  RunFor(120);
+  const Vector3 placed = Camera().cameraObject()->transform().localPosition();
+  pinch(-80);
+  EXPECT_EQ(Camera().nowZoomPer(), 0.0f);
+  EXPECT_LT(Vector3::Distance(Camera().cameraObject()->transform().localPosition(), placed), 1e-4f);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
