@@ -391,8 +391,13 @@ void Pedal(Ui::UiBike& ride, int& frame) {
       engine::ui::EventSystem::current().Click(at + "/ChargeBar/_btnCharge");
     }
   }
-  if (ride._uiBikeObject && ride._uiBikeObject->IsDistanceCheck()) {
-    ride.OnBikeEvent(Ui::BikeGameEvent_OnCharacterTouch);
+  // A finger on the character in reach, where the ride's camera shows it.
+  if (ride._uiBikeObject && ride._uiBikeObject->IsDistanceCheck() && ride._uiBikeObject->_objCharacter &&
+      ride.GetGameCam() != nullptr) {
+    const engine::Vector3 seen =
+        ride.GetGameCam()->WorldToScreenPoint(ride._uiBikeObject->_objCharacter->transform().position());
+    engine::ui::TouchScreen::Down(0, {seen.x, seen.y});
+    engine::ui::TouchScreen::Up(0, {seen.x, seen.y});
   }
   if (++frame % kFramesPerTap == 0) engine::ui::EventSystem::current().Click(at + "/_btnTouch");
 }
