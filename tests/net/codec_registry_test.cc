@@ -46,10 +46,10 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // parcel requests, the favourites request, the world chat request, the 20
   // house requests with the 8 house records their messages embed (the sent
   // heart among them, which none embeds), the 16 friend and chat requests
-  // with the 3 friend records they embed, and the static tables: 52
+  // with the 3 friend records they embed, the 5 e-bike requests, and the static tables: 52
   // envelopes with their rows and the 4 rows that no envelope carries.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 1 + 3 + 3 + 9 + 5 + 1 + 1 + 20 + 8 + 16 + 3 + 52 * 2 + 4);
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 1 + 3 + 3 + 9 + 5 + 1 + 1 + 20 + 8 + 16 + 3 + 5 + 52 * 2 + 4);
   // The reply, notification and two request unions, the hub request union, the
   // reward-result union and the table-info union.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kUnion; }), 7);
