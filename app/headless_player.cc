@@ -370,7 +370,7 @@ namespace {
 // The building the square's e-bike spot stands for.
 constexpr std::uint32_t kEBikeBuilding = 41;
 // A tap every few frames: a player's pace, not the frame rate's.
-constexpr int kFramesPerTap = 4;
+constexpr int kFramesPerTap = 6;
 
 template <class Screen>
 Screen* OpenScreen(Common::Ui_Type type) {
