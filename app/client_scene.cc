@@ -25,6 +25,7 @@
 #include "src/social/bless_assembly.h"
 #include "src/social/mail_assembly.h"
 #include "src/quest/quest_assembly.h"
+#include "src/fishing/ebike_assembly.h"
 #include "src/social/friend_assembly.h"
 #include "src/town/game_town.h"
 #include "src/town/town_assembly.h"
@@ -109,6 +110,7 @@ void ClientScene::Assemble() {
   Ui::BlessAssembly::Assemble();
   Ui::LuckyBoxAssembly::Assemble();
   GameManager::QuestAssembly::Assemble();
+  Ui::EBikeAssembly::Assemble();
   Ui::FriendAssembly::Assemble();
   // The town map pauses the world's touch input while it is shown.
   if (Ui::Game_Town::inst) Ui::Game_Town::inst->set_worldInput(engine::GameObject::Find("InputMgr"));

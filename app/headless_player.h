@@ -51,6 +51,8 @@ class HeadlessPlayer {
   static std::vector<Step> TownSteps();
   // Then the friend screen from the HUD, and the friends it lists.
   static std::vector<Step> FriendSteps();
+  // One e-bike ride from the square's spot, its score printed at the end.
+  static std::vector<Step> EBikeSteps();
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace devserver {
@@ -228,7 +229,8 @@ std::optional<std::int64_t> DevAccounts::Earn(std::int64_t usn, std::uint32_t go
   for (auto& [id, account] : accounts_) {
     if (account.usn != usn) continue;
     std::int64_t& held = account.goods[goods_id];
-    held += amount;
+    held = amount > std::numeric_limits<std::int64_t>::max() - held ? std::numeric_limits<std::int64_t>::max()
+                                                                      : held + amount;
     return held;
   }
   return std::nullopt;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "devserver/dev_tables.h"
+#include "devserver/ebike_answers.h"
 #include "devserver/house_answers.h"
 #include "devserver/town_answers.h"
 #include "platform/engine/date_time.h"
@@ -478,6 +479,20 @@ void DefaultScript(DevServer& server) {
       }
     }
     return MakeReplies(Stamped(std::move(opening.ack)));
+  });
+  // The e-bike rides; their riders and the shared score last as long as the devserver.
+  const auto rides = std::make_shared<EBikeRides>(world, hub, accounts);
+  world.Script("EBike_EnterReq", [answer, rides](const HubCall& call) { return answer(call, rides->Enter(call)); });
+  world.Script("EBike_StartReq", [answer, rides](const HubCall& call) {
+    Replies replies = answer(call, rides->Start(call));
+    rides->Started(call.connection_id);
+    return replies;
+  });
+  world.Script("EBike_ExitReq", [answer, rides](const HubCall& call) { return answer(call, rides->Exit(call)); });
+  world.Script("EBike_EndReq", [rides, &world](const HubCall& call) {
+    const EBikeEnd end = rides->End(call);
+    world.Push(call.connection_id, MakeReplies(end.Ack(UtcNow())), std::string(Shared::EBike_EndAck::kTypeName));
+    return MakeReplies(end.Ack(UtcNow()));
   });
   server.friends.Install(server.login);
   server.chat.Script("Chat_LoginReq", [session_of, &accounts, &hub](const HubCall& call) {

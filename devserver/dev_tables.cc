@@ -258,6 +258,17 @@ Shared::GameTableAll DevTables() {
   set.house_object_table = ListOf<Shared::HouseObjectTableInfo>(HouseObjects());
   set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());
   AddFishingTables(set);
+  // Riders sit facing east and get off beside the bike.
+  Shared::ebike_spot_spec spot;
+  spot.id = kEBikeSpot;
+  spot.area_no = 1;
+  spot.spot_id = 1;
+  spot.ebike_x = 12;
+  spot.ebike_z = 6;
+  spot.ebike_dir_y = 90;
+  spot.exit_x = 10;
+  spot.exit_z = 6;
+  set.ebike_spot_table = ListOf<Shared::EBikeSpotTableInfo>(std::vector{spot});
   return set;
 }
 

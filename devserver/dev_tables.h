@@ -20,6 +20,9 @@ inline constexpr std::int64_t kWishPrice = 10;
 inline constexpr std::uint32_t kEnergyDrink = 30001;  // clear of the fish, which start at 20001
 // The yard behind a house, and its room.
 inline constexpr std::uint32_t kYardBuilding = 42;
+// The e-bike spot on the square and the building it stands for.
+inline constexpr std::uint32_t kEBikeSpot = 701;
+inline constexpr std::uint32_t kEBikeBuilding = 43;
 
 // The static tables the devserver's login reply carries: a small town with
 // the rows the client's stat rules, rooms and town map read, and the two

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "devserver/request_fields.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/world_messages.h"
 
@@ -14,24 +15,6 @@ namespace devserver {
 namespace {
 
 using Path = std::vector<std::vector<float>>;  // x, y and z lists
-
-// A number of a request that fits the type; none when absent or out of range.
-template <class T>
-std::optional<T> NumberOf(const nlohmann::json& request, const char* key) {
-  const auto it = request.find(key);
-  if (it == request.end() || !it->is_number_integer()) return std::nullopt;
-  if (it->is_number_unsigned()) {
-    const auto value = it->get<std::uint64_t>();
-    if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
-    return static_cast<T>(value);
-  }
-  const auto value = it->get<std::int64_t>();
-  if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-      (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
-    return std::nullopt;
-  }
-  return static_cast<T>(value);
-}
 
 std::optional<float> FloatOf(const nlohmann::json& value) {
   if (!value.is_number()) return std::nullopt;
@@ -554,6 +537,24 @@ Replies WorldHub::OnMove(const HubCall& call) {
 }
 
 // Sent without a reply: a request the hub refuses is dropped unanswered.
+std::vector<std::string> WorldHub::SeersOf(const std::string& connection_id) const {
+  const std::lock_guard lock(mutex_);
+  const auto it = members_.find(connection_id);
+  if (it == members_.end() || !it->second.place) return {};
+  std::vector<std::string> seeing{connection_id};
+  for (std::string& other : Seeing(connection_id, it->second)) seeing.push_back(std::move(other));
+  return seeing;
+}
+
+std::vector<std::string> WorldHub::InWorld() const {
+  const std::lock_guard lock(mutex_);
+  std::vector<std::string> connections;
+  for (const auto& [connection, member] : members_) {
+    if (member.place) connections.push_back(connection);
+  }
+  return connections;
+}
+
 void WorldHub::OnAni(const HubCall& call) {
   const auto ani_id = NumberOf<std::uint16_t>(call.request, "ani_id");
   if (!ani_id || *ani_id < kFirstEmote || *ani_id > kLastEmote) return;

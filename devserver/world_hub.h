@@ -75,6 +75,11 @@ class WorldHub {
   // A system notice (user -1) to every chat connection.
   void Notice(const std::string& text);
 
+  // The connections that see the player of a connection, its own first;
+  // empty when it stands nowhere. Every connection standing in the world.
+  std::vector<std::string> SeersOf(const std::string& connection_id) const;
+  std::vector<std::string> InWorld() const;
+
   // The user numbers in a room, in order.
   std::vector<std::int64_t> PlayersIn(std::uint32_t building_id, std::uint32_t room_id) const;
   std::optional<WorldPlayer> Player(std::int64_t usn) const;

@@ -481,8 +481,23 @@ std::int32_t PlayerData::GetGaugeCnt() const {
   const std::vector<std::int64_t>& steps = Table::TableMgr::Instance().listScoreTotalValue;
   const auto above =
       std::find_if(steps.begin(), steps.end(), [this](std::int64_t step) { return bikeGameTotalScore < step; });
-  // Past the last step the gauge starts over at one tank.
-  return above == steps.end() ? 1 : static_cast<std::int32_t>(above - steps.begin()) + 1;
+  // Past the last step every step has been passed: the gauge stays full.
+  return static_cast<std::int32_t>(above - steps.begin()) + 1;
+}
+
+void PlayerData::ChangeBikeData(std::uint32_t building, const Shared::EBike_StateData& state) {
+  if (const auto it = _dicEbike_state.find(building); it != _dicEbike_state.end()) it->second = state;
+}
+
+const Shared::EBike_StateData* PlayerData::GetBikeData(std::uint32_t building) const {
+  const auto it = _dicEbike_state.find(building);
+  return it == _dicEbike_state.end() ? nullptr : &it->second;
+}
+
+void PlayerData::SetBikeScore(std::uint32_t building, std::uint32_t score) {
+  if (const auto it = _dicEbike_state.find(building); it != _dicEbike_state.end()) {
+    it->second.ebike_score = WrappingAdd(it->second.ebike_score, static_cast<std::int64_t>(score));
+  }
 }
 
 void PlayerData::SetBikeGameTotalScore(std::int64_t score) {
@@ -552,6 +567,8 @@ std::string PlayerData::GetToken() {
 bool PlayerData::IsSameTimeDayCheck(engine::DateTime date, bool utc) {
   const engine::Clock& clock = engine::Engine::Current().clock();
   const engine::DateTime today = utc ? clock.UtcNow() : clock.Now();
+  // A stored date travels in UTC; its local day may differ.
+  if (!utc) date = date.ToLocalTime();
   return date.Year() == today.Year() && date.Month() == today.Month() && date.Day() == today.Day();
 }
 

@@ -308,8 +308,16 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // configuration; without it the window stays as it was.
   void SetConfigQuestTable();
 
+  // ---- E-bike
+  void SetBikeData(const std::map<std::uint32_t, Shared::EBike_StateData>& states) { _dicEbike_state = states; }
+  // Replaces a building's state; a building without one keeps none.
+  void ChangeBikeData(std::uint32_t building, const Shared::EBike_StateData& state);
+  void SetBikeCount(std::int32_t count) { bikeCount = count; }
+  const Shared::EBike_StateData* GetBikeData(std::uint32_t building) const;
+  // Adds to a building's kept score; nothing without a state.
+  void SetBikeScore(std::uint32_t building, std::uint32_t score);
   // The e-bike gauge's lit tanks: one more than the steps the total score
-  // has passed, counted up to the first step above it; 1 when none is above.
+  // has passed; past the last step it stays at the top.
   std::int32_t GetGaugeCnt() const;
   // The total score only grows: the larger of the stored and the given one.
   void SetBikeGameTotalScore(std::int64_t score);
@@ -385,7 +393,8 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // Removes the first entry with that user number; false when there is none.
   static bool RemoveFriend(std::optional<std::vector<Shared::Friend_Info>>& list, std::int64_t usn);
 
-  // Whether the date's year, month and day are today's, in UTC or local time.
+  // Whether the date's year, month and day are today's, in UTC or local time;
+  // for local time the date is converted to local time first.
   static bool IsSameTimeDayCheck(engine::DateTime date, bool utc);
 
  private:

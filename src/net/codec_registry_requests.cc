@@ -44,6 +44,11 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Fishing_RankingReq>();
   table.Visit<Shared::Fishing_Ranking_AllScoreReq>();
   table.Visit<Shared::Shop_TradeReq>();
+  table.Visit<Shared::EBike_EnterReq>();
+  table.Visit<Shared::EBike_StartReq>();
+  table.Visit<Shared::EBike_ExitReq>();
+  table.Visit<Shared::EBike_PlayReq>();
+  table.Visit<Shared::EBike_EndReq>();
   table.Visit<Shared::Quest_InfoReq>();
   table.Visit<Shared::QuestMan_AcceptReq>();
   table.Visit<Shared::QuestMan_InfoReq>();

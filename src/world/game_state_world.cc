@@ -301,6 +301,7 @@ void GameStateWorld::StateUpdate(float dt) {
   Data::GameDatas::Instance().UpDateNowTime(dt);
   CheckQuestInfoDate();
   SetChangeSkyBoxOfTime();
+  UiUpdate(dt);
 }
 
 void GameStateWorld::OnClosedGameServer() {

@@ -146,6 +146,14 @@ class GameStateWorld : public GameStateBase {
   static void OnPlayer_AniNoti(Shared::ActionResultBase& ack);
   static void OnPlayer_BuffNoti(Shared::ActionResultBase& ack);
   static void OnCharacter_ChangeNoti(Shared::ActionResultBase& ack);
+  // Riders getting on an e-bike, off it, and finishing a ride; the end also
+  // raises the shared e-bike score on the gauge. A spot the table lacks is
+  // ignored.
+  static void OnEBike_EnterNoti(Shared::ActionResultBase& ack);
+  static void OnEBike_ExitNoti(Shared::ActionResultBase& ack);
+  static void OnEBike_EndNoti(Shared::ActionResultBase& ack);
+  // The e-bike ride and its ready pop-up, stepped with the world while open.
+  void UiUpdate(float dt);
   // A world chat line: the HUD's panel (or the kept lines while it is
   // closed), and the sender's bubble when it stands within 15 across and 3
   // up or down of the local avatar.

@@ -20,6 +20,7 @@
 #include "src/data/table_mgr.h"
 #include "src/net/messages/fishing_messages.h"
 #include "src/net/messages/quest_messages.h"
+#include "src/net/messages/ebike_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/town_messages.h"
@@ -161,6 +162,9 @@ void GameStateWorld::AddNotiHandlers() {
   net.AddNetNotiEventListener<Shared::Avatar_SelectNoti>(&OnCharacter_ChangeNoti);
   net.AddNetNotiEventListener<Shared::Town_InfoNoti>(&OnTownInfoNoti);
   net.AddNetNotiEventListener<Shared::QuestNoti>(&OnQuestValue_ChangeNoti);
+  net.AddNetNotiEventListener<Shared::EBike_EnterNoti>(&OnEBike_EnterNoti);
+  net.AddNetNotiEventListener<Shared::EBike_ExitNoti>(&OnEBike_ExitNoti);
+  net.AddNetNotiEventListener<Shared::EBike_EndNoti>(&OnEBike_EndNoti);
   net.AddNetChatNotiEventListener<Shared::Chat_MsgNoti>(&OnChat_MsgNoti);
   AddFriendNotiHandlers();
 }

@@ -15,6 +15,7 @@
 #include "src/data/player_data.h"
 #include "src/data/client_table.h"
 #include "src/data/table_mgr.h"
+#include "src/fishing/ui_bike.h"
 #include "src/ui/ui_root.h"
 #include "src/world/bank_object_world.h"
 #include "src/world/fx_object.h"
@@ -79,6 +80,7 @@ void InputMgrBase::Update() {
   const float dt = engine::Time::deltaTime();
   const bool keyboard = bKeyboaard;
   TouchRules(dt);
+  InputUpDateMiniGame();
   if (keyboard || !cInputHelper) return;
   // Two fingers pinch the camera, unless the touch began on the UI.
   if (cInputHelper->GetTouchCount() >= 2 && !isUiTouch) {
@@ -87,6 +89,23 @@ void InputMgrBase::Update() {
   }
   if (eInputEvent == TOUCH_MOVE && !UIPIckCheck(0) && _cameraController) {
     _cameraController->UpdateInputData(inputWay, cInputHelper->GetTouch(0));
+  }
+}
+
+void InputMgrBase::InputUpDateMiniGame() {
+  if (!GameManager::GameStateMgr::Exists() ||
+      GameManager::GameStateMgr::Instance().game_state != GameManager::STATE_WORLD) {
+    return;
+  }
+  if (!cInputHelper || cInputHelper->GetTouchCount() < 1 || UIPIckCheck(0)) return;
+  Ui::UiRoot* ui = Ui::UiRoot::inst.get();
+  if (ui == nullptr || !ui->Ui3DIsOpen(Common::Ui_Type::Ui_BikeGame)) return;
+  auto* ride = ui->UiGet<Ui::UiBike>(Common::Ui_Type::Ui_BikeGame);
+  const engine::Touch first = cInputHelper->GetTouch(0);
+  if (ride == nullptr || ride->GetGameCam() == nullptr || first.phase != engine::TouchPhase::Began) return;
+  engine::RaycastHit hit;
+  if (RayCastCheckMiniGame(*ride->GetGameCam(), first.position, hit)) {
+    ride->OnBikeEvent(Ui::BikeGameEvent_OnCharacterTouch);
   }
 }
 

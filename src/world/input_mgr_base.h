@@ -63,6 +63,9 @@ class InputMgrBase : public Util::SingletonMono<InputMgrBase> {
   bool RayCastCheck(const engine::Vector2& screenPoint, engine::RaycastHit& hit) const;
   bool RayCastCheckMiniGame(const engine::Camera& camera, const engine::Vector2& screenPoint,
                             engine::RaycastHit& hit) const;
+  // While the e-bike ride is open in WORLD: a touch that begins off the UI
+  // and hits a roadside character through the ride's camera touches it.
+  void InputUpDateMiniGame();
 
   INPUT_EVENT eInputEvent = NONE;
   engine::Handle<InputHelper> cInputHelper;

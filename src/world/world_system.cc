@@ -9,6 +9,8 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/fishing/ui_bike_ready.h"
+#include "src/net/messages/ebike_messages.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/messages/world_requests.h"
 #include "src/net/net_protocol_mgr.h"
@@ -200,9 +202,30 @@ void WorldSystem::OnEventObject(const CommandInfo& cmd) {
     case CollFormType::Fishing_Spot:
       if (sendFishEnter) sendFishEnter(static_cast<std::uint32_t>(cmd.param_1), static_cast<std::uint32_t>(cmd.param_2));
       break;
+    case CollFormType::EBike_Spot:
+      EBikeEnter(static_cast<std::uint32_t>(cmd.param_1), static_cast<std::uint32_t>(cmd.param_2));
+      break;
     default:
       break;
   }
+}
+
+void WorldSystem::EBikeEnter(std::uint32_t obj_id, std::uint32_t building_id) {
+  net::NetProtocolMgr::Instance().Send<Shared::EBike_EnterReq, Shared::EBike_EnterAck>(
+      Shared::EBike_EnterReq(obj_id, building_id), [obj_id, building_id](Shared::ActionResultBase& ack) {
+        Ui::UiRoot* ui = Ui::UiRoot::inst.get();
+        if (ui == nullptr) return;
+        if (ack.error != Shared::eError::None) {
+          ui->ShowNetErrorPopup(ack.error);
+          return;
+        }
+        const auto& enter = static_cast<const Shared::EBike_EnterAck&>(ack);
+        // A reply about another spot is not this request's.
+        if (!isCheckBuildingid_ObjID(obj_id, building_id, enter.obj_id, enter.building_id)) return;
+        if (auto* ready = ui->GetOpenUi<Ui::UiBikeReady>(Common::Ui_Type::Ui_BikeGameReady)) {
+          ready->SetSenderData(enter.obj_id, enter.building_id, PlayerData::Instance().bikeCount);
+        }
+      });
 }
 
 void WorldSystem::GoRoom(std::uint32_t building_id) {

@@ -33,6 +33,8 @@ class WorldSystem : public Util::SingletonMono<WorldSystem> {
   // The hub has already moved the player home: the client follows without
   // a request.
   void ReturnHome(std::uint32_t obj_id, std::uint32_t building_id);
+  // Asks to ride at an e-bike spot; the accepted spot opens the ready pop-up.
+  void EBikeEnter(std::uint32_t obj_id, std::uint32_t building_id);
   static bool isCheckBuildingid_ObjID(std::uint32_t base_objid, std::uint32_t base_bid, std::uint32_t ack_objid,
                                       std::uint32_t ack_bid) {
     return base_bid == ack_bid && base_objid == ack_objid;

@@ -307,5 +307,29 @@ TEST(PlayerDeviceTest, TakesTheDeviceLocaleAndThePushClientsOwnToken) {
   Util::SingletonRegistry::ReleaseAll();
 }
 
+// The stored e-bike dates travel in UTC: 23:30 UTC the day before is 08:30
+// today in UTC+9, and 15:30 UTC today is already tomorrow there.
+TEST_F(PlayerDataTest, TodaysRidesCountByTheLocalDateOfTheirUtcStamp) {
+  Shared::Player_LoginAck ack;
+  ack.ebike_state = {{1, Shared::EBike_StateData(1, 2, DateTime(2024, 5, 31, 23, 30, 0, 0, DateTimeKind::Utc), 0)},
+                     {2, Shared::EBike_StateData(2, 4, DateTime(2024, 6, 1, 15, 30, 0, 0, DateTimeKind::Utc), 0)},
+                     {3, Shared::EBike_StateData(3, 8, DateTime(2024, 5, 31, 14, 59, 0, 0, DateTimeKind::Utc), 0)}};
+  player.SetPlayerData(ack);
+  EXPECT_EQ(player.bikeCount, 2);
+}
+
+TEST_F(PlayerDataTest, EBikeStatesChangeOnlyForBuildingsTheModelHolds) {
+  player.SetBikeData({{41, Shared::EBike_StateData(1, 1, kNow, 5)}});
+  player.ChangeBikeData(41, Shared::EBike_StateData(1, 2, kNow, 5));
+  player.ChangeBikeData(42, Shared::EBike_StateData(9, 9, kNow, 9));
+  ASSERT_NE(player.GetBikeData(41), nullptr);
+  EXPECT_EQ(player.GetBikeData(41)->ebike_cnt, 2);
+  EXPECT_EQ(player.GetBikeData(42), nullptr);
+  player.SetBikeScore(41, 30);
+  player.SetBikeScore(42, 30);
+  EXPECT_EQ(player.GetBikeData(41)->ebike_score, 35);
+  EXPECT_EQ(player.GetBikeData(42), nullptr);
+}
+
 }  // namespace
 }  // namespace zarvo::vrell::Player

@@ -51,13 +51,13 @@ struct GaugeCase {
   std::vector<bool> lit;
 };
 
-TEST_F(EBikeGaugeTest, TheStoredScoreLightsOneTankMoreForEachStepPassedAndStartsOverPastTheLast) {
+TEST_F(EBikeGaugeTest, TheStoredScoreLightsOneTankMoreForEachStepPassedAndStaysFullPastTheLast) {
   SetSteps({100, 200, 300});
   EBikeGaugeForm& gauge = Gauge(4);
   const std::vector<GaugeCase> cases = {
       {-5, {true, false, false, false}}, {0, {true, false, false, false}},   {99, {true, false, false, false}},
       {100, {true, true, false, false}}, {199, {true, true, false, false}},  {200, {true, true, true, false}},
-      {299, {true, true, true, false}},  {300, {true, false, false, false}}, {5000, {true, false, false, false}},
+      {299, {true, true, true, false}},  {300, {true, true, true, true}},    {5000, {true, true, true, true}},
   };
   for (const GaugeCase& c : cases) {
     SetScore(c.score);

@@ -15,6 +15,9 @@
 #include "platform/engine/renderer.h"
 #include "src/core/command_mgr.h"
 #include "src/data/player_data.h"
+#include "src/data/client_table.h"
+#include "src/data/table_mgr.h"
+#include "src/net/messages/ebike_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/world_messages.h"
@@ -346,6 +349,54 @@ TEST_F(WorldNotiTest, ACertificationResultForAnotherUserNumberIsIgnored) {
   noti.info->usn = kLocalId;
   World(Shared::Auth_InfoNoti(noti));
   EXPECT_EQ(player.auth_mailState, Shared::eAuthState::Complete);
+}
+
+// An e-bike rider sits at the spot's bike position facing (sin θ, 0, cos θ)
+// and gets off at its exit; a spot the table lacks moves nobody.
+TEST_F(WorldNotiTest, ARiderMountsFacingTheSpotsHeadingAndGetsOffAtItsExit) {
+  Shared::EBikeSpotTableInfo spots;
+  Shared::ebike_spot_spec spot;
+  spot.id = 701;
+  spot.ebike_x = 12;
+  spot.ebike_z = 6;
+  spot.exit_x = 10;
+  spot.exit_z = 4;
+  spots.rows = std::vector<Shared::ebike_spot_spec>{spot};
+  auto& registry = *zarvo::vrell::Table::TableMgr::Instance().game_table_mgr;
+  struct Heading {
+    float degrees;
+    Vector3 facing;
+  };
+  std::int64_t user_id = 200;
+  for (const Heading h : {Heading{0, {0, 0, 1}}, Heading{90, {1, 0, 0}}, Heading{180, {0, 0, -1}},
+                          Heading{-90, {-1, 0, 0}}}) {
+    spots.rows->front().ebike_dir_y = h.degrees;
+    spots.rows->front().ebike_dir_x = 33;  // plays no part
+    registry.AddTable_ForClient(std::make_shared<zarvo::vrell::Table::EBike_SpotTable>(Shared::EBikeSpotTableInfo(spots)));
+    World(Entrant(user_id, {1, 0, 1}));
+    World(Shared::EBike_EnterNoti(user_id, 701, 41));
+    EXPECT_TRUE(SameVector(Actor(user_id).curr_pos, Vector3(12, 0, 6)));
+    EXPECT_TRUE(SameVector(Actor(user_id).dir, h.facing)) << h.degrees;
+    ++user_id;
+  }
+  World(Shared::EBike_ExitNoti(200, 701, 41));
+  EXPECT_TRUE(SameVector(Actor(200).curr_pos, Vector3(10, 0, 4)));
+  World(Shared::EBike_EnterNoti(201, 999, 41));
+  EXPECT_TRUE(SameVector(Actor(201).curr_pos, Vector3(12, 0, 6))) << "an unknown spot is ignored";
+}
+
+// The end raises the shared score whoever rode, known here or not, and
+// never lowers it.
+TEST_F(WorldNotiTest, AnEndNoticeRaisesTheSharedScoreEvenForAnUnknownRider) {
+  PlayerData& player = PlayerData::Instance();
+  player.bikeGameTotalScore = 100;
+  Shared::EBike_EndNoti ended(555, 701, 41);
+  ended.score = 250;
+  World(Shared::EBike_EndNoti(ended));
+  EXPECT_EQ(player.bikeGameTotalScore, 250);
+  ended.score = 120;
+  World(Shared::EBike_EndNoti(ended));
+  EXPECT_EQ(player.bikeGameTotalScore, 250);
 }
 
 }  // namespace

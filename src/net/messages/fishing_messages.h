@@ -11,6 +11,7 @@
 #include "platform/engine/date_time.h"
 #include "src/net/action_result_base.h"
 #include "src/net/field.h"
+#include "src/net/messages/ebike_messages.h"
 #include "src/net/messages/fishing_records.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/shared_enums.h"
@@ -388,27 +389,6 @@ struct Event_RewardReq final : HubRequestOf<"Event_RewardReq", eProtocolType::Ev
   }
 };
 
-struct EBike_EnterNoti final : NotiOf<"EBike_EnterNoti", eProtocolType::EBike_EnterNoti> {
-  using NotiOf::NotiOf;
-};
-struct EBike_EndNoti final : NotiOf<"EBike_EndNoti", eProtocolType::EBike_EndNoti> {
-  using NotiOf::NotiOf;
-};
-struct EBike_ExitNoti final : NotiOf<"EBike_ExitNoti", eProtocolType::EBike_ExitNoti> {
-  using NotiOf::NotiOf;
-};
-struct EBike_EnterAck final : ReplyOf<"EBike_EnterAck", eProtocolType::EBike_EnterAck> {
-  using ReplyOf::ReplyOf;
-};
-struct EBike_StartAck final : ReplyOf<"EBike_StartAck", eProtocolType::EBike_StartAck> {
-  using ReplyOf::ReplyOf;
-};
-struct EBike_ExitAck final : ReplyOf<"EBike_ExitAck", eProtocolType::EBike_ExitAck> {
-  using ReplyOf::ReplyOf;
-};
-struct EBike_EndAck final : ReplyOf<"EBike_EndAck", eProtocolType::EBike_EndAck> {
-  using ReplyOf::ReplyOf;
-};
 struct Fish_SyntheticAck final : ReplyOf<"Fish_SyntheticAck", eProtocolType::Synthetic_FishAck> {
   using ReplyOf::ReplyOf;
 };

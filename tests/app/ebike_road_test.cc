@@ -1,0 +1,160 @@
+// The assembled client at the devserver's e-bike spot: the ready pop-up
+// reached from the spot's command, its time-out, and one ride from the start
+// to the score the server checks and the Rocks it pays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "devserver/dev_tables.h"
+#include "devserver/ebike_answers.h"
+#include "platform/engine/random.h"
+#include "platform/ui/touch_screen.h"
+#include "src/core/command_mgr.h"
+#include "src/data/player_data.h"
+#include "src/fishing/ui_bike.h"
+#include "src/fishing/ui_bike_ready.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/ui_root.h"
+#include "src/world/coll_form_type.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell {
+namespace {
+
+using brenn::system::CommandInfo;
+using brenn::system::CommandType;
+using Common::Ui_Type;
+using World::CollFormType;
+
+constexpr const char* kMainHud = "uiParentTop/UI_Main_Hud_New";
+
+class EBikeRoadTest : public testing::ClientRoadTest {
+ protected:
+  static std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+      path = t->gameObject().name() + "/" + path;
+    return path;
+  }
+  static std::string TextAt(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + path + ">";
+  }
+  bool InWorld() {
+    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+           RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
+  }
+  // The tap on the spot's target icon.
+  static void TapSpot() {
+    CommandInfo cmd;
+    cmd.command_type = CommandType::CMD_EVENTOBJ_TRIGGEROFF;
+    cmd.param_1 = devserver::kEBikeSpot;
+    cmd.param_2 = devserver::kEBikeBuilding;
+    cmd.param_6 = static_cast<std::int64_t>(CollFormType::EBike_Spot);
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  }
+  static Ui::UiBikeReady* Ready() {
+    auto* ready = Ui::UiRoot::inst->UiGet<Ui::UiBikeReady>(Ui_Type::Ui_BikeGameReady);
+    return ready && ready->gameObject().activeInHierarchy() ? ready : nullptr;
+  }
+  static Ui::UiBike* Ride() {
+    auto* ride = Ui::UiRoot::inst->UiGet<Ui::UiBike>(Ui_Type::Ui_BikeGame);
+    return ride && ride->gameObject().activeInHierarchy() ? ride : nullptr;
+  }
+  std::size_t Sent(const char* request) { return server().world.Calls(request).size(); }
+};
+
+TEST_F(EBikeRoadTest, TheReadyPopUpCountsFiveSecondsFromTheSpotThenClosesSendingNothing) {
+  ASSERT_TRUE(InWorld());
+  TapSpot();
+  ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
+  EXPECT_EQ(Sent("EBike_EnterReq"), 1u);
+  const std::string at = PathOf(Ready()->gameObject());
+  EXPECT_EQ(TextAt(at + "/_txtInfoCount"), "5/5");
+  EXPECT_EQ(TextAt(at + "/_txtInfoTimer"), "05" + Text("mediaplay_count_text2"));
+  RunFor(245);
+  EXPECT_NE(Ready(), nullptr) << "open for its five seconds";
+  RunFor(10);
+  EXPECT_EQ(Ready(), nullptr);
+  RunFor(25);
+  EXPECT_EQ(Sent("EBike_StartReq"), 0u);
+  EXPECT_EQ(Sent("EBike_ExitReq"), 0u) << "a spot never started holds no ride";
+}
+
+TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays) {
+  ASSERT_TRUE(InWorld());
+  engine::Random::InitState(23);
+  const std::int64_t rocksBefore = Player::PlayerData::Instance().GetRocksCnt();
+  TapSpot();
+  ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
+  ASSERT_TRUE(Tap(PathOf(Ready()->gameObject()) + "/_btnGameStart"));
+  ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr; }));
+  Ui::UiBike& ride = *Ride();
+  EXPECT_EQ(Player::PlayerData::Instance().bikeCount, 1);
+  const std::string at = PathOf(ride._uiBike->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return ride._isGameIng; })) << "the ready-go ends";
+
+  int taps = 0;
+  const auto tap = [&] {
+    ASSERT_TRUE(Tap(at + "/_btnTouch"));
+    ++taps;
+  };
+  for (int i = 0; i < 10; ++i) tap();
+  // Two charge bars: one hit at the lowest width, one missed just past the highest.
+  const std::string bar = at + "/ChargeBar";
+  for (const float width : {120.0f, 170.1f}) {
+    ASSERT_TRUE(RunUntil([&] { return Shown(bar); }));
+    ride._uiBike->_uiTargetReact->set_sizeDelta({width, 40});
+    ASSERT_TRUE(Tap(bar + "/_btnCharge"));
+    EXPECT_FALSE(Shown(bar));
+    RunFor(80);
+  }
+  // Pedal until the first character is in reach, then touch it.
+  ASSERT_TRUE(RunUntil([&] {
+    if (ride._uiBikeObject->IsDistanceCheck()) return true;
+    tap();
+    return false;
+  }));
+  // A finger on the character, through the ride's own camera.
+  const engine::Vector3 seen =
+      ride.GetGameCam()->WorldToScreenPoint(ride._uiBikeObject->_objCharacter->transform().position());
+  engine::ui::TouchScreen::Down(0, {seen.x, seen.y});
+  RunFor(1);
+  engine::ui::TouchScreen::Up(0, {seen.x, seen.y});
+  RunFor(1);
+  EXPECT_EQ(ride.cur_char, 1) << "the touch reached the character at " << seen.x << ", " << seen.y;
+  const int expected = taps + 10 + 20;
+  EXPECT_EQ(ride._mNowScore, expected);
+
+  ASSERT_TRUE(RunUntil([&] { return Shown(at + "/Result"); }));
+  const auto ends = server().world.Calls("EBike_EndReq");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].request.value("score", -1), expected);
+  const std::int64_t rocks = expected / devserver::EBikeRides::kPointsPerRock;
+  EXPECT_EQ(TextAt(at + "/Result/_txtPoint"), std::to_string(expected));
+  EXPECT_EQ(TextAt(at + "/Result/_txtMoney"), std::to_string(rocks));
+  EXPECT_EQ(Player::PlayerData::Instance().GetRocksCnt(), rocksBefore + rocks);
+  EXPECT_EQ(Player::PlayerData::Instance().bikeGameTotalScore, expected) << "the end notice raised the gauge";
+
+  ASSERT_TRUE(Tap(at + "/Result/_btnResultExit"));
+  EXPECT_EQ(Ride(), nullptr);
+  EXPECT_TRUE(RunUntil([&] { return Shown(kMainHud); })) << "the main HUD comes back";
+}
+
+TEST_F(EBikeRoadTest, AScoreNoRideCouldGiveIsRefusedAndPaysNothing) {
+  ASSERT_TRUE(InWorld());
+  const std::int64_t rocksBefore = Player::PlayerData::Instance().GetRocksCnt();
+  TapSpot();
+  ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
+  ASSERT_TRUE(Tap(PathOf(Ready()->gameObject()) + "/_btnGameStart"));
+  ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr && Ride()->_isGameIng; }));
+  Ride()->_mNowScore = static_cast<int>(devserver::EBikeRides::kMaxScore) + 1;
+  ASSERT_TRUE(RunUntil([&] { return !OpenBoxText().empty(); }));
+  EXPECT_EQ(OpenBoxText(), Text("Invalid_Request_Param2"));
+  EXPECT_EQ(Player::PlayerData::Instance().GetRocksCnt(), rocksBefore);
+  EXPECT_NE(Ride(), nullptr) << "the screen stays for its exit control";
+}
+
+}  // namespace
+}  // namespace zarvo::vrell
