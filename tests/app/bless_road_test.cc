@@ -65,7 +65,7 @@ class BlessRoadTest : public ClientRoadTest {
     });
   }
   bool ReachField() {
-    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+    return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() &&
            RunBoth([] {
              return GameManager::WorldActorMgr::Instance().world_user_pawn != nullptr &&
                     !net::NetProtocolMgr::Instance().Mute;

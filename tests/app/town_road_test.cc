@@ -49,7 +49,7 @@ class TownRoadTest : public testing::ClientRoadTest {
     return text ? text->text() : "<no text at " + path + ">";
   }
   bool EnterWorld() {
-    if (!ReachLobby() || !SignInOnPage() || !ReachWorld()) return false;
+    if (!ReachLobby() || !SignInOnPage() || !ReachWorld() || !WorldLoadEnded()) return false;
     return RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
   }
   static void Raise(CommandType type, std::int64_t param_2) {

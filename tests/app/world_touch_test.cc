@@ -50,7 +50,7 @@ class WorldTouchTest : public ClientRoadTest {
 
   // In the field, standing, the camera settled behind the avatar.
   bool ReachField() {
-    if (!(ReachLobby() && SignInOnPage() && ReachWorld() &&
+    if (!(ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() &&
           RunUntil([] { return Own() != nullptr && Own()->actor_form && !Walking(); }))) {
       return false;
     }
@@ -165,8 +165,10 @@ TEST_F(WorldTouchTest, HoldingReTargetsEveryHalfSecondAndATapNearTheWalksEndSend
   // Walking there, a tap within 1.0 of the walk's end is not sent; one
   // farther off is.
   const std::size_t walks = Moves().size();
-  ASSERT_TRUE(Walking());
   const Vector3 end = LastMove().back();
+  // The rule measures against the walk the hub's echo started.
+  ASSERT_TRUE(RunUntil([&] { return !Own()->dest_pos_list.empty() && Near(Own()->dest_pos_list.back(), end); }));
+  ASSERT_TRUE(Walking());
   TapAt(OnScreen(end + Vector3(0.4f, 0, 0)));
   RunFor(5);
   EXPECT_EQ(Moves().size(), walks);
