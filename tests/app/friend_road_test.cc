@@ -92,9 +92,11 @@ TEST_F(FriendRoadTest, ARequestIsAcceptedOnTheFriendScreenAndBothSidesShowTheCha
   engine::Transform& friends = Screen(Common::Ui_Type::UI_Friend);
   ASSERT_TRUE(TapIn(friends, "toggle_Friend_Received"));
   ASSERT_TRUE(TapIn(friends, "btn_Accept"));
-  ASSERT_TRUE(RunBoth([&] { return !other.Heard<Shared::Friend_AddNoti>().empty(); }));
+  // The other side's notice and the client's own reply come in either order.
+  ASSERT_TRUE(RunBoth([&] {
+    return !other.Heard<Shared::Friend_AddNoti>().empty() && PlayerData::FindFriend(me.friend_list, other.usn());
+  }));
   EXPECT_EQ(other.Heard<Shared::Friend_AddNoti>().front().info->usn, me.id);
-  ASSERT_NE(PlayerData::FindFriend(me.friend_list, other.usn()), nullptr);
   EXPECT_TRUE(me.friend_receive_list->empty());
   ASSERT_TRUE(TapIn(friends, "btn_Close"));
   EXPECT_FALSE(me.reddot_friend_receive_tab);
