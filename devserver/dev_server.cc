@@ -16,6 +16,7 @@
 #include "devserver/dev_tables.h"
 #include "devserver/ebike_answers.h"
 #include "devserver/house_answers.h"
+#include "devserver/post_answers.h"
 #include "devserver/town_answers.h"
 #include "platform/engine/date_time.h"
 #include "platform/ui/utf8_char.h"
@@ -31,14 +32,6 @@ namespace devserver {
 namespace {
 
 engine::DateTime UtcNow() { return ServerNow(); }
-
-// The request of a post, decoded with the client's own codecs.
-template <class T>
-std::optional<T> Decoded(const ReceivedPost& post) {
-  auto decoded = Shared::ProtocolSerializer::Deserialize<T>(std::span(post.body));
-  if (!decoded) return std::nullopt;
-  return std::move(decoded.value());
-}
 
 template <class T>
 T Stamped(T reply) {

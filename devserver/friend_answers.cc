@@ -6,29 +6,12 @@
 #include <string>
 
 #include "platform/ui/utf8_char.h"
+#include "devserver/post_answers.h"
 #include "src/net/protocol_serializer.h"
 
 namespace devserver {
 
 namespace {
-
-template <class T>
-std::optional<T> Decoded(const ReceivedPost& post) {
-  auto decoded = Shared::ProtocolSerializer::Deserialize<T>(std::span(post.body));
-  if (!decoded) return std::nullopt;
-  return std::move(decoded.value());
-}
-
-template <class T>
-PostAnswer Answer(T reply) {
-  reply.server_time = ServerNow();
-  return PostAnswer::Of(std::move(reply));
-}
-
-template <class T>
-PostAnswer Refuse(Shared::eError error) {
-  return Answer(T(engine::DateTime(), error));
-}
 
 // The user number of the request's live session; none without one.
 template <class TReq>

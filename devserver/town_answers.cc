@@ -6,6 +6,7 @@
 
 #include "devserver/dev_tables.h"
 #include "src/net/messages/town_messages.h"
+#include "devserver/post_answers.h"
 #include "src/net/protocol_serializer.h"
 
 namespace devserver {
@@ -13,24 +14,6 @@ namespace devserver {
 namespace {
 
 constexpr std::uint16_t kAreaCount = 8;
-
-template <class T>
-std::optional<T> Decoded(const ReceivedPost& post) {
-  auto decoded = Shared::ProtocolSerializer::Deserialize<T>(std::span(post.body));
-  if (!decoded) return std::nullopt;
-  return std::move(decoded.value());
-}
-
-template <class T>
-PostAnswer Answer(T reply) {
-  reply.server_time = ServerNow();
-  return PostAnswer::Of(std::move(reply));
-}
-
-template <class TAck>
-PostAnswer Refuse(Shared::eError error) {
-  return Answer(TAck(engine::DateTime(), error));
-}
 
 // The account of a request's session; none for a session the login server
 // did not open.
