@@ -27,7 +27,7 @@ struct WorldTemplates {
   };
   // The square around the arrival point: the east hole's fishing spot and its
   // ranking board, the e-bike spot and its score board, the temple, the lucky
-  // box and the agro-fishery centre a few steps off, and far to the west the
+  // box and the agro-fishery centre a few steps off, and to the west the
   // two strips of the gate between the first and the second area (leaving a
   // strip moves the avatar into its area, so crossing both lands on the far
   // side's). They stand clear of the quest-men's places and of the spots'
@@ -41,8 +41,8 @@ struct WorldTemplates {
       {"BlessTemple_40", CollFormType::Building, 0, 40, -7, 0, 2, 2},
       {"LuckyBox_41", CollFormType::Random_Box, 0, 41, -6, -5, 1, 1},
       {"AgroFisheryCenter_24", CollFormType::Building, 0, 24, 5, -6, 2, 2},
-      {"AreaGate_1", CollFormType::Area_Gate, 1, 0, -30, 0, 1, 60},
-      {"AreaGate_2", CollFormType::Area_Gate, 2, 0, -31, 0, 1, 60},
+      {"AreaGate_1", CollFormType::Area_Gate, 1, 0, -14, 0, 1, 60},
+      {"AreaGate_2", CollFormType::Area_Gate, 2, 0, -15, 0, 1, 60},
   }};
   // The first trigger of that kind and form id; null when the field has none.
   static const FieldTrigger* FieldTriggerOf(CollFormType kind, std::int64_t form_id);
