@@ -10,6 +10,10 @@ namespace zarvo::vrell::Ui::Popup {
 // What the two settings pop-ups do alike: the version line, the copy
 // buttons, the terms and privacy texts, the withdrawal and the log-out.
 struct OptionCommon {
+  // The support contacts, as the layouts show them.
+  static constexpr const char* kServiceContact = "help@vrell.example";
+  static constexpr const char* kKakaoContact = "@vrell";
+
   // "Ver_" and a for Android, i for iPhone, e elsewhere, then the version in
   // brackets: Ver_a[1.2.0].
   static std::string VersionText();

@@ -8,7 +8,6 @@
 #include "src/account/pop_option_common.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/sound_manager.h"
-#include "src/core/ui_text_localize.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -35,9 +34,9 @@ engine::ui::Toggle& Switch(engine::GameObject& parent, const std::string& name, 
 }
 
 // A label whose text is the layout's, by key.
-engine::ui::Text& LaidOutText(engine::GameObject& parent, const char* name, const char* key) {
+engine::ui::Text& ContactText(engine::GameObject& parent, const char* name, const char* contact) {
   engine::ui::Text& text = WidgetBuilder::Text(parent, name);
-  text.gameObject().AddComponent<zarvo::vrell::Common::UITextLocalize>(key);
+  text.set_text(contact);
   return text;
 }
 
@@ -67,8 +66,8 @@ void PopOptionNew::Build(engine::GameObject& root) {
   pop.txt_Effect = &WidgetBuilder::Text(pop.toggle_Effect->gameObject(), "txt_Effect");
   pop.toggle_Effect->onValueChanged.Add(onValue(&PopOptionNew::OnValueChangeEffect));
 
-  pop.txtCopyValue = &LaidOutText(root, "txtCopyValue", "option_customer_service_value");
-  pop.txtCopyValueKaKao = &LaidOutText(root, "txtCopyValueKaKao", "option_kakao_value");
+  pop.txtCopyValue = &ContactText(root, "txtCopyValue", OptionCommon::kServiceContact);
+  pop.txtCopyValueKaKao = &ContactText(root, "txtCopyValueKaKao", OptionCommon::kKakaoContact);
   pop.txtCopyValueDeepLink = &WidgetBuilder::Text(root, "txtCopyValueDeepLink");
   pop.txtVer = &WidgetBuilder::Text(root, "txtVer");
   bind(root, "btn_CopyService", {300, 150}, &PopOptionNew::OnClickClipboardService);

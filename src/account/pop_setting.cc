@@ -9,7 +9,6 @@
 #include "src/account/pop_my_info.h"
 #include "src/account/pop_option_common.h"
 #include "src/core/localization_mgr.h"
-#include "src/core/ui_text_localize.h"
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
@@ -37,9 +36,9 @@ std::shared_ptr<engine::Sprite> LayoutSprite(const std::string& name) {
   return std::make_shared<engine::Sprite>(name, nullptr, engine::Rect(0, 0, 1, 1));
 }
 
-engine::ui::Text& LaidOutText(engine::GameObject& parent, const char* name, const char* key) {
+engine::ui::Text& ContactText(engine::GameObject& parent, const char* name, const char* contact) {
   engine::ui::Text& text = WidgetBuilder::Text(parent, name);
-  text.gameObject().AddComponent<zarvo::vrell::Common::UITextLocalize>(key);
+  text.set_text(contact);
   return text;
 }
 
@@ -110,8 +109,8 @@ void PopSetting::Build(engine::GameObject& root) {
 
   engine::GameObject& support = WidgetBuilder::Panel(root, "obj_CustomerSupport");
   pop.obj_CustomerSupport = &support;
-  pop.txtCopyValue = &LaidOutText(support, "txtCopyValue", "option_customer_service_value");
-  pop.txtCopyValueKaKao = &LaidOutText(support, "txtCopyValueKaKao", "option_kakao_value");
+  pop.txtCopyValue = &ContactText(support, "txtCopyValue", OptionCommon::kServiceContact);
+  pop.txtCopyValueKaKao = &ContactText(support, "txtCopyValueKaKao", OptionCommon::kKakaoContact);
   bind(support, "btn_CopyService", {200, 100}, &PopSetting::OnClickClipboardService);
   bind(support, "btn_CopyKakao", {200, 0}, &PopSetting::OnClickClipboardKakao);
   // The community page, laid out as an address of the build's settings.

@@ -48,7 +48,6 @@ class SettingsTest : public account_test::AccountTest {
     SetText("option_halwyn_permission_button_ok", "Linked");
     SetText("Notice_ClipBoard_Copy_Sucess", "Copied");
     SetText("Toastmessage_invitecode_ok", "Invite copied");
-    SetText("option_customer_service_value", "help@vrell.example");
     PlayerData& player = PlayerData::Instance();
     player.id = 1234;
     player.strMyReCommandID = "MINA42";
