@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/dev_assembly.h"
 #include "app/network_assembly.h"
 #include "platform/engine/game_object.h"
 #include "src/account/account_assembly.h"
@@ -21,6 +22,7 @@
 #include "src/fishing/fishing_assembly.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
+#include "src/economy/id_card_assembly.h"
 #include "src/economy/lucky_box_assembly.h"
 #include "src/social/bless_assembly.h"
 #include "src/social/mail_assembly.h"
@@ -101,7 +103,9 @@ void ClientScene::Assemble() {
   // come last, so the first tick finds everything they reach for.
   Common::WebViewAssembly::Assemble();
   Ui::AccountAssembly::Assemble();
+  DevAssembly::InstallTitleTools();
   GameManager::LoginAssembly::Assemble();
+  DevAssembly::PlacePanel();
   Ui::CharacterSelectAssembly::Assemble();
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
@@ -109,6 +113,7 @@ void ClientScene::Assemble() {
   Ui::MailAssembly::Assemble();
   Ui::BlessAssembly::Assemble();
   Ui::LuckyBoxAssembly::Assemble();
+  Ui::IdCardAssembly::Assemble();
   GameManager::QuestAssembly::Assemble();
   Ui::EBikeAssembly::Assemble();
   Ui::FriendAssembly::Assemble();
