@@ -2,7 +2,8 @@
 // ground into the square's volumes: meeting one shows its icon over the
 // avatar, and a tap on the icon opens what stands there (the temple, the
 // lucky box, the agro-fishery centre, the fish ranking, the e-bike score
-// board); crossing the area gate moves the player into the next area.
+// board) or asks for the spot's seat (fishing, e-bike); crossing the area
+// gate moves the player into the next area.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -119,6 +120,38 @@ TEST_F(FieldTriggerRoadTest, WalkingIntoAVolumeShowsItsIconWhoseTapOpensWhatStan
     ASSERT_TRUE(Shown(kHud));
     ASSERT_TRUE(WalkTo(home));
   }
+}
+
+// The spots' icons ask the hub for the seat under the spot's and the
+// building's ids, as the servers' rows name them.
+TEST_F(FieldTriggerRoadTest, TheFishingSpotsIconAsksForItsSeat) {
+  ASSERT_TRUE(ReachField());
+  const WorldTemplates::FieldTrigger* spot = WorldTemplates::FieldTriggerOf(CollFormType::Fishing_Spot, 22);
+  ASSERT_NE(spot, nullptr);
+  ASSERT_TRUE(WalkTo(Ground(*spot)));
+  ASSERT_TRUE(RunUntil([] { return Shown(kIcon); }));
+  EXPECT_TRUE(server().world.Calls("Fishing_EnterReq").empty()) << "meeting the spot asks nothing";
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunUntil([&] { return Open(Ui_Type::UI_FishingHole); }));
+  const auto calls = server().world.Calls("Fishing_EnterReq");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls.front().request.value("obj_id", 0u), 2201u);
+  EXPECT_EQ(calls.front().request.value("building_id", 0u), 22u);
+}
+
+TEST_F(FieldTriggerRoadTest, TheEBikeSpotsIconAsksToRideAndOpensTheReadyPopUp) {
+  ASSERT_TRUE(ReachField());
+  const WorldTemplates::FieldTrigger* spot =
+      WorldTemplates::FieldTriggerOf(CollFormType::EBike_Spot, devserver::kEBikeBuilding);
+  ASSERT_NE(spot, nullptr);
+  ASSERT_TRUE(WalkTo(Ground(*spot)));
+  ASSERT_TRUE(RunUntil([] { return Shown(kIcon); }));
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunUntil([&] { return Open(Ui_Type::Ui_BikeGameReady); }));
+  const auto calls = server().world.Calls("EBike_EnterReq");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls.front().request.value("obj_id", 0u), devserver::kEBikeSpot);
+  EXPECT_EQ(calls.front().request.value("building_id", 0u), devserver::kEBikeBuilding);
 }
 
 TEST_F(FieldTriggerRoadTest, LeavingTheGateOnTheFarSideMovesThePlayerIntoTheNextArea) {
