@@ -3,7 +3,9 @@
 #include "src/account/pop_certified_mail.h"
 #include "src/account/pop_financial_advice.h"
 #include "src/account/pop_my_info.h"
+#include "src/account/pop_nft_delete.h"
 #include "src/account/pop_vq_add.h"
+#include "src/account/pop_withdrawal.h"
 #include "src/account/ui_bank.h"
 #include "src/ui/ui_templates.h"
 
@@ -16,6 +18,8 @@ void AccountAssembly::Assemble() {
   UiTemplates::RegisterUiScreen(Ui_Type::Ui_Pop_VQ_AdsDetail, &Popup::PopVqAdd::Build);
   UiTemplates::RegisterUiScreen(Ui_Type::UI_FinancialAdvice, &Common::PopFinancialAdvice::Build);
   UiTemplates::RegisterUiScreen(Ui_Type::Ui_Bank, &Common::UIBank::Build);
+  UiTemplates::RegisterUiScreen(Ui_Type::Ui_Pop_UnRegister, &PopWithdrawal::Build);
+  UiTemplates::RegisterUiScreen(Ui_Type::UI_Pop_DeleteNFT, &PopNftDelete::Build);
 }
 
 }  // namespace zarvo::vrell::Ui
