@@ -72,10 +72,10 @@ TEST_F(UiNftPublishTest, TheButtonIsUsableInsideTheWindowByUtcWhateverTheDevices
   UINFTPublishRequest& open = Open();
   EXPECT_TRUE(open._btn_Request->interactable());
   EXPECT_EQ(open._btn_Request->GetComponent<engine::ui::Image>()->sprite(), open._spr_Enable);
-  open.OnClickClose();
   // 21:00 on the device is past the window's end at noon UTC.
   engine.clock().SetUtcNow(DateTime(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
-  UINFTPublishRequest& closed = Open();
+  UINFTPublishRequest& closed = open;
+  closed.SetRequestButton();
   EXPECT_FALSE(closed._btn_Request->interactable());
   EXPECT_EQ(closed._btn_Request->GetComponent<engine::ui::Image>()->sprite(), closed._spr_Disable);
 }
