@@ -72,10 +72,13 @@ TEST_F(UiNftPublishTest, TheButtonIsUsableInsideTheWindowByUtcWhateverTheDevices
   UINFTPublishRequest& open = Open();
   EXPECT_TRUE(open._btn_Request->interactable());
   EXPECT_EQ(open._btn_Request->GetComponent<engine::ui::Image>()->sprite(), open._spr_Enable);
-  // 21:00 on the device is past the window's end at noon UTC.
+  open.OnClickClose();
+  // 21:00 on the device is past the window's end at noon UTC; the next
+  // opening decides again.
   engine.clock().SetUtcNow(DateTime(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
-  UINFTPublishRequest& closed = open;
-  closed.SetRequestButton();
+  UINFTPublishRequest& closed = Open();
+  EXPECT_EQ(&closed, &open) << "the kept screen";
+  EXPECT_TRUE(closed.gameObject().activeSelf());
   EXPECT_FALSE(closed._btn_Request->interactable());
   EXPECT_EQ(closed._btn_Request->GetComponent<engine::ui::Image>()->sprite(), closed._spr_Disable);
 }
