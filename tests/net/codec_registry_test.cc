@@ -42,7 +42,7 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // Game_HeartbeatReq, the 21 session requests, the 22 records they embed, the
   // 7 reward results with the 5 records of their family, the 6 records kept
   // for the servers, the town lot and the recommended parcel, the 5
-  // portal-shop and NFT requests (the servers' issued-NFT announcement among them), the 11 quest and event-reward requests with
+  // portal-shop, NFT and identity-card requests, the 11 quest and event-reward requests with
   // the 8 quest records their messages embed, the 9 world requests, the 7
   // town parcel requests (the hub's announcement among them), the favourites
   // request, the world chat request, the 20 house requests with the 8 house
