@@ -156,6 +156,35 @@ TEST_F(PopWithdrawalTest, AHolderSendsThePhraseAndAWrongPasswordIsTheServersToCa
   EXPECT_EQ(prefs::ProtectedPrefs::Get(PlayerData::KEY_PW), "remembered");
 }
 
+TEST_F(PopWithdrawalTest, TheServerAnswersOnlyForTheSessionsOwnNumber) {
+  auto& network = zarvo::vrell::Network::NetworkInfo::Instance();
+  const std::string access = network.session_access_token;
+  struct Case {
+    const char* name;
+    std::string key;
+    std::int64_t asked;
+    Shared::eError error;
+  };
+  const Case cases[] = {
+      {"own", std::to_string(usn), usn, Shared::eError::None},
+      {"not a number", "12ab", usn, Shared::eError::AccountUsn_NotFound},
+      {"another player's number", std::to_string(usn), usn + 1, Shared::eError::AccountUsn_NotFound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    network.session_key = c.key;
+    network.session_access_token = access;
+    std::optional<Shared::eError> error;
+    zarvo::vrell::Network::HttpClient::client->Post<Shared::CheckNftProssessionReq, Shared::CheckNftProssessionAck>(
+        Shared::CheckNftProssessionReq(c.asked),
+        [&error](const std::string&, Shared::CheckNftProssessionAck& ack, Shared::HttpActionResult&) {
+          error = ack.error;
+        });
+    ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
+    EXPECT_EQ(*error, c.error);
+  }
+}
+
 TEST_F(PopWithdrawalTest, TheNftFormWantsThePhraseExactly) {
   auto* form = root->GetOpenUi<zarvo::vrell::Ui::PopNftDelete>(Ui_Type::UI_Pop_DeleteNFT);
   ASSERT_NE(form, nullptr) << root->UiOpenError();
