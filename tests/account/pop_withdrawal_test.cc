@@ -128,7 +128,7 @@ TEST_F(PopWithdrawalTest, AHolderSeesThePopUpCloseFirstAndCancellingLeadsToTheOp
   ASSERT_TRUE(RunUntil([] { return ShownBox() == "Notice: NFTs burn too. Withdraw?"; })) << ShownBox();
   EXPECT_FALSE(pop->gameObject().activeSelf()) << "the withdrawal pop-up closed before the question";
   ASSERT_TRUE(Answer(false));
-  EXPECT_NE(root->UiOpenError().find("Ui_Popup_Option_New"), std::string::npos) << root->UiOpenError();
+  EXPECT_TRUE(root->UiIsOpen(Ui_Type::Ui_Popup_Option_New)) << root->UiOpenError();
   EXPECT_FALSE(pop->gameObject().activeSelf()) << "not back to the withdrawal";
   Settle();
   EXPECT_TRUE(Received<Shared::UnregisterReq>("Account/Unregister").empty());
