@@ -55,6 +55,7 @@ class HeadlessPlayer {
   static std::vector<Step> FriendSteps();
   // One e-bike ride from the square's spot, its score printed at the end.
   static std::vector<Step> EBikeSteps();
+  static std::vector<Step> IdCardSteps();
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.
