@@ -252,8 +252,9 @@ void BuildNameplate(engine::GameObject& root) {
   level._txtLv = &WidgetBuilder::Text(badge, "txtLv");
 
   engine::GameObject& nick = WidgetBuilder::Panel(profile, "NickUi");
-  nick.AddComponent<ActorFormUi_NickUi>()._txtNick = &WidgetBuilder::Text(nick, "txtNick");
-  ui._listNorUi = {&level, nick.GetComponent<ActorFormUi_NickUi>()};
+  auto& nickUi = nick.AddComponent<ActorFormUi_NickUi>();
+  nickUi._txtNick = &WidgetBuilder::Text(nick, "txtNick");
+  ui._listNorUi = {&level, &nickUi};
 
   engine::ui::Image& icon = WidgetBuilder::Image(profile, "EventUi");
   auto& event = icon.gameObject().AddComponent<ActorFormUi_EventUi>();
@@ -263,9 +264,17 @@ void BuildNameplate(engine::GameObject& root) {
 
   engine::GameObject& friends = WidgetBuilder::Panel(root, "FriendParent");
   ui._obj_FriendParent = &friends;
-  ui._obj_FriendRequest = &WidgetBuilder::Button(friends, "btnFriendRequest").gameObject();
-  ui._obj_FriendIng = &WidgetBuilder::Button(friends, "btnFriendIng").gameObject();
-  ui._obj_Friend = &WidgetBuilder::Button(friends, "btnFriend").gameObject();
+  const engine::Handle<ActorFormUi_NickUi> profileNick(&nickUi);
+  const auto friendButton = [&](const char* name, void (ActorFormUi_NickUi::*click)()) -> engine::GameObject& {
+    engine::ui::Button& button = WidgetBuilder::Button(friends, name);
+    button.onClick.Add([profileNick, click] {
+      if (profileNick) (profileNick.get()->*click)();
+    });
+    return button.gameObject();
+  };
+  ui._obj_FriendRequest = &friendButton("btnFriendRequest", &ActorFormUi_NickUi::OnClickFriendRequestButton);
+  ui._obj_FriendIng = &friendButton("btnFriendIng", &ActorFormUi_NickUi::OnClickFriendIngButton);
+  ui._obj_Friend = &friendButton("btnFriend", &ActorFormUi_NickUi::OnClickFriendButton);
   friends.SetActive(false);
 
   engine::GameObject& bubble = WidgetBuilder::Panel(root, "Bubble");
