@@ -52,15 +52,14 @@ Shared::GiftResults Results(std::vector<std::unique_ptr<Shared::GiftResultBase>>
 }  // namespace
 
 void SyntheticAnswers::Install() {
-  // Replies go out through "common" and, for the load-test bots, under their own name.
-  const auto answer = [this](const HubCall& call, auto reply) {
+  // Replies that carry results go through "common" alone.
+  const auto answer = [](auto reply) {
     reply.server_time = ServerNow();
-    world_.Push(call.connection_id, MakeReplies(reply), std::string(decltype(reply)::kTypeName));
     return MakeReplies(std::move(reply));
   };
-  world_.Script("Fish_SyntheticReq", [this, answer](const HubCall& call) { return answer(call, Make(call)); });
-  world_.Script("Fish_Synthetic_SellReq", [this, answer](const HubCall& call) { return answer(call, Sell(call)); });
-  world_.Script("Fish_Synthetic_NftReq", [this, answer](const HubCall& call) { return answer(call, Mint(call)); });
+  world_.Script("Fish_SyntheticReq", [this, answer](const HubCall& call) { return answer(Make(call)); });
+  world_.Script("Fish_Synthetic_SellReq", [this, answer](const HubCall& call) { return answer(Sell(call)); });
+  world_.Script("Fish_Synthetic_NftReq", [this, answer](const HubCall& call) { return answer(Mint(call)); });
 }
 
 void SyntheticAnswers::FillLogin(std::int64_t usn, Shared::Player_LoginAck& ack) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "devserver/net/http_server.h"
+#include "devserver/replies.h"
 #include "devserver/synthetic_answers.h"
 #include "platform/device/screen_recorder.h"
 #include "platform/device/services.h"
@@ -48,13 +49,7 @@ constexpr const char* kMainHud = "uiParentTop/UI_Main_Hud_New";
 constexpr const char* kApiKey = "Dev7Key2Test9X";  // keys of the forms the service issues, for this test only
 constexpr const char* kHmacKey = "DevHmac0Key1Abcd";
 
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.name();
-  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
-    path = t->gameObject().name() + "/" + path;
-  }
-  return path;
-}
+std::string PathOf(const engine::GameObject& object) { return object.transform().Path(); }
 
 class FishSyntheticRoadTest : public ClientRoadTest {
  protected:
@@ -62,6 +57,8 @@ class FishSyntheticRoadTest : public ClientRoadTest {
   // synthesis takes: three fish kinds, two of them twice, three common tools
   // and one PRO pass.
   FishSyntheticRoadTest() : usn(server().accounts.Login(kId, kPw)->usn) {
+    // The upload service takes a signing date only within a day of its own clock.
+    engine_.clock().SetUtcNow(devserver::ServerNow());
     devserver::FishingHub& hub = server().fishing_hub;
     hub.Grant(usn, 20001, 2);
     hub.Grant(usn, 20002, 2);
@@ -75,6 +72,8 @@ class FishSyntheticRoadTest : public ClientRoadTest {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
            RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
   }
+  // The world hub free for a request, as after every reply.
+  bool HubFree() { return RunUntil([] { return !net::NetProtocolMgr::Instance().Mute; }); }
   static void Enter(std::uint32_t building) {
     brenn::system::CommandInfo cmd;
     cmd.command_type = brenn::system::CMD_BUILDING_ENTER;
@@ -121,7 +120,7 @@ class FishSyntheticRoadTest : public ClientRoadTest {
     Ui::Common::UIFishSynthetic& panel = *pass->_ui_FishSynthetic;
     if (panel.grade() != 1 || panel.ticket() != devserver::kProPass || !Fill(panel, 3, 2)) return false;
     const std::size_t before = PlayerData::Instance().syntheticFish_Datas.size();
-    return TapIn(panel, "_btn_Synthetic") && ConfirmCost() &&
+    return HubFree() && TapIn(panel, "_btn_Synthetic") && ConfirmCost() &&
            RunUntil([&] { return View3D() && PlayerData::Instance().syntheticFish_Datas.size() > before; });
   }
   // A SEMIPRO synthesis at the facility: two fish, one tool, no pass.
@@ -130,7 +129,7 @@ class FishSyntheticRoadTest : public ClientRoadTest {
     auto* main = Open<Ui::Common::UIFishSynthetic_Main>(Ui_Type::UI_Fish_Synthetic);
     if (main == nullptr || !TapIn(*main, "_obj_GradeGroup/_btn_SEMIPRO")) return false;
     const std::size_t before = PlayerData::Instance().syntheticFish_Datas.size();
-    return Fill(*main->_ui_FishSynthetic, 2, 1) && TapIn(*main->_ui_FishSynthetic, "_btn_Synthetic") &&
+    return Fill(*main->_ui_FishSynthetic, 2, 1) && HubFree() && TapIn(*main->_ui_FishSynthetic, "_btn_Synthetic") &&
            ConfirmCost() &&
            RunUntil([&] { return View3D() && PlayerData::Instance().syntheticFish_Datas.size() > before; });
   }
@@ -159,7 +158,7 @@ class FishSyntheticRoadTest : public ClientRoadTest {
   // From the mint button to the recording under way: the price, the notice, record mode.
   bool StartMint() {
     View* view = View3D();
-    if (view == nullptr || !TapIn(*view, "Canvas/_obj_UI/_btn_NFT") || !ConfirmCost()) return false;
+    if (view == nullptr || !HubFree() || !TapIn(*view, "Canvas/_obj_UI/_btn_NFT") || !ConfirmCost()) return false;
     auto* notice = Open<Ui::Common::PopCommonBig>(Ui_Type::UI_Pop_Big);
     if (notice == nullptr) return false;
     notice->OnClickOkButton();
@@ -226,6 +225,7 @@ TEST_F(FishSyntheticRoadTest, AProSynthesisWithThePassShowsTheNewFishAndASaleRem
   // Selling the older one, chosen on its row.
   ASSERT_TRUE(TapIn(*view->rows()[1], "_btn_Item"));
   EXPECT_EQ(view->_synthetic3D->GetFishDate(), first.reg_date);
+  ASSERT_TRUE(HubFree());
   ASSERT_TRUE(TapIn(*view, "Canvas/_obj_UI/_btn_Sell"));
   ASSERT_TRUE(ConfirmCost());
   ASSERT_TRUE(RunUntil([&] { return player.syntheticFish_Datas.size() == 1; }));
@@ -319,7 +319,11 @@ TEST_F(FailingUploadTest, EveryInjectedFailureEndsWithThePlayerToldAndNothingHal
   ASSERT_TRUE(OpenShop());
   UploadTo(service.url() + "/upload");
   View* view = View3D();
-  const auto told = [&](const char* key) { return OpenBoxText() == Text(key); };
+  // The warning shown, which the player then confirms.
+  const auto told = [&](const char* key) {
+    if (OpenBoxText() != Text(key)) return false;
+    return Tap("uiParentPopup/Ui_PopupLayerBack/btnSingle");
+  };
 
   {
     SCOPED_TRACE("prepare fails");

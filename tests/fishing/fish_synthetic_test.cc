@@ -91,7 +91,7 @@ TEST(FishSyntheticMessagesTest, GoldenBytes) {
   free.fish = std::vector<std::uint32_t>{20001, 20002};
   free.tools = std::vector<std::uint32_t>{30002};
   const Bytes bytes = Encode<Fish_SyntheticReq>(free);
-  EXPECT_EQ(wire_test::ToHex(std::span(bytes).subspan(19, 9)), "A6 74 69 63 6B 65 74 00 A3");
+  EXPECT_EQ(wire_test::ToHex(std::span(bytes).subspan(23, 9)), "A6 74 69 63 6B 65 74 00 A3");
 }
 
 TEST(FishSyntheticMessagesTest, RepliesTravelInTheReplyUnionWithTheirFish) {
@@ -264,11 +264,25 @@ TEST_F(FishSynthetic3DTest, TheRigShowsOneEyebrowAndOneLipVariantAndTakesTheBody
       << "names match exactly";
 }
 
+TEST_F(SyntheticDataTest, TheFishStatCutsTheCurrentFishingAndCountsTheBonusOnlyForAFishingGod) {
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  Shared::AvatarData avatar;
+  avatar.fishing_stat = 40;
+  player.avatars.insert_or_assign(1, avatar);
+  player.actor_stat.curr_fishing = 12.9;
+  auto& main = engine::GameObject::Create("Main").AddComponent<Ui::Common::UIFishSynthetic_Main>();
+  EXPECT_EQ(main.GetFishStat(), 52);
+  player.achievementData = Shared::AchievementData{2, DateTime()};
+  EXPECT_EQ(main.GetFishStat(), 52) << "only a fishing_god of exactly 1 counts";
+  player.achievementData->fishing_god = 1;
+  EXPECT_EQ(main.GetFishStat(), 102);
+}
+
 TEST(FishSyntheticMainTest, ThresholdsComeFromTheSettingsListOnlyWhenItHoldsBoth) {
   using Main = Ui::Common::UIFishSynthetic_Main;
-  EXPECT_EQ(Main::Thresholds(std::vector<std::int32_t>{0, 0, 100, 300}), std::pair(100, 300));
-  EXPECT_EQ(Main::Thresholds(std::vector<std::int32_t>{0, 0, 100}), std::nullopt);
-  EXPECT_EQ(Main::Thresholds(std::nullopt), std::nullopt);
+  EXPECT_EQ(Main::Thresholds(std::vector<std::int32_t>{0, 0, 100, 300}), std::make_optional(std::pair(100, 300)));
+  EXPECT_FALSE(Main::Thresholds(std::vector<std::int32_t>{0, 0, 100}).has_value()) << "too short for Master";
+  EXPECT_FALSE(Main::Thresholds(std::nullopt).has_value());
   EXPECT_EQ(Ui::Common::UIFishSynthetic::SlotsOf(1), std::pair(3, 2));
   EXPECT_EQ(Ui::Common::UIFishSynthetic::SlotsOf(-1), std::pair(0, 0));
 }

@@ -432,7 +432,7 @@ TEST_F(UploadReplyTest, TheFormHoldsTheClipThenTheUserNumber) {
   ASSERT_EQ(requests.size(), 1u);
   const std::string& body = requests[0].body;
   std::vector<std::string> names;
-  const std::regex part(R"(Content-Disposition: form-data; name="([^"]+)")", std::regex::icase);
+  const std::regex part(R"re(Content-Disposition: form-data; name="([^"]+)")re", std::regex::icase);
   for (auto it = std::sregex_iterator(body.begin(), body.end(), part); it != std::sregex_iterator(); ++it) {
     names.push_back((*it)[1]);
   }
