@@ -1,5 +1,6 @@
 #include "app/client_scene.h"
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,6 +21,8 @@
 #include "src/data/player_data.h"
 #include "src/data/resource_mgr.h"
 #include "src/fishing/fishing_assembly.h"
+#include "src/fishing/game_rec_mgr.h"
+#include "src/fishing/ui_fish_synthetic_3d.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
 #include "src/economy/id_card_assembly.h"
@@ -50,6 +53,22 @@ engine::GameObject& StateRoot(const char* name) {
 template <typename T>
 T& Manager(const char* name) {
   return engine::GameObject::Create(name).AddComponent<T>();
+}
+
+// The recorder of the synthetic fish's clips, handed to their 3D view. Its
+// upload keys are the deployment's own, taken from the environment (where no
+// process listing shows them); without them every upload is refused.
+void AssembleRecorder() {
+  auto& recorder = Manager<GameManager::GameRecMgr>("GameRecMgr");
+  const auto setting = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value != nullptr ? value : "");
+  };
+  recorder.nftFileUpLoadApiKey = setting("VRELL_NFT_UPLOAD_API_KEY");
+  recorder.nftFileUpLoadHmacKey = setting("VRELL_NFT_UPLOAD_HMAC_KEY");
+  recorder.nftFileUpLoadApiKey_Dev = setting("VRELL_NFT_UPLOAD_API_KEY_DEV");
+  recorder.nftFileUpLoadHmacKey_Dev = setting("VRELL_NFT_UPLOAD_HMAC_KEY_DEV");
+  Ui::Common::UIFishSynthetic3D::assembledRecorder = &recorder;
 }
 
 }  // namespace
@@ -110,6 +129,7 @@ void ClientScene::Assemble() {
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();
   Fishing::FishingAssembly::Assemble();
+  AssembleRecorder();
   Ui::MailAssembly::Assemble();
   Ui::BlessAssembly::Assemble();
   Ui::LuckyBoxAssembly::Assemble();

@@ -297,6 +297,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : QuestSteps()) steps.push_back(std::move(step));
   for (Step& step : CameraSteps()) steps.push_back(std::move(step));
   for (Step& step : FishingSteps()) steps.push_back(std::move(step));
+  for (Step& step : SynthesisSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendSteps()) steps.push_back(std::move(step));
   for (Step& step : TownSteps()) steps.push_back(std::move(step));
   for (Step& step : MailSteps()) steps.push_back(std::move(step));

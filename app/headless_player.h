@@ -60,6 +60,9 @@ class HeadlessPlayer {
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.
   static std::vector<Step> FishingSteps();
+  // At the synthesis facility: the grades the fish stat opens and the SEMIPRO
+  // panel; then the 3D view of the synthetic fish owned.
+  static std::vector<Step> SynthesisSteps();
 
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 

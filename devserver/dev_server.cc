@@ -316,6 +316,7 @@ void DefaultScript(DevServer& server) {
   MailAnswers& mail = server.mail;
   FishingHub& fishing = server.fishing_hub;
   fishing.Install();
+  server.synthetic.Install();
   // The contest rankings, for the player of the request's session.
   const auto angler_of = [&accounts](const auto& req) -> std::optional<std::int64_t> {
     const std::string key = req.session_key.value_or("");
@@ -345,8 +346,8 @@ void DefaultScript(DevServer& server) {
   town->Install(server.login, world, hub, accounts);
   IdCardAnswers& id_cards = server.id_cards;
   id_cards.Install(server.login, world, hub, accounts);
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &mail, town,
-                                   &id_cards](const HubCall& call) {
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &mail, town, &id_cards,
+                                   &synthetic = server.synthetic](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -367,6 +368,7 @@ void DefaultScript(DevServer& server) {
     ack.my_town = town->ParcelOf(account->usn);
     ack.idcard = id_cards.CardOf(account->usn);
     fishing.FillLogin(account->usn, ack);
+    synthetic.FillLogin(account->usn, ack);
     ack.mail_info = mail.Info(account->usn);
     ack.mail_list = mail.Mails(account->usn);
     ack.bless_box_state = mail.Boxes(account->usn);

@@ -15,6 +15,7 @@
 #include "devserver/recording_upload_server.h"
 #include "devserver/fishing_hub.h"
 #include "devserver/quest_answers.h"
+#include "devserver/synthetic_answers.h"
 #include "devserver/world_hub.h"
 
 namespace devserver {
@@ -65,6 +66,9 @@ class DevServer {
   WorldHub world_hub;
   // Fishing and the centre's trades on that world.
   FishingHub fishing_hub{world, world_hub, accounts};
+  // Fish synthesis, sale and minting on that world; a mint takes a clip the
+  // upload service stored.
+  SyntheticAnswers synthetic{world, world_hub, accounts, fishing_hub, upload};
   // The players' mailboxes and daily boxes of the default script.
   MailAnswers mail;
   // The quest-men and quests of the default script.

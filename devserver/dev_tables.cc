@@ -9,6 +9,7 @@
 #include "devserver/dev_accounts.h"
 #include "devserver/fishing_hub.h"
 #include "devserver/quest_answers.h"
+#include "devserver/synthetic_answers.h"
 
 namespace devserver {
 
@@ -267,6 +268,7 @@ Shared::GameTableAll DevTables() {
   set.house_object_table = ListOf<Shared::HouseObjectTableInfo>(HouseObjects());
   set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());
   AddFishingTables(set);
+  AddSyntheticTables(set);
   // Riders sit facing east and get off beside the bike.
   Shared::ebike_spot_spec spot;
   spot.id = kEBikeSpot;

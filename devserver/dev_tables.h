@@ -19,7 +19,7 @@ inline constexpr std::uint32_t kAgroFisheryBuilding = 24;
 // row is the price of a wish, and an energy drink.
 inline constexpr std::uint32_t kBlessTicket = 10008;
 inline constexpr std::int64_t kWishPrice = 10;
-inline constexpr std::uint32_t kEnergyDrink = 30001;  // clear of the fish, which start at 20001
+inline constexpr std::uint32_t kEnergyDrink = 31001;  // clear of the fish (20001 on) and the synthesis tools (30001, 30002)
 // The yard behind a house, and its room.
 inline constexpr std::uint32_t kYardBuilding = 42;
 // The e-bike spot on the square and the building it stands for.

@@ -7,6 +7,7 @@
 
 #include "devserver/dev_accounts.h"
 #include "devserver/replies.h"
+#include "devserver/synthetic_answers.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/fishing_messages.h"
 #include "src/net/messages/gift_result.h"
@@ -38,6 +39,8 @@ std::optional<std::int64_t> PriceOf(std::uint32_t item_id) {
   if (item_id == FishingHub::kCommonHook) return 10;
   if (item_id == FishingHub::kGoldHook) return 30;
   if (item_id >= FishingHub::kFirstFish && item_id < FishingHub::kFirstFish + FishingHub::kFishKinds) return 12;
+  if (item_id == kSyntheticCommonTool) return kSyntheticCommonToolPrice;
+  if (item_id == kSyntheticGoldTool) return kSyntheticGoldToolPrice;
   return std::nullopt;
 }
 
@@ -78,6 +81,23 @@ void FishingHub::FillLogin(std::int64_t usn, Shared::Player_LoginAck& ack) {
   if (ack.avatars) {
     for (auto& [key, avatar] : *ack.avatars) avatar.fishing_stat = angler.fishing_stat;
   }
+}
+
+bool FishingHub::Take(std::int64_t usn, const std::map<std::uint32_t, std::int64_t>& counts,
+                      std::map<std::uint32_t, std::int64_t>& after) {
+  const std::lock_guard lock(mutex_);
+  Angler& angler = AnglerOf(usn);
+  for (const auto& [id, count] : counts) {
+    const auto held = angler.items.find(id);
+    if (count < 0 || held == angler.items.end() || held->second < count) return false;
+  }
+  for (const auto& [id, count] : counts) after[id] = angler.items[id] -= count;
+  return true;
+}
+
+std::int64_t FishingHub::Grant(std::int64_t usn, std::uint32_t item_id, std::int64_t count) {
+  const std::lock_guard lock(mutex_);
+  return AnglerOf(usn).items[item_id] += count;
 }
 
 void FishingHub::Install() {

@@ -55,6 +55,14 @@ class FishingHub {
   // fishing stat.
   void FillLogin(std::int64_t usn, Shared::Player_LoginAck& ack);
 
+  // Takes every count of `counts` from what the player holds, or nothing
+  // when any falls short; `after` gets the counts left. Other answers spend
+  // the player's fish and tools through it.
+  bool Take(std::int64_t usn, const std::map<std::uint32_t, std::int64_t>& counts,
+            std::map<std::uint32_t, std::int64_t>& after);
+  // Adds to what the player holds and gives the count now held.
+  std::int64_t Grant(std::int64_t usn, std::uint32_t item_id, std::int64_t count);
+
   // The contest rankings of the login server: the board of one contest fish
   // (every angler who caught it, most first) with the player's own row, and
   // the player's score in each. A score is the count of that fish caught.

@@ -134,7 +134,7 @@ void PlayerData::SetPlayerData(const Shared::Player_LoginAck& ack) {
   if (ack.fish_book) fish_book.insert(ack.fish_book->begin(), ack.fish_book->end());
   if (ack.fishing_state) fishing_state = *ack.fishing_state;
   SetFishTournament(ack);
-  syntheticFish_Datas = ack.synthetic_fish.value_or(std::vector<Shared::SyntheticFish_Data>{});
+  SetFishSynthetic(ack);
 
   if (ack.ebike_state) {
     _dicEbike_state = *ack.ebike_state;
@@ -413,6 +413,26 @@ void PlayerData::SetFishTournament(const Shared::Player_LoginAck& ack) {
       }
     }
   }
+}
+
+void PlayerData::SetFishSynthetic(const Shared::Player_LoginAck& ack) {
+  syntheticFish_Datas.clear();
+  if (!ack.synthetic_fish) return;
+  for (const Shared::SyntheticFish_Data& fish : *ack.synthetic_fish) {
+    syntheticFish_Datas.emplace_back(fish.fish_id, fish.reg_date, fish.body_color, fish.eye, fish.lip, fish.leg,
+                                     fish.cloth, fish.accessory1, fish.accessory2, fish.eye_type, fish.lip_type,
+                                     fish.bg_color);
+  }
+}
+
+bool PlayerData::RemoveSyntheticFish(std::uint32_t fish_id, const engine::DateTime& reg_date) {
+  const auto it = std::find_if(syntheticFish_Datas.begin(), syntheticFish_Datas.end(),
+                               [&](const Shared::SyntheticFish_Data& fish) {
+                                 return fish.fish_id == fish_id && fish.reg_date.Ticks() == reg_date.Ticks();
+                               });
+  if (it == syntheticFish_Datas.end()) return false;
+  syntheticFish_Datas.erase(it);
+  return true;
 }
 
 void PlayerData::AddFishingCount(std::uint32_t building_id, const Shared::Fishing_StateData& state) {

@@ -286,6 +286,12 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // The world login's event records: each map the reply carries replaces
   // the held one; of the rewards only the free-hook record is kept.
   void SetFishTournament(const Shared::Player_LoginAck& ack);
+  // The world login's synthetic fish, each copied afresh in order; none
+  // when the reply carries no list.
+  void SetFishSynthetic(const Shared::Player_LoginAck& ack);
+  // Removes the first owned synthetic fish named by (fish_id, reg_date);
+  // false when none is. Sales and mints name a fish by this pair.
+  bool RemoveSyntheticFish(std::uint32_t fish_id, const engine::DateTime& reg_date);
   // A hole's daily state after a game's start: added, or the held one
   // overwritten.
   void AddFishingCount(std::uint32_t building_id, const Shared::Fishing_StateData& state);

@@ -1,8 +1,17 @@
 #include "src/fishing/fishing_assembly.h"
 
+#include <memory>
+#include <string>
+
+#include "platform/engine/material.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/renderer.h"
+
 #include "src/fishing/pop_fish_sell.h"
 #include "src/fishing/ui_agro_fishery_center.h"
 #include "src/fishing/ui_fish_ranking.h"
+#include "src/fishing/ui_fish_synthetic_3d.h"
+#include "src/fishing/ui_fish_synthetic_main.h"
 #include "src/fishing/ui_fish_tournament.h"
 #include "src/fishing/ui_fishing_hole.h"
 #include "src/fishing/world_system_fishing_spot.h"
@@ -14,7 +23,22 @@
 
 namespace zarvo::vrell::Fishing {
 
+namespace {
+
+// The synthetic fish's part models that the shipped parts list names: a piece
+// with a material of its own, re-textured per fish.
+void RegisterSyntheticPartTemplates() {
+  for (const char* name : {"NFT_Leg_1", "NFT_Leg_2", "NFT_Cloth_1", "NFT_Cloth_2", "NFT_Hat_1"}) {
+    engine::TemplateRegistry::Instance().Register({name, [name = std::string(name)](engine::GameObject& root) {
+      root.AddComponent<engine::MeshRenderer>().set_sharedMaterial(std::make_shared<engine::Material>("M_" + name));
+    }});
+  }
+}
+
+}  // namespace
+
 void FishingAssembly::Assemble() {
+  RegisterSyntheticPartTemplates();
   using zarvo::vrell::Common::Ui_Type;
   Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_FishingHole, &Ui::Common::UIFishingHole::Build);
   Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_AgroFisheryCenter, &Ui::Common::UIAgroFisheryCenter::Build);
@@ -25,6 +49,21 @@ void FishingAssembly::Assemble() {
     if (!Ui::UiRoot::inst) return;
     if (auto* center = Ui::UiRoot::inst->UiGet<Ui::Common::UIAgroFisheryCenter>(Ui_Type::UI_AgroFisheryCenter)) {
       center->InitCenterDatas(building_id);
+    }
+  };
+  Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_Fish_Synthetic, &Ui::Common::UIFishSynthetic_Main::Build);
+  Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_Fish_Synthetic_Pass, &Ui::Common::UIFishSynthetic_Pass::Build);
+  Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_Fish_Synthetic_3D, &Ui::Common::UIFishSynthetic3D::Build);
+  World::Game_World::initFishSynthetic = [](Ui_Type screen, const brenn::system::CommandInfo& cmd) {
+    Ui::UiRoot* ui = Ui::UiRoot::inst.get();
+    if (ui == nullptr) return;
+    if (screen == Ui_Type::UI_Fish_Synthetic) {
+      if (auto* main = ui->UiGet<Ui::Common::UIFishSynthetic_Main>(screen)) main->InitData();
+    } else if (screen == Ui_Type::UI_Fish_Synthetic_Pass) {
+      if (auto* pass = ui->UiGet<Ui::Common::UIFishSynthetic_Pass>(screen)) pass->OpenPass();
+    } else if (auto* view = ui->UiOpen<Ui::Common::UIFishSynthetic3D>(screen)) {
+      view->SetCommandInfo(cmd);
+      view->Open3dPopup(nullptr);
     }
   };
   World::WorldSystem::sendFishEnter = [](std::uint32_t obj_id, std::uint32_t building_id) {

@@ -29,9 +29,12 @@ namespace {
 
 using device::RecorderError;
 
-bool IsGameLive() {
+// Whether the build is live; none without the build's settings, when no
+// key set can be chosen.
+std::optional<bool> IsGameLive() {
   const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
-  return settings == nullptr || settings->IsGameLive();
+  if (settings == nullptr) return std::nullopt;
+  return settings->IsGameLive();
 }
 
 // The device's local time now as yyyyMMddHHmmss.
@@ -128,6 +131,7 @@ void GameRecMgr::Cleanup() {
     m_recorder->Flush();
   }
   ++attempt_;
+  upload_complete_ = false;
   _funcComplete = nullptr;
   m_recorder.reset();
   uploadFileSeq = 0;
@@ -136,6 +140,7 @@ void GameRecMgr::Cleanup() {
 
 void GameRecMgr::Update() {
   transport_.Poll();
+  if (std::exchange(upload_complete_, false)) Report(GameRecState::GameRecState_FileUpLoadComplete, true, std::nullopt);
   const RecState request = std::exchange(_recState, RecState::noen);
   switch (request) {
     case RecState::RecState_RecStart:
@@ -165,15 +170,20 @@ void GameRecMgr::Update() {
       }));
       break;
     case RecState::RecState_RecDiscard:
-      if (!m_recorder) break;
-      m_recorder->Discard(ForThisAttempt([this](bool success, const std::optional<RecorderError>& error) {
-        _recState = RecState::noen;
-        Report(GameRecState::GameRecState_Discard, success, error);
-      }));
+      DiscardRecording();
       break;
     default:  // nothing pending, or a request that needs no step
       break;
   }
+}
+
+void GameRecMgr::DiscardRecording() {
+  if (!m_recorder) return;
+  m_recorder->Discard(ForThisAttempt([this](bool success, const std::optional<RecorderError>& error) {
+    _recState = RecState::noen;
+    if (success) strFilePath.clear();
+    Report(GameRecState::GameRecState_Discard, success, error);
+  }));
 }
 
 void GameRecMgr::StopRecording(GameRecState report) {
@@ -193,22 +203,34 @@ void GameRecMgr::OnRecSave() {
 }
 
 void GameRecMgr::OnUpLoadFile() {
+  const std::optional<bool> live = IsGameLive();
+  const auto refuse = [this](const char* why) {
+    Report(GameRecState::GameRecState_FileUpLoadComplete, false, RecorderError{std::string("Error : ") + why});
+  };
+  if (!live) return refuse("no build settings to choose the upload service by");
+  const std::string& url = *live ? nftFileUpLoadUrl : nftFileUpLoadUrl_Dev;
+  const std::string& apiKey = *live ? nftFileUpLoadApiKey : nftFileUpLoadApiKey_Dev;
+  const std::string& hmacKey = *live ? nftFileUpLoadHmacKey : nftFileUpLoadHmacKey_Dev;
+  if (url.empty()) return refuse("no upload address is configured");
+  if (apiKey.empty() || hmacKey.empty()) return refuse("no upload keys are configured");
   // The name carries the time the upload starts, not the time of the recording.
-  StartCoroutine(UpLoadRoutine(IsGameLive() ? nftFileUpLoadUrl : nftFileUpLoadUrl_Dev, strFilePath, GetFileName()));
+  StartCoroutine(UpLoadRoutine(url, strFilePath, GetFileName()));
 }
 
 engine::Routine GameRecMgr::UpLoadRoutine(std::string url, std::string path, std::string fileName) {
-  const bool live = IsGameLive();
+  const bool live = IsGameLive().value_or(false);
   const std::string apiKey = live ? nftFileUpLoadApiKey : nftFileUpLoadApiKey_Dev;
-  const std::string& hmacKey = live ? nftFileUpLoadHmacKey : nftFileUpLoadHmacKey_Dev;
+  const std::string hmacKey = live ? nftFileUpLoadHmacKey : nftFileUpLoadHmacKey_Dev;
   const std::string nonce = Nonce();
   const std::string date = LocalTimeStamp();
   // The service recomputes the signature from the three headers as sent.
   const std::string signature = GenerateHMAC(hmacKey, apiKey + nonce + date);
 
-  // Without a readable recording nothing is sent or reported; the screen's own wait ends the attempt.
   auto bytes = ReadWholeFile(path);
-  if (!bytes) co_return;
+  if (!bytes) {
+    Report(GameRecState::GameRecState_FileUpLoadComplete, false, RecorderError{"Error : the recording cannot be read"});
+    co_return;
+  }
   std::vector<http::FormPart> form;
   form.push_back(http::FormPart::File("vrellfile", std::move(fileName), std::move(*bytes)));
   form.push_back(http::FormPart::Text("usn", std::to_string(Player::PlayerData::Instance().id)));
@@ -229,9 +251,12 @@ engine::Routine GameRecMgr::UpLoadRoutine(std::string url, std::string path, std
   Report(GameRecState::GameRecState_FileUpLoad, true, std::nullopt);
   if (!current()) co_return;
 
-  // An answer that is not the service's record ends the upload unreported, like an unreadable file.
   const std::optional<FileUploadData> reply = FileUploadData::Parse(response.Text());
-  if (!reply) co_return;
+  if (!reply) {
+    Report(GameRecState::GameRecState_FileUpLoadComplete, false,
+           RecorderError{"Error : the upload service's answer is not its record"});
+    co_return;
+  }
   const std::optional<std::int32_t> code = ParseInt32(reply->resultCode);
   if (!code) {
     Report(GameRecState::GameRecState_FileUpLoadComplete, false, RecorderError{"Error : " + reply->resultMessage});
@@ -241,7 +266,10 @@ engine::Routine GameRecMgr::UpLoadRoutine(std::string url, std::string path, std
   } else if (reply->resultObject) {
     uploadFileSeq = reply->resultObject->uploadFileSeq;
     // The success is reported by the next frame step.
-    _recState = RecState::RecState_RecFileUploadComplete;
+    upload_complete_ = true;
+  } else {
+    Report(GameRecState::GameRecState_FileUpLoadComplete, false,
+           RecorderError{"Error : the upload service accepted the clip without naming it"});
   }
 }
 

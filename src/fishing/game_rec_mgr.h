@@ -64,7 +64,11 @@ class GameRecMgr : public engine::Component {
   void SetChangeState(RecState state) { _recState = state; }
 
   // Starts an upload of the recording at once; it runs over several frames.
+  // Without an address or keys for the build, or without the build's
+  // settings, it is refused with a report rather than sent anywhere else.
   void OnUpLoadFile();
+  // Discards the recording at once, its file included; reported as a discard.
+  void DiscardRecording();
   // The developer panel's entry: the same upload.
   void DummyLocalFileUpload() { OnUpLoadFile(); }
 
@@ -116,6 +120,9 @@ class GameRecMgr : public engine::Component {
   RecState _recState = RecState::noen;
   CompleteHandler _funcComplete;
   std::uint64_t attempt_ = 0;  // counts Cleanups
+  // A finished upload waiting for the next frame step's report; kept apart
+  // from the request slot, so a request made meanwhile cannot drop it.
+  bool upload_complete_ = false;
   http::Client transport_;
 };
 

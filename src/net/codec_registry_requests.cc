@@ -39,6 +39,9 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Event_RewardReq>();
   table.Visit<Shared::Event_WinterFishingTicketReq>();
   table.Visit<Shared::Event_FishingContestTicketReq>();
+  table.Visit<Shared::Fish_SyntheticReq>();
+  table.Visit<Shared::Fish_Synthetic_NftReq>();
+  table.Visit<Shared::Fish_Synthetic_SellReq>();
   table.Visit<Shared::Fishing_EnterReq>();
   table.Visit<Shared::Fishing_StartReq>();
   table.Visit<Shared::Fishing_PlayReq>();

@@ -242,12 +242,16 @@ void Game_World::OnBuildingEnter(const CommandInfo& cmd) {
       break;
     case eBuildingType::FishSyntheticFacility:
       openAlone(Ui_Type::UI_Fish_Synthetic);
+      if (initFishSynthetic) initFishSynthetic(Ui_Type::UI_Fish_Synthetic, cmd);
       break;
     case eBuildingType::FishSyntheticShop:
-      openAlone(Ui_Type::UI_Fish_Synthetic_3D);
+      // A 3D screen: the feature opens it under the 3D root.
+      if (ui) ui->CloseAllUi();
+      if (initFishSynthetic) initFishSynthetic(Ui_Type::UI_Fish_Synthetic_3D, cmd);
       break;
     case eBuildingType::FishSyntheticPass:
       openAlone(Ui_Type::UI_Fish_Synthetic_Pass);
+      if (initFishSynthetic) initFishSynthetic(Ui_Type::UI_Fish_Synthetic_Pass, cmd);
       break;
     default:
       break;

@@ -40,6 +40,9 @@ class Game_World : public engine::Component {
   // Fills the agro-fishery centre just opened for a building; the fishing
   // feature installs it at assembly.
   static inline std::function<void(std::uint32_t building_id)> initFisheryCenter;
+  // Fills the synthesis screen just opened for a synthesis building (its
+  // screen type and the entering command); the fishing feature installs it.
+  static inline std::function<void(Common::Ui_Type screen, const CommandInfo& cmd)> initFishSynthetic;
 
   Game_World() : Component(false) {}
 

@@ -71,6 +71,8 @@ class GameRecMgrTest : public testing::Test {
     recorders = factory.get();
     device::Services::Replace<device::ScreenRecorderFactory>(std::move(factory));
     Player::PlayerData::Instance().id = kUsn;
+    // The build's settings choose the key set; a new one starts live.
+    EXPECT_TRUE(settings.IsGameLive());
 
     service.SetKeys(kApiKey, kHmacKey);
     service.Start();
@@ -116,6 +118,7 @@ class GameRecMgrTest : public testing::Test {
   device::HeadlessScreenRecorder& recorder() { return *recorders->Recorders().back(); }
 
   engine::Engine engine;
+  Data::GameSetMgr& settings = engine::GameObject::Create("GameSetMgr").AddComponent<Data::GameSetMgr>();
   std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("rec-" + std::to_string(getpid()));
   device::HeadlessScreenRecorderFactory* recorders = nullptr;
   RecordingUploadServer service;
@@ -306,16 +309,62 @@ TEST_F(GameRecMgrTest, NoServiceIsAClearFailureWithoutTheExchangeReport) {
   EXPECT_GT(reports[0].size(), std::string("4 failed: ").size()) << "the transfer's error text";
 }
 
-TEST_F(GameRecMgrTest, WithoutARecordingNothingIsSentOrReported) {
+TEST_F(GameRecMgrTest, WithoutARecordingTheUploadFailsAndSendsNothing) {
   Init();
   rec.OnUpLoadFile();
   peers::RunFrames(engine, 20);
-  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(reports, std::vector<std::string>{"4 failed: Error : the recording cannot be read"});
   EXPECT_TRUE(service.Stored().empty());
 }
 
+// No address, no keys or no build settings: refused at once with its reason,
+// never sent to another address.
+TEST_F(GameRecMgrTest, AnUploadWithoutItsSettingsIsRefusedWithItsReason) {
+  struct Case {
+    const char* name;
+    std::string url, api_key, hmac_key;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"no address", "", kApiKey, kHmacKey, "4 failed: Error : no upload address is configured"},
+      {"no API key", service.url(), "", kHmacKey, "4 failed: Error : no upload keys are configured"},
+      {"no HMAC key", service.url(), kApiKey, "", "4 failed: Error : no upload keys are configured"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec.nftFileUpLoadUrl = c.url;
+    rec.nftFileUpLoadApiKey = c.api_key;
+    rec.nftFileUpLoadHmacKey = c.hmac_key;
+    Record();
+    rec.OnUpLoadFile();
+    EXPECT_EQ(reports, std::vector<std::string>{c.report});
+  }
+  engine.Destroy(settings.gameObject());
+  peers::RunFrames(engine, 1);
+  ASSERT_EQ(Data::GameSetMgr::Instance(), nullptr);
+  rec.nftFileUpLoadUrl = service.url();
+  rec.nftFileUpLoadApiKey = kApiKey;
+  rec.nftFileUpLoadHmacKey = kHmacKey;
+  Record();
+  rec.OnUpLoadFile();
+  EXPECT_EQ(reports, std::vector<std::string>{"4 failed: Error : no build settings to choose the upload service by"});
+  peers::RunFrames(engine, 20);
+  EXPECT_TRUE(service.Stored().empty());
+}
+
+// A success waits for the next frame step apart from the request slot: a
+// request the screen makes meanwhile does not drop it.
+TEST_F(GameRecMgrTest, ASuccessIsReportedEvenWhenARequestReplacesTheSlotMeanwhile) {
+  Record();
+  rec.OnUpLoadFile();
+  ASSERT_TRUE(peers::RunUntil(engine, [&] { return !reports.empty(); }));
+  ASSERT_EQ(reports, std::vector<std::string>{"3 ok"});
+  rec.SetChangeState(RecState::noen);
+  engine.Tick(0.02f);
+  EXPECT_EQ(reports, (std::vector<std::string>{"3 ok", "4 ok"}));
+}
+
 TEST_F(GameRecMgrTest, TheDevelopmentBuildUsesTheDevelopmentSet) {
-  auto& settings = engine::GameObject::Create("GameSetMgr").AddComponent<Data::GameSetMgr>();
   settings.SetServerType(Data::GameSetMgr::ServerType::ServerType_AWS_DEV);
   ASSERT_FALSE(settings.IsGameLive());
   devserver::RecordingUploadServer dev_service;
@@ -373,6 +422,25 @@ TEST_F(UploadReplyTest, TheSignatureCoversTheHeadersAsSent) {
   EXPECT_EQ(requests[0].Header("x-vrell-hmac"), GameRecMgr::GenerateHMAC(kHmacKey, kApiKey + nonce + date));
 }
 
+// The form holds the clip first, then the user number, and nothing else.
+TEST_F(UploadReplyTest, TheFormHoldsTheClipThenTheUserNumber) {
+  answer = {200, "application/json", R"({"resultCode":"0","resultObject":{"uploadFileSeq":7}})"};
+  Record();
+  rec.OnUpLoadFile();
+  ASSERT_TRUE(UploadEnds());
+  const std::lock_guard lock(mutex);
+  ASSERT_EQ(requests.size(), 1u);
+  const std::string& body = requests[0].body;
+  std::vector<std::string> names;
+  const std::regex part(R"re(Content-Disposition: form-data; name="([^"]+)")re", std::regex::icase);
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), part); it != std::sregex_iterator(); ++it) {
+    names.push_back((*it)[1]);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"vrellfile", "usn"}));
+  EXPECT_NE(body.find("filename=\"1234567_"), std::string::npos) << "the clip goes under its upload name";
+  EXPECT_TRUE(requests[0].Header("content-type").starts_with("multipart/form-data")) << requests[0].Header("content-type");
+}
+
 TEST_F(UploadReplyTest, TheReplyRecordDecidesTheOutcome) {
   struct Case {
     const char* name;
@@ -389,10 +457,11 @@ TEST_F(UploadReplyTest, TheReplyRecordDecidesTheOutcome) {
        {"3 ok", "4 failed: Error : busy"}, 0},
       {"a refusal", {200, "application/json", R"({"resultCode":" -17 ","resultMessage":"full"})"},
        {"3 ok", "4 failed: Error full \n [-17]"}, 0},
-      {"accepted without its record", {200, "application/json", R"({"resultCode":"0"})"}, {"3 ok"}, 0},
-      {"not JSON", {200, "text/html", "<html>"}, {"3 ok"}, 0},
+      {"accepted without its record", {200, "application/json", R"({"resultCode":"0"})"},
+       {"3 ok", "4 failed: Error : the upload service accepted the clip without naming it"}, 0},
+      {"not JSON", {200, "text/html", "<html>"}, {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
       {"members of other kinds", {200, "application/json", R"({"resultCode":0,"resultObject":{"uploadFileSeq":"5"}})"},
-       {"3 ok"}, 0},
+       {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
       {"an error status", {503, "application/json", R"({"resultCode":"0","resultObject":{"uploadFileSeq":5}})"}, {}, 0},
   };
   for (const Case& c : cases) {

@@ -48,12 +48,12 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // request, the world chat request, the 20 house requests with the 8 house
   // records their messages embed (the sent heart among them, which none
   // embeds), the 16 friend and chat requests with the 3 friend records they
-  // embed, the 9 fishing, fishing-event, ranking and shop-trade requests with
+  // embed, the 12 fishing, fishing-event, synthesis, ranking and shop-trade requests with
   // the fish book, contest attendance and ranking score records, the 7 mail
   // and blessing requests, the 5 e-bike requests, and the static tables: 52
   // envelopes with their rows and the 5 rows that no envelope carries.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 5 + 11 + 8 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 9 + 3 + 7 + 5 +
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 5 + 11 + 8 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 12 + 3 + 7 + 5 +
                 52 * 2 + 5);
   // The reply, notification and two request unions, the hub request union, the
   // reward-result union and the table-info union.

@@ -389,14 +389,98 @@ struct Event_RewardReq final : HubRequestOf<"Event_RewardReq", eProtocolType::Ev
   }
 };
 
+// Combines caught fish and synthesis tools into one synthetic fish; the
+// server draws the result.
+struct Fish_SyntheticReq final : HubRequestOf<"Fish_SyntheticReq", eProtocolType::Synthetic_FishReq> {
+  std::optional<std::vector<std::uint32_t>> fish;   // fish item ids in slot order, empty slots left out
+  std::optional<std::vector<std::uint32_t>> tools;  // tool item ids in slot order; an id may repeat
+  std::uint32_t ticket = 0;                         // the free pass used (10014, 10015), 0 for none
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("fish", &Fish_SyntheticReq::fish),
+                                                      Field("tools", &Fish_SyntheticReq::tools),
+                                                      Field("ticket", &Fish_SyntheticReq::ticket)},
+                               SignalrRequestBase::Fields());
+  }
+};
+
 struct Fish_SyntheticAck final : ReplyOf<"Fish_SyntheticAck", eProtocolType::Synthetic_FishAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<GiftResults> results;              // fish, tools and price spent, anything gained
+  std::optional<SyntheticFish_Data> result_item;   // none when the server made no fish
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("results", &Fish_SyntheticAck::results),
+                                                      Field("result_item", &Fish_SyntheticAck::result_item)},
+                               ActionResultBase::Fields());
+  }
 };
+
+// Turns an owned synthetic fish into an NFT, naming the clip uploaded for it.
+struct Fish_Synthetic_NftReq final : HubRequestOf<"Fish_Synthetic_NftReq", eProtocolType::Synthetic_Fish_NftReq> {
+  std::uint32_t fish_id = 0;
+  engine::DateTime reg_date;
+  std::int64_t upload_file_seq = 0;  // the recording service's number for the clip
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("fish_id", &Fish_Synthetic_NftReq::fish_id),
+                                                      Field("reg_date", &Fish_Synthetic_NftReq::reg_date),
+                                                      Field("upload_file_seq", &Fish_Synthetic_NftReq::upload_file_seq)},
+                               SignalrRequestBase::Fields());
+  }
+};
+
 struct Fish_Synthetic_NftAck final : ReplyOf<"Fish_Synthetic_NftAck", eProtocolType::Synthetic_Fish_NftAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<std::string> state;  // the server's word for the minting; not read
+  std::uint32_t fish_id = 0;
+  engine::DateTime reg_date;
+  std::optional<GiftResults> results;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("state", &Fish_Synthetic_NftAck::state),
+                               Field("fish_id", &Fish_Synthetic_NftAck::fish_id),
+                               Field("reg_date", &Fish_Synthetic_NftAck::reg_date),
+                               Field("results", &Fish_Synthetic_NftAck::results)},
+        ActionResultBase::Fields());
+  }
 };
+
+// Sells an owned synthetic fish, named by its (fish_id, reg_date).
+struct Fish_Synthetic_SellReq final
+    : HubRequestOf<"Fish_Synthetic_SellReq", eProtocolType::Synthetic_Fish_SellReq> {
+  std::uint32_t fish_id = 0;
+  engine::DateTime reg_date;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("fish_id", &Fish_Synthetic_SellReq::fish_id),
+                                                      Field("reg_date", &Fish_Synthetic_SellReq::reg_date)},
+                               SignalrRequestBase::Fields());
+  }
+};
+
 struct Fish_Synthetic_SellAck final : ReplyOf<"Fish_Synthetic_SellAck", eProtocolType::Synthetic_Fish_SellAck> {
   using ReplyOf::ReplyOf;
+
+  std::uint32_t fish_id = 0;
+  engine::DateTime reg_date;
+  std::optional<GiftResults> results;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("fish_id", &Fish_Synthetic_SellAck::fish_id),
+                                                      Field("reg_date", &Fish_Synthetic_SellAck::reg_date),
+                                                      Field("results", &Fish_Synthetic_SellAck::results)},
+                               ActionResultBase::Fields());
+  }
 };
 
 }  // namespace Shared

@@ -120,6 +120,24 @@ struct SyntheticFish_Data {
   std::uint16_t lip_type = 0;
   std::uint16_t bg_color = 0;
 
+  SyntheticFish_Data() = default;
+  SyntheticFish_Data(std::uint32_t fish_id_value, engine::DateTime reg_date_value, std::uint16_t body_color_value,
+                     std::uint16_t eye_value, std::uint16_t lip_value, std::uint16_t leg_value,
+                     std::uint16_t cloth_value, std::uint16_t accessory1_value, std::uint16_t accessory2_value,
+                     std::uint16_t eye_type_value, std::uint16_t lip_type_value, std::uint16_t bg_color_value)
+      : fish_id(fish_id_value),
+        reg_date(reg_date_value),
+        body_color(body_color_value),
+        eye(eye_value),
+        lip(lip_value),
+        leg(leg_value),
+        cloth(cloth_value),
+        accessory1(accessory1_value),
+        accessory2(accessory2_value),
+        eye_type(eye_type_value),
+        lip_type(lip_type_value),
+        bg_color(bg_color_value) {}
+
   static constexpr auto Fields() {
     using MessagePack::Field;
     return MessagePack::FieldList{Field("fish_id", &SyntheticFish_Data::fish_id),

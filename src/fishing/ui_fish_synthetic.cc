@@ -1,0 +1,451 @@
+#include "src/fishing/ui_fish_synthetic.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "src/analytics/ad_brix_manager.h"
+#include "src/core/game_resource_manager.h"
+#include "src/core/localization_mgr.h"
+#include "src/data/client_table.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/fishing/ui_fish_synthetic_3d.h"
+#include "src/net/messages/fishing_messages.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/pop_cost.h"
+#include "src/ui/ui_root.h"
+#include "src/ui/widget_builder.h"
+
+namespace zarvo::vrell::Ui::Common {
+
+namespace {
+
+using Player::PlayerData;
+
+std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
+
+const Table::GameTableManager* Tables() { return Table::TableMgr::Instance().game_table_mgr.get(); }
+
+const Shared::item_spec* ItemRow(std::uint32_t item_id) {
+  const auto items = Tables() ? Tables()->Get<Table::ItemTable>() : nullptr;
+  return items ? items->TryGet(item_id) : nullptr;
+}
+
+const Shared::config_fish_synthetic_spec* Config() {
+  const auto table = Tables() ? Tables()->Get<Table::ConfigFishSyntheticTable>() : nullptr;
+  return table ? table->Spec() : nullptr;
+}
+
+UiRoot* Root() { return UiRoot::inst.get(); }
+
+std::int64_t Held(std::uint32_t item_id) {
+  const auto& items = PlayerData::Instance().items;
+  const auto it = items.find(item_id);
+  return it == items.end() ? -1 : it->second.count;
+}
+
+UIFishSynthetic::Slot BuildSlot(engine::GameObject& parent, const std::string& name, bool caption,
+                                const engine::Handle<UIFishSynthetic>& self, bool fish, int index) {
+  UIFishSynthetic::Slot slot;
+  engine::ui::Button& button = WidgetBuilder::Button(parent, name, {static_cast<float>(index) * 160 - 240, 0});
+  slot.button = &button;
+  slot.lock = &WidgetBuilder::Panel(button.gameObject(), "_img_Lock");
+  slot.item = &WidgetBuilder::Image(button.gameObject(), "_img_Item");
+  if (caption) slot.caption = &WidgetBuilder::Text(button.gameObject(), "_txt_Caption");
+  button.onClick.Add([self, fish, index] {
+    if (!self) return;
+    if (fish) {
+      self->OnClickFishSlot(index);
+    } else {
+      self->OnClickToolSlot(index);
+    }
+  });
+  return slot;
+}
+
+UIFishSynthetic::Entry BuildEntry(engine::GameObject& parent, int index, bool fish,
+                                  const engine::Handle<UIFishSynthetic>& self) {
+  UIFishSynthetic::Entry entry;
+  engine::ui::Button& button = WidgetBuilder::Button(parent, "Entry_" + std::to_string(index),
+                                                     {static_cast<float>(index % 4) * 160 - 240,
+                                                      static_cast<float>(index / 4) * -200});
+  entry.button = &button;
+  entry.icon = &WidgetBuilder::Image(button.gameObject(), "_img_Icon");
+  entry.name = &WidgetBuilder::Text(button.gameObject(), "_txt_Name");
+  entry.count = &WidgetBuilder::Text(button.gameObject(), "_txt_Count");
+  if (fish) {
+    entry.selected = &WidgetBuilder::Panel(button.gameObject(), "_obj_Selected");
+    entry.selected->SetActive(false);
+  }
+  button.onClick.Add([self, fish, index] {
+    if (!self) return;
+    if (fish) {
+      self->OnClickFishItemSlot(index);
+    } else {
+      self->OnClickToolItemSlot(index);
+    }
+  });
+  return entry;
+}
+
+}  // namespace
+
+UIFishSynthetic& UIFishSynthetic::Build(engine::GameObject& parent) {
+  engine::GameObject& root = WidgetBuilder::FullPanel(parent, "UIFishSynthetic");
+  auto& panel = root.AddComponent<UIFishSynthetic>();
+  const engine::Handle<UIFishSynthetic> self(&panel);
+  panel._bg_SemiPro = &WidgetBuilder::Panel(root, "_bg_SemiPro");
+  panel._bg_Pro = &WidgetBuilder::Panel(root, "_bg_Pro");
+  panel._bg_Master = &WidgetBuilder::Panel(root, "_bg_Master");
+  engine::GameObject& fishRow = WidgetBuilder::Panel(root, "FishSlots");
+  for (int i = 0; i < kFishSlots; ++i) {
+    panel._fish_Slots[static_cast<std::size_t>(i)] =
+        BuildSlot(fishRow, "FishSlot_" + std::to_string(i), true, self, true, i);
+  }
+  engine::GameObject& toolRow = WidgetBuilder::Panel(root, "ToolSlots");
+  for (int i = 0; i < kToolSlots; ++i) {
+    panel._tool_Slots[static_cast<std::size_t>(i)] =
+        BuildSlot(toolRow, "ToolSlot_" + std::to_string(i), false, self, false, i);
+  }
+  panel._btn_Synthetic = &WidgetBuilder::Button(root, "_btn_Synthetic", {0, -500});
+  panel._btn_Synthetic->onClick.Add([self] {
+    if (self) self->OnClickMakeButton();
+  });
+  WidgetBuilder::Button(root, "_btn_Reset", {-300, -500}).onClick.Add([self] {
+    if (self) self->OnClickResetButton();
+  });
+  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+    if (self) self->OnClickCloseButton();
+  });
+  panel._obj_FishPopup = &WidgetBuilder::FullPanel(root, "_obj_FishPopup");
+  for (int i = 0; i < kFishEntries; ++i) {
+    panel._fish_Entries[static_cast<std::size_t>(i)] = BuildEntry(*panel._obj_FishPopup, i, true, self);
+  }
+  WidgetBuilder::Button(*panel._obj_FishPopup, "_btn_Close", {450, 800}).onClick.Add([self] {
+    if (self) self->OnClickClosePopup();
+  });
+  panel._obj_ToolPopup = &WidgetBuilder::FullPanel(root, "_obj_ToolPopup");
+  for (int i = 0; i < kToolEntries; ++i) {
+    panel._tool_Entries[static_cast<std::size_t>(i)] = BuildEntry(*panel._obj_ToolPopup, i, false, self);
+  }
+  WidgetBuilder::Button(*panel._obj_ToolPopup, "_btn_Close", {450, 800}).onClick.Add([self] {
+    if (self) self->OnClickClosePopup();
+  });
+  panel._obj_FishPopup->SetActive(false);
+  panel._obj_ToolPopup->SetActive(false);
+  root.SetActive(false);
+  return panel;
+}
+
+std::pair<int, int> UIFishSynthetic::SlotsOf(std::int32_t grade) {
+  switch (grade) {
+    case 0:
+      return {2, 1};
+    case 1:
+      return {3, 2};
+    case 2:
+      return {4, 3};
+    default:
+      return {0, 0};
+  }
+}
+
+void UIFishSynthetic::OpenSlot(Slot& slot, bool open) {
+  if (slot.lock) slot.lock->SetActive(!open);
+  if (slot.item) {
+    slot.item->gameObject().SetActive(open);
+    slot.item->set_sprite(nullptr);  // the empty picture
+  }
+  if (slot.button) slot.button->set_interactable(open);
+  if (slot.caption) slot.caption->set_text("");
+}
+
+void UIFishSynthetic::OpenGrade(std::int32_t grade, std::uint32_t ticket) {
+  OnClickClosePopup();
+  ResetSlot();
+  const auto [fishOpen, toolOpen] = SlotsOf(grade);
+  for (int i = 0; i < kFishSlots; ++i) OpenSlot(_fish_Slots[static_cast<std::size_t>(i)], i < std::max(fishOpen, 2));
+  for (int i = 0; i < kToolSlots; ++i) OpenSlot(_tool_Slots[static_cast<std::size_t>(i)], i < std::max(toolOpen, 1));
+  _cur_Grade = grade;
+  _cur_TicketNum = ticket;
+  if (_bg_SemiPro) _bg_SemiPro->SetActive(grade == 0);
+  if (_bg_Pro) _bg_Pro->SetActive(grade == 1);
+  if (_bg_Master) _bg_Master->SetActive(grade == 2);
+  gameObject().SetActive(true);
+}
+
+void UIFishSynthetic::ResetSlot() {
+  for (int i = 0; i < kFishSlots; ++i) _cur_Synthetic_Fish[i] = -1;
+  for (int i = 0; i < kToolSlots; ++i) _cur_Synthetic_Tool[i] = -1;
+  _cur_Synthetic_FishNum = -1;
+  _cur_Tool_Slot_Num = -1;
+  for (Slot& slot : _fish_Slots) {
+    if (slot.item) slot.item->set_sprite(nullptr);
+    if (slot.caption) slot.caption->set_text("");
+  }
+  for (Slot& slot : _tool_Slots) {
+    if (slot.item) slot.item->set_sprite(nullptr);
+  }
+  if (_btn_Synthetic) _btn_Synthetic->set_interactable(false);
+}
+
+void UIFishSynthetic::SetData() {
+  if (_obj_FishPopup) _obj_FishPopup->SetActive(false);
+  if (_obj_ToolPopup) _obj_ToolPopup->SetActive(false);
+  ResetSlot();
+}
+
+void UIFishSynthetic::CloseLayer() {
+  _synthetic_fish_specs.reset();
+  _synthetic_tools.reset();
+  _cur_Synthetic_FishNum = -1;
+  _cur_Tool_Slot_Num = -1;
+  _cur_Grade = -1;
+  _cur_Synthetic_Fish.clear();
+  _cur_Synthetic_Tool.clear();
+  gameObject().SetActive(false);
+}
+
+void UIFishSynthetic::FetchSpecs() {
+  if (_synthetic_fish_specs) return;
+  const auto table = Tables() ? Tables()->Get<::FishSynthetic_Table>() : nullptr;
+  _synthetic_fish_specs = table ? table->List() : std::vector<Shared::fish_synthetic_spec>{};
+}
+
+int UIFishSynthetic::SlotsHolding(const std::map<int, std::int64_t>& slots, std::uint32_t item_id) const {
+  return static_cast<int>(std::ranges::count_if(slots, [&](const auto& slot) { return slot.second == item_id; }));
+}
+
+void UIFishSynthetic::OnClickFishSlot(int slot) {
+  if (!_cur_Synthetic_Fish.contains(slot)) return;
+  _cur_Synthetic_FishNum = slot;
+  FetchSpecs();
+  auto& texts = zarvo::vrell::Common::LocalizationMgr::Instance();
+  auto& resources = Util::GameResourceManager::Instance();
+  for (Entry& entry : _fish_Entries) {
+    if (entry.button) entry.button->set_interactable(true);
+    if (entry.selected) entry.selected->SetActive(false);
+  }
+  for (std::size_t i = 0; i < _fish_Entries.size() && i < _synthetic_fish_specs->size(); ++i) {
+    const std::uint32_t item_id = (*_synthetic_fish_specs)[i].item_id;
+    const Shared::item_spec* row = ItemRow(item_id);
+    if (row == nullptr) continue;
+    Entry& entry = _fish_Entries[i];
+    const std::int64_t held = Held(item_id);
+    const int used = SlotsHolding(_cur_Synthetic_Fish, item_id);
+    if (entry.count) {
+      entry.count->set_text(held >= 0 ? texts.GetTextOfIdWithArgs("UI_FishCompose_fishing_have_2",
+                                                                  {std::to_string(held - used)})
+                                      : TextOf("UI_FishCompose_fishing_have_1"));
+    }
+    if (entry.name) entry.name->set_text(TextOf(row->string_id_name.value_or("")));
+    if (entry.icon) entry.icon->set_sprite(resources.GetItemIcon(item_id));
+    // A fish kind sits in one slot only.
+    if (used > 0) {
+      if (entry.button) entry.button->set_interactable(false);
+      if (entry.selected) entry.selected->SetActive(true);
+    }
+  }
+  if (_obj_FishPopup) _obj_FishPopup->SetActive(true);
+}
+
+void UIFishSynthetic::OnClickFishItemSlot(int entry) {
+  FetchSpecs();
+  if (entry < 0 || static_cast<std::size_t>(entry) >= _synthetic_fish_specs->size()) return;
+  if (!_cur_Synthetic_Fish.contains(_cur_Synthetic_FishNum)) return;
+  const std::uint32_t item_id = (*_synthetic_fish_specs)[static_cast<std::size_t>(entry)].item_id;
+  const Shared::item_spec* row = ItemRow(item_id);
+  const std::int64_t held = Held(item_id);
+  if (row != nullptr && held > 0 && held - SlotsHolding(_cur_Synthetic_Fish, item_id) > 0) {
+    Slot& slot = _fish_Slots[static_cast<std::size_t>(_cur_Synthetic_FishNum)];
+    if (slot.item) slot.item->set_sprite(Util::GameResourceManager::Instance().GetItemIcon(item_id));
+    if (slot.caption) slot.caption->set_text(TextOf(row->string_id_name.value_or("")));
+    _cur_Synthetic_Fish[_cur_Synthetic_FishNum] = item_id;
+    OnClickClosePopup();
+    return;
+  }
+  if (UiRoot* ui = Root()) ui->ShowToast(TextOf("UI_FishCompose_fishing_NOTenough"));
+}
+
+void UIFishSynthetic::OnClickToolSlot(int slot) {
+  if (!_cur_Synthetic_Tool.contains(slot)) return;
+  _cur_Tool_Slot_Num = slot;
+  if (!_synthetic_tools) _synthetic_tools = std::vector<std::uint32_t>{kCommonTool, kGoldTool};
+  auto& texts = zarvo::vrell::Common::LocalizationMgr::Instance();
+  auto& resources = Util::GameResourceManager::Instance();
+  for (std::size_t i = 0; i < _tool_Entries.size() && i < _synthetic_tools->size(); ++i) {
+    const std::uint32_t item_id = (*_synthetic_tools)[i];
+    const Shared::item_spec* row = ItemRow(item_id);
+    if (row == nullptr) continue;
+    Entry& entry = _tool_Entries[i];
+    const std::int64_t held = Held(item_id);
+    if (entry.count) {
+      entry.count->set_text(held >= 0 ? texts.GetTextOfIdWithArgs(
+                                            "UI_FishCompose_fishing_have_2",
+                                            {std::to_string(held - SlotsHolding(_cur_Synthetic_Tool, item_id))})
+                                      : TextOf("UI_FishCompose_fishing_have_1"));
+    }
+    if (entry.name) entry.name->set_text(TextOf(row->string_id_name.value_or("")));
+    if (entry.icon) entry.icon->set_sprite(resources.GetItemIcon(item_id));
+  }
+  if (_obj_ToolPopup) _obj_ToolPopup->SetActive(true);
+}
+
+void UIFishSynthetic::OnClickToolItemSlot(int entry) {
+  if (entry < 0 || entry >= kToolEntries) return;
+  if (!_synthetic_tools) _synthetic_tools = std::vector<std::uint32_t>{kCommonTool, kGoldTool};
+  if (!_cur_Synthetic_Tool.contains(_cur_Tool_Slot_Num)) return;
+  const std::uint32_t item_id = (*_synthetic_tools)[static_cast<std::size_t>(entry)];
+  if (ItemRow(item_id) == nullptr) return;
+  const std::int64_t held = Held(item_id);
+  if (held > 0 && held - SlotsHolding(_cur_Synthetic_Tool, item_id) > 0) {
+    Slot& slot = _tool_Slots[static_cast<std::size_t>(_cur_Tool_Slot_Num)];
+    if (slot.item) slot.item->set_sprite(Util::GameResourceManager::Instance().GetItemIcon(item_id));
+    _cur_Synthetic_Tool[_cur_Tool_Slot_Num] = item_id;
+    OnClickClosePopup();
+    return;
+  }
+  if (UiRoot* ui = Root()) ui->ShowToast(TextOf("UI_FishCompose_tool_NOTenough"));
+}
+
+void UIFishSynthetic::OnClickClosePopup() {
+  if (_obj_FishPopup) _obj_FishPopup->SetActive(false);
+  if (_obj_ToolPopup) _obj_ToolPopup->SetActive(false);
+  CheckButtonInteractable();
+}
+
+void UIFishSynthetic::CheckButtonInteractable() {
+  const auto filled = [](const std::map<int, std::int64_t>& slots) {
+    return static_cast<int>(std::ranges::count_if(slots, [](const auto& slot) { return slot.second >= 0; }));
+  };
+  const auto [fishNeeded, toolsNeeded] = SlotsOf(_cur_Grade);
+  const bool complete =
+      fishNeeded > 0 && filled(_cur_Synthetic_Fish) == fishNeeded && filled(_cur_Synthetic_Tool) == toolsNeeded;
+  if (_btn_Synthetic) _btn_Synthetic->set_interactable(complete);
+}
+
+std::int64_t UIFishSynthetic::GetSyntheticPrice() {
+  FetchSpecs();
+  const auto priceOf = [&](std::uint32_t item_id) -> std::int64_t {
+    const auto row = std::ranges::find(*_synthetic_fish_specs, item_id, &Shared::fish_synthetic_spec::item_id);
+    return row == _synthetic_fish_specs->end() ? 0 : row->price;
+  };
+  std::int64_t sum = 0;
+  for (const std::vector<std::uint32_t>* ids : {&fishs, &tools}) {
+    for (const std::uint32_t id : *ids) sum += priceOf(id);  // at most seven 32-bit prices
+  }
+  return sum;
+}
+
+void UIFishSynthetic::OnClickMakeButton() {
+  fishs.clear();
+  tools.clear();
+  for (const auto& [slot, id] : _cur_Synthetic_Fish) {
+    if (id >= 0) fishs.push_back(static_cast<std::uint32_t>(id));
+  }
+  for (const auto& [slot, id] : _cur_Synthetic_Tool) {
+    if (id >= 0) tools.push_back(static_cast<std::uint32_t>(id));
+  }
+  const std::int64_t price = GetSyntheticPrice();
+  const Shared::config_fish_synthetic_spec* config = Config();
+  const std::uint32_t priceType = config ? config->price_type : 0;
+  UiRoot* ui = Root();
+  auto* cost = ui ? ui->UiOpen<PopCost>(zarvo::vrell::Common::Ui_Type::UI_PopCost) : nullptr;
+  if (cost == nullptr) return;
+  const engine::Handle<UIFishSynthetic> self(this);
+  cost->SetData(PopCostData(Shared::GoodsData(priceType, price, engine::DateTime()), "UI_FishCompose_popup_text",
+                            "UI_FishCompose_popup_title", "UI_FishCompose_popup_button_ok",
+                            [self, priceType, price] {
+                              if (self) self->CheckGoods(priceType, price);
+                            },
+                            true));
+}
+
+void UIFishSynthetic::CheckGoods(std::uint32_t price_type, std::int64_t price) {
+  if (!PlayerData::Instance().IsCheckCost(price_type, price)) {
+    if (UiRoot* ui = Root()) ui->ShowToast(TextOf("Popup_Character_Change_Lack_Money"));
+    return;
+  }
+  _cur_price_type = price_type;
+  _cur_price_count = price;
+  ReqMake();
+}
+
+void UIFishSynthetic::ReqMake() {
+  Shared::Fish_SyntheticReq req;
+  req.fish = fishs;
+  req.tools = tools;
+  req.ticket = _cur_TicketNum;
+  const engine::Handle<UIFishSynthetic> self(this);
+  // A refused send leaves the panel as it was, its slots filled.
+  net::NetProtocolMgr::Instance().Send<Shared::Fish_SyntheticReq, Shared::Fish_SyntheticAck>(
+      std::move(req),
+      [self](Shared::ActionResultBase& ack) {
+        if (self) self->OnMade(ack);
+      },
+      [](Shared::eError) {});
+}
+
+void UIFishSynthetic::OnMade(Shared::ActionResultBase& ack) {
+  UiRoot* ui = Root();
+  if (ack.error != Shared::eError::None) {
+    if (ui) {
+      ui->CloseLoading();
+      ui->IsErrorPopOn(ack.error);
+    }
+  } else if (auto* made = dynamic_cast<Shared::Fish_SyntheticAck*>(&ack)) {
+    PlayerData& player = PlayerData::Instance();
+    if (made->results && made->results->results) {
+      for (const auto& gift : *made->results->results) player.AddGiftResultBase(gift.get());
+    }
+    auto& analytics = GameManager::AdBrixManager::Instance();
+    std::optional<Shared::SyntheticFish_Data> fish = made->result_item;
+    if (fish) {
+      player.syntheticFish_Datas.push_back(*fish);
+      analytics.SendRewardFishSynthetic(fish->fish_id);
+    }
+    for (const std::uint32_t id : fishs) analytics.SendUseFishSynthetic_Item(id);
+    for (const std::uint32_t id : tools) analytics.SendUseFishSynthetic_Item(id);
+    analytics.SendFishSyntheticCost(_cur_price_type, _cur_price_count);
+    if (ui == nullptr) return;
+    ui->CloseAllUi();
+    if (auto* view = ui->UiOpen<UIFishSynthetic3D>(zarvo::vrell::Common::Ui_Type::UI_Fish_Synthetic_3D)) {
+      view->Open3dPopup(fish ? &*fish : nullptr);
+    }
+    return;
+  } else if (ui) {
+    ui->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("UI_FishCompose_server_data_fail"));
+  }
+  OnClickClosePopup();
+  ResetSlot();
+}
+
+void UIFishSynthetic::OnClickResetButton() {
+  UiRoot* ui = Root();
+  if (ui == nullptr) return;
+  const engine::Handle<UIFishSynthetic> self(this);
+  ui->ShowSingleWarringPop(TextOf("UI_FishCompose_popup_close2_title"), TextOf("UI_FishCompose_popup_close2_text"),
+                           [self] {
+                             if (self) self->OpenGrade(self->_cur_Grade, 0);
+                           });
+}
+
+void UIFishSynthetic::OnClickCloseButton() {
+  const auto holds = [](const std::map<int, std::int64_t>& slots) {
+    return std::ranges::any_of(slots, [](const auto& slot) { return slot.second > 0; });
+  };
+  UiRoot* ui = Root();
+  if (ui == nullptr || (!holds(_cur_Synthetic_Fish) && !holds(_cur_Synthetic_Tool))) {
+    CloseLayer();
+    return;
+  }
+  const engine::Handle<UIFishSynthetic> self(this);
+  ui->ShowSingleWarringPop(TextOf("UI_FishCompose_popup_close1_title"), TextOf("UI_FishCompose_popup_close1_text"),
+                           [self] {
+                             if (self) self->CloseLayer();
+                           });
+}
+
+}  // namespace zarvo::vrell::Ui::Common

@@ -1,0 +1,394 @@
+// The assembled client at the synthesis buildings against the devserver: a
+// PRO synthesis with the pass through the panel's pick pop-ups, the new fish
+// in the 3D view, the list newest first and a sale of one exact fish; then a
+// mint whose clip the recorder records through every phase and the upload
+// service verifies, and the ways a mint can fail, each ending with the
+// player told and nothing left half done.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "devserver/net/http_server.h"
+#include "devserver/replies.h"
+#include "devserver/synthetic_answers.h"
+#include "platform/device/screen_recorder.h"
+#include "platform/device/services.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/text.h"
+#include "src/core/command_mgr.h"
+#include "src/data/config_data.h"
+#include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
+#include "src/fishing/ui_fish_synthetic.h"
+#include "src/fishing/ui_fish_synthetic_3d.h"
+#include "src/fishing/ui_fish_synthetic_main.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/pop_common_big.h"
+#include "src/ui/pop_cost.h"
+#include "src/ui/popup_close_action.h"
+#include "src/ui/ui_root.h"
+#include "src/world/coll_form_type.h"
+#include "tests/app/client_fixture.h"
+#include "tests/peers/frame_loop.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using Player::PlayerData;
+using View = Ui::Common::UIFishSynthetic3D;
+using Phase = View::FishSynthetic3DPhase;
+using Common::Ui_Type;
+
+constexpr const char* kMainHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kApiKey = "Dev7Key2Test9X";  // keys of the forms the service issues, for this test only
+constexpr const char* kHmacKey = "DevHmac0Key1Abcd";
+
+std::string PathOf(const engine::GameObject& object) { return object.transform().Path(); }
+
+class FishSyntheticRoadTest : public ClientRoadTest {
+ protected:
+  // The player's account exists before the client signs in, holding what a
+  // synthesis takes: three fish kinds, two of them twice, three common tools
+  // and one PRO pass.
+  FishSyntheticRoadTest() : usn(server().accounts.Login(kId, kPw)->usn) {
+    // The upload service takes a signing date only within a day of its own clock.
+    engine_.clock().SetUtcNow(devserver::ServerNow());
+    devserver::FishingHub& hub = server().fishing_hub;
+    hub.Grant(usn, 20001, 2);
+    hub.Grant(usn, 20002, 2);
+    hub.Grant(usn, 20003, 1);
+    hub.Grant(usn, devserver::kSyntheticCommonTool, 3);
+    hub.Grant(usn, devserver::kProPass, 1);
+    server().upload.SetKeys(kApiKey, kHmacKey);
+  }
+
+  bool InWorld() {
+    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+           RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
+  }
+  // The world hub free for a request, as after every reply.
+  bool HubFree() { return RunUntil([] { return !net::NetProtocolMgr::Instance().Mute; }); }
+  static void Enter(std::uint32_t building) {
+    brenn::system::CommandInfo cmd;
+    cmd.command_type = brenn::system::CMD_BUILDING_ENTER;
+    cmd.param_2 = building;
+    cmd.param_6 = static_cast<std::int64_t>(World::CollFormType::Building);
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  }
+  template <class T>
+  static T* Open(Ui_Type type) {
+    auto* screen = Ui::UiRoot::inst->UiGet<T>(type);
+    return screen && screen->gameObject().activeInHierarchy() ? screen : nullptr;
+  }
+  static View* View3D() { return Open<View>(Ui_Type::UI_Fish_Synthetic_3D); }
+  static bool TapIn(const engine::Component& holder, const std::string& part) {
+    return Tap(PathOf(holder.gameObject()) + "/" + part);
+  }
+  // Confirms the open cost pop-up.
+  static bool ConfirmCost() {
+    auto* cost = Open<Ui::Common::PopCost>(Ui_Type::UI_PopCost);
+    if (cost == nullptr) return false;
+    cost->OnClickConfirm();
+    return true;
+  }
+  // Fills the panel's open slots: fish entries in order, tool entry 0.
+  static bool Fill(Ui::Common::UIFishSynthetic& panel, int fish, int tools) {
+    for (int i = 0; i < fish; ++i) {
+      if (!TapIn(panel, "FishSlots/FishSlot_" + std::to_string(i)) ||
+          !TapIn(panel, "_obj_FishPopup/Entry_" + std::to_string(i))) {
+        return false;
+      }
+    }
+    for (int i = 0; i < tools; ++i) {
+      if (!TapIn(panel, "ToolSlots/ToolSlot_" + std::to_string(i)) || !TapIn(panel, "_obj_ToolPopup/Entry_0")) {
+        return false;
+      }
+    }
+    return panel.makeInteractable();
+  }
+  // A synthesis at the pass office with the PRO pass: three fish, two tools.
+  bool ProSynthesis() {
+    Enter(devserver::kSynthesisPassBuilding);
+    auto* pass = Open<Ui::Common::UIFishSynthetic_Pass>(Ui_Type::UI_Fish_Synthetic_Pass);
+    if (pass == nullptr || !TapIn(*pass, "_btn_Pro")) return false;
+    Ui::Common::UIFishSynthetic& panel = *pass->_ui_FishSynthetic;
+    if (panel.grade() != 1 || panel.ticket() != devserver::kProPass || !Fill(panel, 3, 2)) return false;
+    const std::size_t before = PlayerData::Instance().syntheticFish_Datas.size();
+    return HubFree() && TapIn(panel, "_btn_Synthetic") && ConfirmCost() &&
+           RunUntil([&] { return View3D() && PlayerData::Instance().syntheticFish_Datas.size() > before; });
+  }
+  // A SEMIPRO synthesis at the facility: two fish, one tool, no pass.
+  bool SemiProSynthesis() {
+    Enter(devserver::kSynthesisBuilding);
+    auto* main = Open<Ui::Common::UIFishSynthetic_Main>(Ui_Type::UI_Fish_Synthetic);
+    if (main == nullptr || !TapIn(*main, "_obj_GradeGroup/_btn_SEMIPRO")) return false;
+    const std::size_t before = PlayerData::Instance().syntheticFish_Datas.size();
+    return Fill(*main->_ui_FishSynthetic, 2, 1) && HubFree() && TapIn(*main->_ui_FishSynthetic, "_btn_Synthetic") &&
+           ConfirmCost() &&
+           RunUntil([&] { return View3D() && PlayerData::Instance().syntheticFish_Datas.size() > before; });
+  }
+  // The shop of the synthetic fish, on its list view.
+  bool OpenShop() {
+    if (View* view = View3D()) view->CloseUI();
+    Enter(devserver::kSyntheticShopBuilding);
+    return View3D() != nullptr;
+  }
+
+  // The upload goes to `url` whichever key set the build uses.
+  void UploadTo(const std::string& url) {
+    auto& config = *Table::TableMgr::Instance().configData;
+    config.nftFileUpLoadUrl = url;
+    config.nftFileUpLoadUrl_Dev = url;
+    GameManager::GameRecMgr& recorder = *View::assembledRecorder;
+    recorder.nftFileUpLoadApiKey = recorder.nftFileUpLoadApiKey_Dev = kApiKey;
+    recorder.nftFileUpLoadHmacKey = recorder.nftFileUpLoadHmacKey_Dev = kHmacKey;
+  }
+  static device::HeadlessScreenRecorder* Recorder() {
+    auto& factory = dynamic_cast<device::HeadlessScreenRecorderFactory&>(
+        device::Services::Get<device::ScreenRecorderFactory>());
+    const auto recorders = factory.Recorders();
+    return recorders.empty() ? nullptr : recorders.back().get();
+  }
+  // From the mint button to the recording under way: the price, the notice, record mode.
+  bool StartMint() {
+    View* view = View3D();
+    if (view == nullptr || !HubFree() || !TapIn(*view, "Canvas/_obj_UI/_btn_NFT") || !ConfirmCost()) return false;
+    auto* notice = Open<Ui::Common::PopCommonBig>(Ui_Type::UI_Pop_Big);
+    if (notice == nullptr) return false;
+    notice->OnClickOkButton();
+    return true;
+  }
+  static Ui::Common::PopupCloseAction* Choice() {
+    return Open<Ui::Common::PopupCloseAction>(Ui_Type::UI_Pop_CloseAction);
+  }
+  // Nothing left of a mint attempt: the view idle on its controls, nothing recording.
+  static bool Idle(const View& view) {
+    return view.phase() == Phase::None && view._obj_UI->activeInHierarchy() &&
+           !view._obj_wait_ui->activeSelf() && (Recorder() == nullptr || !Recorder()->IsRecording());
+  }
+
+  std::int64_t usn;
+};
+
+TEST_F(FishSyntheticRoadTest, AProSynthesisWithThePassShowsTheNewFishAndASaleRemovesOnlyThatFish) {
+  ASSERT_TRUE(InWorld());
+  PlayerData& player = PlayerData::Instance();
+  ASSERT_EQ(player.GetQelCnt(), 77);
+  ASSERT_TRUE(ProSynthesis());
+
+  const auto calls = server().world.Calls("Fish_SyntheticReq");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].request["fish"], nlohmann::json({20001, 20002, 20003}));
+  EXPECT_EQ(calls[0].request["tools"], nlohmann::json({30001, 30001}));
+  EXPECT_EQ(calls[0].request["ticket"], devserver::kProPass);
+  // The holdings changed through the reply's results alone.
+  EXPECT_EQ(player.items.at(20001).count, 1);
+  EXPECT_EQ(player.items.at(20003).count, 0);
+  EXPECT_EQ(player.items.at(devserver::kSyntheticCommonTool).count, 1);
+  EXPECT_EQ(player.items.at(devserver::kProPass).count, 0);
+  EXPECT_EQ(player.GetQelCnt(), 77 - 3 * 5 - 2 * 10);
+  ASSERT_EQ(player.syntheticFish_Datas.size(), 1u);
+  const Shared::SyntheticFish_Data first = player.syntheticFish_Datas[0];
+
+  // The reward view: only its close button, the figure after 1.4 s.
+  View* view = View3D();
+  EXPECT_FALSE(view->_obj_UI->activeSelf());
+  EXPECT_TRUE(view->_obj_Reward_CloseButton->activeSelf());
+  EXPECT_FALSE(view->_trans_Body->gameObject().activeSelf());
+  RunFor(75);
+  EXPECT_TRUE(view->_trans_Body->gameObject().activeSelf());
+  EXPECT_EQ(view->_synthetic3D->GetFishId(), first.fish_id);
+  EXPECT_EQ(view->_synthetic3D->createdModels().size(), 3u) << "leg, cloth and the one accessory that is no None_Object";
+  EXPECT_EQ(Open<Ui::Common::UIFishSynthetic_Pass>(Ui_Type::UI_Fish_Synthetic_Pass), nullptr) << "every screen closed";
+
+  ASSERT_TRUE(SemiProSynthesis());
+  ASSERT_EQ(player.syntheticFish_Datas.size(), 2u);
+  const Shared::SyntheticFish_Data second = player.syntheticFish_Datas[1];
+  EXPECT_EQ(server().world.Calls("Fish_SyntheticReq").back().request["ticket"], 0);
+
+  // The list, newest first, its first row selected and shown.
+  ASSERT_TRUE(OpenShop());
+  view = View3D();
+  ASSERT_EQ(view->rows().size(), 2u);
+  EXPECT_EQ(view->rows()[0]->fish().reg_date, second.reg_date);
+  EXPECT_EQ(view->rows()[1]->fish().reg_date, first.reg_date);
+  EXPECT_EQ(view->rows()[0]->_img_Button->color(), view->rows()[0]->_color_Selected);
+  EXPECT_EQ(view->_synthetic3D->GetFishDate(), second.reg_date);
+  EXPECT_EQ(view->_txt_Date->text(), Ui::Common::FishSyntheticScrollItem::DateText(second.reg_date));
+
+  // Selling the older one, chosen on its row.
+  ASSERT_TRUE(TapIn(*view->rows()[1], "_btn_Item"));
+  EXPECT_EQ(view->_synthetic3D->GetFishDate(), first.reg_date);
+  ASSERT_TRUE(HubFree());
+  ASSERT_TRUE(TapIn(*view, "Canvas/_obj_UI/_btn_Sell"));
+  ASSERT_TRUE(ConfirmCost());
+  ASSERT_TRUE(RunUntil([&] { return player.syntheticFish_Datas.size() == 1; }));
+  EXPECT_EQ(player.syntheticFish_Datas[0].reg_date, second.reg_date);
+  EXPECT_EQ(server().synthetic.Owned(usn).size(), 1u);
+  EXPECT_EQ(player.GetQelCnt(), 77 - 35 - 20 + devserver::SyntheticAnswers::kSalePrice);
+  EXPECT_EQ(view->rows().size(), 1u) << "the list is shown again";
+}
+
+TEST_F(FishSyntheticRoadTest, AMintRecordsOneTurnUploadsTheSignedClipAndSendsItsNumber) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(ProSynthesis());
+  ASSERT_TRUE(OpenShop());
+  UploadTo(server().upload.url());
+  const Shared::SyntheticFish_Data fish = PlayerData::Instance().syntheticFish_Datas[0];
+  ASSERT_TRUE(StartMint());
+  View* view = View3D();
+  EXPECT_FALSE(view->_obj_UI->activeSelf()) << "the clip shows only the figure";
+  ASSERT_TRUE(RunUntil([&] { return view->phase() == Phase::Record_2Phase; }));
+  ASSERT_NE(Recorder(), nullptr);
+  EXPECT_TRUE(Recorder()->IsRecording());
+  ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
+  EXPECT_NEAR(view->recordedTurn(), 360.0f, 36.0f * 0.02f + 0.01f) << "one full turn";
+  EXPECT_FALSE(Recorder()->IsRecording());
+  const std::string clip = Recorder()->state().file;
+  ASSERT_TRUE(std::filesystem::exists(clip));
+
+  Choice()->OnClickLeftButton();  // upload
+  ASSERT_TRUE(RunUntil([&] { return !server().world.Calls("Fish_Synthetic_NftReq").empty(); }));
+  const auto stored = server().upload.Stored();
+  ASSERT_EQ(stored.size(), 1u) << "the service verified the signature and kept the clip";
+  const auto mint = server().world.Calls("Fish_Synthetic_NftReq")[0].request;
+  EXPECT_EQ(mint["upload_file_seq"], stored[0].upload_file_seq);
+  EXPECT_EQ(mint["fish_id"], fish.fish_id);
+  ASSERT_TRUE(RunUntil([&] { return PlayerData::Instance().syntheticFish_Datas.empty(); }));
+  EXPECT_TRUE(server().synthetic.Owned(usn).empty());
+  EXPECT_EQ(PlayerData::Instance().GetQelCnt(), 77 - 35 - devserver::SyntheticAnswers::kNftPrice);
+  RunFor(2);
+  EXPECT_FALSE(std::filesystem::exists(clip)) << "the clip is gone once minted";
+  EXPECT_NE(Open<Ui::Common::PopCommonBig>(Ui_Type::UI_Pop_Big), nullptr) << "the player is told";
+  EXPECT_TRUE(Idle(*view));
+}
+
+TEST_F(FishSyntheticRoadTest, NoUploadAddressIsRefusedWithoutSendingAnything) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(ProSynthesis());
+  ASSERT_TRUE(OpenShop());
+  UploadTo("");
+  ASSERT_TRUE(StartMint());
+  ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
+  Choice()->OnClickLeftButton();
+  View* view = View3D();
+  ASSERT_TRUE(RunUntil([&] { return view->phase() == Phase::None && Choice() != nullptr; }))
+      << "the re-upload pop-up, at once";
+  EXPECT_TRUE(server().upload.Stored().empty());
+  Choice()->OnClickRightButton();
+  EXPECT_TRUE(Idle(*view));
+  EXPECT_TRUE(server().world.Calls("Fish_Synthetic_NftReq").empty());
+  EXPECT_EQ(PlayerData::Instance().syntheticFish_Datas.size(), 1u);
+}
+
+// A service that answers 503 or not at all.
+class FailingUploadTest : public FishSyntheticRoadTest {
+ protected:
+  FailingUploadTest() {
+    service.Route("POST", "/upload", [this](const devserver::HttpRequest&) {
+      std::unique_lock lock(mutex);
+      if (hang) released.wait(lock, [&] { return !hang; });
+      return devserver::HttpReply{503, "text/plain", "busy"};
+    });
+    service.Start();
+  }
+  ~FailingUploadTest() override {
+    {
+      const std::lock_guard lock(mutex);
+      hang = false;
+    }
+    released.notify_all();
+    service.Stop();
+  }
+
+  std::mutex mutex;
+  std::condition_variable released;
+  bool hang = false;
+  devserver::HttpServer service;
+};
+
+TEST_F(FailingUploadTest, EveryInjectedFailureEndsWithThePlayerToldAndNothingHalfDone) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(ProSynthesis());
+  ASSERT_TRUE(OpenShop());
+  UploadTo(service.url() + "/upload");
+  View* view = View3D();
+  // The warning shown, which the player then confirms.
+  const auto told = [&](const char* key) {
+    if (OpenBoxText() != Text(key)) return false;
+    return Tap("uiParentPopup/Ui_PopupLayerBack/btnSingle");
+  };
+
+  {
+    SCOPED_TRACE("prepare fails");
+    ASSERT_TRUE(StartMint());
+    Recorder()->FailNext("no encoder");
+    ASSERT_TRUE(RunUntil([&] { return told("UI_load_recording_kit_fail_text"); }));
+    EXPECT_TRUE(Idle(*view));
+  }
+  {
+    SCOPED_TRACE("stop fails");
+    ASSERT_TRUE(StartMint());
+    ASSERT_TRUE(RunUntil([&] { return view->phase() == Phase::Record_3Phase; }));
+    Recorder()->FailNext("encoder lost");
+    ASSERT_TRUE(RunUntil([&] { return told("UI_FishNFT_recording_fail_retry"); }));
+    EXPECT_EQ(Choice(), nullptr);
+    EXPECT_EQ(view->phase(), Phase::None);
+    EXPECT_TRUE(view->_obj_UI->activeSelf());
+  }
+  {
+    SCOPED_TRACE("lost focus");
+    ASSERT_TRUE(StartMint());
+    ASSERT_TRUE(RunUntil([&] { return view->phase() == Phase::Record_2Phase; }));
+    engine_.SetApplicationFocus(false);
+    EXPECT_EQ(view->phase(), Phase::None);
+    EXPECT_TRUE(view->interrupted());
+    RunFor(5);
+    engine_.SetApplicationFocus(true);
+    ASSERT_TRUE(RunUntil([&] { return told("UI_FishNFT_popup_notice_recording_error"); }));
+    EXPECT_FALSE(view->interrupted());
+    EXPECT_TRUE(Idle(*view));
+  }
+  {
+    SCOPED_TRACE("the service answers 503");
+    ASSERT_TRUE(StartMint());
+    ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
+    Choice()->OnClickLeftButton();
+    ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr && view->phase() == Phase::None; }))
+        << "the re-upload pop-up";
+    EXPECT_FALSE(view->_obj_wait_ui->activeSelf());
+    Choice()->OnClickRightButton();
+    EXPECT_TRUE(Idle(*view));
+  }
+  {
+    SCOPED_TRACE("no answer within 30 s");
+    {
+      const std::lock_guard lock(mutex);
+      hang = true;
+    }
+    ASSERT_TRUE(StartMint());
+    ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
+    Choice()->OnClickLeftButton();
+    ASSERT_TRUE(RunUntil([&] { return view->phase() == Phase::Upload_Wait; }));
+    ASSERT_TRUE(RunUntil([&] { return told("UI_FishCompose_upload_fail"); }));
+    EXPECT_TRUE(Idle(*view));
+    {
+      const std::lock_guard lock(mutex);
+      hang = false;
+    }
+    released.notify_all();
+    RunFor(20);
+    EXPECT_EQ(view->phase(), Phase::None) << "a late answer changes nothing";
+  }
+  EXPECT_TRUE(server().world.Calls("Fish_Synthetic_NftReq").empty());
+  EXPECT_EQ(PlayerData::Instance().syntheticFish_Datas.size(), 1u) << "the fish stays";
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
