@@ -316,6 +316,7 @@ void DefaultScript(DevServer& server) {
   MailAnswers& mail = server.mail;
   FishingHub& fishing = server.fishing_hub;
   fishing.Install();
+  server.economy.Install();
   // The contest rankings, for the player of the request's session.
   const auto angler_of = [&accounts](const auto& req) -> std::optional<std::int64_t> {
     const std::string key = req.session_key.value_or("");
@@ -343,7 +344,9 @@ void DefaultScript(DevServer& server) {
   // The town's parcels and favourites, kept for the devserver's life.
   const auto town = std::make_shared<DevTown>();
   town->Install(server.login, world, hub, accounts);
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &mail, town](const HubCall& call) {
+  EconomyAnswers& economy = server.economy;
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &economy, &mail,
+                                   town](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -363,6 +366,7 @@ void DefaultScript(DevServer& server) {
     }
     ack.my_town = town->ParcelOf(account->usn);
     fishing.FillLogin(account->usn, ack);
+    economy.FillLogin(account->usn, ack);
     ack.mail_info = mail.Info(account->usn);
     ack.mail_list = mail.Mails(account->usn);
     ack.bless_box_state = mail.Boxes(account->usn);

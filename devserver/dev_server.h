@@ -6,6 +6,7 @@
 
 #include "devserver/content_install.h"
 #include "devserver/dev_accounts.h"
+#include "devserver/economy_answers.h"
 #include "devserver/friend_answers.h"
 #include "devserver/hub_server.h"
 #include "devserver/mail_answers.h"
@@ -64,6 +65,8 @@ class DevServer {
   WorldHub world_hub;
   // Fishing and the centre's trades on that world.
   FishingHub fishing_hub{world, world_hub, accounts};
+  // The bag's levels, random boxes and the roulette on that world.
+  EconomyAnswers economy{world, world_hub, accounts, fishing_hub};
   // The players' mailboxes and daily boxes of the default script.
   MailAnswers mail;
   // The quest-men and quests of the default script.

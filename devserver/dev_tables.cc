@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devserver/dev_accounts.h"
+#include "devserver/economy_answers.h"
 #include "devserver/fishing_hub.h"
 #include "devserver/quest_answers.h"
 
@@ -258,6 +259,7 @@ Shared::GameTableAll DevTables() {
   set.house_object_table = ListOf<Shared::HouseObjectTableInfo>(HouseObjects());
   set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());
   AddFishingTables(set);
+  AddEconomyTables(set);
   // Riders sit facing east and get off beside the bike.
   Shared::ebike_spot_spec spot;
   spot.id = kEBikeSpot;

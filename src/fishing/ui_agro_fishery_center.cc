@@ -17,6 +17,7 @@
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/pop_cost.h"
+#include "src/ui/inven_bag_scroll_item.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -163,13 +164,10 @@ void UIAgroFisheryCenter::SetEncyclopediaTab() {
   if (_need_RefreshScroll && _list_Encyclopedia) {
     ClearCells(*_list_Encyclopedia);
     _bag_item_index = 0;
-    const std::set<std::int64_t>& book = PlayerData::Instance().fish_book;
     for (const Shared::item_spec& row : items ? items->List() : std::vector<Shared::item_spec>{}) {
       if (row.type != Shared::eItemType::Fish) continue;
       engine::GameObject& cell = WidgetBuilder::Panel(*_list_Encyclopedia, "Cell_" + std::to_string(_bag_item_index));
-      std::string name = TextOf(row.string_id_name.value_or(""));
-      if (name.size() > 5) name = name.substr(0, 5) + "...";
-      WidgetBuilder::Text(cell, "Name").set_text(book.contains(row.id) ? name : std::string("img_Empty_Fish_big2"));
+      InvenBagScrollItem::Build(cell).SetEncyclopedia(row, _bag_item_index, nullptr);
       ++_bag_item_index;
     }
   }
@@ -220,14 +218,13 @@ void UIAgroFisheryCenter::RefreshFishShopScroll() {
   int index = 0;
   for (const FishTrade::Stack& stack : FishTrade::Stacks(_TabItem_List)) {
     const Shared::item_spec* row = items->TryGet(stack.item_id);
-    const std::int64_t storage = row ? row->storage : 0;
-    engine::ui::Button& cell = WidgetBuilder::Button(*_list_FishShop, "Cell_" + std::to_string(index++));
-    WidgetBuilder::Text(cell.gameObject(), "Count")
-        .set_text(Util::StringFormat::Format("{0} / {1}", stack.count * storage, storage * FishTrade::kStack));
-    WidgetBuilder::Text(cell.gameObject(), "Item").set_text(std::to_string(stack.item_id));
-    cell.onClick.Add([self, stack] {
-      if (self) self->OpenFishShopPopup(stack.total, stack.item_id);
-    });
+    if (row == nullptr) continue;
+    engine::GameObject& cell = WidgetBuilder::Panel(*_list_FishShop, "Cell_" + std::to_string(index++));
+    InvenBagScrollItem::Build(cell).SetFishShop(
+        *row, static_cast<std::int32_t>(stack.count), static_cast<std::int32_t>(std::min<std::int64_t>(stack.total, INT32_MAX)),
+        [self](std::int32_t total, engine::GameObject*, const Shared::item_spec& spec) {
+          if (self) self->OpenFishShopPopup(total, spec.id);
+        });
   }
 }
 
