@@ -1,0 +1,76 @@
+#include "app/headless_road.h"
+
+#include <cstdio>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
+#include "src/core/game_state_mgr.h"
+#include "src/core/string_format.h"
+#include "src/ui/ui_base.h"
+#include "src/ui/ui_root_popup.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
+
+namespace zarvo::vrell::app::road {
+
+using GameManager::GameStateMgr;
+
+void Say(const std::string& line) {
+  std::printf("player: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+engine::GameObject* Find(std::string_view path) { return engine::GameObject::Find(path); }
+
+bool Shown(std::string_view path) {
+  const engine::GameObject* object = Find(path);
+  return object != nullptr && object->activeInHierarchy();
+}
+
+std::string TextAt(std::string_view path) {
+  const engine::GameObject* object = Find(path);
+  const auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+std::string Tap(const std::string& path) {
+  return engine::ui::EventSystem::current().Click(path) ? "tapped " + path : "nothing to tap at " + path;
+}
+
+bool InState(GameManager::GameState state) {
+  return GameStateMgr::Exists() && GameStateMgr::Instance().game_state == state;
+}
+
+// The message of the first open error box, if any.
+std::string OpenBoxText() {
+  const Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  const auto* box = root && root->uiRootPopup() ? root->uiRootPopup()->GetOpenPop() : nullptr;
+  if (box == nullptr) return {};
+  const engine::Transform* message = box->transform().Find("txtMessage");
+  const auto* text = message ? message->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+  return text ? text->text() : std::string("(an empty box)");
+}
+
+std::string Where(const engine::Vector3& at) {
+  return Util::StringFormat::Format("({0:0.##}, {1:0.##}, {2:0.##})", at.x, at.y, at.z);
+}
+
+// The local player's actor, once the world hub has shown it.
+const World::WorldActorClient* Me() {
+  if (!InState(GameManager::STATE_WORLD) || !GameManager::WorldActorMgr::Exists()) return nullptr;
+  return GameManager::WorldActorMgr::Instance().world_user_actor;
+}
+
+// Where the world camera shows a ground point, while there is a camera and
+// the own avatar.
+std::optional<engine::Vector2> GroundOnScreen(const engine::Vector3& ground) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (Me() == nullptr || camera == nullptr) return std::nullopt;
+  const engine::Vector3 point = camera->WorldToScreenPoint(ground);
+  return engine::Vector2(point.x, point.y);
+}
+
+
+}  // namespace zarvo::vrell::app::road
