@@ -114,10 +114,11 @@ E_UI_Exchange_Kind UIExchange::KindOf(Ui_Type type) {
 }
 
 void UIExchange::SetInit() {
-  const bool first = !_uiRoot;
   UiBase::SetInit();
-  // The root runs this twice on a first opening; the screen opens once.
-  if (first) return;
+  if (_uiRoot) OpenForType();
+}
+
+void UIExchange::OpenForType() {
   if (const E_UI_Exchange_Kind kind = KindOf(uiType()); kind != E_UI_Exchange_Kind::E_UI_Exchange_None) {
     OpenUI(static_cast<std::int32_t>(kind));
   }

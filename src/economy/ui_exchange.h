@@ -35,8 +35,10 @@ class UIExchange : public UiBase {
   // The item a sale screen type sells; None for other types.
   static E_UI_Exchange_Kind KindOf(Ui_Type type);
 
-  // Opening under a sale screen's type opens it for that type's item.
+  // Opening under a sale screen's type, first or again, opens it for that
+  // type's item.
   void SetInit() override;
+  void ResetUi() override { OpenForType(); }
   void CloseLayer() override;
   void BackEvent() override { CloseLayer(); }
 
@@ -75,6 +77,7 @@ class UIExchange : public UiBase {
   void Update() override;
 
  private:
+  void OpenForType();
   void Press(E_UI_Pressed_Type type);
   std::int32_t Count() const;
   std::int64_t Held() const;

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "platform/tween/value_tweener.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/toggle_group.h"
 #include "src/analytics/ad_brix_manager.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/sound_manager.h"
@@ -128,7 +130,7 @@ void UIInventory::FirstSetData() {
   if (_uiRoot) return;
   _scroll_Bag->Initialize(&_scrollItem_Bag);
   _scroll_Bag->PoolingScrollItem(kPooledCells);
-  engine::TryParseHtmlString(_txt_TgOn, _color_TgOn);
+  engine::ColorUtility::TryParseHtmlString(_txt_TgOn, _color_TgOn);
 }
 
 void UIInventory::OpenUI() {
