@@ -44,9 +44,10 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EconomySteps() {
   const std::string trade = kTrade;
   const std::string reward = kRewardPopup;
   const auto idle = [] { return !net::NetProtocolMgr::Instance().Mute; };
+  // Read first, then tapped: the parts of one line are not read in order.
   const auto prize = [reward] {
-    return "the reward pop-up shows \"" + TextAt(reward + "/txt_Title") + "\", " + Balances() + ", " +
-           Tap(reward + "/btn_Confirm");
+    const std::string seen = "the reward pop-up shows \"" + TextAt(reward + "/txt_Title") + "\", " + Balances();
+    return seen + ", " + Tap(reward + "/btn_Confirm");
   };
   return {
       {
@@ -54,8 +55,9 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EconomySteps() {
           .ready = [hud, idle] { return Shown(hud) && idle(); },
           .act = [hud, inventory] {
             const std::string tapped = Tap(hud + "/btn_InventoryViewOn");
-            return tapped + ": load " + TextAt(inventory + "/_text_BagSlider") + ", " +
-                   Tap(inventory + "/Tabs/_toggle_Inven_Bag") + ", cells " + Cells();
+            const std::string opened = tapped + ": load " + TextAt(inventory + "/_text_BagSlider");
+            const std::string tab = Tap(inventory + "/Tabs/_toggle_Inven_Bag");
+            return opened + ", " + tab + ", cells " + Cells();
           },
           .passed = nullptr,
       },
@@ -70,7 +72,8 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EconomySteps() {
           .ready = [hud, idle] { return Shown(hud) && idle(); },
           .act = [hud, trade] {
             const std::string tapped = Tap(hud + "/btn_Trade");
-            return tapped + ", " + Balances() + ", " + Tap(trade + "/btn_RandomBox");
+            const std::string opened = tapped + ", " + Balances();
+            return opened + ", " + Tap(trade + "/btn_RandomBox");
           },
           .passed = nullptr,
       },
@@ -84,7 +87,10 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EconomySteps() {
       {
           .name = "take the roulette's prize",
           .ready = [reward] { return Shown(reward); },
-          .act = [prize, trade] { return prize() + ", spins today " + TextAt(trade + "/btn_Roulette/_txt_Roulette_Count"); },
+          .act = [prize, trade] {
+            const std::string spins = ", spins today " + TextAt(trade + "/btn_Roulette/_txt_Roulette_Count");
+            return prize() + spins;
+          },
           .passed = nullptr,
       },
       {
@@ -97,11 +103,12 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EconomySteps() {
           .name = "ask for an energy refill",
           .ready = [hud, idle] { return Shown(hud) && idle(); },
           .act = [hud] {
-            const std::string tapped = Tap(hud + "/_btnPowerEnergyShot");
             const std::string cost = kCost;
-            return tapped + ": \"" + TextAt(cost + "/txt_Title") + "\" for " + TextAt(cost + "/obj_Cost0/txt_Cost") +
-                   " Rocks at " + TextAt(hud + "/_txtPowEnergy") + ", " + Tap(cost + "/btn_Confirm") + ", " +
-                   Balances();
+            const std::string opened = Tap(hud + "/_btnPowerEnergyShot");
+            const std::string offer = opened + ": \"" + TextAt(cost + "/txt_Title") + "\" for " +
+                                      TextAt(cost + "/obj_Cost0/txt_Cost") + " Rocks at " + TextAt(hud + "/_txtPowEnergy");
+            const std::string confirmed = Tap(cost + "/btn_Confirm");
+            return offer + ", " + confirmed + ", " + Balances();
           },
           .passed = nullptr,
       },

@@ -102,7 +102,8 @@ TEST_F(PlayerDataTest, GoodsChangesAre64BitsAndSaturate) {
   EXPECT_EQ(player.GetQelCnt(), 10);
   Apply(Shared::GoodsResult(Shared::GoodsData(4001, 0, kNow), kMin));  // would wrap to a large balance
   EXPECT_EQ(player.GetRocksCnt(), kMin);
-  player.AddRocks(kMax);
+  player.AddRocks(kMax);  // -1
+  player.AddRocks(kMax);  // one short of the top
   player.AddRocks(kMax);
   EXPECT_EQ(player.GetRocksCnt(), kMax);
   player.MinusQel(kMin);  // taking the most negative amount adds, up to the top

@@ -14,6 +14,7 @@
 #include "src/economy/ui_exchange.h"
 #include "src/economy/ui_inventory.h"
 #include "src/ui/inven_bag_scroll_item.h"
+#include "src/world/game_hud_energy.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace zarvo::vrell::testing {
@@ -150,6 +151,21 @@ TEST_F(InventoryTest, TheFishBookCutsLongNamesAtFiveUnits) {
   EXPECT_EQ(InvenBagScrollItem::ShortName("연어연어연"), "연어연어연");
   // A character outside the basic plane counts two units and is not split.
   EXPECT_EQ(InvenBagScrollItem::ShortName("abcd\xF0\x9F\x90\x9F"), "abcd...");
+}
+
+// The refill is priced by the row of item 10007, or at 10 without one.
+TEST_F(InventoryTest, TheRefillsPriceIsItsRowsOrTen) {
+  using Ui::Common::Game_Hud_Energy;
+  EXPECT_EQ(Game_Hud_Energy::GetEnergeChargeItemPrice(), 10);
+  Shared::ItemPriceTableInfo prices;
+  Shared::item_price_spec refill;
+  refill.item_id = 10007;
+  refill.price = 35;
+  refill.cost_id = 4000;  // not consulted: the refill is paid in Rocks
+  prices.rows = std::vector{refill};
+  Table::TableMgr::Instance().game_table_mgr->AddTable_ForClient(
+      std::make_shared<Table::Item_PriceTable>(std::move(prices)));
+  EXPECT_EQ(Game_Hud_Energy::GetEnergeChargeItemPrice(), 35);
 }
 
 class ExchangeTest : public InventoryTest {
