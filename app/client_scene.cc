@@ -22,6 +22,7 @@
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
 #include "src/economy/economy_assembly.h"
+#include "src/economy/id_card_assembly.h"
 #include "src/economy/lucky_box_assembly.h"
 #include "src/social/bless_assembly.h"
 #include "src/social/mail_assembly.h"
@@ -111,6 +112,7 @@ void ClientScene::Assemble() {
   Ui::BlessAssembly::Assemble();
   Ui::LuckyBoxAssembly::Assemble();
   Ui::EconomyAssembly::Assemble();
+  Ui::IdCardAssembly::Assemble();
   GameManager::QuestAssembly::Assemble();
   Ui::EBikeAssembly::Assemble();
   Ui::FriendAssembly::Assemble();

@@ -310,6 +310,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
       },
   };
   for (Step& step : WorldRoad(account)) steps.push_back(std::move(step));
+  for (Step& step : SettingsSteps()) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
   for (Step& step : QuestSteps()) steps.push_back(std::move(step));
   for (Step& step : CameraSteps()) steps.push_back(std::move(step));

@@ -38,6 +38,8 @@ class HeadlessPlayer {
   static std::vector<Step> WorldRoad(const Account& account);
   // Its steps in the world: a short walk, an emote and a chat line.
   static std::vector<Step> WorldSteps();
+  // First in the world: the opening slides, the settings and the guide.
+  static std::vector<Step> SettingsSteps();
   // Then the mailbox: opened from the HUD, every gift taken at once.
   static std::vector<Step> MailSteps();
   // Then a quest-man: the player taps its talk icon, reads the dialogue and

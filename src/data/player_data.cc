@@ -163,6 +163,7 @@ void PlayerData::SetPlayerData(const Shared::Player_LoginAck& ack) {
   auth_mailState = ack.auth_mail;
   auth_qvHalwyn = AuthState(ack.auth_vqhalwyn);
   achievementData = ack.achievement;
+  CheckVQHalwyn();
   if (ack.my_town) SetMyTownData(*ack.my_town);
   if (ack.my_recommender_code && !ack.my_recommender_code->empty()) strMyReCommandID = *ack.my_recommender_code;
   GetFriendShowData();
@@ -317,7 +318,9 @@ void PlayerData::AddGiftResultBase(const Shared::GiftResultBase* gift, std::vect
     AddGoodsResult(result);
     line(result->after_goods->id, result->add_count);
   } else if (const auto* exp = dynamic_cast<const Shared::AvatarExpResult*>(gift)) {
-    if (exp->after_level == 0 || exp->after_exp == 0) return;
+    // A new level may start from no experience at all; only a result
+    // without a level has nothing to apply.
+    if (exp->after_level == 0) return;
     UpDateExp(exp->after_level, exp->after_exp);
     line(0, exp->add_exp);
   } else if (const auto* inventory = dynamic_cast<const Shared::InventoryResult*>(gift)) {
@@ -596,7 +599,12 @@ void PlayerData::SetWebLoginData(const Data::callAppLogIn& data) {
 
 void PlayerData::SaveLoginData(const Data::callAppLogIn& data) { webLoginData = data; }
 
-void PlayerData::SaveLoginData() { prefs::ProtectedPrefs::Set(KEY_LOGIN, Data::ToJson(webLoginData)); }
+void PlayerData::SaveLoginData() {
+  // The password is needed only while signed in: the stored record never keeps it.
+  Data::callAppLogIn stored = webLoginData;
+  stored.pw.clear();
+  prefs::ProtectedPrefs::Set(KEY_LOGIN, Data::ToJson(stored));
+}
 
 void PlayerData::SetLoginNation_cd(const std::string& code) { local_info_data.str_server_Local_Country = code; }
 

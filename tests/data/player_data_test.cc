@@ -140,18 +140,29 @@ TEST_F(PlayerDataTest, ATradeIsBookedInThePriceRowsGoods) {
   EXPECT_EQ(player.GetRocksCnt(), 112);
 }
 
-TEST_F(PlayerDataTest, ExperienceNeedsBothValuesAndOtherResultsChangeLittle) {
+TEST_F(PlayerDataTest, ExperienceNeedsALevelAndOtherResultsChangeLittle) {
   player.avatars = {{3, Shared::AvatarData(0, 3, 100, 2, 0, 0, 0, 0, 0)}};
   Shared::AvatarExpResult no_level;
   no_level.after_exp = 500;
   no_level.add_exp = 400;
-  Shared::AvatarExpResult no_exp;
-  no_exp.after_level = 3;
   Apply(no_level);
-  Apply(no_exp);
   EXPECT_EQ(player.GetMyAvatar()->exp, 100);
   EXPECT_TRUE(lines.empty());
 
+  // A new level that starts from no experience is still a level-up.
+  int shown_level = 0;
+  player.showLevelUp = [&](std::uint8_t level) { shown_level = level; };
+  Shared::AvatarExpResult fresh_level;
+  fresh_level.after_level = 3;
+  fresh_level.add_exp = 20;
+  Apply(fresh_level);
+  player.showLevelUp = nullptr;
+  EXPECT_EQ(player.GetMyAvatar()->exp, 0);
+  EXPECT_EQ(player.GetMyAvatar()->level, 3);
+  EXPECT_EQ(shown_level, 3);
+  EXPECT_THAT(lines, ::testing::ElementsAre(Line(0, 20)));
+
+  lines.clear();
   Apply(Shared::AvatarExpResult(Shared::AvatarData(0, 3, 1500, 3, 0, 0, 0, 0, 0), 1400, 1));
   EXPECT_EQ(player.GetMyAvatar()->exp, 1500);
   EXPECT_EQ(player.GetMyAvatar()->level, 3);
@@ -312,8 +323,12 @@ TEST_F(PlayerLoginDataTest, TheSignInRecordIsStoredProtectedAndReadsBack) {
   player.SaveLoginData();
   const std::optional<std::string> stored = Protected::Get(PlayerData::KEY_LOGIN);
   ASSERT_TRUE(stored.has_value());
-  EXPECT_EQ(Data::FromJson<Data::callAppLogIn>(*stored), record);
-  EXPECT_FALSE(prefs::PlayerPrefs::HasKey(PlayerData::KEY_LOGIN)) << "it carries the password";
+  Data::callAppLogIn without_password = record;
+  without_password.pw.clear();
+  EXPECT_EQ(Data::FromJson<Data::callAppLogIn>(*stored), without_password) << "the password is never stored";
+  EXPECT_EQ(stored->find("secret"), std::string::npos);
+  EXPECT_EQ(player.webLoginData.pw, "secret") << "the signed-in record keeps it in memory";
+  EXPECT_FALSE(prefs::PlayerPrefs::HasKey(PlayerData::KEY_LOGIN));
 }
 
 TEST_F(PlayerLoginDataTest, AnEmptyPushTokenKeepsTheStoredOne) {
