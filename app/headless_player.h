@@ -57,6 +57,7 @@ class HeadlessPlayer {
   static std::vector<Step> EBikeSteps();
   // The bag, a random box, a roulette spin and the energy refill's offer.
   static std::vector<Step> EconomySteps();
+  static std::vector<Step> IdCardSteps();
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.

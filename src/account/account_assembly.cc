@@ -8,12 +8,14 @@
 #include "src/account/pop_financial_advice.h"
 #include "src/account/pop_level_up.h"
 #include "src/account/pop_my_info.h"
+#include "src/account/pop_nft_delete.h"
 #include "src/account/pop_option_new.h"
 #include "src/account/pop_setting.h"
 #include "src/account/pop_slider.h"
 #include "src/account/pop_text_agree.h"
 #include "src/account/pop_vq_add.h"
 #include "src/account/pop_web_link.h"
+#include "src/account/pop_withdrawal.h"
 #include "src/account/ui_bank.h"
 #include "src/account/ui_guide.h"
 #include "src/ui/ui_root.h"
@@ -29,6 +31,8 @@ void AccountAssembly::Assemble() {
   UiTemplates::RegisterUiScreen(Ui_Type::Ui_Pop_VQ_AdsDetail, &Popup::PopVqAdd::Build);
   UiTemplates::RegisterUiScreen(Ui_Type::UI_FinancialAdvice, &Common::PopFinancialAdvice::Build);
   UiTemplates::RegisterUiScreen(Ui_Type::Ui_Bank, &Common::UIBank::Build);
+  UiTemplates::RegisterUiScreen(Ui_Type::Ui_Pop_UnRegister, &PopWithdrawal::Build);
+  UiTemplates::RegisterUiScreen(Ui_Type::UI_Pop_DeleteNFT, &PopNftDelete::Build);
   UiTemplates::RegisterUiScreen(Ui_Type::Ui_Popup_Setting, &Popup::PopSetting::Build);
   UiTemplates::RegisterUiScreen(Ui_Type::Ui_Popup_Option_New, &Popup::PopOptionNew::Build);
   UiTemplates::RegisterUiScreen(Ui_Type::UI_PopSlider, &Common::PopSlider::Build);

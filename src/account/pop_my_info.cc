@@ -146,11 +146,7 @@ void PopMyInfo::SetNFTButton() {
   const std::string state = card->nft_state.value_or("00");
   if (state == "00") {
     open(&PopMyInfo::ShowMakeNFTPop, "Popup_DominTicket_NFTrequest");
-    // The start belongs to the window, the end does not; the values are
-    // compared as they are, without converting between local time and UTC.
-    const Player::PlayerData& player = Player::PlayerData::Instance();
-    const engine::DateTime now = engine::Engine::Current().clock().Now();
-    button.SetActive(player.NFT_start_date <= now && now < player.NFT_end_date);
+    button.SetActive(Player::PlayerData::Instance().IsNFTIssueTime(engine::Engine::Current().clock().Now()));
   } else if (state == "01" || state == "02") {
     open(&PopMyInfo::ShowNFTInfoPop, "Popup_DominTicket_NFTinfo");
     button.SetActive(true);

@@ -12,16 +12,20 @@
 #include "platform/engine/material.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/rigidbody.h"
 #include "platform/engine/nav_mesh.h"
 #include "platform/engine/nav_mesh_agent.h"
 #include "platform/engine/video_player.h"
 #include "platform/ui/rect_transform.h"
 #include "src/core/string_format.h"
+#include "src/fishing/ebike_form.h"
+#include "src/fishing/fishing_form.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/actor_form.h"
 #include "src/world/actor_form_ui.h"
 #include "src/world/bank_object_world.h"
 #include "src/world/build_bank.h"
+#include "src/world/build_bank_ads.h"
 #include "src/world/build_town_house.h"
 #include "src/world/e_bike_gauge_form.h"
 #include "src/world/equipment_form.h"
@@ -37,7 +41,9 @@ namespace zarvo::vrell::World {
 namespace {
 
 constexpr int kGaugeTanks = 5;
+constexpr int kBankAdBoards = 2;
 constexpr int kWorldGroundLayer = 11;
+constexpr std::int64_t kSquareNpc = 201;
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
   return engine::GameObject::Create(name, &parent.transform());
@@ -49,6 +55,30 @@ BankObject_World& BankBoard(engine::GameObject& parent, const char* name, std::i
   bank._banner_ID = banner;
   bank.meshRenderer = &board.AddComponent<engine::MeshRenderer>();
   return bank;
+}
+
+// A townsperson of the square: a figure and the volume whose form id is its
+// number in the talk table.
+void BuildTownNpc(engine::GameObject& field, const char* name, std::int64_t npc_id, const engine::Vector3& at) {
+  engine::GameObject& npc = Child(field, name);
+  npc.transform().set_localPosition(at);
+  Child(npc, "Body").AddComponent<engine::MeshRenderer>();
+  auto& capsule = npc.AddComponent<engine::CapsuleCollider>();
+  capsule.set_isTrigger(true);
+  capsule.set_radius(1.0f);
+  capsule.set_height(2.0f);
+  auto& volume = npc.AddComponent<CollisionModel>();
+  volume.coll_form_type = CollFormType::Npc;
+  volume.form_id = npc_id;
+}
+
+// An advert board of the bank: the touch input finds it on the advert layer.
+void BuildBankAdBoard(engine::GameObject& root) {
+  constexpr int kVqAddLayer = 7;
+  root.set_layer(kVqAddLayer);
+  root.AddComponent<engine::MeshRenderer>();
+  root.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(3.0f, 2.0f, 0.2f));
+  root.AddComponent<Build_Bank_Ads>();
 }
 
 // The field's walkable ground: a square of the navigation mesh and below it
@@ -66,6 +96,35 @@ void BuildGround(engine::GameObject& field) {
   GameManager::WorldGroundFormList::Instance().ground_path_list.emplace_back(&form);
   const std::vector<engine::Vector3> square{{-kHalf, 0, -kHalf}, {kHalf, 0, -kHalf}, {kHalf, 0, kHalf}, {-kHalf, 0, kHalf}};
   engine::NavMesh::AddPolygon(square, engine::NavMesh::GetAreaFromName("Walkable"));
+}
+
+// The field's triggers: a box on the ground as tall as an avatar, on the
+// default layer, which touches never hit. The two spots carry their static
+// forms, whose ids write through to the volume.
+void BuildFieldTriggers(engine::GameObject& field) {
+  constexpr float kHeight = 2.0f;
+  engine::GameObject& holder = Child(field, "Triggers");
+  for (const WorldTemplates::FieldTrigger& spot : WorldTemplates::kFieldTriggers) {
+    engine::GameObject& object = Child(holder, spot.name);
+    object.transform().set_localPosition({spot.x, 0, spot.z});
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.set_isTrigger(true);
+    box.set_size({spot.width, kHeight, spot.depth});
+    box.set_center({0, kHeight / 2, 0});
+    auto& volume = object.AddComponent<CollisionModel>();
+    volume.coll_form_type = spot.kind;
+    volume.obj_id = spot.obj_id;
+    volume.form_id = spot.form_id;
+    const bool fishing = spot.kind == CollFormType::Fishing_Spot;
+    if (!fishing && spot.kind != CollFormType::EBike_Spot) continue;
+    // The body first: the form takes its renderer when it wakes.
+    Child(object, "Mesh").AddComponent<engine::MeshRenderer>();
+    StaticForm* form = fishing ? static_cast<StaticForm*>(&object.AddComponent<FishingForm>())
+                               : &object.AddComponent<EBikeForm>();
+    form->collsion_model = &volume;
+    form->set_id(spot.obj_id);
+    form->set_form_id(spot.form_id);
+  }
 }
 
 void BuildWorld(engine::GameObject& root) {
@@ -99,6 +158,8 @@ void BuildWorld(engine::GameObject& root) {
   link.bank_Object_World = &BankBoard(field, "Bank_Object_World", 1);
   link.bank_Object_World_2 = &BankBoard(field, "Bank_Object_World_2", 2);
   BuildGround(field);
+  BuildFieldTriggers(field);
+  BuildTownNpc(field, "Npc_Square", kSquareNpc, engine::Vector3(0, 0, 8));
   auto& screen = Child(field, "SquareScreen").AddComponent<engine::VideoPlayer>();
   screen.set_playOnAwake(false);
   link.world_youtubeCtr = &screen;
@@ -148,6 +209,9 @@ void BuildAvatar(engine::GameObject& root) {
   // The shadow blob stays on whatever the body shows.
   Child(root, "Sphere").AddComponent<engine::MeshRenderer>();
   root.AddComponent<engine::NavMeshAgent>();
+  // A body that the walk moves, not the physics: without one on either side
+  // no trigger contact is reported, and the field's volumes have none.
+  root.AddComponent<engine::Rigidbody>().set_isKinematic(true);
   auto& capsule = root.AddComponent<engine::CapsuleCollider>();
   capsule.set_isTrigger(true);
   capsule.set_radius(0.5f);
@@ -231,6 +295,13 @@ void BuildTouchFx(engine::GameObject& root) {
 
 }  // namespace
 
+const WorldTemplates::FieldTrigger* WorldTemplates::FieldTriggerOf(CollFormType kind, std::int64_t form_id) {
+  for (const FieldTrigger& spot : kFieldTriggers) {
+    if (spot.kind == kind && spot.form_id == form_id) return &spot;
+  }
+  return nullptr;
+}
+
 void WorldTemplates::Register() {
   auto& registry = engine::TemplateRegistry::Instance();
   registry.Register({"World", &BuildWorld});
@@ -246,6 +317,10 @@ void WorldTemplates::Register() {
     registry.Register({Util::StringFormat::Format("Item_{0}", item), &BuildItem});
   }
   registry.Register({"Effect_Touch_Field", &BuildTouchFx});
+  // Each board its own template: the touch input tells the boards apart by name.
+  for (int board = 1; board <= kBankAdBoards; ++board) {
+    registry.Register({Util::StringFormat::Format("VQ_Ad_Board_{0}", board), &BuildBankAdBoard});
+  }
 }
 
 }  // namespace zarvo::vrell::World

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/text.h"
@@ -251,8 +252,16 @@ TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
   ASSERT_TRUE(Shown(at + "/_obj_InfoGroup"));
   EXPECT_EQ(TextAt(at + "/_obj_InfoGroup/_txt_PayFee"), "desc_fee_winterfish");
 
-  // The state page: no ticket, so the hook asks for it first.
+  // The state page: no ticket, so the hook asks for it first. Its label takes
+  // the layout's active colour, the other goes white.
   ASSERT_TRUE(Tap(at + "/_toggle_State"));
+  const auto label = [&](const char* tab) {
+    return engine::GameObject::Find(at + "/" + tab + "/Label")->GetComponent<engine::ui::Text>()->color();
+  };
+  engine::Color active;
+  ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString("#2F80ED", active));
+  EXPECT_EQ(label("_toggle_State"), active);
+  EXPECT_EQ(label("_toggle_Info"), engine::Color::white());
   ASSERT_TRUE(Shown(at + "/_obj_StateGroup/_obj_Fee_Button"));
   ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
   EXPECT_EQ(TextAt(std::string(kBox) + "/txtMessage"), "desc_need_fee1");
