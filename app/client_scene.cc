@@ -25,6 +25,7 @@
 #include "src/fishing/ui_fish_synthetic_3d.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
+#include "src/economy/economy_assembly.h"
 #include "src/economy/id_card_assembly.h"
 #include "src/economy/lucky_box_assembly.h"
 #include "src/social/bless_assembly.h"
@@ -133,6 +134,7 @@ void ClientScene::Assemble() {
   Ui::MailAssembly::Assemble();
   Ui::BlessAssembly::Assemble();
   Ui::LuckyBoxAssembly::Assemble();
+  Ui::EconomyAssembly::Assemble();
   Ui::IdCardAssembly::Assemble();
   GameManager::QuestAssembly::Assemble();
   Ui::EBikeAssembly::Assemble();

@@ -301,6 +301,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : FriendSteps()) steps.push_back(std::move(step));
   for (Step& step : TownSteps()) steps.push_back(std::move(step));
   for (Step& step : MailSteps()) steps.push_back(std::move(step));
+  for (Step& step : EconomySteps()) steps.push_back(std::move(step));
   for (Step& step : EBikeSteps()) steps.push_back(std::move(step));
   for (Step& step : IdCardSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));

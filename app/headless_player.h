@@ -55,6 +55,8 @@ class HeadlessPlayer {
   static std::vector<Step> FriendSteps();
   // One e-bike ride from the square's spot, its score printed at the end.
   static std::vector<Step> EBikeSteps();
+  // The bag, a random box, a roulette spin and the energy refill's offer.
+  static std::vector<Step> EconomySteps();
   static std::vector<Step> IdCardSteps();
 
   // Its steps at a fishing spot, after the world steps: the seat, the

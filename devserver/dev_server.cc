@@ -317,6 +317,7 @@ void DefaultScript(DevServer& server) {
   FishingHub& fishing = server.fishing_hub;
   fishing.Install();
   server.synthetic.Install();
+  server.economy.Install();
   // The contest rankings, for the player of the request's session.
   const auto angler_of = [&accounts](const auto& req) -> std::optional<std::int64_t> {
     const std::string key = req.session_key.value_or("");
@@ -344,9 +345,10 @@ void DefaultScript(DevServer& server) {
   // The town's parcels and favourites, kept for the devserver's life.
   const auto town = std::make_shared<DevTown>();
   town->Install(server.login, world, hub, accounts);
+  EconomyAnswers& economy = server.economy;
   IdCardAnswers& id_cards = server.id_cards;
   id_cards.Install(server.login, world, hub, accounts);
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &mail, town, &id_cards,
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &economy, &mail, town, &id_cards,
                                    &synthetic = server.synthetic](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
@@ -369,6 +371,7 @@ void DefaultScript(DevServer& server) {
     ack.idcard = id_cards.CardOf(account->usn);
     fishing.FillLogin(account->usn, ack);
     synthetic.FillLogin(account->usn, ack);
+    economy.FillLogin(account->usn, ack);
     ack.mail_info = mail.Info(account->usn);
     ack.mail_list = mail.Mails(account->usn);
     ack.bless_box_state = mail.Boxes(account->usn);

@@ -6,6 +6,7 @@
 
 #include "devserver/content_install.h"
 #include "devserver/dev_accounts.h"
+#include "devserver/economy_answers.h"
 #include "devserver/friend_answers.h"
 #include "devserver/id_card_answers.h"
 #include "devserver/hub_server.h"
@@ -69,6 +70,8 @@ class DevServer {
   // Fish synthesis, sale and minting on that world; a mint takes a clip the
   // upload service stored.
   SyntheticAnswers synthetic{world, world_hub, accounts, fishing_hub, upload};
+  // The bag's levels, random boxes and the roulette on that world.
+  EconomyAnswers economy{world, world_hub, accounts, fishing_hub};
   // The players' mailboxes and daily boxes of the default script.
   MailAnswers mail;
   // The quest-men and quests of the default script.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devserver/dev_accounts.h"
+#include "devserver/economy_answers.h"
 #include "devserver/fishing_hub.h"
 #include "devserver/quest_answers.h"
 #include "devserver/synthetic_answers.h"
@@ -269,6 +270,7 @@ Shared::GameTableAll DevTables() {
   set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());
   AddFishingTables(set);
   AddSyntheticTables(set);
+  AddEconomyTables(set);
   // Riders sit facing east and get off beside the bike.
   Shared::ebike_spot_spec spot;
   spot.id = kEBikeSpot;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "devserver/dev_accounts.h"
+#include "devserver/dev_tables.h"
 #include "devserver/replies.h"
 #include "devserver/synthetic_answers.h"
 #include "src/net/messages/economy_messages.h"
@@ -44,9 +45,34 @@ std::optional<std::int64_t> PriceOf(std::uint32_t item_id) {
   return std::nullopt;
 }
 
-bool IsFish(std::uint32_t item_id) {
-  return item_id >= FishingHub::kFirstFish && item_id < FishingHub::kFirstFish + FishingHub::kFishKinds;
+// An item's type and price row, as the dev tables have them.
+struct TradeRow {
+  Shared::eItemType type = Shared::eItemType::None;
+  Shared::item_price_spec price;
+};
+
+const TradeRow* TradeRowOf(std::uint32_t item_id) {
+  static const std::map<std::uint32_t, TradeRow> rows = [] {
+    const Shared::GameTableAll set = DevTables();
+    std::map<std::uint32_t, Shared::eItemType> types;
+    for (const auto& item : set.item_table->rows.value_or(std::vector<Shared::item_spec>{})) types[item.id] = item.type;
+    std::map<std::uint32_t, TradeRow> priced;
+    for (const auto& price : set.item_price_table->rows.value_or(std::vector<Shared::item_price_spec>{})) {
+      const auto type = types.find(price.item_id);
+      if (type != types.end()) priced[price.item_id] = TradeRow{type->second, price};
+    }
+    return priced;
+  }();
+  const auto row = rows.find(item_id);
+  return row == rows.end() ? nullptr : &row->second;
 }
+
+// What the shops buy from a player; everything else they sell.
+bool Sellable(Shared::eItemType type) {
+  return type == Shared::eItemType::Fish || type == Shared::eItemType::Dump || type == Shared::eItemType::Recycle ||
+         type == Shared::eItemType::Work;
+}
+
 
 }  // namespace
 
@@ -267,30 +293,54 @@ Replies FishingHub::OnTrade(const HubCall& call) {
     return Refuse<Shared::Shop_TradeAck>(Shared::eError::Invalid_Packet_data);
   }
   const std::int64_t n = count->get<std::int64_t>();
-  const auto price = PriceOf(*item_id);
+  const TradeRow* row = TradeRowOf(*item_id);
   const auto trade = static_cast<Shared::eTradeType>(type->get<std::int64_t>());
   // At most a bag's worth at once, so price times count stays small.
-  if (!price || n <= 0 || n > kBagSize) return Refuse<Shared::Shop_TradeAck>(Shared::eError::Invalid_Packet_data);
+  if (!row || n <= 0 || n > kBagSize) return Refuse<Shared::Shop_TradeAck>(Shared::eError::Invalid_Packet_data);
+  const bool sale = trade == Shared::eTradeType::SELL;
+  if (sale != Sellable(row->type) || (!sale && trade != Shared::eTradeType::BUY)) {
+    return Refuse<Shared::Shop_TradeAck>(Shared::eError::Invalid_Packet_data);
+  }
+  const std::int64_t amount = row->price.price * n;
   Shared::Shop_TradeAck ack;
   ack.item_id = *item_id;
+  ack.item_type = row->type;
   {
     const std::lock_guard lock(mutex_);
     std::int64_t& held = AnglerOf(player->usn).items[*item_id];
-    if (trade == Shared::eTradeType::SELL) {
-      if (!IsFish(*item_id) || held < n) return Refuse<Shared::Shop_TradeAck>(Shared::eError::Invalid_Packet_data);
+    if (sale) {
+      if (held < n) return Refuse<Shared::Shop_TradeAck>(Shared::eError::Shop_Not_Enough_Item);
       held -= n;
-      ack.item_type = Shared::eItemType::Fish;
-    } else if (trade == Shared::eTradeType::BUY && !IsFish(*item_id)) {
-      held += n;
-      ack.item_type = Shared::eItemType::Hook;
+      accounts_.Earn(player->usn, row->price.cost_id, amount);
     } else {
-      return Refuse<Shared::Shop_TradeAck>(Shared::eError::Invalid_Packet_data);
+      if (!accounts_.Spend(player->usn, row->price.cost_id, amount)) {
+        return Refuse<Shared::Shop_TradeAck>(Shared::eError::Shop_Not_Enough_Goods);
+      }
+      // A refill is used at once; it is never held.
+      if (row->type != Shared::eItemType::Energy) held += n;
     }
     ack.remains = held;
   }
   ack.server_time = ServerNow();
   world_.Push(call.connection_id, MakeReplies(ack), std::string(Shared::Shop_TradeAck::kTypeName));
   return MakeReplies(std::move(ack));
+}
+
+std::int64_t FishingHub::Holding(std::int64_t usn, std::uint32_t item_id) {
+  const std::lock_guard lock(mutex_);
+  return AnglerOf(usn).items[item_id];
+}
+
+std::int64_t FishingHub::Give(std::int64_t usn, std::uint32_t item_id, std::int64_t count) {
+  const std::lock_guard lock(mutex_);
+  return AnglerOf(usn).items[item_id] += count;
+}
+
+std::optional<std::int64_t> FishingHub::Take(std::int64_t usn, std::uint32_t item_id, std::int64_t count) {
+  const std::lock_guard lock(mutex_);
+  std::int64_t& held = AnglerOf(usn).items[item_id];
+  if (count < 0 || held < count) return std::nullopt;
+  return held -= count;
 }
 
 Replies FishingHub::OnTicket(const HubCall& call) {

@@ -20,8 +20,10 @@ namespace devserver {
 // the fishing-spot rows, a game on a fixed fish line started with a held
 // hook, every fish reported once, and the game's end with a catch drawn from
 // the fish rows of the item table for each fish hit. Nearby players hear of
-// every seat, stand-up and end. The centre's trades (hooks bought, fish sold)
-// use the item price rows. What a player holds and fished today lasts as
+// every seat, stand-up and end. Every shop's trade is answered here from the
+// dev tables' item and price rows: a sale of fish or collected items earns,
+// a purchase pays, each in the row's own goods and only when the holding or
+// the balance covers it. What a player holds and fished today lasts as
 // long as the devserver. The player is always the connection's.
 class FishingHub {
  public:
@@ -50,6 +52,11 @@ class FishingHub {
 
   // The fishing and trade scripts of the world hub.
   void Install();
+  // The player's holding of an item, and a change to it: Take refuses (and
+  // gives nothing) when less is held.
+  std::int64_t Holding(std::int64_t usn, std::uint32_t item_id);
+  std::int64_t Give(std::int64_t usn, std::uint32_t item_id, std::int64_t count);
+  std::optional<std::int64_t> Take(std::int64_t usn, std::uint32_t item_id, std::int64_t count);
   // What the world login tells of the player's fishing: items, the hole's
   // daily states, the bag, the actor's current fishing and the avatar's
   // fishing stat.

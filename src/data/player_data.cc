@@ -1,6 +1,7 @@
 #include "src/data/player_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,15 +28,29 @@ namespace {
 
 using Shared::eAuthState;
 
-// The server is trusted with the amounts; a sum past the range wraps instead
-// of being undefined.
+// The server is trusted with the amounts; a sum past the range stays at its
+// end instead of wrapping round to the other sign.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
+// Scores are the server's too; past the range they wrap.
 std::int64_t WrappingAdd(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
 
-// The magnitude of a negative change, as the unsigned amount of a subtraction.
-std::uint32_t Magnitude(std::int64_t change) {
-  return static_cast<std::uint32_t>(std::uint64_t{0} - static_cast<std::uint64_t>(change));
+std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
+  std::int64_t product = 0;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
 eAuthState AuthState(bool complete) { return complete ? eAuthState::Complete : eAuthState::Wait; }
@@ -129,8 +144,7 @@ void PlayerData::SetPlayerData(const Shared::Player_LoginAck& ack) {
   }
   if (ack.bless_box_state) blessbox_dic = *ack.bless_box_state;
 
-  inventory_Lv = ack.inventory_level;
-  inventory_Size = ack.inventory_size;
+  SetInventoryData(ack);
   if (ack.fish_book) fish_book.insert(ack.fish_book->begin(), ack.fish_book->end());
   if (ack.fishing_state) fishing_state = *ack.fishing_state;
   SetFishTournament(ack);
@@ -171,43 +185,82 @@ std::int64_t PlayerData::GetCurrentCapacity() const {
   std::int64_t load = 0;
   for (const auto& [item_id, held] : items) {
     const Shared::item_spec* row = table->TryGet(item_id);
-    if (row == nullptr) continue;
-    switch (row->type) {
-      case Shared::eItemType::Dump:
-      case Shared::eItemType::Recycle:
-      case Shared::eItemType::Work:
-      case Shared::eItemType::Fish:
-        load += held.count * row->storage;
-        break;
-      default:
-        break;
-    }
+    if (row == nullptr || !CheckInvenShowItem(row->type)) continue;
+    load = SaturatingAdd(load, SaturatingMul(held.count, row->storage));
   }
   return load;
 }
 
+bool PlayerData::CheckInvenShowItem(Shared::eItemType type) {
+  switch (type) {
+    case Shared::eItemType::Dump:
+    case Shared::eItemType::Recycle:
+    case Shared::eItemType::Work:
+    case Shared::eItemType::Fish:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PlayerData::UpgradeInventory(std::uint32_t level, std::uint32_t size) {
+  inventory_Lv = level;
+  inventory_Size = size;
+}
+
+void PlayerData::SetInventoryData(const Shared::Player_LoginAck& ack) {
+  UpgradeInventory(ack.inventory_level, ack.inventory_size);
+}
+
 void PlayerData::ChangeGoods(std::uint32_t goods_id, std::int64_t change) {
   Shared::GoodsData& held = Goods(goods_id);
-  held.count = WrappingAdd(held.count, change);
+  held.count = SaturatingAdd(held.count, change);
+  Refreshed();
+}
+
+void PlayerData::Refreshed() {
   PlaySound(GameManager::SoundManager::Name_Goods);
   if (refreshGoods) refreshGoods();
 }
 
-void PlayerData::AddQel(std::uint32_t n) { ChangeGoods(kQel, n); }
-void PlayerData::MinusQel(std::uint32_t n) { ChangeGoods(kQel, -std::int64_t{n}); }
-void PlayerData::AddRocks(std::uint32_t n) { ChangeGoods(kRocks, n); }
-void PlayerData::MinusRocks(std::uint32_t n) { ChangeGoods(kRocks, -std::int64_t{n}); }
+void PlayerData::AddQel(std::int64_t n) { ChangeGoods(kQel, n); }
+void PlayerData::AddRocks(std::int64_t n) { ChangeGoods(kRocks, n); }
+void PlayerData::MinusQel(std::int64_t n) {
+  Shared::GoodsData& held = Goods(kQel);
+  held.count = SaturatingSub(held.count, n);
+  Refreshed();
+}
+void PlayerData::MinusRocks(std::int64_t n) {
+  Shared::GoodsData& held = Goods(kRocks);
+  held.count = SaturatingSub(held.count, n);
+  Refreshed();
+}
+void PlayerData::AddQelMax(std::int64_t n) { Goods(kQel).count = n; }
+void PlayerData::AddRocksMax(std::int64_t n) { Goods(kRocks).count = n; }
 
 void PlayerData::AddGoodsResult(const Shared::GoodsResult* result) {
   if (!result || !result->after_goods) return;
   const std::uint32_t goods_id = result->after_goods->id;
   if (goods_id != kQel && goods_id != kRocks) return;
-  // A zero change goes the minus way: the count stays, the sound still plays.
-  const std::int64_t change = result->add_count;
-  if (change > 0) {
-    ChangeGoods(goods_id, static_cast<std::uint32_t>(change));
+  // The whole 64-bit change, a zero one included (it still sounds).
+  ChangeGoods(goods_id, result->add_count);
+}
+
+bool PlayerData::GetGoods(std::uint32_t goods_id, std::int64_t count) {
+  const auto it = goods.find(goods_id);
+  if (it == goods.end()) return false;
+  it->second.count = SaturatingAdd(it->second.count, count);
+  return true;
+}
+
+void PlayerData::BookTrade(const Shared::item_price_spec& price, std::int64_t count, bool earned) {
+  if (price.cost_id != kQel && price.cost_id != kRocks) return;
+  if (price.price <= 0 || count <= 0) return;
+  const std::int64_t amount = SaturatingMul(price.price, count);
+  if (price.cost_id == kQel) {
+    earned ? AddQel(amount) : MinusQel(amount);
   } else {
-    ChangeGoods(goods_id, -std::int64_t{Magnitude(change)});
+    earned ? AddRocks(amount) : MinusRocks(amount);
   }
 }
 
@@ -244,7 +297,7 @@ bool PlayerData::IsCheckCost(std::uint32_t goods_id, std::int64_t n) const {
 
 void PlayerData::UpdateItem(std::uint32_t item_id, std::int64_t count) {
   const auto [it, added] = items.try_emplace(item_id, item_id, count);
-  if (!added) it->second.count = WrappingAdd(it->second.count, count);
+  if (!added) it->second.count = SaturatingAdd(it->second.count, count);
 }
 
 void PlayerData::AddGiftResultBase(const Shared::GiftResultBase* gift, std::vector<Shared::ItemData>* lines) {

@@ -204,12 +204,30 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // bag holds (1, 2, 3 and 6); items without a table row are skipped.
   std::int64_t GetCurrentCapacity() const;
   std::int64_t GetRocksCnt();
-  void AddQel(std::uint32_t n);
-  void MinusQel(std::uint32_t n);
-  void AddRocks(std::uint32_t n);
-  void MinusRocks(std::uint32_t n);
+  // Currency changes in 64 bits, held at the ends of the range instead of
+  // wrapping; each plays the goods sound and redraws the balances.
+  void AddQel(std::int64_t n);
+  void MinusQel(std::int64_t n);
+  void AddRocks(std::int64_t n);
+  void MinusRocks(std::int64_t n);
+  // The balance becomes n, quietly.
+  void AddQelMax(std::int64_t n);
+  void AddRocksMax(std::int64_t n);
   // Applies the change of a goods result to Qel or Rocks; other goods stay.
   void AddGoodsResult(const Shared::GoodsResult* result);
+  // Adds count to a held goods entry: false, and nothing added, when the id
+  // is not held. No sound and no refresh.
+  bool GetGoods(std::uint32_t goods_id, std::int64_t count);
+  // A shop's side of a trade the server has made: count times the row's
+  // price, paid or earned in the row's own goods (Qel or Rocks; other goods,
+  // and a price or count of 0 or below, move nothing).
+  void BookTrade(const Shared::item_price_spec& price, std::int64_t count, bool earned);
+
+  // The item kinds the bag holds and shows: waste, recyclables, materials, fish.
+  static bool CheckInvenShowItem(Shared::eItemType type);
+  // The bag's level and size, from an upgrade reply or the world login.
+  void UpgradeInventory(std::uint32_t level, std::uint32_t size);
+  void SetInventoryData(const Shared::Player_LoginAck& ack);
 
   // Takes count from a held goods entry: false, and nothing taken, when the
   // id is not held or holds less. No sound and no refresh.
@@ -434,6 +452,8 @@ class PlayerData : public Util::Singleton<PlayerData> {
   // The fish rows of the item table, counted once per run into the world data.
   std::int32_t SetFishCount();
   void ChangeGoods(std::uint32_t goods_id, std::int64_t change);
+  // The goods sound and the balances redrawn.
+  void Refreshed();
 
   std::vector<std::uint32_t> goods_ids_;
   std::map<std::uint32_t, Shared::item_spec> item_rows_;

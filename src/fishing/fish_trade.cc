@@ -23,11 +23,11 @@ std::int64_t FishTrade::MostBuyable(std::int64_t balance, std::int64_t price) {
   return balance / price;
 }
 
-std::uint32_t FishTrade::Amount(std::int64_t price, std::int64_t count) {
+std::int64_t FishTrade::Amount(std::int64_t price, std::int64_t count) {
   if (price <= 0 || count <= 0) return 0;
-  constexpr std::int64_t kMax = std::numeric_limits<std::uint32_t>::max();
-  if (price > kMax / count) return static_cast<std::uint32_t>(kMax);
-  return static_cast<std::uint32_t>(std::min(price * count, kMax));
+  std::int64_t amount = 0;
+  if (__builtin_mul_overflow(price, count, &amount)) return std::numeric_limits<std::int64_t>::max();
+  return amount;
 }
 
 std::string FishTrade::CaughtShare(std::size_t caught, std::size_t kinds) {
@@ -41,12 +41,7 @@ void FishTrade::ApplyTrade(const Shared::item_price_spec& price, std::int64_t co
                            std::int64_t remains) {
   Player::PlayerData& player = Player::PlayerData::Instance();
   player.UpdateItem_Remains(item_id, remains);
-  const std::uint32_t amount = Amount(price.price, count);
-  if (price.cost_id == kQel) {
-    sale ? player.AddQel(amount) : player.MinusQel(amount);
-  } else if (price.cost_id == kRocks) {
-    sale ? player.AddRocks(amount) : player.MinusRocks(amount);
-  }
+  player.BookTrade(price, count, sale);
 }
 
 }  // namespace zarvo::vrell::Fishing

@@ -30,9 +30,9 @@ struct FishTrade {
   // How many of an item the balance buys: none at price 0 or below.
   static std::int64_t MostBuyable(std::int64_t balance, std::int64_t price);
 
-  // Price times count as the currency amount to move: reckoned in 64 bits
-  // and held within what a balance change takes, never wrapped.
-  static std::uint32_t Amount(std::int64_t price, std::int64_t count);
+  // Price times count as the currency amount to move, in 64 bits; held at
+  // the top of the range, never wrapped.
+  static std::int64_t Amount(std::int64_t price, std::int64_t count);
 
   // The share of the fish kinds caught, "37.5 %"; "0.0 %" when there are no
   // fish kinds at all.

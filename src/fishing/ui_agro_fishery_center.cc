@@ -19,6 +19,7 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/pop_cost.h"
 #include "src/ui/pop_item_detail.h"
+#include "src/ui/inven_bag_scroll_item.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -168,23 +169,15 @@ void UIAgroFisheryCenter::SetEncyclopediaTab() {
   if (_need_RefreshScroll && _list_Encyclopedia) {
     ClearCells(*_list_Encyclopedia);
     _bag_item_index = 0;
-    const std::set<std::int64_t>& book = PlayerData::Instance().fish_book;
     for (const Shared::item_spec& row : items ? items->List() : std::vector<Shared::item_spec>{}) {
       if (row.type != Shared::eItemType::Fish) continue;
-      engine::ui::Button& cell =
-          WidgetBuilder::Button(*_list_Encyclopedia, "Cell_" + std::to_string(_bag_item_index));
-      std::string name = TextOf(row.string_id_name.value_or(""));
-      if (name.size() > 5) name = name.substr(0, 5) + "...";
-      const bool caught = book.contains(row.id);
-      WidgetBuilder::Text(cell.gameObject(), "Name").set_text(caught ? name : std::string("img_Empty_Fish_big2"));
+      engine::GameObject& cell = WidgetBuilder::Panel(*_list_Encyclopedia, "Cell_" + std::to_string(_bag_item_index));
       // Only a fish of the book opens its detail.
-      if (caught) {
-        const engine::Handle<UIAgroFisheryCenter> self(this);
-        const engine::Handle<engine::GameObject> at(&cell.gameObject());
-        cell.onClick.Add([self, at, index = _bag_item_index, row] {
-          if (self) self->OpenDetailPopup(index, at.get(), row);
-        });
-      }
+      const engine::Handle<UIAgroFisheryCenter> self(this);
+      InvenBagScrollItem::Build(cell).SetEncyclopedia(
+          row, _bag_item_index, [self](std::int32_t index, engine::GameObject* at, const Shared::item_spec& spec) {
+            if (self) self->OpenDetailPopup(index, at, spec);
+          });
       ++_bag_item_index;
     }
   }
@@ -272,14 +265,13 @@ void UIAgroFisheryCenter::RefreshFishShopScroll() {
   int index = 0;
   for (const FishTrade::Stack& stack : FishTrade::Stacks(_TabItem_List)) {
     const Shared::item_spec* row = items->TryGet(stack.item_id);
-    const std::int64_t storage = row ? row->storage : 0;
-    engine::ui::Button& cell = WidgetBuilder::Button(*_list_FishShop, "Cell_" + std::to_string(index++));
-    WidgetBuilder::Text(cell.gameObject(), "Count")
-        .set_text(Util::StringFormat::Format("{0} / {1}", stack.count * storage, storage * FishTrade::kStack));
-    WidgetBuilder::Text(cell.gameObject(), "Item").set_text(std::to_string(stack.item_id));
-    cell.onClick.Add([self, stack] {
-      if (self) self->OpenFishShopPopup(stack.total, stack.item_id);
-    });
+    if (row == nullptr) continue;
+    engine::GameObject& cell = WidgetBuilder::Panel(*_list_FishShop, "Cell_" + std::to_string(index++));
+    InvenBagScrollItem::Build(cell).SetFishShop(
+        *row, static_cast<std::int32_t>(stack.count), static_cast<std::int32_t>(std::min<std::int64_t>(stack.total, INT32_MAX)),
+        [self](std::int32_t total, engine::GameObject*, const Shared::item_spec& spec) {
+          if (self) self->OpenFishShopPopup(total, spec.id);
+        });
   }
 }
 

@@ -216,7 +216,7 @@ void UIFishTournament::OnFeeAck(Shared::ActionResultBase& ack) {
   // The client lowers its Qel to what the server left, never raises it.
   const std::int64_t owned = player.GetQelCnt();
   if (owned - fee->remains_goods > 0) {
-    player.MinusQel(static_cast<std::uint32_t>(std::min<std::int64_t>(owned - fee->remains_goods, UINT32_MAX)));
+    player.MinusQel(owned - fee->remains_goods);
   }
   if (_obj_Fee_Complete_Button) _obj_Fee_Complete_Button->SetActive(true);
   if (_obj_Fee_Button) _obj_Fee_Button->SetActive(false);

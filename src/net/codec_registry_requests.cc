@@ -49,6 +49,13 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Fishing_RankingReq>();
   table.Visit<Shared::Fishing_Ranking_AllScoreReq>();
   table.Visit<Shared::Shop_TradeReq>();
+  table.Visit<Shared::Inventory_LevelReq>();
+  table.Visit<Shared::RandomBox_OpenReq>();
+  table.Visit<Shared::Roulette_UseReq>();
+  table.Visit<Shared::RocksBuy_NotiReq>();
+  // Records no message of the client carries yet.
+  table.Visit<Shared::ItemTrade>();
+  table.Visit<Shared::Inventory_InfoData>();
   table.Visit<Shared::EBike_EnterReq>();
   table.Visit<Shared::EBike_StartReq>();
   table.Visit<Shared::EBike_ExitReq>();

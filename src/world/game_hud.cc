@@ -16,6 +16,7 @@
 #include "src/net/messages/social_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/town/game_hud_full_map.h"
+#include "src/ui/pop_cost.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/webview/web_view_ctr.h"
@@ -141,6 +142,8 @@ void RaiseAnimation(ActorAni ani) {
   CommandMgr::Instance().Invoke(command);
 }
 
+engine::DateTime UtcNowOf() { return engine::Engine::Current().clock().UtcNow(); }
+
 // The gauge's fill; a maximum of 0 (no stats yet) is an empty gauge, not NaN.
 float EnergyShare(float now, float max) { return max > 0 ? now / max : 0.0f; }
 
@@ -164,6 +167,8 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._imgPowEnergy = &WidgetBuilder::Image(root, "_imgPowEnergy");
   hud._imgPowEnergy->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
   hud._txtPowEnergy = &WidgetBuilder::Text(root, "_txtPowEnergy");
+  hud._btnPowerEnergyShot = &WidgetBuilder::Button(root, "_btnPowerEnergyShot", {-300, 200});
+  hud.game_Hud_Energy = &root.AddComponent<Common::Game_Hud_Energy>();
 
   engine::GameObject& frame = WidgetBuilder::Panel(root, "obj_MiniMapFrame");
   hud._miniMap = RectOf(WidgetBuilder::Image(frame, "_miniMap").gameObject());
@@ -234,6 +239,7 @@ void Game_Hud::SetInit() {
   const engine::Handle<Game_Hud> self(this);
   Bind(*_btnMiniMap, self, &Game_Hud::ShowFullMap);
   Bind(*_btnMiniMapBack, self, &Game_Hud::CloseFullMap);
+  Bind(*_btnPowerEnergyShot, self, &Game_Hud::OpenEnergyChargePopup);
 
   PlayerData& player = PlayerData::Instance();
   player.allow_Zoom_View = prefs::PlayerPrefs::GetInt(kCameraSetKey, 1) == 1;
@@ -397,6 +403,20 @@ void Game_Hud::OnClickFirendChatButton() {
 void Game_Hud::OnClickTradeButton() {
   PlaySoundButtonClick();
   OpenScreen(Ui_Type::UI_Trade);
+}
+
+void Game_Hud::OpenEnergyChargePopup() {
+  if (!_uiRoot) return;
+  auto* cost = _uiRoot->GetOpenUi<Common::PopCost>(Ui_Type::UI_PopCost);
+  if (cost == nullptr) return;
+  const engine::Handle<Common::Game_Hud_Energy> energy = game_Hud_Energy;
+  cost->SetData(Common::PopCostData(
+      Shared::GoodsData(PlayerData::kRocks, Common::Game_Hud_Energy::GetEnergeChargeItemPrice(), UtcNowOf()),
+      "Popup_Energy_Message_1", "Popup_Energy_Title", "Popup_Energy_Complete_Button_Ok",
+      [energy] {
+        if (energy) energy->ConfirmEnergeCharge();
+      },
+      false));
 }
 
 void Game_Hud::OnClickFishTournament() {

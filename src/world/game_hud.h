@@ -17,6 +17,7 @@
 #include "src/ui/ui_base.h"
 #include "src/world/actor_ani.h"
 #include "src/world/game_hud_chat_layer.h"
+#include "src/world/game_hud_energy.h"
 #include "src/world/game_hud_goods.h"
 #include "src/world/game_hud_profile.h"
 #include "src/world/hud_quest_item.h"
@@ -106,6 +107,9 @@ class Game_Hud : public Common::UiBase {
   void OnClickFirendButton();
   void OnClickFirendChatButton();
   void OnClickTradeButton();
+  // The refill's cost pop-up, confirmed into game_Hud_Energy; the house HUD
+  // offers it too.
+  void OpenEnergyChargePopup();
   // Only during the fishing contest.
   void OnClickFishTournament();
   void OnClickPhotoMode();
@@ -138,6 +142,8 @@ class Game_Hud : public Common::UiBase {
   engine::Handle<engine::GameObject> _objAnimationLayer;
   engine::Handle<engine::ui::Image> _imgPowEnergy;
   engine::Handle<engine::ui::Text> _txtPowEnergy;
+  engine::Handle<engine::ui::Button> _btnPowerEnergyShot;
+  engine::Handle<Common::Game_Hud_Energy> game_Hud_Energy;
   engine::Handle<engine::ui::RectTransform> _miniMap;
   engine::Handle<engine::ui::RectTransform> _miniMark;
   engine::Handle<engine::ui::Button> _btnMiniMap;

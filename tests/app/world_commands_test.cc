@@ -88,7 +88,8 @@ TEST_F(WorldCommandsTest, AFullBagWarnsAndSendsNothingWhileARoomyOneAsksForTheIt
   EXPECT_EQ(Calls("Item_PickupReq"), 0u);
 
   Ui::UiRoot::inst->UiAllClosePop();
-  player.inventory_Size = 20;
+  // Room for more than what a new player already holds.
+  player.inventory_Size = static_cast<std::uint32_t>(player.GetCurrentCapacity()) + 20;
   Raise(CommandType::CMD_ITEM_TARGET_GET, 9001, 500, CollFormType::Item);
   ASSERT_TRUE(RunUntil([&] { return Calls("Item_PickupReq") == 1; }));
   EXPECT_EQ(server().world.Calls("Item_PickupReq")[0].request["obj_id"], 9001);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -84,12 +85,59 @@ TEST_F(PlayerDataTest, GoodsResultsMoveOnlyTheTwoCurrencies) {
   Apply(Shared::GoodsResult(Shared::GoodsData(4000, 0, kNow), 30));  // no entry yet: made at 0
   Apply(Shared::GoodsResult(Shared::GoodsData(4001, 0, kNow), 0));
   Apply(Shared::GoodsResult(Shared::GoodsData(4005, 9, kNow), 9));
-  Apply(Shared::GoodsResult(Shared::GoodsData(4000, 0, kNow), INT64_MIN));  // no undefined negation
   EXPECT_EQ(player.GetRocksCnt(), 750);
   EXPECT_EQ(player.GetQelCnt(), 30);
   EXPECT_FALSE(player.goods.contains(4005));
-  EXPECT_THAT(lines, ::testing::ElementsAre(Line(4001, -250), Line(4000, 30), Line(4001, 0), Line(4005, 9),
-                                            Line(4000, INT64_MIN)));
+  EXPECT_THAT(lines, ::testing::ElementsAre(Line(4001, -250), Line(4000, 30), Line(4001, 0), Line(4005, 9)));
+}
+
+// Changes travel whole in 64 bits and stop at the ends of the range.
+TEST_F(PlayerDataTest, GoodsChangesAre64BitsAndSaturate) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  player.goods = {{4000, Shared::GoodsData(4000, 10, kNow)}, {4001, Shared::GoodsData(4001, -10, kNow)}};
+  Apply(Shared::GoodsResult(Shared::GoodsData(4000, 0, kNow), 5'000'000'000));
+  EXPECT_EQ(player.GetQelCnt(), 5'000'000'010);
+  player.MinusQel(5'000'000'000);
+  EXPECT_EQ(player.GetQelCnt(), 10);
+  Apply(Shared::GoodsResult(Shared::GoodsData(4001, 0, kNow), kMin));  // would wrap to a large balance
+  EXPECT_EQ(player.GetRocksCnt(), kMin);
+  player.AddRocks(kMax);  // -1
+  player.AddRocks(kMax);  // one short of the top
+  player.AddRocks(kMax);
+  EXPECT_EQ(player.GetRocksCnt(), kMax);
+  player.MinusQel(kMin);  // taking the most negative amount adds, up to the top
+  EXPECT_EQ(player.GetQelCnt(), kMax);
+  player.AddQelMax(3);
+  player.AddRocksMax(-4);
+  EXPECT_EQ(player.GetQelCnt(), 3);
+  EXPECT_EQ(player.GetRocksCnt(), -4);
+  EXPECT_TRUE(player.GetGoods(4001, 6));
+  EXPECT_FALSE(player.GetGoods(4002, 6));
+  EXPECT_EQ(player.GetRocksCnt(), 2);
+  EXPECT_FALSE(player.goods.contains(4002));
+}
+
+// A shop books its price in the row's own goods.
+TEST_F(PlayerDataTest, ATradeIsBookedInThePriceRowsGoods) {
+  player.goods = {{4000, Shared::GoodsData(4000, 100, kNow)}, {4001, Shared::GoodsData(4001, 100, kNow)}};
+  Shared::item_price_spec price;
+  price.price = 4;
+  price.cost_id = 4001;
+  player.BookTrade(price, 3, true);
+  EXPECT_EQ(player.GetRocksCnt(), 112);
+  EXPECT_EQ(player.GetQelCnt(), 100);
+  price.cost_id = 4000;
+  player.BookTrade(price, 5, false);
+  EXPECT_EQ(player.GetQelCnt(), 80);
+  price.cost_id = 4002;
+  player.BookTrade(price, 5, false);
+  price.cost_id = 4000;
+  player.BookTrade(price, -5, true);
+  price.price = 0;
+  player.BookTrade(price, 5, true);
+  EXPECT_EQ(player.GetQelCnt(), 80);
+  EXPECT_EQ(player.GetRocksCnt(), 112);
 }
 
 TEST_F(PlayerDataTest, ExperienceNeedsALevelAndOtherResultsChangeLittle) {

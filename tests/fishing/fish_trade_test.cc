@@ -40,11 +40,11 @@ TEST(FishTradeTest, WhatABalanceBuysAndTheShareCaught) {
 }
 
 TEST(FishTradeTest, TheAmountIsReckonedIn64BitsAndHeldInRange) {
-  EXPECT_EQ(FishTrade::Amount(12, 7), 84u);
+  EXPECT_EQ(FishTrade::Amount(12, 7), 84);
   // 2^31 times 4 would wrap to 0 in 32 bits.
-  EXPECT_EQ(FishTrade::Amount(std::int64_t{1} << 31, 4), std::numeric_limits<std::uint32_t>::max());
-  EXPECT_EQ(FishTrade::Amount(std::numeric_limits<std::int64_t>::max(), 3), std::numeric_limits<std::uint32_t>::max());
-  EXPECT_EQ(FishTrade::Amount(10, 0), 0u);
+  EXPECT_EQ(FishTrade::Amount(std::int64_t{1} << 31, 4), std::int64_t{1} << 33);  // past 32 bits, whole
+  EXPECT_EQ(FishTrade::Amount(std::numeric_limits<std::int64_t>::max(), 3), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(FishTrade::Amount(10, 0), 0);
 }
 
 TEST(FishTradeTest, ASaleSetsTheCountToTheRemainsAndEarnsPriceTimesCount) {

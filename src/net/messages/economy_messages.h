@@ -5,9 +5,11 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "src/net/action_result_base.h"
 #include "src/net/messages/e_item_type.h"
+#include "src/net/messages/economy_records.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/shared_enums.h"
 #include "src/net/request_base.h"
@@ -41,6 +43,10 @@ struct Shop_TradeReq final : HubRequestOf<"Shop_TradeReq", eProtocolType::Shop_T
 // The count the player now holds of the item; the client reckons the price.
 struct Shop_TradeAck final : ReplyOf<"Shop_TradeAck", eProtocolType::Shop_TradeAck> {
   using ReplyOf::ReplyOf;
+
+  Shop_TradeAck() = default;
+  Shop_TradeAck(std::uint32_t item_id_value, std::int64_t remains_value, std::int64_t exp_value, std::uint8_t level_value)
+      : item_id(item_id_value), remains(remains_value), exp(exp_value), level(level_value) {}
 
   std::uint32_t item_id = 0;
   std::int64_t remains = 0;
@@ -78,11 +84,50 @@ struct NftComplete_NotiReq final : HubRequestOf<"NftComplete_NotiReq", eProtocol
                                SignalrRequestBase::Fields());
   }
 };
+// Tells the world hub of Rocks bought outside the game.
+struct RocksBuy_NotiReq final : HubRequestOf<"RocksBuy_NotiReq", eProtocolType::RocksBuy_NotiReq> {
+  std::int32_t rocks = 0;
+
+  RocksBuy_NotiReq() = default;
+  explicit RocksBuy_NotiReq(std::int32_t rocks_value) : rocks(rocks_value) {}
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("rocks", &RocksBuy_NotiReq::rocks)},
+                               SignalrRequestBase::Fields());
+  }
+};
+// The Rocks a purchase outside the game brought.
 struct RocksBuy_Noti final : NotiOf<"RocksBuy_Noti", eProtocolType::RocksBuy_Noti> {
   using NotiOf::NotiOf;
+
+  std::int32_t rocks = 0;
+
+  RocksBuy_Noti() = default;
+  explicit RocksBuy_Noti(std::int32_t rocks_value) : rocks(rocks_value) {}
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("rocks", &RocksBuy_Noti::rocks)},
+                               ActionResultBase::Fields());
+  }
 };
+
+// Raises the bag one level; the reply names the new level.
+struct Inventory_LevelReq final : HubRequestOf<"Inventory_LevelReq", eProtocolType::Inventory_LevelReq> {};
 struct Inventory_LevelAck final : ReplyOf<"Inventory_LevelAck", eProtocolType::Inventory_LevelAck> {
   using ReplyOf::ReplyOf;
+
+  std::uint8_t next_level = 0;
+  std::uint32_t size = 0;  // storage units
+
+  Inventory_LevelAck() = default;
+  Inventory_LevelAck(std::uint8_t level, std::uint32_t size_value) : next_level(level), size(size_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("next_level", &Inventory_LevelAck::next_level),
+                                                      Field("size", &Inventory_LevelAck::size)},
+                               ActionResultBase::Fields());
+  }
 };
 // Asks for the identity card's NFT.
 struct Nft_IDCard_MakeReq final : HttpRequestOf<"Nft_IDCard_MakeReq", eProtocolType::Nft_IDCard_MakeReq> {
@@ -129,11 +174,64 @@ struct CheckNftProssessionAck final : ReplyOf<"CheckNftProssessionAck", eProtoco
         ActionResultBase::Fields());
   }
 };
+// Opens random boxes with what is used for them.
+struct RandomBox_OpenReq final : HubRequestOf<"RandomBox_OpenReq", eProtocolType::RandomBox_OpenReq> {
+  std::uint32_t used_id = 0;
+  std::int32_t used_count = 0;
+
+  RandomBox_OpenReq() = default;
+  RandomBox_OpenReq(std::uint32_t used_id_value, std::int32_t used_count_value)
+      : used_id(used_id_value), used_count(used_count_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("used_id", &RandomBox_OpenReq::used_id),
+                                                      Field("used_count", &RandomBox_OpenReq::used_count)},
+                               SignalrRequestBase::Fields());
+  }
+};
+// What changed (`results`) and what to show (`ui_results`).
 struct RandomBox_OpenAck final : ReplyOf<"RandomBox_OpenAck", eProtocolType::RandomBox_OpenAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<GiftResults> results;
+  std::optional<std::vector<RandomBox_Result>> ui_results;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("results", &RandomBox_OpenAck::results),
+                                                      Field("ui_results", &RandomBox_OpenAck::ui_results)},
+                               ActionResultBase::Fields());
+  }
 };
+// Spins a roulette once.
+struct Roulette_UseReq final : HubRequestOf<"Roulette_UseReq", eProtocolType::Roulette_UseReq> {
+  std::uint32_t roulette_id = 0;
+
+  Roulette_UseReq() = default;
+  explicit Roulette_UseReq(std::uint32_t roulette_id_value) : roulette_id(roulette_id_value) {}
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("roulette_id", &Roulette_UseReq::roulette_id)},
+                               SignalrRequestBase::Fields());
+  }
+};
+// The spin's changes and prizes, with the roulette's use count.
 struct Roulette_UseAck final : ReplyOf<"Roulette_UseAck", eProtocolType::Roulette_UseAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<GiftResults> results;
+  std::optional<std::vector<Roulette_Result>> ui_results;
+  std::uint32_t roulette_id = 0;
+  std::uint32_t count = 0;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    using T = Roulette_UseAck;
+    return MessagePack::Concat(MessagePack::FieldList{Field("results", &T::results), Field("ui_results", &T::ui_results),
+                                                      Field("roulette_id", &T::roulette_id), Field("count", &T::count)},
+                               ActionResultBase::Fields());
+  }
 };
 // Signs the account into the world hub for a web-shop purchase alone.
 struct Portal_Shop_LoginReq final : HubRequestOf<"Portal_Shop_LoginReq", eProtocolType::Portal_Shop_LoginReq> {

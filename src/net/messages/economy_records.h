@@ -8,8 +8,10 @@
 
 #include "platform/engine/date_time.h"
 #include "src/net/field.h"
+#include "src/net/messages/shared_enums.h"
 
-// Records of the identity card and the roulette that other messages embed.
+// Records of the identity card, the bag, trades, random boxes and the
+// roulette that other messages embed.
 namespace Shared {
 
 // The player's resident identity card.
@@ -78,6 +80,63 @@ struct Roulette_Data {
     using MessagePack::Field;
     return MessagePack::FieldList{Field("used_item_id", &Roulette_Data::used_item_id),
                                   Field("count", &Roulette_Data::count), Field("used_date", &Roulette_Data::used_date)};
+  }
+};
+
+// An item with a count and the kind of gift it is.
+struct ItemTrade {
+  static constexpr std::string_view kTypeName = "ItemTrade";
+
+  std::uint32_t item_id = 0;
+  std::int64_t count = 0;
+  eGiftType type = eGiftType::None;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::FieldList{Field("item_id", &ItemTrade::item_id), Field("count", &ItemTrade::count),
+                                  Field("type", &ItemTrade::type)};
+  }
+};
+
+// The bag's level and size.
+struct Inventory_InfoData {
+  static constexpr std::string_view kTypeName = "Inventory_InfoData";
+
+  std::uint8_t level = 0;
+  std::uint16_t size = 0;
+
+  Inventory_InfoData() = default;
+  Inventory_InfoData(std::uint8_t level_value, std::uint16_t size_value) : level(level_value), size(size_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::FieldList{Field("level", &Inventory_InfoData::level), Field("size", &Inventory_InfoData::size)};
+  }
+};
+
+// One gift drawn from a random box, for display.
+struct RandomBox_Result {
+  static constexpr std::string_view kTypeName = "RandomBox_Result";
+
+  std::uint32_t id = 0;
+  std::uint32_t count = 0;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::FieldList{Field("id", &RandomBox_Result::id), Field("count", &RandomBox_Result::count)};
+  }
+};
+
+// One roulette prize won, for display.
+struct Roulette_Result {
+  static constexpr std::string_view kTypeName = "Roulette_Result";
+
+  std::uint32_t id = 0;
+  std::uint32_t count = 0;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::FieldList{Field("id", &Roulette_Result::id), Field("count", &Roulette_Result::count)};
   }
 };
 

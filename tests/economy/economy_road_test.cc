@@ -1,0 +1,209 @@
+// The assembled client's economy against the devserver: a sale at the dump
+// site, the bag and its upgrade, the energy refill from the HUD, and a random
+// box and a roulette spin from the HUD's trade panel. The devserver checks
+// every price and balance itself.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/text.h"
+#include "src/core/command_mgr.h"
+#include "src/data/player_data.h"
+#include "src/economy/ui_exchange.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/ui/ui_root.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using devserver::EconomyAnswers;
+using Player::PlayerData;
+
+constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kBag = "uiParentTop/UI_Inventory_new";
+constexpr const char* kSale = "uiParentTop/UI_Exchange_new";
+constexpr const char* kTrade = "uiParentTop/UI_Trade";
+constexpr const char* kCost = "uiParentPopup/UI_Cost_Popup_new";
+constexpr const char* kReward = "uiParentPopup/UI_Reward_Popup_2";
+constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+
+class EconomyRoadTest : public ClientRoadTest {
+ protected:
+  static std::string TextAt(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + path + ">";
+  }
+  // In the world with the hub idle; `rocks` are bought for the account first.
+  bool InWorld(std::int64_t rocks = 0) {
+    if (!ReachLobby() || !SignInOnPage()) return false;
+    if (rocks > 0) {
+      const auto account = server().accounts.AccountById(kId);
+      if (!account || !server().accounts.Earn(account->usn, devserver::kGoodsRocks, rocks)) return false;
+    }
+    return ReachWorld() && WorldLoadEnded() && RunUntil([] { return Shown(kHud); });
+  }
+  std::int64_t Usn() { return server().accounts.AccountById(kId)->usn; }
+  std::int64_t ServerGoods(std::uint32_t goods_id) { return server().accounts.AccountById(kId)->goods[goods_id]; }
+  bool Idle() {
+    return RunUntil([] { return !net::NetProtocolMgr::Instance().Mute; });
+  }
+  // The HUD's last energy values, as the own actor's energy update sets them.
+  static void HudEnergy(float now, float max) {
+    brenn::system::CommandInfo cmd;
+    cmd.command_type = brenn::system::CMD_ENERGY_UPDATE;
+    cmd.param_1 = 1;
+    cmd.param_3 = now;
+    cmd.param_4 = max;
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  }
+
+  PlayerData& player = PlayerData::Instance();
+};
+
+TEST_F(EconomyRoadTest, SellingThreeOfTenTrashLeavesSevenAndEarnsTheirPrice) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_EQ(player.items.at(EconomyAnswers::kTrash).count, EconomyAnswers::kNewTrash);
+  // The world opens the dump site's screen so on entering it.
+  auto* sale = Ui::UiRoot::inst->GetOpenUi<Ui::Common::UIExchange>(Common::Ui_Type::Ui_Store_Trash);
+  ASSERT_NE(sale, nullptr);
+  const std::string at = kSale;
+  EXPECT_EQ(TextAt(at + "/_txt_Have_Item"), "10");
+  EXPECT_EQ(TextAt(at + "/_txt_Current_Sell_Price_Num"), "5");
+  ASSERT_TRUE(Tap(at + "/btn_Plus"));
+  ASSERT_TRUE(Tap(at + "/btn_Plus"));
+  EXPECT_EQ(TextAt(at + "/_txt_Expect_Gold"), "15");
+  ASSERT_TRUE(Tap(at + "/btn_Sell"));
+  ASSERT_TRUE(RunUntil([&] { return player.items.at(EconomyAnswers::kTrash).count == 7; }));
+  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel + 3 * EconomyAnswers::kTrashPrice);
+  EXPECT_EQ(TextAt(at + "/_txt_Have_Item"), "7");
+  EXPECT_EQ(sale->_input_Sell_Count->text(), "3");
+  // The server's books agree.
+  EXPECT_EQ(server().fishing_hub.Holding(Usn(), EconomyAnswers::kTrash), 7);
+  EXPECT_EQ(ServerGoods(devserver::kGoodsQel), devserver::kNewAccountQel + 15);
+
+  // More than is held is refused by the server, whatever the client sends.
+  ASSERT_TRUE(Idle());
+  const bool sent = net::NetProtocolMgr::Instance().Send<Shared::Shop_TradeReq, Shared::Shop_TradeAck>(
+      Shared::Shop_TradeReq(Shared::eTradeType::SELL, EconomyAnswers::kTrash, 8));
+  ASSERT_TRUE(sent);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(server().fishing_hub.Holding(Usn(), EconomyAnswers::kTrash), 7);
+  EXPECT_EQ(ServerGoods(devserver::kGoodsQel), devserver::kNewAccountQel + 15);
+}
+
+TEST_F(EconomyRoadTest, TheBagShowsItsCellsAndAnUpgradeAppliesTheLevelAndPaysForIt) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(Tap(std::string(kHud) + "/btn_InventoryViewOn"));
+  const std::string bag = kBag;
+  ASSERT_TRUE(Shown(bag));
+  EXPECT_EQ(TextAt(bag + "/_text_BagSlider"), "35/100");  // 10 trash and 25 bottles of storage 1
+  ASSERT_TRUE(Tap(bag + "/Tabs/_toggle_Inven_Bag"));
+  std::vector<std::string> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(TextAt(bag + "/_group_Bag/_scroll_Bag/Content/Cell_" + std::to_string(i) + "/_text_Item_Num"));
+  EXPECT_EQ(cells, (std::vector<std::string>{"10 / 10", "10 / 10", "10 / 10", "5 / 10",
+                                             "<no text at " + bag + "/_group_Bag/_scroll_Bag/Content/Cell_4/_text_Item_Num>"}));
+
+  ASSERT_TRUE(Tap(bag + "/btn_StoragePlus"));
+  ASSERT_TRUE(Shown(kCost));
+  EXPECT_EQ(TextAt(std::string(kCost) + "/obj_Cost0/txt_Cost"), std::to_string(EconomyAnswers::kSecondCost));
+  ASSERT_TRUE(Tap(std::string(kCost) + "/btn_Confirm"));
+  ASSERT_TRUE(RunUntil([&] { return player.inventory_Lv == 2; }));
+  EXPECT_EQ(player.inventory_Size, EconomyAnswers::kSecondSize);
+  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel - EconomyAnswers::kSecondCost);
+  EXPECT_EQ(ServerGoods(devserver::kGoodsQel), devserver::kNewAccountQel - EconomyAnswers::kSecondCost);
+  EXPECT_EQ(OpenBoxText(), Text("Inventory_Extend_Popup_Ok"));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+  // Reopened on the cabinet, with the new size.
+  EXPECT_TRUE(Shown(bag + "/_group_Cabinet"));
+  EXPECT_EQ(TextAt(bag + "/_text_BagSlider"), "35/120");
+
+  // The next level is paid in Rocks, of which there are none: refused here.
+  ASSERT_TRUE(Tap(bag + "/btn_StoragePlus"));
+  ASSERT_TRUE(Tap(std::string(kCost) + "/btn_Confirm"));
+  EXPECT_EQ(OpenBoxText(), Text("Inventory_Extend_Popup_Lack"));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+  EXPECT_EQ(server().world.Calls("Inventory_LevelReq").size(), 1u);
+}
+
+TEST_F(EconomyRoadTest, TheRefillIsBoughtBelowNinetyPercentAndRefusedFromIt) {
+  ASSERT_TRUE(InWorld(50));
+  ASSERT_EQ(player.GetRocksCnt(), 50);
+  World::WorldActorClient* me = GameManager::WorldActorMgr::Instance().world_user_actor;
+  ASSERT_NE(me, nullptr);
+  ASSERT_TRUE(me->actor_stat);
+  me->actor_stat->curr_energy = 10;
+
+  HudEnergy(89, 100);
+  ASSERT_TRUE(Tap(std::string(kHud) + "/_btnPowerEnergyShot"));
+  ASSERT_TRUE(Shown(kCost));
+  EXPECT_EQ(TextAt(std::string(kCost) + "/obj_Cost0/txt_Cost"), std::to_string(EconomyAnswers::kEnergyPrice));
+  ASSERT_TRUE(Tap(std::string(kCost) + "/btn_Confirm"));
+  ASSERT_TRUE(RunUntil([&] { return player.GetRocksCnt() == 50 - EconomyAnswers::kEnergyPrice; }));
+  EXPECT_EQ(me->actor_stat->curr_energy, me->actor_stat->max_energy);
+  EXPECT_EQ(ServerGoods(devserver::kGoodsRocks), 50 - EconomyAnswers::kEnergyPrice);
+  ASSERT_TRUE(Idle());
+
+  HudEnergy(90, 100);
+  ASSERT_TRUE(Tap(std::string(kHud) + "/_btnPowerEnergyShot"));
+  ASSERT_TRUE(Tap(std::string(kCost) + "/btn_Confirm"));
+  RunFor(10);
+  EXPECT_EQ(server().world.Calls("Shop_TradeReq").size(), 1u);
+  EXPECT_EQ(player.GetRocksCnt(), 50 - EconomyAnswers::kEnergyPrice);
+}
+
+TEST_F(EconomyRoadTest, TooFewRocksForTheRefillAreToldWithTheShortfall) {
+  ASSERT_TRUE(InWorld(5));
+  HudEnergy(10, 100);
+  ASSERT_TRUE(Tap(std::string(kHud) + "/_btnPowerEnergyShot"));
+  ASSERT_TRUE(Tap(std::string(kCost) + "/btn_Confirm"));
+  EXPECT_EQ(OpenBoxText(), Common::LocalizationMgr::Instance().GetTextOfIdWithArgs(
+                               "Popup_Energy_Message_2", {std::to_string(EconomyAnswers::kEnergyPrice - 5)}));
+  RunFor(10);
+  EXPECT_TRUE(server().world.Calls("Shop_TradeReq").empty());
+}
+
+TEST_F(EconomyRoadTest, ABoxAndASpinFromTheHudShowTheirPrizesAndMoveTheBalances) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(Tap(std::string(kHud) + "/btn_Trade"));
+  const std::string trade = kTrade;
+  ASSERT_TRUE(Shown(trade));
+  EXPECT_EQ(TextAt(trade + "/btn_RandomBox/_txt_Box_Have"), std::to_string(EconomyAnswers::kNewBoxes));
+
+  ASSERT_TRUE(Tap(trade + "/btn_RandomBox"));
+  ASSERT_TRUE(RunUntil([] { return Shown(kReward); }));
+  EXPECT_EQ(TextAt(std::string(kReward) + "/txt_Title"), Text("Trade_Reward_Title"));
+  EXPECT_EQ(player.GetRocksCnt(), EconomyAnswers::kBoxRocks);
+  EXPECT_EQ(player.items.at(EconomyAnswers::kBoxItem).count, EconomyAnswers::kNewBoxes - 1);
+  EXPECT_EQ(TextAt(trade + "/btn_RandomBox/_txt_Box_Have"), std::to_string(EconomyAnswers::kNewBoxes - 1));
+  EXPECT_EQ(ServerGoods(devserver::kGoodsRocks), EconomyAnswers::kBoxRocks);
+  ASSERT_TRUE(Tap(std::string(kReward) + "/btn_Confirm"));
+  ASSERT_TRUE(Idle());
+
+  ASSERT_TRUE(Tap(trade + "/btn_Roulette"));
+  ASSERT_TRUE(RunUntil([] { return Shown(kReward); }));
+  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel - EconomyAnswers::kSpinPrice);
+  EXPECT_EQ(player.GetRocksCnt(), EconomyAnswers::kBoxRocks + EconomyAnswers::kPrizeRocks);
+  EXPECT_EQ(TextAt(trade + "/btn_Roulette/_txt_Roulette_Count"), "1");
+  EXPECT_EQ(ServerGoods(devserver::kGoodsQel), devserver::kNewAccountQel - EconomyAnswers::kSpinPrice);
+  ASSERT_TRUE(Tap(std::string(kReward) + "/btn_Confirm"));
+
+  // The daily cap is the server's: the fourth spin of the day is refused.
+  for (int spin = 2; spin <= EconomyAnswers::kSpinsPerDay; ++spin) {
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(Tap(trade + "/btn_Roulette"));
+    ASSERT_TRUE(RunUntil([] { return Shown(kReward); }));
+    ASSERT_TRUE(Tap(std::string(kReward) + "/btn_Confirm"));
+  }
+  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(Tap(trade + "/btn_Roulette"));
+  ASSERT_TRUE(RunUntil([] { return !OpenBoxText().empty(); }));
+  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel - EconomyAnswers::kSpinsPerDay * EconomyAnswers::kSpinPrice);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing
