@@ -312,6 +312,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : WorldRoad(account)) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
   for (Step& step : QuestSteps()) steps.push_back(std::move(step));
+  for (Step& step : QuestBookSteps()) steps.push_back(std::move(step));
   for (Step& step : CameraSteps()) steps.push_back(std::move(step));
   for (Step& step : FishingSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendSteps()) steps.push_back(std::move(step));

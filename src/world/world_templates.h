@@ -2,6 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
 
 namespace zarvo::vrell::World {
 
@@ -18,6 +23,9 @@ struct WorldTemplates {
   // trail markers, the pop-up room); and "WeatherController". A bundle that
   // names them makes them available as resources.
   static void Register();
+  // Fills the world's trail-spot root with its markers; installed by the
+  // quest feature, which owns them.
+  static inline std::function<void(engine::GameObject& trailSpots)> buildTrailSpots;
 };
 
 }  // namespace zarvo::vrell::World
