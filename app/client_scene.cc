@@ -21,6 +21,7 @@
 #include "src/fishing/fishing_assembly.h"
 #include "src/login/character_select_assembly.h"
 #include "src/login/login_assembly.h"
+#include "src/economy/id_card_assembly.h"
 #include "src/economy/lucky_box_assembly.h"
 #include "src/social/bless_assembly.h"
 #include "src/social/mail_assembly.h"
@@ -109,6 +110,7 @@ void ClientScene::Assemble() {
   Ui::MailAssembly::Assemble();
   Ui::BlessAssembly::Assemble();
   Ui::LuckyBoxAssembly::Assemble();
+  Ui::IdCardAssembly::Assemble();
   GameManager::QuestAssembly::Assemble();
   Ui::EBikeAssembly::Assemble();
   Ui::FriendAssembly::Assemble();

@@ -136,6 +136,18 @@ std::optional<DevAccounts::Account> DevAccounts::AccountById(const std::string& 
   return found->second;
 }
 
+Shared::eError DevAccounts::Unregister(std::int64_t usn, const std::string& pw) {
+  std::lock_guard lock(mutex_);
+  for (auto it = accounts_.begin(); it != accounts_.end(); ++it) {
+    if (it->second.usn != usn) continue;
+    if (it->second.pw != pw) return Shared::eError::Unregister_Password_Wrong;
+    accounts_.erase(it);
+    sessions_.erase(usn);
+    return Shared::eError::None;
+  }
+  return Shared::eError::AccountUsn_NotFound;
+}
+
 std::optional<DevAccounts::Account> DevAccounts::AccountByUsn(std::int64_t usn) const {
   std::lock_guard lock(mutex_);
   for (const auto& [id, account] : accounts_) {

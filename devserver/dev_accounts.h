@@ -101,6 +101,9 @@ class DevAccounts {
 
   // False when no account has the id.
   bool ChangePassword(const std::string& id, const std::string& pw);
+  // Withdraws the account of the user number when the password is its own:
+  // the account and its session are gone, and the id may sign up anew.
+  Shared::eError Unregister(std::int64_t usn, const std::string& pw);
   // The integration steps of the account with the user number; each answers
   // the next step, or nothing when the account is not at that step.
   std::optional<Shared::eLoginState> SetNewPassword(std::int64_t usn, const std::string& pw);

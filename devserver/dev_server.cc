@@ -343,7 +343,10 @@ void DefaultScript(DevServer& server) {
   // The town's parcels and favourites, kept for the devserver's life.
   const auto town = std::make_shared<DevTown>();
   town->Install(server.login, world, hub, accounts);
-  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &mail, town](const HubCall& call) {
+  IdCardAnswers& id_cards = server.id_cards;
+  id_cards.Install(server.login, world, hub, accounts);
+  world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &mail, town,
+                                   &id_cards](const HubCall& call) {
     const auto key = session_of(call);
     if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
@@ -362,6 +365,7 @@ void DefaultScript(DevServer& server) {
       goods.emplace(goods_id, Shared::GoodsData(goods_id, count, UtcNow()));
     }
     ack.my_town = town->ParcelOf(account->usn);
+    ack.idcard = id_cards.CardOf(account->usn);
     fishing.FillLogin(account->usn, ack);
     ack.mail_info = mail.Info(account->usn);
     ack.mail_list = mail.Mails(account->usn);

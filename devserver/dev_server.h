@@ -7,6 +7,7 @@
 #include "devserver/content_install.h"
 #include "devserver/dev_accounts.h"
 #include "devserver/friend_answers.h"
+#include "devserver/id_card_answers.h"
 #include "devserver/hub_server.h"
 #include "devserver/mail_answers.h"
 #include "devserver/net/http_server.h"
@@ -68,6 +69,8 @@ class DevServer {
   MailAnswers mail;
   // The quest-men and quests of the default script.
   DevQuests quests{accounts};
+  // The residents' identity cards, their NFTs and withdrawals.
+  IdCardAnswers id_cards;
   // Its friends and one-to-one chat.
   FriendAnswers friends{accounts, world_hub, world, chat};
 

@@ -253,7 +253,11 @@ Shared::GameTableAll DevTables() {
   strip(common, 3, 5, 0, 10);
   set.town_valid_info_table = ListOf<Shared::TownValidInfoTableInfo>(std::move(lots));
   set.common_land_table = ListOf<Shared::CommonLandTableInfo>(std::move(common));
-  set.config_quest_table = SpecOf<Shared::ConfigQuestTableInfo>(Shared::config_quest_spec{});
+  // The identity card's NFT may be requested for years to come.
+  Shared::config_quest_spec quest_config;
+  quest_config.nft_domincard_start_date = engine::DateTime(2024, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc);
+  quest_config.nft_domincard_end_date = engine::DateTime(2100, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc);
+  set.config_quest_table = SpecOf<Shared::ConfigQuestTableInfo>(std::move(quest_config));
   DevQuests::AddTables(set);
   set.house_object_table = ListOf<Shared::HouseObjectTableInfo>(HouseObjects());
   set.house_store_table = ListOf<Shared::HouseStoreTableInfo>(HouseStore());

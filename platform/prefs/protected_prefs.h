@@ -23,6 +23,7 @@ class ProtectedPrefs {
   static std::optional<std::string> Get(std::string_view key) { return Store().Get(key); }
   static bool Has(std::string_view key) { return Store().Has(key); }
   static bool Delete(std::string_view key) { return Store().Delete(key); }
+  static bool DeleteAll() { return Store().DeleteAll(); }
 
   static ProtectedStore& Store();
 };

@@ -258,4 +258,6 @@ bool ProtectedStore::Delete(std::string_view key) {
   return statement.Run();
 }
 
+bool ProtectedStore::DeleteAll() { return db_.Prepare("DELETE FROM secrets").Run(); }
+
 }  // namespace prefs

@@ -38,6 +38,8 @@ class ProtectedStore {
   std::optional<std::string> Get(std::string_view key) const;
   bool Has(std::string_view key) const;
   bool Delete(std::string_view key);
+  // Forgets every secret, as when the account they belong to is gone.
+  bool DeleteAll();
 
   using Key = std::array<unsigned char, 32>;
 

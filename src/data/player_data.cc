@@ -149,6 +149,7 @@ void PlayerData::SetPlayerData(const Shared::Player_LoginAck& ack) {
   auth_mailState = ack.auth_mail;
   auth_qvHalwyn = AuthState(ack.auth_vqhalwyn);
   achievementData = ack.achievement;
+  CheckVQHalwyn();
   if (ack.my_town) SetMyTownData(*ack.my_town);
   if (ack.my_recommender_code && !ack.my_recommender_code->empty()) strMyReCommandID = *ack.my_recommender_code;
   GetFriendShowData();
@@ -543,7 +544,12 @@ void PlayerData::SetWebLoginData(const Data::callAppLogIn& data) {
 
 void PlayerData::SaveLoginData(const Data::callAppLogIn& data) { webLoginData = data; }
 
-void PlayerData::SaveLoginData() { prefs::ProtectedPrefs::Set(KEY_LOGIN, Data::ToJson(webLoginData)); }
+void PlayerData::SaveLoginData() {
+  // The password is needed only while signed in: the stored record never keeps it.
+  Data::callAppLogIn stored = webLoginData;
+  stored.pw.clear();
+  prefs::ProtectedPrefs::Set(KEY_LOGIN, Data::ToJson(stored));
+}
 
 void PlayerData::SetLoginNation_cd(const std::string& code) { local_info_data.str_server_Local_Country = code; }
 

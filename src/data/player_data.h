@@ -302,6 +302,29 @@ class PlayerData : public Util::Singleton<PlayerData> {
   void SetAchievementData(const Shared::AchievementData& data);
 
   void SetMyTownData(const Shared::Town_Position& position);
+
+  // ---- Identity card
+  static constexpr const char* VQHalwyn_KEY = "VQHalwyn_KEY";
+  void SetIDCard(const Shared::IDCardData& card) { _myIDCard = card; }
+  // A card holder without a town plot may still choose one.
+  bool IsMyGroundOwnSelect() const { return _myIDCard.has_value() && !_tonw_Data.has_value(); }
+  // The own plot's town letter, "A" to "H" for areas 0 to 7; "없음" without
+  // a plot or for another area.
+  std::string GetTownName() const;
+  // Whether the card's NFT may be requested at `now`: the start belongs to the
+  // window, the end does not. Both sides are compared in UTC, so the window
+  // does not shift with the device's time zone.
+  bool IsNFTIssueTime(engine::DateTime now) const;
+  // At world login, after the certification states: the partner bank's app
+  // link seen complete after it was last seen waiting raises
+  // "Complete_Halwyn" once; the marker keeps what was seen.
+  void CheckVQHalwyn();
+  // The analytics catalogue's direct event, installed at assembly.
+  std::function<void(const std::string& event_name)> callCustomEvent;
+  // After the account was withdrawn: the sign-in as at log-out, and every
+  // entry of the protected store and every preference of the account, the
+  // remembered id and password included. Device settings stay.
+  void SetDeleteAccountData();
   void SetBuildingID(std::uint32_t id) { building_id = id; }
 
   // Takes the identity card's NFT window from the registered quest

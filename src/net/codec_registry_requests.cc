@@ -32,6 +32,8 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::KakaoReq>();
   table.Visit<Shared::NaverReq>();
   table.Visit<Shared::Nft_IDCard_MakeReq>();
+  table.Visit<Shared::CheckNftProssessionReq>();
+  table.Visit<Shared::NftComplete_NotiReq>();
   table.Visit<Shared::Portal_Shop_LoginReq>();
   table.Visit<Shared::Portal_TradeReq>();
   table.Visit<Shared::Event_RewardReq>();

@@ -264,8 +264,12 @@ TEST_F(PlayerLoginDataTest, TheSignInRecordIsStoredProtectedAndReadsBack) {
   player.SaveLoginData();
   const std::optional<std::string> stored = Protected::Get(PlayerData::KEY_LOGIN);
   ASSERT_TRUE(stored.has_value());
-  EXPECT_EQ(Data::FromJson<Data::callAppLogIn>(*stored), record);
-  EXPECT_FALSE(prefs::PlayerPrefs::HasKey(PlayerData::KEY_LOGIN)) << "it carries the password";
+  Data::callAppLogIn without_password = record;
+  without_password.pw.clear();
+  EXPECT_EQ(Data::FromJson<Data::callAppLogIn>(*stored), without_password) << "the password is never stored";
+  EXPECT_EQ(stored->find("secret"), std::string::npos);
+  EXPECT_EQ(player.webLoginData.pw, "secret") << "the signed-in record keeps it in memory";
+  EXPECT_FALSE(prefs::PlayerPrefs::HasKey(PlayerData::KEY_LOGIN));
 }
 
 TEST_F(PlayerLoginDataTest, AnEmptyPushTokenKeepsTheStoredOne) {

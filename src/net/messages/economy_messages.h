@@ -58,8 +58,25 @@ struct Shop_TradeAck final : ReplyOf<"Shop_TradeAck", eProtocolType::Shop_TradeA
                           ActionResultBase::Fields());
   }
 };
+// Tells the player that an NFT of the kind has been issued.
 struct NftComplete_Noti final : NotiOf<"NftComplete_Noti", eProtocolType::NftComplete_Noti> {
   using NotiOf::NotiOf;
+
+  eNftType nft_type = eNftType::None;
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("nft_type", &NftComplete_Noti::nft_type)},
+                               ActionResultBase::Fields());
+  }
+};
+// The servers' own announcement of an issued NFT; the client never sends it.
+struct NftComplete_NotiReq final : HubRequestOf<"NftComplete_NotiReq", eProtocolType::NftComplete_NotiReq> {
+  eNftType nft_type = eNftType::None;
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("nft_type", &NftComplete_NotiReq::nft_type)},
+                               SignalrRequestBase::Fields());
+  }
 };
 struct RocksBuy_Noti final : NotiOf<"RocksBuy_Noti", eProtocolType::RocksBuy_Noti> {
   using NotiOf::NotiOf;
@@ -89,8 +106,28 @@ struct Nft_IDCard_MakeAck final : ReplyOf<"Nft_IDCard_MakeAck", eProtocolType::N
                                ActionResultBase::Fields());
   }
 };
+// Asks whether the account holds an NFT, before it is withdrawn.
+struct CheckNftProssessionReq final : HttpRequestOf<"CheckNftProssessionReq", eProtocolType::CheckNftProssessionReq> {
+  std::int64_t usn = 0;
+
+  CheckNftProssessionReq() = default;
+  explicit CheckNftProssessionReq(std::int64_t usn_value) : usn(usn_value) {}
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("usn", &CheckNftProssessionReq::usn)},
+                               ReliableRequestBase::Fields());
+  }
+};
 struct CheckNftProssessionAck final : ReplyOf<"CheckNftProssessionAck", eProtocolType::CheckNftProssessionAck> {
   using ReplyOf::ReplyOf;
+
+  bool prossession = false;  // the account holds an NFT
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(
+        MessagePack::FieldList{MessagePack::Field("prossession", &CheckNftProssessionAck::prossession)},
+        ActionResultBase::Fields());
+  }
 };
 struct RandomBox_OpenAck final : ReplyOf<"RandomBox_OpenAck", eProtocolType::RandomBox_OpenAck> {
   using ReplyOf::ReplyOf;
@@ -163,8 +200,19 @@ struct Portal_TradeAck final : ReplyOf<"Portal_TradeAck", eProtocolType::Portal_
                                ActionResultBase::Fields());
   }
 };
+// The servers' answer to an NFT item trade; no reply envelope carries it.
 struct Item_Trade_NftAck final : ReplyOf<"Item_Trade_NftAck", eProtocolType::Item_Trade_NftAck> {
   using ReplyOf::ReplyOf;
+
+  std::optional<std::string> state;
+  std::optional<GiftResults> results;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("state", &Item_Trade_NftAck::state), Field("results", &Item_Trade_NftAck::results)},
+        ActionResultBase::Fields());
+  }
 };
 
 }  // namespace Shared
