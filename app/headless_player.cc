@@ -319,6 +319,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : TownSteps()) steps.push_back(std::move(step));
   for (Step& step : MailSteps()) steps.push_back(std::move(step));
   for (Step& step : EBikeSteps()) steps.push_back(std::move(step));
+  for (Step& step : EventQuestSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }
 

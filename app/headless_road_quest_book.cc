@@ -14,6 +14,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/quest/ui_quest_event.h"
 #include "src/quest/ui_quest_main.h"
 #include "src/quest/ui_quest_situation.h"
 #include "src/quest/ui_trail.h"
@@ -138,6 +139,49 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestBookSteps() {
                                                           map->_MiniMap->rect_Trails[0]->anchoredPosition().y);
             map->CloseUI();
             return said;
+          },
+          .passed = nullptr,
+      },
+  };
+}
+
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::EventQuestSteps() {
+  const std::string hud = kHud;
+  return {
+      {
+          .name = "open the identity-card event",
+          .ready = [hud] { return Shown(hud + "/_btnIDCardEvent") && Idle(); },
+          .act = [hud] {
+            Tap(hud + "/_btnIDCardEvent");
+            auto* event = OpenScreen<Ui::UiQuestEvent>(Common::Ui_Type::Ui_Event_Quest);
+            if (event == nullptr) return std::string("no event screen");
+            std::string said = "\"" + event->_txtQuestDay->text() + "\"";
+            for (const auto& row : event->_listRaws) {
+              if (row && row->gameObject().activeSelf()) {
+                said += ", \"" + row->_txtTitle->text() + "\" " + row->_txtValue->text();
+              }
+            }
+            return said;
+          },
+          .passed = [] { return Player::PlayerData::Instance()._myIDCard.has_value(); },
+      },
+      {
+          .name = "claim the identity card",
+          .ready = [] { return Shown(kEvent + "/_btnGet") && Idle(); },
+          .act = [] { return Tap(kEvent + "/_btnGet"); },
+          .passed = [] { return Player::PlayerData::Instance()._myIDCard.has_value(); },
+      },
+      {
+          .name = "hold the card",
+          .ready = [] {
+            return Player::PlayerData::Instance()._myIDCard.has_value() && Ui::UiRoot::inst &&
+                   Ui::UiRoot::inst->UiIsOpen(Common::Ui_Type::Ui_PopGetCard);
+          },
+          .act = [] {
+            const Player::PlayerData& player = Player::PlayerData::Instance();
+            Ui::UiRoot::inst->UiClose(Common::Ui_Type::Ui_PopGetCard);
+            return std::string("the card is issued; a parcel may be chosen: ") +
+                   (player.IsMyGroundOwnSelect() ? "yes" : "no");
           },
           .passed = nullptr,
       },

@@ -14,6 +14,8 @@
 #include "src/quest/quest_man_manager.h"
 #include "src/quest/ui_dialog.h"
 #include "src/quest/trail_spots.h"
+#include "src/quest/ui_quest_event.h"
+#include "src/quest/ui_quest_event_list.h"
 #include "src/quest/ui_quest_main.h"
 #include "src/quest/ui_quest_quiz.h"
 #include "src/quest/ui_quest_situation.h"
@@ -65,6 +67,8 @@ void QuestAssembly::Assemble() {
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_QuestMain, &Ui::Common::UIQuestMain::Build);
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Quest_Situation, &Ui::Common::UIQuestSituation::Build);
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Trail, &Ui::Common::UITrail::Build);
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Event_Quest, &Ui::UiQuestEvent::Build);
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Quest_Event, &Ui::UiQuest_Event::Build);
   World::WorldTemplates::buildTrailSpots = [](engine::GameObject& root) { World::TrailSpots::Build(root); };
   GameStateWorld::setTrailSpots = [] {
     engine::GameObject* root = system::HierarchyMgr::Instance().world_object_trail();

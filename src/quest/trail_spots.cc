@@ -5,6 +5,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/rigidbody.h"
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
@@ -26,6 +27,8 @@ TrailSpots& TrailSpots::Build(engine::GameObject& root, int slots) {
     auto& box = marker.AddComponent<engine::BoxCollider>();
     box.set_isTrigger(true);
     box.set_size({kMarkerSize, kMarkerSize, kMarkerSize});
+    // A contact needs a body on one side, and the walking avatars carry none.
+    marker.AddComponent<engine::Rigidbody>().set_isKinematic(true);
     auto& volume = marker.AddComponent<CollisionModel>();
     volume.coll_form_type = CollFormType::Trail_Spot;
     spots._trans_Trail_Spots.emplace_back(&marker.transform());
