@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/dev_assembly.h"
 #include "app/network_assembly.h"
 #include "platform/engine/game_object.h"
 #include "src/account/account_assembly.h"
@@ -102,7 +103,9 @@ void ClientScene::Assemble() {
   // come last, so the first tick finds everything they reach for.
   Common::WebViewAssembly::Assemble();
   Ui::AccountAssembly::Assemble();
+  DevAssembly::InstallTitleTools();
   GameManager::LoginAssembly::Assemble();
+  DevAssembly::PlacePanel();
   Ui::CharacterSelectAssembly::Assemble();
   World::WorldAssembly::Assemble();
   Ui::TownAssembly::Assemble();

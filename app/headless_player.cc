@@ -310,6 +310,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
       },
   };
   for (Step& step : WorldRoad(account)) steps.push_back(std::move(step));
+  for (Step& step : SettingsSteps()) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
   for (Step& step : QuestSteps()) steps.push_back(std::move(step));
   for (Step& step : QuestBookSteps()) steps.push_back(std::move(step));
@@ -320,6 +321,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : MailSteps()) steps.push_back(std::move(step));
   for (Step& step : EBikeSteps()) steps.push_back(std::move(step));
   for (Step& step : EventQuestSteps()) steps.push_back(std::move(step));
+  for (Step& step : IdCardSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }
 

@@ -38,6 +38,8 @@ class HeadlessPlayer {
   static std::vector<Step> WorldRoad(const Account& account);
   // Its steps in the world: a short walk, an emote and a chat line.
   static std::vector<Step> WorldSteps();
+  // First in the world: the opening slides, the settings and the guide.
+  static std::vector<Step> SettingsSteps();
   // Then the mailbox: opened from the HUD, every gift taken at once.
   static std::vector<Step> MailSteps();
   // Then a quest-man: the player taps its talk icon, reads the dialogue and
@@ -57,6 +59,7 @@ class HeadlessPlayer {
   static std::vector<Step> FriendSteps();
   // One e-bike ride from the square's spot, its score printed at the end.
   static std::vector<Step> EBikeSteps();
+  static std::vector<Step> IdCardSteps();
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.

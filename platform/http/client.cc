@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace http {
@@ -89,6 +90,7 @@ struct Client::Transfer {
   std::uint64_t max_body = 0;
   bool body_too_large = false;
   std::vector<std::uint8_t> upload;
+  std::size_t uploaded = 0;  // bytes of `upload` handed to an FTP store so far
   std::string status_line;
   Response response;
   char error[CURL_ERROR_SIZE] = {};
@@ -170,6 +172,14 @@ struct Client::Transfer {
       t->response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
     }
     return size * count;
+  }
+
+  static size_t OnUploadRead(char* buffer, size_t size, size_t count, void* self) {
+    auto* t = static_cast<Transfer*>(self);
+    const std::size_t n = std::min(size * count, t->upload.size() - t->uploaded);
+    if (n > 0) std::memcpy(buffer, t->upload.data() + t->uploaded, n);
+    t->uploaded += n;
+    return n;
   }
 
   static int OnProgress(void* self, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
@@ -296,6 +306,27 @@ Client::RequestId Client::PostForm(std::string url, std::vector<FormPart> parts,
       }
     }
     t->Require(curl_easy_setopt(t->easy.get(), CURLOPT_MIMEPOST, t->mime.get()));
+  }
+  return Start(std::move(t));
+}
+
+Client::RequestId Client::UploadFtp(std::string url, std::vector<std::uint8_t> bytes, std::string user,
+                                    std::string password, Completion done) {
+  auto t = impl_->NewTransfer(url, std::move(done));
+  t->upload = std::move(bytes);
+  if (!t->finished) {
+    CURL* e = t->easy.get();
+    // This request alone may speak FTP; every other stays on HTTP.
+    t->Require(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "ftp"));
+    t->Require(curl_easy_setopt(e, CURLOPT_UPLOAD, 1L));
+    t->Require(curl_easy_setopt(e, CURLOPT_READFUNCTION, &Transfer::OnUploadRead));
+    t->Require(curl_easy_setopt(e, CURLOPT_READDATA, t.get()));
+    t->Require(curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t->upload.size())));
+    t->Require(curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, 0L));
+    t->Require(curl_easy_setopt(e, CURLOPT_FTPPORT, nullptr));
+    t->Require(curl_easy_setopt(e, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR)));
+    t->Require(curl_easy_setopt(e, CURLOPT_USERNAME, user.c_str()));
+    t->Require(curl_easy_setopt(e, CURLOPT_PASSWORD, password.c_str()));
   }
   return Start(std::move(t));
 }

@@ -80,6 +80,13 @@ class Client {
   RequestId PostForm(std::string url, std::vector<FormPart> parts, Headers headers,
                      Completion done);
 
+  // Stores `bytes` as the file at `url` ("ftp://host[:port]/folder/name") on
+  // a file server, in binary and passive mode, making missing folders. The
+  // account goes with this request only and is never logged. Ends as a
+  // request does: Success, or a ConnectionError carrying the server's refusal.
+  RequestId UploadFtp(std::string url, std::vector<std::uint8_t> bytes, std::string user, std::string password,
+                      Completion done);
+
   // A cancelled request never calls back. Returns whether it was still pending.
   bool Cancel(RequestId id);
   void CancelAll();

@@ -5,6 +5,7 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "src/account/pop_setting.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
 #include "src/net/http_client.h"
@@ -96,6 +97,9 @@ void PopCertifiedMail::OnClickSendCertified() {
     pop.CloseLayer();
     Warn("Popup_Option_Permission_Ok");
     PlayerData::Instance().ChangeAuthMail(Shared::eAuthState::Complete);
+    if (UiRoot::inst) {
+      if (auto* setting = UiRoot::inst->UiGet<Popup::PopSetting>(Ui_Type::Ui_Popup_Setting)) setting->CompleteAuthMail();
+    }
     pop.callBackComplete.Invoke(true);
   };
   Post<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>(Shared::AuthMailNumberReq(code, PlayerData::Instance().id),

@@ -42,13 +42,6 @@ std::string TextOf(const std::string& key) {
   return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key);
 }
 
-// The world hub hears of the certification first; when it is busy the
-// announcement is dropped and the page opens all the same.
-void StartOutsideCertification(WebviewKind kind) {
-  net::NetProtocolMgr::Instance().Send(Shared::Auth_InfoNotiReq());
-  WebViewCtr::Instance().ShowWebview(kind);
-}
-
 void Bind(engine::ui::Button& button, engine::Handle<PopMyInfo> self, void (PopMyInfo::*call)()) {
   button.onClick.Add([self, call] {
     if (self) (self.get()->*call)();
@@ -153,11 +146,7 @@ void PopMyInfo::SetNFTButton() {
   const std::string state = card->nft_state.value_or("00");
   if (state == "00") {
     open(&PopMyInfo::ShowMakeNFTPop, "Popup_DominTicket_NFTrequest");
-    // The start belongs to the window, the end does not; the values are
-    // compared as they are, without converting between local time and UTC.
-    const Player::PlayerData& player = Player::PlayerData::Instance();
-    const engine::DateTime now = engine::Engine::Current().clock().Now();
-    button.SetActive(player.NFT_start_date <= now && now < player.NFT_end_date);
+    button.SetActive(Player::PlayerData::Instance().IsNFTIssueTime(engine::Engine::Current().clock().Now()));
   } else if (state == "01" || state == "02") {
     open(&PopMyInfo::ShowNFTInfoPop, "Popup_DominTicket_NFTinfo");
     button.SetActive(true);
@@ -201,20 +190,12 @@ void PopMyInfo::ShowNFTInfoPop() { OpenUi(Ui_Type::Ui_NFTPublishComplete); }
 
 void PopMyInfo::ChangeCharacter() {
   CloseLayer();
-  UiRoot* root = _uiRoot.get();
-  if (root == nullptr) return;
-  root->UiSaveNowUis();
-  root->CloseAllUi();
-  UiBase* select = root->UiOpen(Ui_Type::Ui_CharacterSelect);
-  if (select == nullptr) return;
-  select->SetDataValue(true);  // change mode
-  select->OpenUi();
-  select->SetCloseCallBack([self = engine::Handle<PopMyInfo>(this)] {
-    if (!self || !self->_uiRoot) return;
-    self->uTypes.clear();
-    self->_uiRoot->UiGetSaveUi(self->uTypes);
-    self->_uiRoot->UiReOpens(self->uTypes);
-  });
+  OpenCharacterChange(*this);
+}
+
+void PopMyInfo::StartOutsideCertification(WebviewKind kind) {
+  net::NetProtocolMgr::Instance().Send(Shared::Auth_InfoNotiReq());
+  WebViewCtr::Instance().ShowWebview(kind);
 }
 
 std::string PopMyInfo::GetTownName(std::uint32_t area) {

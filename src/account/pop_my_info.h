@@ -9,6 +9,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "src/ui/ui_base.h"
+#include "src/ui/ui_root.h"
+#include "src/webview/web_view_ctr.h"
 
 namespace zarvo::vrell::Ui::Common {
 
@@ -44,6 +46,14 @@ class PopMyInfo : public UiBase {
 
   // The town's letter: areas 1 to 7 are "B" to "H", any other is "A".
   static std::string GetTownName(std::uint32_t area);
+  // A certification on a provider's page: the world hub hears of it first
+  // (when it is busy the announcement is dropped), then the page opens.
+  static void StartOutsideCertification(zarvo::vrell::Common::WebviewKind kind);
+  // Remembers the open screens, closes them all and opens the character
+  // selection in change mode; once it closes, the remembered screens go to
+  // the opener's uTypes and open again.
+  template <class Opener>
+  static void OpenCharacterChange(Opener& opener);
 
   std::vector<Ui_Type> uTypes;
 
@@ -79,5 +89,23 @@ class PopMyInfo : public UiBase {
   engine::Handle<engine::ui::Image> img_Thumbnail;
   engine::RoutineHandle _halwynLock;
 };
+
+template <class Opener>
+void PopMyInfo::OpenCharacterChange(Opener& opener) {
+  UiRoot* root = UiRoot::inst.get();
+  if (root == nullptr) return;
+  root->UiSaveNowUis();
+  root->CloseAllUi();
+  UiBase* select = root->UiOpen(Ui_Type::Ui_CharacterSelect);
+  if (select == nullptr) return;
+  select->SetDataValue(true);  // change mode
+  select->OpenUi();
+  select->SetCloseCallBack([self = engine::Handle<Opener>(&opener)] {
+    if (!self || !UiRoot::inst) return;
+    self->uTypes.clear();
+    UiRoot::inst->UiGetSaveUi(self->uTypes);
+    UiRoot::inst->UiReOpens(self->uTypes);
+  });
+}
 
 }  // namespace zarvo::vrell::Ui::Common

@@ -265,7 +265,9 @@ void PlayerData::AddGiftResultBase(const Shared::GiftResultBase* gift, std::vect
     AddGoodsResult(result);
     line(result->after_goods->id, result->add_count);
   } else if (const auto* exp = dynamic_cast<const Shared::AvatarExpResult*>(gift)) {
-    if (exp->after_level == 0 || exp->after_exp == 0) return;
+    // A new level may start from no experience at all; only a result
+    // without a level has nothing to apply.
+    if (exp->after_level == 0) return;
     UpDateExp(exp->after_level, exp->after_exp);
     line(0, exp->add_exp);
   } else if (const auto* inventory = dynamic_cast<const Shared::InventoryResult*>(gift)) {

@@ -4,6 +4,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
 #include "src/net/http_client.h"
+#include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::Network {
 
@@ -14,6 +15,22 @@ constexpr const char* kIdKey = "Key_ID";
 constexpr const char* kPasswordKey = "Key_PW";
 
 }  // namespace
+
+DevCreate& DevCreate::Build(engine::GameObject& root) {
+  using Ui::WidgetBuilder;
+  // The references are set before the component wakes, which binds the button.
+  engine::ui::InputField& id = WidgetBuilder::Input(root, "_inputID", {-300, -500});
+  engine::ui::InputField& pw = WidgetBuilder::Input(root, "_inputPW", {0, -500});
+  engine::ui::Button& create = WidgetBuilder::Button(root, "_btnTestCreate", {300, -500});
+  const bool active = root.activeSelf();
+  root.SetActive(false);
+  auto& dev = root.AddComponent<DevCreate>();
+  dev._inputID = &id;
+  dev._inputPW = &pw;
+  dev._btnTestCreate = &create;
+  root.SetActive(active);
+  return dev;
+}
 
 void DevCreate::Awake() {
   if (!_btnTestCreate) return;

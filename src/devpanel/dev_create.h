@@ -16,6 +16,9 @@ class DevCreate : public engine::Component {
  public:
   DevCreate() : Component(false) {}
 
+  // Under `root`: the id and password inputs and the create button.
+  static DevCreate& Build(engine::GameObject& root);
+
   // Posts a LoginReq that creates a test account with the typed id and password.
   void CreateTest();
   // On success hides the panel and remembers the id, and the password in the

@@ -1,6 +1,7 @@
 #include "src/devpanel/test.h"
 
 #include <algorithm>
+#include <charconv>
 #include <any>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "src/ui/ui_base.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_type.h"
+#include "src/ui/widget_builder.h"
 #include "src/town/game_town.h"
 #include "src/webview/web_view_ctr.h"
 #include "src/webview/web_view_ui_mgr.h"
@@ -50,6 +52,96 @@ void Open(Common::Ui_Type type) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Action {
+  const char* button;
+  void (Test::*call)();
+};
+constexpr Action kActions[] = {
+    {"btnOnClickTest", &Test::OnClickTest},
+    {"btnConnectQuest", &Test::ConnectQuest},
+    {"btnTestConnectNFT", &Test::TestConnectNFT},
+    {"btnShowPass", &Test::ShowPass},
+    {"btnShowBrightwake", &Test::ShowBrightwake},
+    {"btnShowWebview", &Test::ShowWebview},
+    {"btnTestWebviewDownLoad", &Test::TestWebviewDownLoad},
+    {"btnShowNFT", &Test::ShowNFT},
+    {"btnOnClickExpUpDate", &Test::OnClickExpUpDate},
+    {"btnTEstTotalSc", &Test::TEstTotalSc},
+    {"btnResetData", &Test::ResetData},
+    {"btnGetLog", &Test::GetLog},
+    {"btnChangeDay", &Test::ChangeDay},
+    {"btnOnClickYuoTube", &Test::OnClickYuoTube},
+    {"btnOnClickWorldWeb", &Test::OnClickWorldWeb},
+    {"btnOnClickTestVqQuest", &Test::OnClickTestVqQuest},
+    {"btnOnClickCloseTest", &Test::OnClickCloseTest},
+    {"btnTestTownNoti", &Test::TestTownNoti},
+    {"btnShowTownMap", &Test::ShowTownMap},
+    {"btnShowGetIDCard", &Test::ShowGetIDCard},
+    {"btnTestBike", &Test::TestBike},
+    {"btnTestBikeScore", &Test::TestBikeScore},
+    {"btnTestCharacterSelect", &Test::TestCharacterSelect},
+    {"btnOnClickFileUpload", &Test::OnClickFileUpload},
+    {"btnOnClickPortalTrade", &Test::OnClickPortalTrade},
+    {"btnOnClickPConnect", &Test::OnClickPConnect},
+    {"btnOnClickPClose", &Test::OnClickPClose},
+    {"btnOnClickPlusQ", &Test::OnClickPlusQ},
+    {"btnOnClickMinuQ", &Test::OnClickMinuQ},
+    {"btnInitObejctView", &Test::InitObejctView},
+    {"btnEndAction", &Test::EndAction},
+    {"btnOnClickUserReporting", &Test::OnClickUserReporting},
+    {"btnDummyHome", &Test::DummyHome},
+    {"btnTestCastClass", &Test::TestCastClass},
+};
+
+// The typed number; 0 when the field holds none.
+std::int64_t NumberOf(const engine::Handle<engine::ui::InputField>& input) {
+  std::int64_t value = 0;
+  if (!input) return value;
+  const std::string text = input->text();
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+Test& Test::Build(engine::GameObject& root) {
+  using Ui::WidgetBuilder;
+  auto& test = root.AddComponent<Test>();
+  const engine::Handle<Test> self(&test);
+  float y = 400;
+  float x = -450;
+  const auto place = [&]() -> engine::Vector2 {
+    const engine::Vector2 at(x, y);
+    x += 300;
+    if (x > 450) {
+      x = -450;
+      y -= 80;
+    }
+    return at;
+  };
+  for (const Action& action : kActions) {
+    WidgetBuilder::Button(root, action.button, place()).onClick.Add([self, call = action.call] {
+      if (self) (self.get()->*call)();
+    });
+  }
+  test.inputNumber = &WidgetBuilder::Input(root, "inputNumber", place());
+  WidgetBuilder::Button(root, "btnTestQuestManAccepptReq", place()).onClick.Add([self] {
+    if (self) self->TestQuestManAccepptReq(static_cast<std::int32_t>(NumberOf(self->inputNumber)));
+  });
+  WidgetBuilder::Button(root, "btnOnclickSoldItem", place()).onClick.Add([self] {
+    if (self) self->onclickSoldItem(NumberOf(self->inputNumber));
+  });
+  test.txtQuality = &WidgetBuilder::Text(root, "txtQuality");
+  WidgetBuilder::Button(root, "btnClose", {450, 500}).onClick.Add([self] {
+    if (self) self->gameObject().SetActive(false);
+  });
+  return test;
+}
+
+void Test::ShowNFT() { Common::WebViewCtr::Instance().TestView(); }
 
 void Test::OnClickTest() {
   net::NetProtocolMgr::Instance().Send<Shared::Event_RewardReq, Shared::Event_RewardAck>(Shared::Event_RewardReq());

@@ -6,6 +6,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "src/fishing/game_rec_mgr.h"
 
@@ -16,6 +17,11 @@ namespace zarvo::vrell::Network {
 class Test : public engine::Component {
  public:
   Test() : Component(false) {}
+
+  // Under `root`: a button for each handler, the number the handlers with
+  // an argument take ("inputNumber"), the quality level ("txtQuality") and
+  // the close button.
+  static Test& Build(engine::GameObject& root);
 
   // Single requests whose replies need no handling.
   void OnClickTest();
@@ -75,11 +81,18 @@ class Test : public engine::Component {
   // The preview object's animation from its idle start, or its action.
   void InitObejctView();
   void EndAction();
+  // The web-view controller's page test.
+  void ShowNFT();
+  // Kept for the panel's layout; they do nothing.
+  void DummyHome() {}
+  void TestCastClass() {}
 
   engine::Handle<engine::Animator> _ani;
   engine::Handle<GameManager::GameRecMgr> recMgr;
   std::int64_t exp = 0;
   engine::Handle<engine::ui::Text> txtQuality;
+  // The quest-man or building number of the handlers that take one.
+  engine::Handle<engine::ui::InputField> inputNumber;
   // Developer settings of the build.
   std::string nft_view_address = "http://127.0.0.1:8890/nftview/";
   std::string nft_view_card = "VRELL-ID-0001";

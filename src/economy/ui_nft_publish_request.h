@@ -18,6 +18,8 @@ class UINFTPublishRequest : public UiBase {
   static void Build(engine::GameObject& root);
 
   void SetInit() override;
+  // A reopening of the kept screen decides the button again.
+  void ResetUi() override { SetRequestButton(); }
   // Decided once per opening, from the device's time.
   void SetRequestButton();
   void OnClickRequest();

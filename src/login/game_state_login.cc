@@ -1,7 +1,10 @@
 #include "src/login/game_state_login.h"
 
 #include "platform/engine/application.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "src/core/game_resource_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/localization_mgr.h"
@@ -33,6 +36,24 @@ void GameStateLogin::Init() {
   net::NetProtocolMgr::Instance().GameEvent_OnConnected.Add([self] {
     if (self) self->OnConnectedGameServer();
   });
+}
+
+void GameStateLogin::SetBanner() {
+  const auto& config = Table::TableMgr::Instance().configData;
+  if (!config || _banner || !_transformBannerParent) return;
+  const engine::DateTime now = engine::Engine::Current().clock().Now();
+  if (now < config->timeLoginBannerStart || !(now < config->timeLoginBannerEnd)) return;
+  engine::GameObject* banner = Util::GameResourceManager::Instance().CreateObject(config->strLgoinBannerPath);
+  if (banner == nullptr) return;
+  banner->transform().SetParent(_transformBannerParent.get(), false);
+  if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&banner->transform())) {
+    rect->set_anchorMin(engine::Vector2::zero());
+    rect->set_anchorMax(engine::Vector2::one());
+    rect->set_offsetMin(engine::Vector2::zero());
+    rect->set_offsetMax(engine::Vector2::zero());
+  }
+  banner->transform().set_localScale(engine::Vector3::one());
+  _banner = banner;
 }
 
 void GameStateLogin::OnConnectedGameServer() {

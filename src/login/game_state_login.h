@@ -33,14 +33,18 @@ class GameStateLogin : public GameStateBase {
   // The store page on a phone; nothing elsewhere.
   static void ShowUpdateView();
   void ShowYouTubePlayer(Common::E_PICTURE_ADDRESS_LOCATION location);
-  // The login banner: no banner content exists, so nothing is added.
-  void SetBanner() {}
+  // The login banner, inside its window of local time (start <= now < end):
+  // made once from the configuration's banner template, stretched over
+  // _transformBannerParent. No template, no banner.
+  void SetBanner();
 
   engine::Handle<UiLoginMgr> _uiLoginMgr;
   engine::Handle<engine::GameObject> _uiTitleBack;
   engine::Handle<TitleYouTubeController> titleYouTubeCtr;
   engine::Handle<UiVer> uiVer;
+  engine::Handle<engine::Transform> _transformBannerParent;
   bool _isAuthServerCheck = false;
+  engine::Handle<engine::GameObject> _banner;
 
  private:
   void OpenTitle();

@@ -55,6 +55,7 @@ void AddScreen(UiLoginMgr& mgr, UiLoginType type, const char* name) {
 void BuildLoginScreens(engine::GameObject& root, GameStateLogin& login) {
   using enum UiLoginType;
   login._uiTitleBack = &Ui::WidgetBuilder::FullPanel(root, "_uiTitleBack");
+  login._transformBannerParent = &Ui::WidgetBuilder::FullPanel(*login._uiTitleBack, "_transformBannerParent").transform();
   auto& mgr = Ui::WidgetBuilder::FullPanel(root, "UiLoginMgr").AddComponent<UiLoginMgr>();
   login._uiLoginMgr = &mgr;
   AddScreen<UiLoginIDLv>(mgr, UiLoginType_Id_Lv, "UiLoginIDLv");

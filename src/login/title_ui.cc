@@ -1,8 +1,17 @@
 #include "src/login/title_ui.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "platform/device/services.h"
 #include "platform/engine/application.h"
+#include "platform/engine/engine.h"
 #include "platform/prefs/player_prefs.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/localization_mgr.h"
@@ -15,6 +24,7 @@
 #include "src/net/http_client.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
+#include "src/webview/web_view_ui_mgr.h"
 
 namespace zarvo::vrell::GameManager {
 
@@ -26,6 +36,43 @@ using Ui::WidgetBuilder;
 constexpr const char* kCommonTitle = "Popup_Iayerback_Common_Title";
 
 std::string Text(std::string_view key) { return Common::LocalizationMgr::Instance().GetTextOfId(key); }
+
+// Percent-escapes a name for the path of an address: letters, digits and
+// "-._~" stay, so no name can step into another folder or end the path.
+std::string PathSegment(std::string_view name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 0x0F];
+    }
+  }
+  return out;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// The device's local time now as yyyyMMddHHmmss.
+std::string LocalTimeStamp() {
+  const engine::DateTime now = engine::Engine::Current().clock().Now();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                now.Minute(), now.Second());
+  return text;
+}
 
 void SetLoginHost(const std::string& address) {
   if (Network::HttpClient* http = Network::HttpClient::client.get()) http->SetAddress({Shared::eServer::Login, address});
@@ -69,6 +116,22 @@ TitleUi& TitleUi::Build(engine::GameObject& root, GameStateTitle& title) {
   bind(panel, "btnInit", {100, 0}, &TitleUi::OnClickInit);
   screen.bundleNum = &WidgetBuilder::Input(panel, "bundleNum", {-100, -200});
   bind(panel, "btnBundlePath", {100, -200}, &TitleUi::SetBundlePath);
+  // The test tools.
+  bind(panel, "btnRecStart", {-300, -350}, &TitleUi::OnClickRecStart);
+  bind(panel, "btnRecStop", {-100, -350}, &TitleUi::OnClickRecStop);
+  bind(panel, "btnRecOpen", {100, -350}, &TitleUi::OnOpenRec);
+  bind(panel, "btnRecDiscard", {300, -350}, &TitleUi::OnDiscardRecording);
+  bind(panel, "btnUpLoad", {-300, -450}, &TitleUi::OnClickUpLoad);
+  bind(panel, "btnRecorderInit", {-100, -450}, &TitleUi::SetInitRecorded);
+  bind(panel, "btnRecorderStart", {100, -450}, &TitleUi::StartRecorder);
+  bind(panel, "btnRecorderStop", {300, -450}, &TitleUi::StopRecorder);
+  bind(panel, "btnRecorderSave", {-300, -550}, &TitleUi::SaveRec);
+  bind(panel, "btnWebview", {-100, -550}, &TitleUi::OnClickWebview);
+  bind(panel, "btnTest", {100, -550}, &TitleUi::onClickTest);
+  bind(panel, "btnTestFtp", {300, -550}, &TitleUi::TestFtp);
+  bind(panel, "btnTestFtpRecorded", {-300, -650}, &TitleUi::TestFtpRecorded);
+  screen.recttTra = static_cast<engine::ui::RectTransform*>(&WidgetBuilder::Panel(panel, "recttTra").transform());
+  screen._gameRec = installedGameRec;
   panel.SetActive(false);
   return screen;
 }
@@ -207,6 +270,97 @@ void TitleUi::ActionBundleDownEnd() {
     return;
   }
   if (auto* login = dynamic_cast<GameStateLogin*>(GameStateMgr::Instance().GetState(STATE_LOGIN))) login->SetBanner();
+}
+
+}  // namespace zarvo::vrell::GameManager
+
+namespace zarvo::vrell::GameManager {
+
+void TitleUi::Update() {
+  if (transfers_.Pending() > 0) transfers_.Poll();
+}
+
+// The recording manager's requests; the manager carries them out on its next step.
+void TitleUi::OnClickRecStart() {
+  if (_gameRec.requestStart) _gameRec.requestStart();
+}
+void TitleUi::StartRecorder() { OnClickRecStart(); }
+void TitleUi::OnClickRecStop() {
+  if (_gameRec.requestStop) _gameRec.requestStop();
+}
+void TitleUi::StopRecorder() { OnClickRecStop(); }
+void TitleUi::OnOpenRec() {
+  if (_gameRec.requestOpen) _gameRec.requestOpen();
+}
+void TitleUi::OnDiscardRecording() {
+  if (_gameRec.requestDiscard) _gameRec.requestDiscard();
+}
+void TitleUi::OnClickUpLoad() {
+  if (_gameRec.upLoadFile) _gameRec.upLoadFile();
+}
+
+void TitleUi::SetInitRecorded() {
+  Cleanup();
+  m_recorder = device::Services::Get<device::ScreenRecorderFactory>().Create(false);
+  m_recorder->RecordingAvailable.Add([](const std::string&) {});
+}
+
+void TitleUi::Cleanup() {
+  if (!m_recorder) return;
+  if (m_recorder->IsRecording()) m_recorder->Stop(false, nullptr);
+  m_recorder->Flush();
+  m_recorder.reset();
+}
+
+void TitleUi::SaveRec() {
+  if (m_recorder) m_recorder->SaveToGallery(nullptr);
+}
+
+void TitleUi::OnClickWebview() {
+  if (!_gameWebview) _gameWebview = GameStateBase::GetWebviewMgr();
+  if (_gameWebview) _gameWebview->SetInitWorldWeb(recttTra.get(), Common::WebType_VQ_WithTalk);
+}
+
+void TitleUi::onClickTest() {
+  std::string host = devContentHost;
+  if (host.empty() && title_) host = title_->addresses.content_host;
+  transfers_.Get(host + std::string(GameStateTitle::kCdnGameDataPath), [](http::Response response) {
+    if (!response.Ok()) {
+      if (Ui::UiRoot* root = Ui::UiRoot::inst.get()) {
+        root->ShowSingleWarringPop(Text(kCommonTitle), Text("Version_Check") + "\n[" + response.error + "]");
+      }
+      return;
+    }
+    // The file is read as the title reads it; the test keeps nothing.
+    std::string why;
+    (void)GameStateTitle::ParseCdnGameData(response.Text(), why);
+  });
+}
+
+void TitleUi::TestFtp() {
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFile(devFileServer.testFile);
+  if (!bytes) return;
+  UploadToFileServer(std::move(*bytes), std::filesystem::path(devFileServer.testFile).filename().string());
+}
+
+void TitleUi::TestFtpRecorded() {
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFile(_recordedFilePath);
+  if (!bytes) return;
+  _recordedFileName = "TestFTP_" + LocalTimeStamp();
+  UploadToFileServer(std::move(*bytes), _recordedFileName);
+}
+
+void TitleUi::UploadToFileServer(std::vector<std::uint8_t> bytes, const std::string& name) {
+  const std::string url = "ftp://" + devFileServer.host + ":" + std::to_string(devFileServer.port) + "/" +
+                          kFtpTestFolder + "/" + PathSegment(name);
+  transfers_.UploadFtp(url, std::move(bytes), devFileServer.user, devFileServer.password,
+                       [name](const http::Response& response) {
+                         if (response.Ok()) {
+                           std::clog << "title: test upload " << name << " stored\n";
+                         } else {
+                           std::clog << "title: test upload " << name << " failed: " << response.error << '\n';
+                         }
+                       });
 }
 
 }  // namespace zarvo::vrell::GameManager

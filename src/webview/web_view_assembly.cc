@@ -14,6 +14,7 @@
 #include "src/core/hierarchy_mgr.h"
 #include "src/webview/canvas_web_view.h"
 #include "src/webview/web_view_ui_mgr.h"
+#include "src/webview/webview_button_layer.h"
 
 namespace zarvo::vrell::Common {
 
@@ -46,6 +47,8 @@ void WebViewAssembly::Assemble() {
   engine::GameObject& webUi = engine::GameObject::CreateWith<engine::ui::RectTransform>("WebUi", &holder->transform());
   engine::GameObject& view = engine::GameObject::CreateWith<engine::ui::RectTransform>("Webview", &webUi.transform());
   holder->AddComponent<WebViewUiMgr>(webUi, view.AddComponent<CanvasWebView>());
+  // The native tab bar under the page, shown with it.
+  WebviewButtonLayer::Build(webUi);
 
   using GameManager::GameStateBase;
   GameStateBase::SetWebviewPopSink([](const std::string& msg, bool isUpdate) {

@@ -28,6 +28,8 @@ class WebViewCtr : public Util::SingletonMono<WebViewCtr> {
   void ShowWebview(WebviewKind kind);
   // Opens http and https addresses only.
   void ShowWebviewUrl(const std::string& url);
+  // The developer panel's page test: there is no test page, so nothing opens.
+  void TestView() {}
 };
 
 }  // namespace zarvo::vrell::Common

@@ -610,9 +610,31 @@ std::string WebViewUiMgr::GetDeepLink() {
 }
 
 void WebViewUiMgr::SetChangeTab(int tab) {
-  static constexpr std::array<const char*, 4> kTabNames = {"home", "wallet", "community", "my"};
   if (tab < WebMenu_home || tab > WebMenu_my) return;
-  SelectWebTap(kTabNames[static_cast<std::size_t>(tab)]);
+  SelectWebTap(GetTypeString(tab));
+}
+
+std::string WebViewUiMgr::GetTypeString(int tab) {
+  switch (tab) {
+    case WebMenu_wallet:
+      return "wallet";
+    case WebMenu_community:
+      return "community";
+    case WebMenu_my:
+      return "my";
+    default:
+      return "home";
+  }
+}
+
+void WebViewUiMgr::SelectTabAndAction(int tab, std::function<void()> action) {
+  const Data::webSendUrl record{.url = GetTypeString(tab)};
+  SendWebviewDataAction(std::string(Data::webSendUrl::kTypeName), record, std::move(action));
+}
+
+void WebViewUiMgr::SelectTabDelayAction(int tab, std::function<void()> action) {
+  const Data::webSendUrl record{.url = GetTypeString(tab)};
+  SendDelayWebviewDataAction(std::string(Data::webSendUrl::kTypeName), record, std::move(action));
 }
 
 void WebViewUiMgr::SelectWebTap(const std::string& name) { SendDirectWebViewData(Data::webSendUrl{.url = name}); }

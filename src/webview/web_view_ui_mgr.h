@@ -155,6 +155,13 @@ class WebViewUiMgr : public engine::Component {
   // Tabs 0 to 3 switch the page's section; other values do nothing.
   void SetChangeTab(int tab);
   void SelectWebTap(const std::string& name);
+  // The section name of a tab: 1 to 3 "wallet", "community", "my", any other "home".
+  static std::string GetTypeString(int tab);
+  void SetBaseTabHome() { SelectWebTap("home"); }
+  // The section of `tab`; `action` runs once the page function has returned.
+  void SelectTabAndAction(int tab, std::function<void()> action);
+  // The same after the end of the page's next load.
+  void SelectTabDelayAction(int tab, std::function<void()> action);
 
   // ---- Page messages
   // A page message cut into its name and JSON parameter, from the view `origin`. Each message

@@ -97,6 +97,11 @@ constexpr Action kActions[] = {
     {"btn_TownInfo", &Game_Hud::ConnectTownInfo},
     {"btn_NFT_IDCard_Make", &Game_Hud::ConnectNFT_IDCard_MakeReq},
     {"btn_ChattingOn", &Game_Hud::OnClickChattingOn},
+    {"btn_MoneyShop", &Game_Hud::OnClickMoneyShop},
+    {"btn_SettingViewOn", &Game_Hud::OnClickSettingViewOn},
+    {"btn_QuizViewOn", &Game_Hud::OnClickQuizViewOn},
+    {"btn_FriendsViewOn", &Game_Hud::OnClickFriendsViewOn},
+    {"btn_Action", &Game_Hud::OnclickAction},
 };
 
 void Bind(engine::ui::Button& button, engine::Handle<Game_Hud> self, void (Game_Hud::*call)()) {

@@ -126,6 +126,12 @@ class Game_Hud : public Common::UiBase {
   void OnClickChattingOn() { _chatLayer->gameObject().SetActive(true); }
   void OnClickGoodsButton();
   void OnClickGoodsBgButton();
+  // Buttons of the template that lead nowhere yet: the click sound only.
+  void OnClickMoneyShop() { PlaySoundButtonClick(); }
+  void OnClickSettingViewOn() { PlaySoundButtonClick(); }
+  void OnClickQuizViewOn() { PlaySoundButtonClick(); }
+  void OnClickFriendsViewOn() { PlaySoundButtonClick(); }
+  void OnclickAction() { PlaySoundButtonClick(); }
 
   engine::Handle<Game_Hud_Profile> _Gamem_Hud_Profile;
   engine::Handle<Game_Hud_ChatLayer> _chatLayer;

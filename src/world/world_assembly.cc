@@ -16,6 +16,7 @@
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_3d.h"
 #include "src/ui/ui_templates.h"
+#include "src/world/account_screens.h"
 #include "src/world/chat_line.h"
 #include "src/world/game_hud.h"
 #include "src/world/game_hud_item_target.h"
@@ -112,6 +113,9 @@ void WorldAssembly::InstallLevelUp() {
   });
   player.showLevelUp = [](std::uint8_t level) {
     if (!Ui::UiRoot::inst) return;
+    // The avatar still holds the level it leaves.
+    const Shared::AvatarData* avatar = Player::PlayerData::Instance().GetMyAvatar();
+    const std::uint8_t base = avatar ? avatar->level : level;
     // The HUD takes the new level when the player confirms the panel.
     if (auto* pop = Ui::UiRoot::inst->GetOpenUi<Ui::Common::PopEffect>(Common::Ui_Type::Ui_Effect_Popup)) {
       pop->SetLvUpData(level, [level] {
@@ -121,6 +125,7 @@ void WorldAssembly::InstallLevelUp() {
         }
       });
     }
+    if (AccountScreens::showLevelUp) AccountScreens::showLevelUp(base, level);
   };
   player.refreshExp = [] {
     if (Ui::Game_Hud* hud = Hud()) hud->ChangeExp(0, false);

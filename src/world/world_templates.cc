@@ -22,6 +22,7 @@
 #include "src/world/actor_form_ui.h"
 #include "src/world/bank_object_world.h"
 #include "src/world/build_bank.h"
+#include "src/world/build_bank_ads.h"
 #include "src/world/build_town_house.h"
 #include "src/world/e_bike_gauge_form.h"
 #include "src/world/equipment_form.h"
@@ -37,7 +38,9 @@ namespace zarvo::vrell::World {
 namespace {
 
 constexpr int kGaugeTanks = 5;
+constexpr int kBankAdBoards = 2;
 constexpr int kWorldGroundLayer = 11;
+constexpr std::int64_t kSquareNpc = 201;
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
   return engine::GameObject::Create(name, &parent.transform());
@@ -49,6 +52,30 @@ BankObject_World& BankBoard(engine::GameObject& parent, const char* name, std::i
   bank._banner_ID = banner;
   bank.meshRenderer = &board.AddComponent<engine::MeshRenderer>();
   return bank;
+}
+
+// A townsperson of the square: a figure and the volume whose form id is its
+// number in the talk table.
+void BuildTownNpc(engine::GameObject& field, const char* name, std::int64_t npc_id, const engine::Vector3& at) {
+  engine::GameObject& npc = Child(field, name);
+  npc.transform().set_localPosition(at);
+  Child(npc, "Body").AddComponent<engine::MeshRenderer>();
+  auto& capsule = npc.AddComponent<engine::CapsuleCollider>();
+  capsule.set_isTrigger(true);
+  capsule.set_radius(1.0f);
+  capsule.set_height(2.0f);
+  auto& volume = npc.AddComponent<CollisionModel>();
+  volume.coll_form_type = CollFormType::Npc;
+  volume.form_id = npc_id;
+}
+
+// An advert board of the bank: the touch input finds it on the advert layer.
+void BuildBankAdBoard(engine::GameObject& root) {
+  constexpr int kVqAddLayer = 7;
+  root.set_layer(kVqAddLayer);
+  root.AddComponent<engine::MeshRenderer>();
+  root.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(3.0f, 2.0f, 0.2f));
+  root.AddComponent<Build_Bank_Ads>();
 }
 
 // The field's walkable ground: a square of the navigation mesh and below it
@@ -99,6 +126,7 @@ void BuildWorld(engine::GameObject& root) {
   link.bank_Object_World = &BankBoard(field, "Bank_Object_World", 1);
   link.bank_Object_World_2 = &BankBoard(field, "Bank_Object_World_2", 2);
   BuildGround(field);
+  BuildTownNpc(field, "Npc_Square", kSquareNpc, engine::Vector3(0, 0, 8));
   auto& screen = Child(field, "SquareScreen").AddComponent<engine::VideoPlayer>();
   screen.set_playOnAwake(false);
   link.world_youtubeCtr = &screen;
@@ -247,6 +275,10 @@ void WorldTemplates::Register() {
     registry.Register({Util::StringFormat::Format("Item_{0}", item), &BuildItem});
   }
   registry.Register({"Effect_Touch_Field", &BuildTouchFx});
+  // Each board its own template: the touch input tells the boards apart by name.
+  for (int board = 1; board <= kBankAdBoards; ++board) {
+    registry.Register({Util::StringFormat::Format("VQ_Ad_Board_{0}", board), &BuildBankAdBoard});
+  }
 }
 
 }  // namespace zarvo::vrell::World

@@ -19,7 +19,9 @@ namespace account_test {
 using namespace std::chrono_literals;
 using zarvo::vrell::Network::NetworkInfo;
 
-AccountTest::AccountTest() : UiTest({"UI_MyInfo", "PopMail"}) {
+AccountTest::AccountTest()
+    : UiTest({"UI_MyInfo", "PopMail", "Pop_Option", "Pop_Option_new", "Pop_Slider", "UI_Popup_Text_Privacy",
+              "UI_Popup_Text_Terms", "Ui_LevelUp", "Ui_PopupWebLink", "UI_Guide"}) {
   device::Services::Reset();
   prefs::ProtectedPrefs::OpenInMemory();
   NetworkInfo::Instance();  // installs the message codecs before anything is encoded

@@ -134,6 +134,15 @@ TEST_F(PopCertifiedMailTest, AnAcceptedCodeCertifiesClosesAndTellsTheListeners) 
   EXPECT_EQ(posts[0].usn, 4321);
 }
 
+TEST_F(PopCertifiedMailTest, AnAcceptedCodeRefreshesTheSettingsEMailRow) {
+  SetText("option_permission_ok", "Certified");
+  ASSERT_NE(root->GetOpenUi(Ui_Type::Ui_Popup_Setting), nullptr);
+  pop = root->GetOpenUi<PopCertifiedMail>(Ui_Type::Ui_Pop_Mail);
+  ReachCodeSide();
+  EXPECT_EQ(SendCode(devserver::kDevAuthCode), std::vector<bool>{true});
+  EXPECT_EQ(TextAt("uiParentPopup/Pop_Option/obj_Auth/btn_Email/txt_EMail_Button"), "Certified");
+}
+
 TEST_F(PopCertifiedMailTest, ARefusedCodeTellsTheListenersAndKeepsThePopUp) {
   ReachCodeSide();
   EXPECT_EQ(SendCode("000000"), std::vector<bool>{false});

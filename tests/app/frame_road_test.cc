@@ -33,6 +33,7 @@
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/player_prefs_strings.h"
 #include "src/core/singleton.h"
 #include "src/data/config_data.h"
 #include "src/data/game_datas.h"
@@ -123,6 +124,8 @@ class FrameRoadTest : public testing::ClientRoadTest {
 };
 
 TEST_F(FrameRoadTest, InTheWorldTheBackKeyClosesTheTopScreenAndTheExitQuestionLeadsToTheLobby) {
+  // The opening slides were declined on an earlier start.
+  prefs::PlayerPrefs::SetInt(Common::PlayerPrefsStrings::Allow_Slider_Pop, 0);
   ASSERT_TRUE(ReachLobby());
   ASSERT_TRUE(ReachWorld());
   ASSERT_TRUE(root().UiIsOpen(Ui_Type::Ui_MainHud)) << root().UiOpenError();

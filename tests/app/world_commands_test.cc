@@ -3,10 +3,13 @@
 // changes, and the scene shows the place entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "devserver/dev_tables.h"
+#include "platform/device/services.h"
 #include "src/core/command_mgr.h"
 #include "src/core/sound_manager.h"
 #include "src/data/player_data.h"
@@ -50,6 +53,10 @@ TEST_F(WorldCommandsTest, EnteringTheBankAsksTheHubThenShowsTheBankWithItsMusicA
   const std::size_t before = Calls("Room_EnterRoomReq");
   Raise(CommandType::CMD_BUILDING_ENTER, 0, devserver::kBankBuilding, CollFormType::Building);
   EXPECT_EQ(Music(), GameManager::SoundManager::Name_Bank_BGM);
+  std::vector<std::string> raised;
+  for (const auto& event : device::Services::Headless().analytics.events()) raised.push_back(event.name);
+  EXPECT_EQ(std::count(raised.begin(), raised.end(), "Enter_To_Bank"), 1);
+  EXPECT_EQ(std::count(raised.begin(), raised.end(), "Enter_To_Bank_Uniq"), 1);
   auto& scene = system::HierarchyMgr::Instance();
   ASSERT_TRUE(RunUntil([&] { return Part(scene.bank_room()); }));
   const auto requests = server().world.Calls("Room_EnterRoomReq");

@@ -92,18 +92,29 @@ TEST_F(PlayerDataTest, GoodsResultsMoveOnlyTheTwoCurrencies) {
                                             Line(4000, INT64_MIN)));
 }
 
-TEST_F(PlayerDataTest, ExperienceNeedsBothValuesAndOtherResultsChangeLittle) {
+TEST_F(PlayerDataTest, ExperienceNeedsALevelAndOtherResultsChangeLittle) {
   player.avatars = {{3, Shared::AvatarData(0, 3, 100, 2, 0, 0, 0, 0, 0)}};
   Shared::AvatarExpResult no_level;
   no_level.after_exp = 500;
   no_level.add_exp = 400;
-  Shared::AvatarExpResult no_exp;
-  no_exp.after_level = 3;
   Apply(no_level);
-  Apply(no_exp);
   EXPECT_EQ(player.GetMyAvatar()->exp, 100);
   EXPECT_TRUE(lines.empty());
 
+  // A new level that starts from no experience is still a level-up.
+  int shown_level = 0;
+  player.showLevelUp = [&](std::uint8_t level) { shown_level = level; };
+  Shared::AvatarExpResult fresh_level;
+  fresh_level.after_level = 3;
+  fresh_level.add_exp = 20;
+  Apply(fresh_level);
+  player.showLevelUp = nullptr;
+  EXPECT_EQ(player.GetMyAvatar()->exp, 0);
+  EXPECT_EQ(player.GetMyAvatar()->level, 3);
+  EXPECT_EQ(shown_level, 3);
+  EXPECT_THAT(lines, ::testing::ElementsAre(Line(0, 20)));
+
+  lines.clear();
   Apply(Shared::AvatarExpResult(Shared::AvatarData(0, 3, 1500, 3, 0, 0, 0, 0, 0), 1400, 1));
   EXPECT_EQ(player.GetMyAvatar()->exp, 1500);
   EXPECT_EQ(player.GetMyAvatar()->level, 3);

@@ -41,8 +41,8 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // The 137 union members, the 5 replies without a key, HttpActionResult,
   // Game_HeartbeatReq, the 21 session requests, the 22 records they embed, the
   // 7 reward results with the 5 records of their family, the 6 records kept
-  // for the servers, the town lot and the recommended parcel, the 3
-  // portal-shop and NFT requests, the 11 quest and event-reward requests with
+  // for the servers, the town lot and the recommended parcel, the 5
+  // portal-shop, NFT and identity-card requests, the 11 quest and event-reward requests with
   // the 8 quest records their messages embed, the 9 world requests, the 7
   // town parcel requests (the hub's announcement among them), the favourites
   // request, the world chat request, the 20 house requests with the 8 house
@@ -53,7 +53,7 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // and blessing requests, the 5 e-bike requests, and the static tables: 52
   // envelopes with their rows and the 5 rows that no envelope carries.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 3 + 11 + 8 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 9 + 3 + 7 + 5 +
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 5 + 11 + 8 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 9 + 3 + 7 + 5 +
                 52 * 2 + 5);
   // The reply, notification and two request unions, the hub request union, the
   // reward-result union and the table-info union.

@@ -15,8 +15,12 @@
 #include "platform/device/services.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
+#include "platform/engine/asset_bundle.h"
+#include "platform/engine/asset_bundle_writer.h"
+#include "platform/engine/audio_clip.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_state_mgr.h"
+#include "src/core/sound_manager.h"
 #include "src/data/client_table.h"
 #include "src/data/config_data.h"
 #include "src/data/game_set_mgr.h"
@@ -104,6 +108,26 @@ TEST_F(GameHudTest, TheHudOpensByItsTypeAndIsTheInstance) {
   const std::size_t listeners = CommandMgr::Instance().ListenerCount();
   root->UiOpen(Ui_Type::Ui_MainHud);
   EXPECT_EQ(CommandMgr::Instance().ListenerCount(), listeners);
+}
+
+// Buttons that lead nowhere yet answer with the click and nothing else.
+TEST_F(GameHudTest, TheButtonsWithoutAScreenOnlyClick) {
+  ASSERT_NE(hud, nullptr);
+  engine::AssetBundleWriter sounds("hud_sounds");
+  sounds.Add(engine::AudioClip(GameManager::SoundManager::Name_Click, 0.2f));
+  ASSERT_TRUE(engine::AssetBundle::LoadFromMemory(sounds.Finish()));
+  const auto& clicks = GameManager::SoundManager::Instance().audioOneShot().playedOneShots();
+  for (const char* button : {"btn_MoneyShop", "btn_SettingViewOn", "btn_QuizViewOn", "btn_FriendsViewOn", "btn_Action"}) {
+    SCOPED_TRACE(button);
+    const std::size_t before = clicks.size();
+    const std::size_t raised = commands.size();
+    ASSERT_TRUE(Press(button));
+    ASSERT_EQ(clicks.size(), before + 1);
+    EXPECT_EQ(clicks.back().clip->name(), GameManager::SoundManager::Name_Click);
+    EXPECT_EQ(commands.size(), raised);
+    EXPECT_EQ(ShownBox(), "");
+    EXPECT_TRUE(Shown(kHud));
+  }
 }
 
 TEST_F(GameHudTest, EnergyDrawsTheGaugeAndWarnsAtATenthInTheField) {

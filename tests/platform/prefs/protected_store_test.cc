@@ -93,6 +93,20 @@ TEST_F(ProtectedStoreTest, ValuesRoundTripAcrossReopen) {
   EXPECT_FALSE(store->Has("gone"));
 }
 
+TEST_F(ProtectedStoreTest, ForgettingEverySecretLastsAndTheStoreStaysUsable) {
+  {
+    auto store = OpenStore();
+    ASSERT_TRUE(store->Set("KEY_Session", "12345"));
+    ASSERT_TRUE(store->Set("Key_PW", "pw"));
+    ASSERT_TRUE(store->DeleteAll());
+    EXPECT_FALSE(store->Has("KEY_Session"));
+    ASSERT_TRUE(store->Set("KEY_Session", "777"));
+  }
+  auto store = OpenStore();
+  EXPECT_FALSE(store->Has("Key_PW"));
+  EXPECT_EQ(store->Get("KEY_Session"), "777") << "sealed under the same install key";
+}
+
 TEST_F(ProtectedStoreTest, KeyFileAndDatabaseAreOwnerOnly) {
   OpenStore();
   EXPECT_EQ(Mode(key_file_), 0600u);

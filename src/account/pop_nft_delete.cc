@@ -1,0 +1,55 @@
+#include "src/account/pop_nft_delete.h"
+
+#include "src/core/localization_mgr.h"
+#include "src/data/player_data.h"
+#include "src/ui/widget_builder.h"
+
+namespace zarvo::vrell::Ui {
+
+namespace {
+
+std::string Phrase() { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId("quit_popup_input_text"); }
+
+}  // namespace
+
+void PopNftDelete::Build(engine::GameObject& root) {
+  auto& pop = root.AddComponent<PopNftDelete>();
+  const engine::Handle<PopNftDelete> self(&pop);
+  pop.inputField = &WidgetBuilder::Input(root, "inputField", {0, 50});
+  WidgetBuilder::Button(root, "btn_DeleteNft", {0, -150}).onClick.Add([self] {
+    if (self) self->OnClickDeleteNft();
+  });
+  WidgetBuilder::Button(root, "btn_Close", {300, 300}).onClick.Add([self] {
+    if (self) self->CloseLayer();
+  });
+}
+
+void PopNftDelete::SetInit() {
+  UiBase::SetInit();
+  inputField->set_text("");
+}
+
+void PopNftDelete::OnClickDeleteNft() {
+  if (inputField->text() != Phrase()) {
+    ShowWarningInputString();
+    return;
+  }
+  ShowUnregisterPopup();
+}
+
+void PopNftDelete::ShowWarningInputString() {
+  Withdrawal::Warn("Toastmessage_quit_wrong");
+  inputField->set_text("");
+}
+
+void PopNftDelete::ShowUnregisterPopup() {
+  const engine::Handle<PopNftDelete> self(this);
+  Withdrawal::AskToConfirm("Popup_Delete_Account_Confirm", [self] {
+    if (!self) return;
+    if (self->OwnObject().activeSelf()) self->OwnObject().SetActive(false);
+    // This form has no password field: the password of the current sign-in is sent.
+    Withdrawal::PostUnregister(Player::PlayerData::Instance().webLoginData.pw, self->inputField->text());
+  });
+}
+
+}  // namespace zarvo::vrell::Ui

@@ -1,0 +1,105 @@
+// The assembled client in the world with the content set's local tables: the
+// square's townsperson talks the lines of the talk table, and the bank puts
+// up the advert boards of its slot table.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devserver/dev_tables.h"
+#include "platform/engine/engine.h"
+#include "src/core/command_mgr.h"
+#include "src/data/table_mgr.h"
+#include "src/quest/ui_dialog.h"
+#include "src/world/build_bank_ads.h"
+#include "src/world/coll_form_type.h"
+#include "src/world/collision_model_base.h"
+#include "src/world/game_hud_item_target.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell {
+namespace {
+
+using brenn::system::CommandInfo;
+using brenn::system::CommandType;
+using Common::Ui_Type;
+using World::CollFormType;
+
+class LocalTablesRoadTest : public testing::ClientRoadTest {
+ protected:
+  bool ReachLoadedWorld() {
+    if (!ReachLobby() || !SignInOnPage() || !ReachWorld()) return false;
+    return RunUntil([&] { return Posts("Town/Info") >= 1 && !Ui::UiRoot::inst->objLoading()->activeSelf(); }) &&
+           WorldLoadEnded();
+  }
+  static void Raise(CommandType type, std::int64_t p2, CollFormType kind) {
+    CommandInfo cmd;
+    cmd.command_type = type;
+    cmd.param_2 = p2;
+    cmd.param_6 = static_cast<std::int64_t>(kind);
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  }
+  static Ui::Common::UIDialog* Dialog() {
+    auto* dialog = Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Ui_Type::Ui_Dialog);
+    return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
+  }
+};
+
+TEST_F(LocalTablesRoadTest, TheSquaresTownspersonTalksTheLinesOfTheTalkTable) {
+  ASSERT_TRUE(ReachLoadedWorld());
+  engine::GameObject* field = system::HierarchyMgr::Instance().world_field();
+  ASSERT_NE(field, nullptr);
+  const engine::Transform* npc = field->transform().Find("Npc_Square");
+  ASSERT_NE(npc, nullptr);
+  const auto* volume = npc->gameObject().GetComponent<World::CollisionModelBase>();
+  ASSERT_NE(volume, nullptr);
+  ASSERT_EQ(volume->coll_form_type, CollFormType::Npc);
+  const auto& talks = Table::TableMgr::Instance().dicNpcTalk;
+  const auto lines = talks.find(std::to_string(volume->form_id));
+  ASSERT_NE(lines, talks.end()) << "the talk table has the townsperson";
+  ASSERT_EQ(lines->second, 2);
+
+  // What the avatar's contact with the figure raises: the talk icon, then its tap.
+  Raise(CommandType::CMD_EVENTOBJ_TARGET_ON, volume->form_id, CollFormType::Npc);
+  auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
+  ASSERT_NE(icon, nullptr);
+  icon->_btnAction->onClick.Invoke();
+  ASSERT_TRUE(RunUntil([] { return Dialog() != nullptr && !Dialog()->text_dialog.empty(); }));
+
+  std::vector<std::string> said;
+  for (int page = 0; page < 5 && Dialog() != nullptr; ++page) {
+    ASSERT_TRUE(RunUntil([] { return Dialog() == nullptr || !Dialog()->text_dialog.empty(); }));
+    if (Dialog() == nullptr) break;
+    said.push_back(Dialog()->text_dialog);
+    Dialog()->OnClickDialog();
+    RunFor(1);
+  }
+  // The table's two lines, in the player's language (English on this device).
+  EXPECT_EQ(said, (std::vector<std::string>{"The square is busy today.", "They say the bank put up new boards."}));
+}
+
+TEST_F(LocalTablesRoadTest, TheBankPutsUpTheBoardsOfItsSlotsAndAnEventBoardOpensItsAdvert) {
+  ASSERT_TRUE(ReachLoadedWorld());
+  auto& scene = system::HierarchyMgr::Instance();
+  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kBankBuilding, CollFormType::Building);
+  ASSERT_TRUE(RunUntil([&] { return scene.bank_room() && scene.bank_room()->activeInHierarchy(); }));
+
+  std::vector<std::string> boards;
+  for (const engine::Transform* child : scene.bank_room()->transform().children()) {
+    if (child->gameObject().GetComponent<World::Build_Bank_Ads>()) boards.push_back(child->gameObject().name());
+  }
+  EXPECT_EQ(boards, (std::vector<std::string>{"VQ_Ad_Board_1", "VQ_Ad_Board_2"}));
+
+  engine::Transform* eventBoard = scene.bank_room()->transform().Find("VQ_Ad_Board_1");
+  ASSERT_NE(eventBoard, nullptr);
+  EXPECT_EQ(eventBoard->localPosition(), engine::Vector3(-4, 2, 6));
+  eventBoard->gameObject().GetComponent<World::Build_Bank_Ads>()->OnTouchAction();
+  RunFor(2);
+  auto* advert = Ui::UiRoot::inst->UiGet(Ui_Type::Ui_Pop_VQ_AdsDetail);
+  ASSERT_NE(advert, nullptr);
+  EXPECT_TRUE(advert->gameObject().activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace zarvo::vrell
