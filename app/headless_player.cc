@@ -161,36 +161,18 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
       },
       {
           .name = "walk a few steps",
-          // Once the ground shows there, uncovered by any screen, and the
-          // hub takes a walk (it refuses one while a reply is awaited).
-          // The view must have come to rest, or the tap lands elsewhere.
-          .ready = [camera_was] {
-            const auto screen = GroundOnScreen(Me() ? Me()->curr_pos + kWalk : engine::Vector3());
-            if (!screen) return false;
-            const engine::Vector3 camera = engine::Camera::main()->transform().position();
-            const bool still = *camera_was && engine::Vector3::Distance(**camera_was, camera) < 1e-5f;
-            *camera_was = camera;
-            return still && engine::ui::EventSystem::current().Raycast(*screen) == nullptr &&
-                   !net::NetProtocolMgr::Instance().Mute;
-          },
+          // Once the ground shows there and a tap would walk.
+          .ready = [camera_was] { return Me() != nullptr && GroundTappable(Me()->curr_pos + kWalk, *camera_was); },
           .act = [target] {
             // A tap on the ground a few steps away, where the screen shows it.
             *target = Me()->curr_pos + kWalk;
-            const engine::Vector2 screen = *GroundOnScreen(*target);
-            engine::ui::TouchScreen::Down(0, screen);
-            engine::ui::TouchScreen::Up(0, screen);
-            return Util::StringFormat::Format("tapped the ground at ({0:0}, {1:0}) on the screen, toward ", screen.x,
-                                              screen.y) +
-                   Where(*target);
+            return TapGround(*target);
           },
           .passed = nullptr,
       },
       {
           .name = "arrive",
-          .ready = [target] {
-            return Me() != nullptr && engine::Vector3::Distance(Me()->curr_pos, *target) < 0.01f &&
-                   Me()->GetState() != Shared::ACTOR_STATE::MOVE;
-          },
+          .ready = [target] { return ArrivedAt(*target); },
           .act = [] { return "reached " + Where(Me()->curr_pos); },
           .passed = nullptr,
       },

@@ -3,11 +3,14 @@
 #include <cstdio>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_screen.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/string_format.h"
+#include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_base.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/world/world_actor_client.h"
@@ -72,5 +75,33 @@ std::optional<engine::Vector2> GroundOnScreen(const engine::Vector3& ground) {
   return engine::Vector2(point.x, point.y);
 }
 
+bool GroundTappable(const engine::Vector3& to, std::optional<engine::Vector3>& camera_was) {
+  const auto screen = GroundOnScreen(to);
+  if (!screen) return false;
+  const engine::Vector3 camera = engine::Camera::main()->transform().position();
+  const bool still = camera_was && engine::Vector3::Distance(*camera_was, camera) < 1e-5f;
+  camera_was = camera;
+  const bool inside = screen->x >= 0 && screen->y >= 0 && screen->x < static_cast<float>(engine::Screen::width()) &&
+                      screen->y < static_cast<float>(engine::Screen::height());
+  return still && inside && engine::ui::EventSystem::current().Raycast(*screen) == nullptr &&
+         !net::NetProtocolMgr::Instance().Mute;
+}
+
+std::string TapGround(const engine::Vector3& to) {
+  const auto screen = GroundOnScreen(to);
+  if (!screen) return "no ground on the screen";
+  engine::ui::TouchScreen::Down(0, *screen);
+  engine::ui::TouchScreen::Up(0, *screen);
+  return Util::StringFormat::Format("tapped the ground at ({0:0}, {1:0}) on the screen, toward ", screen->x,
+                                    screen->y) +
+         Where(to);
+}
+
+bool Standing() { return Me() != nullptr && Me()->GetState() != Shared::ACTOR_STATE::MOVE; }
+
+bool ArrivedAt(const engine::Vector3& at) {
+  return Me() != nullptr && engine::Vector3::Distance(Me()->curr_pos, at) < 0.01f &&
+         Me()->GetState() != Shared::ACTOR_STATE::MOVE;
+}
 
 }  // namespace zarvo::vrell::app::road

@@ -22,6 +22,8 @@ namespace zarvo::vrell::app::road {
 // The HUD of the world and the pop-up box of questions and errors.
 inline constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
 inline constexpr const char* kPopupBox = "uiParentPopup/Ui_PopupLayerBack";
+// The icon over the avatar of what it stands at, which a tap takes up.
+inline constexpr const char* kTargetIcon = "uiTargetItem/Item_TargetOn";
 
 // One line of the run's output.
 void Say(const std::string& line);
@@ -44,6 +46,18 @@ const World::WorldActorClient* Me();
 // Where the world camera shows a ground point, while there is a camera and
 // the own avatar.
 std::optional<engine::Vector2> GroundOnScreen(const engine::Vector3& ground);
+
+// Whether a tap on the ground at `to` walks there now: the point shows on
+// the screen uncovered by any screen, the view has come to rest since the
+// last look, kept in `camera_was` (a moving view puts the tap elsewhere),
+// and the hub takes a walk (it refuses one while a reply is awaited).
+bool GroundTappable(const engine::Vector3& to, std::optional<engine::Vector3>& camera_was);
+// A finger's tap on the ground at `to`, where the screen shows it.
+std::string TapGround(const engine::Vector3& to);
+// The own avatar stands at `at`, its walk over.
+bool ArrivedAt(const engine::Vector3& at);
+// The own avatar stands, wherever its walk ended.
+bool Standing();
 
 // The screen of that type while it is open.
 template <class Screen>

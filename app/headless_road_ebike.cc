@@ -34,6 +34,8 @@
 #include "src/world/camera_control.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/game_hud.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_templates.h"
 #include "app/headless_road.h"
 
 namespace zarvo::vrell::app {
@@ -42,8 +44,12 @@ using namespace road;
 
 namespace {
 
-// The building the square's e-bike spot stands for.
-constexpr std::uint32_t kEBikeBuilding = 43;
+// The square's e-bike spot and the building it stands for.
+constexpr std::int64_t kEBikeBuilding = 43;
+const World::WorldTemplates::FieldTrigger& Spot() {
+  return *World::WorldTemplates::FieldTriggerOf(World::CollFormType::EBike_Spot, kEBikeBuilding);
+}
+engine::Vector3 SpotGround() { return {Spot().x, 0, Spot().z}; }
 // A tap every few frames: a player's pace, not the frame rate's.
 constexpr int kFramesPerTap = 6;
 
@@ -77,21 +83,21 @@ void Pedal(Ui::UiBike& ride, int& frame) {
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::EBikeSteps() {
   const std::string hud = kHud;
   auto frame = std::make_shared<int>(0);
+  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   return {
       {
-          .name = "tap the e-bike spot",
-          .ready = [hud] { return Shown(hud) && !net::NetProtocolMgr::Instance().Mute; },
+          .name = "walk onto the e-bike spot",
+          .ready = [hud, camera_was] { return Shown(hud) && GroundTappable(SpotGround(), *camera_was); },
+          .act = [] { return TapGround(SpotGround()); },
+          .passed = nullptr,
+      },
+      {
+          .name = "tap the e-bike spot's icon",
+          // The avatar's volume met the spot's on the way.
+          .ready = [] { return Standing() && Shown(kTargetIcon); },
           .act = [] {
-            const auto& registry = Table::TableMgr::Instance().game_table_mgr;
-            const auto spots = registry ? registry->Get<Table::EBike_SpotTable>() : nullptr;
-            if (!spots || spots->List().empty()) return std::string("no e-bike spot in the tables");
-            brenn::system::CommandInfo cmd;
-            cmd.command_type = brenn::system::CommandType::CMD_EVENTOBJ_TRIGGEROFF;
-            cmd.param_1 = spots->List().front().id;
-            cmd.param_2 = kEBikeBuilding;
-            cmd.param_6 = static_cast<std::int64_t>(World::CollFormType::EBike_Spot);
-            brenn::system::CommandMgr::Instance().Invoke(cmd);
-            return "asked to ride at spot " + std::to_string(cmd.param_1);
+            return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction") +
+                   ", asked to ride at spot " + std::to_string(Spot().obj_id);
           },
           .passed = nullptr,
       },

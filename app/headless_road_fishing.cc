@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector2.h"
+#include "platform/engine/vector3.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/localization_mgr.h"
@@ -24,6 +25,8 @@
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_type.h"
 #include "src/world/coll_form_type.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_templates.h"
 #include "app/headless_road.h"
 
 namespace zarvo::vrell::app {
@@ -32,10 +35,13 @@ using namespace road;
 
 namespace {
 
-// The dev world's fishing spot and its hole, as the spot's trigger reports them.
-constexpr std::int64_t kFishingSpot = 2201;
-constexpr std::int64_t kFishingHole = 22;
-constexpr const char* kTargetIcon = "uiTargetItem/Item_TargetOn";
+// The east hole's fishing spot on the square, a few steps from where the
+// earlier steps leave the player.
+constexpr std::int64_t kEastHole = 22;
+const World::WorldTemplates::FieldTrigger& Spot() {
+  return *World::WorldTemplates::FieldTriggerOf(World::CollFormType::Fishing_Spot, kEastHole);
+}
+engine::Vector3 SpotGround() { return {Spot().x, 0, Spot().z}; }
 
 Ui::Common::UIFishingHole* Hole() {
   auto* hole = Ui::UiRoot::inst ? Ui::UiRoot::inst->UiGet<Ui::Common::UIFishingHole>(Common::Ui_Type::UI_FishingHole)
@@ -56,26 +62,19 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FishingSteps() {
   // What each fish panel showed: old point, gain.
   auto panels = std::make_shared<std::vector<std::string>>();
   const std::string hud = kHud;
+  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   return {
       {
           .name = "walk onto the fishing spot",
-          .ready = [hud] { return Shown(hud) && Me() != nullptr; },
-          .act = [] {
-            // What the avatar's trigger reports when it enters the spot.
-            brenn::system::CommandInfo cmd;
-            cmd.command_type = brenn::system::CMD_EVENTOBJ_TARGET_ON;
-            cmd.param_1 = kFishingSpot;
-            cmd.param_2 = kFishingHole;
-            cmd.param_6 = static_cast<std::int64_t>(World::CollFormType::Fishing_Spot);
-            brenn::system::CommandMgr::Instance().Invoke(cmd);
-            return std::string(Shown(kTargetIcon) ? "the spot's icon shows" : "no icon");
-          },
+          .ready = [hud, camera_was] { return Shown(hud) && GroundTappable(SpotGround(), *camera_was); },
+          .act = [] { return TapGround(SpotGround()); },
           .passed = nullptr,
       },
       {
           .name = "tap the spot's icon",
-          .ready = [] { return Shown(kTargetIcon); },
-          .act = [] { return Tap(std::string(kTargetIcon) + "/_btnAction"); },
+          // The avatar's volume met the spot's on the way.
+          .ready = [] { return Standing() && Shown(kTargetIcon); },
+          .act = [] { return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction"); },
           .passed = nullptr,
       },
       {

@@ -190,12 +190,17 @@ Shared::GameTableAll DevTables() {
   lucky_box.type = Shared::eBuildingType::LuckyBox;
   lucky_box.room_id = 1;
   lucky_box.parent_room_id = 1;
+  Shared::building_info_spec centre;
+  centre.id = kAgroFisheryBuilding;
+  centre.type = Shared::eBuildingType::AgroFisheryMarket;
+  centre.room_id = 1;
+  centre.parent_room_id = 1;
   Shared::building_info_spec yard;
   yard.id = kYardBuilding;
   yard.type = Shared::eBuildingType::Yard;
   yard.room_id = kYardBuilding;
   yard.parent_room_id = 1;
-  std::vector<Shared::building_info_spec> buildings{world, bank, temple, lucky_box, yard};
+  std::vector<Shared::building_info_spec> buildings{world, bank, temple, lucky_box, centre, yard};
   // The eight towns stand on the square; a town's building number is its area.
   for (std::uint32_t area = 0; area < 8; ++area) {
     Shared::building_info_spec town;

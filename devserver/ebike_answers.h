@@ -38,13 +38,20 @@ class EBikeRides {
  public:
   // The shipped bike_config's rides a day and what one ride can score: the
   // play time of taps at no more than kMaxTapsPerSecond, a charge bar every
-  // interval but at the end, and the three roadside characters.
+  // interval before the end, and the roadside characters whose earliest
+  // second comes before the end.
   static constexpr std::int32_t kRidesPerDay = 5;
-  static constexpr std::int64_t kPlaySeconds = 30;
+  static constexpr std::int64_t kPlaySeconds = 6;
+  static constexpr std::int64_t kChargeInterval = 5;
+  static constexpr std::int64_t kCharacterEarliest[] = {2, 12, 20};
   static constexpr std::int64_t kMaxTapsPerSecond = 20;
-  static constexpr std::int64_t kChargeBars = 5;
+  static constexpr std::int64_t kChargeBars = (kPlaySeconds - 1) / kChargeInterval;
   static constexpr std::int64_t kChargeScore = 10;
-  static constexpr std::int64_t kCharacters = 3;
+  static constexpr std::int64_t kCharacters = [] {
+    std::int64_t due = 0;
+    for (const std::int64_t second : kCharacterEarliest) due += second < kPlaySeconds ? 1 : 0;
+    return due;
+  }();
   static constexpr std::int64_t kCharacterScore = 20;
   static constexpr std::int64_t kMaxScore =
       kPlaySeconds * kMaxTapsPerSecond + kChargeBars * kChargeScore + kCharacters * kCharacterScore;

@@ -14,9 +14,11 @@
 #include "src/data/table_mgr.h"
 #include "src/fishing/fish_trade.h"
 #include "src/fishing/pop_fish_sell.h"
+#include "src/net/http_client.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/pop_cost.h"
+#include "src/ui/pop_item_detail.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -71,6 +73,7 @@ void UIAgroFisheryCenter::Build(engine::GameObject& root) {
   center._txt_Percentage_Count = &WidgetBuilder::Text(book, "_txt_Percentage_Count");
   center._obj_Tip = &WidgetBuilder::Panel(book, "_obj_Tip");
   center._obj_Tip->SetActive(false);
+  center._list_FishRecord = &WidgetBuilder::Panel(*center._obj_Contents[4], "_scroll_FishRecord");
   engine::GameObject& shop = *center._obj_Contents[2];
   center._list_FishShop = &WidgetBuilder::Panel(shop, "_scroll_FishShop");
   center._group_No_Item = &WidgetBuilder::Panel(shop, "_group_No_Item");
@@ -133,8 +136,10 @@ void UIAgroFisheryCenter::OnToggleValueChange(Tab tab, bool isOn) {
       SetFishShopTab();
       break;
     case Tab::Plant_Shop:
-    case Tab::FishRecord:
       ShowTab(tab);
+      break;
+    case Tab::FishRecord:
+      SetFishRecordTab();
       break;
   }
 }
@@ -166,10 +171,20 @@ void UIAgroFisheryCenter::SetEncyclopediaTab() {
     const std::set<std::int64_t>& book = PlayerData::Instance().fish_book;
     for (const Shared::item_spec& row : items ? items->List() : std::vector<Shared::item_spec>{}) {
       if (row.type != Shared::eItemType::Fish) continue;
-      engine::GameObject& cell = WidgetBuilder::Panel(*_list_Encyclopedia, "Cell_" + std::to_string(_bag_item_index));
+      engine::ui::Button& cell =
+          WidgetBuilder::Button(*_list_Encyclopedia, "Cell_" + std::to_string(_bag_item_index));
       std::string name = TextOf(row.string_id_name.value_or(""));
       if (name.size() > 5) name = name.substr(0, 5) + "...";
-      WidgetBuilder::Text(cell, "Name").set_text(book.contains(row.id) ? name : std::string("img_Empty_Fish_big2"));
+      const bool caught = book.contains(row.id);
+      WidgetBuilder::Text(cell.gameObject(), "Name").set_text(caught ? name : std::string("img_Empty_Fish_big2"));
+      // Only a fish of the book opens its detail.
+      if (caught) {
+        const engine::Handle<UIAgroFisheryCenter> self(this);
+        const engine::Handle<engine::GameObject> at(&cell.gameObject());
+        cell.onClick.Add([self, at, index = _bag_item_index, row] {
+          if (self) self->OpenDetailPopup(index, at.get(), row);
+        });
+      }
       ++_bag_item_index;
     }
   }
@@ -179,6 +194,43 @@ void UIAgroFisheryCenter::SetEncyclopediaTab() {
   }
   if (_obj_Tip) _obj_Tip->SetActive(false);
   _need_RefreshScroll = false;
+}
+
+void UIAgroFisheryCenter::OpenDetailPopup(int index, engine::GameObject* cell, const Shared::item_spec& row) {
+  if (!_uiRoot) return;
+  if (auto* detail = _uiRoot->UiOpen<PopItemDetail>(zarvo::vrell::Common::Ui_Type::UI_ItemDetail)) {
+    detail->OpenPopup(index, cell, row);
+  }
+}
+
+void UIAgroFisheryCenter::SetFishRecordTab() {
+  ShowTab(Tab::FishRecord);
+  if (rankingfish_List.empty()) {
+    const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+    const auto ranks = registry ? registry->Get<Table::RankingTypeToFishTable>() : nullptr;
+    if (ranks) rankingfish_List = ranks->List();
+  }
+  if (!Network::HttpClient::client) return;
+  const PlayerData& player = PlayerData::Instance();
+  const engine::Handle<UIAgroFisheryCenter> self(this);
+  // A failed reply still lists every fish, with no score.
+  Network::HttpClient::client->Post<Shared::Fishing_Ranking_AllScoreReq, Shared::Fishing_Ranking_AllScoreAck>(
+      Shared::Fishing_Ranking_AllScoreReq(player.id, player.nick),
+      [self](const std::string&, Shared::Fishing_Ranking_AllScoreAck& ack, Shared::HttpActionResult&) {
+        if (self) self->OnFishRecordScores(&ack);
+      });
+}
+
+void UIAgroFisheryCenter::OnFishRecordScores(const Shared::Fishing_Ranking_AllScoreAck* ack) {
+  if (!_list_FishRecord) return;
+  ClearCells(*_list_FishRecord);
+  for (std::size_t i = 0; i < rankingfish_List.size(); ++i) {
+    const Shared::rankingtypeto_fish_spec& row = rankingfish_List[i];
+    FishRecordScrollItem& line = FishRecordScrollItem::Build(*_list_FishRecord, "Row_" + std::to_string(i));
+    line.SetDatas(static_cast<std::uint32_t>(row.FishType), static_cast<Shared::eContestFishRankType>(row.RankingType),
+                  ack);
+    line.gameObject().SetActive(static_cast<int>(i) < _show_count);
+  }
 }
 
 void UIAgroFisheryCenter::SetFishShopTab() {

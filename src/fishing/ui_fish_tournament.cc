@@ -88,6 +88,7 @@ void UIFishTournament::SetInit() {
   // as it was left.
   const bool first = !first_set_;
   first_set_ = true;
+  FirstSetData();
   UiBase::SetInit();
   if (first) SetDatas();
 }
@@ -115,6 +116,13 @@ bool UIFishTournament::HookClaimedToday() {
 
 void UIFishTournament::Warn(const char* key) {
   if (_uiRoot) _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf(key));
+}
+
+void UIFishTournament::FirstSetData() {
+  if (_uiRoot) return;
+  engine::Color parsed;
+  // A colour text that does not parse keeps the label blue.
+  if (engine::ColorUtility::TryParseHtmlString(_txt_TgOn, parsed)) _color_TgOn = parsed;
 }
 
 void UIFishTournament::SetDatas() {
@@ -153,7 +161,7 @@ void UIFishTournament::SetStateData() {
 
 void UIFishTournament::SetToggleText(int num) {
   for (std::size_t i = 0; i < _obj_Texts.size(); ++i) {
-    if (_obj_Texts[i]) _obj_Texts[i]->set_color(static_cast<int>(i) == num ? engine::Color::blue() : engine::Color::white());
+    if (_obj_Texts[i]) _obj_Texts[i]->set_color(static_cast<int>(i) == num ? _color_TgOn : engine::Color::white());
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
@@ -31,6 +33,8 @@ class UIFishTournament : public UiBase {
   static bool HasTicket();
   static bool HookClaimedToday();
 
+  // Once, before the root is known: the label colour from its text.
+  void FirstSetData();
   void SetDatas();
   void SetInfoData();
   void SetStateData();
@@ -48,6 +52,9 @@ class UIFishTournament : public UiBase {
       _obj_Hook_Button, _obj_Hook_Complete_Button, _obj_Popup;
   engine::Handle<engine::ui::Text> _txt_Period, _txt_PayFee, _txt_Popup;
   std::vector<engine::Handle<engine::ui::Text>> _obj_Texts;
+  // The active tab label's colour as the layout gives it, and parsed.
+  std::string _txt_TgOn = "#2F80ED";
+  engine::Color _color_TgOn = engine::Color::blue();
 
  private:
   void SetToggleText(int num);

@@ -8,6 +8,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/input.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/physics.h"
@@ -515,32 +516,22 @@ void ForecourtManager::SetForecourtHUD(Ui::UIForecourtHUD* hud) {
   test_player = pawn && GameManager::WorldActorMgr::Instance().dic_player.contains(pawn->user_id);
 }
 
-void ForecourtManager::PointerDown(const engine::Vector2& position) {
-  pointer_.position = position;
-  pointer_.pressed = !pointer_.held;
-  pointer_.held = true;
-}
-
-void ForecourtManager::PointerMove(const engine::Vector2& position) {
-  pointer_.axis = position - pointer_.position;
-  pointer_.position = position;
-}
-
-void ForecourtManager::PointerUp(const engine::Vector2& position) {
-  pointer_.position = position;
-  pointer_.released = pointer_.held;
-  pointer_.held = false;
+void ForecourtManager::ReadPointer() {
+  const engine::Vector3 at = engine::Input::mousePosition();
+  pointer_.position = {at.x, at.y};
+  pointer_.held = engine::Input::GetMouseButton(0);
+  pointer_.pressed = engine::Input::GetMouseButtonDown(0);
+  pointer_.released = engine::Input::GetMouseButtonUp(0);
+  pointer_.axis = {engine::Input::GetAxis(_Mouse_X), engine::Input::GetAxis(_Mouse_Y)};
+  pointer_.wheel = engine::Input::GetAxis(_MouseWheel);
 }
 
 bool ForecourtManager::CastPointer(int mask, engine::Transform** hit) {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return false;
-  engine::RaycastHit found;
-  if (!engine::Physics::Raycast(camera->ScreenPointToRay({pointer_.position.x, pointer_.position.y, 0}), found,
-                                engine::Mathf::Infinity, mask))
-    return false;
-  if (hit) *hit = found.transform();
-  _last_hit_point_ = found.point;
+  _cur_ray = camera->ScreenPointToRay({pointer_.position.x, pointer_.position.y, 0});
+  if (!engine::Physics::Raycast(_cur_ray, _cur_hit, engine::Mathf::Infinity, mask)) return false;
+  if (hit) *hit = _cur_hit.transform();
   return true;
 }
 
@@ -550,7 +541,10 @@ void ForecourtManager::MovePreviewTo(const engine::Vector3& point) {
   SetObjectState(_last_grid_position, _last_preview_Position);
 }
 
-void ForecourtManager::Update() { HandlePointer(); }
+void ForecourtManager::Update() {
+  ReadPointer();
+  HandlePointer();
+}
 
 void ForecourtManager::HandlePointer() {
   const bool down = pointer_.pressed;
@@ -596,13 +590,13 @@ void ForecourtManager::HandlePointer() {
     if (!_isMoveObject) {
       if (CastPointer(_layer_GardenObject_Move, nullptr)) _isMoveObject = true;
     } else if (CastPointer(_layer_GardenGround, nullptr)) {
-      MovePreviewTo(_last_hit_point_);
+      MovePreviewTo(_cur_hit.point);
     }
   } else if (up && _isMoveObject) {
-    if (CastPointer(_layer_GardenGround, nullptr)) MovePreviewTo(_last_hit_point_);
+    if (CastPointer(_layer_GardenGround, nullptr)) MovePreviewTo(_cur_hit.point);
     _isMoveObject = false;
   } else if (_isMoveObject && pointer_.held) {
-    if (CastPointer(_layer_GardenGround, nullptr)) MovePreviewTo(_last_hit_point_);
+    if (CastPointer(_layer_GardenGround, nullptr)) MovePreviewTo(_cur_hit.point);
   }
 }
 
@@ -620,6 +614,7 @@ void ForecourtManager::FixedUpdate() {
     return;
   engine::Transform* rig = camera_test.get();
   if (!rig) return;
+  ReadPointer();
   if (pointer_.held) {
     if (UIPickCheck(0) || _isMoveObject) return;
     _Move_Delta = {pointer_.axis.x, 0, pointer_.axis.y};
@@ -645,13 +640,6 @@ void ForecourtManager::FixedUpdate() {
   } else {
     _isUIPressed = false;
   }
-}
-
-void ForecourtManager::LateUpdate() {
-  pointer_.pressed = false;
-  pointer_.released = false;
-  pointer_.axis = {};
-  pointer_.wheel = 0;
 }
 
 }  // namespace zarvo::vrell

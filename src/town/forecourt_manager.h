@@ -12,6 +12,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/object_template.h"
+#include "platform/engine/ray.h"
+#include "platform/engine/raycast_hit.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector2.h"
@@ -52,8 +54,8 @@ struct YardCellHash {
 };
 
 // The pointer as the yard sees it in one frame: the first finger or the
-// mouse's left button, with the pan axes and the wheel. The headless device
-// has no pointer of its own; the player, a test or a script feeds it.
+// mouse's left button, with the pan axes and the wheel, read from the
+// platform's touch source.
 struct YardPointer {
   engine::Vector2 position;
   bool held = false;
@@ -74,6 +76,10 @@ class ForecourtManager : public engine::Component {
   static constexpr float _temp_upsize_y = 0.3f;
   static constexpr int _layer_GardenObject_Move_Value = 27;
   static constexpr float _obj_Click_Time = 0.5f;
+  // The pointer's axes.
+  static constexpr const char* _Mouse_X = "Mouse X";
+  static constexpr const char* _Mouse_Y = "Mouse Y";
+  static constexpr const char* _MouseWheel = "Mouse ScrollWheel";
 
   // The yard room's editor: root, templates, marker, overlay and limits.
   static ForecourtManager& Build(engine::GameObject& room);
@@ -112,12 +118,8 @@ class ForecourtManager : public engine::Component {
   std::int32_t GetAbsoluteNum();
   void DeleteAbsoluteNum(std::int32_t index);
 
-  // What the yard's pointer did this frame; the handling reads it in the
-  // frame's update and forgets its edges after it.
-  YardPointer& pointer() { return pointer_; }
-  void PointerDown(const engine::Vector2& position);
-  void PointerMove(const engine::Vector2& position);
-  void PointerUp(const engine::Vector2& position);
+  // What the yard's pointer does this frame, as the last step read it.
+  const YardPointer& pointer() const { return pointer_; }
 
   // The placed object covering a cell, or null.
   ForecourtObject* ObjectAt(const engine::Vector3& cell) const;
@@ -152,6 +154,8 @@ class ForecourtManager : public engine::Component {
   bool _isButtonDown = false;
   float _buttonDown_Time = 0;
   engine::Handle<engine::Transform> _hit_Object;
+  engine::Ray _cur_ray{engine::Vector3::zero(), engine::Vector3::forward()};
+  engine::RaycastHit _cur_hit;
   float _move_sensitivity = 0.05f;
   float _zoom_sensitivity = 5;
   engine::Handle<engine::Transform> camera_test;
@@ -170,7 +174,6 @@ class ForecourtManager : public engine::Component {
  protected:
   void Update() override;
   void FixedUpdate() override;
-  void LateUpdate() override;
 
  private:
   ForecourtObject* InstantiateForecourtObject(std::uint32_t kind);
@@ -181,13 +184,14 @@ class ForecourtManager : public engine::Component {
   void TintAll(ForecourtObject_Color color);
   bool UIPickCheck(int pointer);
   void MovePreviewTo(const engine::Vector3& point);
+  // The frame's pointer from the touch source; the same for each step of a frame.
+  void ReadPointer();
   bool CastPointer(int mask, engine::Transform** hit);
   void HandlePointer();
   void Destroy(ForecourtObject& object);
 
   std::unordered_map<YardCell, engine::Handle<ForecourtObject>, YardCellHash> _archived_ForecourtObject;
   YardPointer pointer_;
-  engine::Vector3 _last_hit_point_;
 };
 
 }  // namespace zarvo::vrell

@@ -9,6 +9,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/ui/ui_root.h"
+#include "src/world/friend_screens.h"
 #include "src/world/game_state_world.h"
 
 namespace zarvo::vrell::World {
@@ -89,6 +90,12 @@ void ActorFormUi_EventUi::SetData(std::shared_ptr<Shared::ActorStat> stat, std::
   if (_imgEventICon && config != nullptr && !config->strProfileEventPath.empty()) {
     _imgEventICon->set_sprite(Util::GameResourceManager::Instance().GetSpriteDirect(config->strProfileEventPath));
   }
+}
+
+void ActorFormUi_NickUi::OpenFriendPop(std::int32_t relation) const {
+  // Nothing to show before the plate was filled.
+  if (!_stat || !FriendScreens::openFriendPop) return;
+  FriendScreens::openFriendPop(_usn, _avatar_id, _stat->nick.value_or(""), _stat->level, relation);
 }
 
 // ---- Nameplate

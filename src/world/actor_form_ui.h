@@ -59,12 +59,20 @@ class ActorFormUi_LvUi : public ActorFormUI_ProfileBase {
   void ShowBadge(std::uint16_t level, bool has_card);
 };
 
-// The nickname.
+// The nickname. The nameplate's three friend buttons open the player's mini
+// profile through it, each with the relation it stands for.
 class ActorFormUi_NickUi : public ActorFormUI_ProfileBase {
  public:
   void SetData(std::shared_ptr<Shared::ActorStat> stat, std::int64_t usn, std::uint32_t avatar_id) override;
 
+  void OnClickFriendRequestButton() { OpenFriendPop(0); }
+  void OnClickFriendIngButton() { OpenFriendPop(1); }
+  void OnClickFriendButton() { OpenFriendPop(2); }
+
   engine::Handle<engine::ui::Text> _txtNick;
+
+ private:
+  void OpenFriendPop(std::int32_t relation) const;
 };
 
 // The event icon shown while the profile event runs.

@@ -12,11 +12,14 @@
 #include "platform/engine/material.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/rigidbody.h"
 #include "platform/engine/nav_mesh.h"
 #include "platform/engine/nav_mesh_agent.h"
 #include "platform/engine/video_player.h"
 #include "platform/ui/rect_transform.h"
 #include "src/core/string_format.h"
+#include "src/fishing/ebike_form.h"
+#include "src/fishing/fishing_form.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/actor_form.h"
 #include "src/world/actor_form_ui.h"
@@ -95,6 +98,35 @@ void BuildGround(engine::GameObject& field) {
   engine::NavMesh::AddPolygon(square, engine::NavMesh::GetAreaFromName("Walkable"));
 }
 
+// The field's triggers: a box on the ground as tall as an avatar, on the
+// default layer, which touches never hit. The two spots carry their static
+// forms, whose ids write through to the volume.
+void BuildFieldTriggers(engine::GameObject& field) {
+  constexpr float kHeight = 2.0f;
+  engine::GameObject& holder = Child(field, "Triggers");
+  for (const WorldTemplates::FieldTrigger& spot : WorldTemplates::kFieldTriggers) {
+    engine::GameObject& object = Child(holder, spot.name);
+    object.transform().set_localPosition({spot.x, 0, spot.z});
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.set_isTrigger(true);
+    box.set_size({spot.width, kHeight, spot.depth});
+    box.set_center({0, kHeight / 2, 0});
+    auto& volume = object.AddComponent<CollisionModel>();
+    volume.coll_form_type = spot.kind;
+    volume.obj_id = spot.obj_id;
+    volume.form_id = spot.form_id;
+    const bool fishing = spot.kind == CollFormType::Fishing_Spot;
+    if (!fishing && spot.kind != CollFormType::EBike_Spot) continue;
+    // The body first: the form takes its renderer when it wakes.
+    Child(object, "Mesh").AddComponent<engine::MeshRenderer>();
+    StaticForm* form = fishing ? static_cast<StaticForm*>(&object.AddComponent<FishingForm>())
+                               : &object.AddComponent<EBikeForm>();
+    form->collsion_model = &volume;
+    form->set_id(spot.obj_id);
+    form->set_form_id(spot.form_id);
+  }
+}
+
 void BuildWorld(engine::GameObject& root) {
   auto& link = root.AddComponent<WorldMapLinkObject>();
 
@@ -126,6 +158,7 @@ void BuildWorld(engine::GameObject& root) {
   link.bank_Object_World = &BankBoard(field, "Bank_Object_World", 1);
   link.bank_Object_World_2 = &BankBoard(field, "Bank_Object_World_2", 2);
   BuildGround(field);
+  BuildFieldTriggers(field);
   BuildTownNpc(field, "Npc_Square", kSquareNpc, engine::Vector3(0, 0, 8));
   auto& screen = Child(field, "SquareScreen").AddComponent<engine::VideoPlayer>();
   screen.set_playOnAwake(false);
@@ -177,6 +210,9 @@ void BuildAvatar(engine::GameObject& root) {
   // The shadow blob stays on whatever the body shows.
   Child(root, "Sphere").AddComponent<engine::MeshRenderer>();
   root.AddComponent<engine::NavMeshAgent>();
+  // A body that the walk moves, not the physics: without one on either side
+  // no trigger contact is reported, and the field's volumes have none.
+  root.AddComponent<engine::Rigidbody>().set_isKinematic(true);
   auto& capsule = root.AddComponent<engine::CapsuleCollider>();
   capsule.set_isTrigger(true);
   capsule.set_radius(0.5f);
@@ -217,8 +253,9 @@ void BuildNameplate(engine::GameObject& root) {
   level._txtLv = &WidgetBuilder::Text(badge, "txtLv");
 
   engine::GameObject& nick = WidgetBuilder::Panel(profile, "NickUi");
-  nick.AddComponent<ActorFormUi_NickUi>()._txtNick = &WidgetBuilder::Text(nick, "txtNick");
-  ui._listNorUi = {&level, nick.GetComponent<ActorFormUi_NickUi>()};
+  auto& nickUi = nick.AddComponent<ActorFormUi_NickUi>();
+  nickUi._txtNick = &WidgetBuilder::Text(nick, "txtNick");
+  ui._listNorUi = {&level, &nickUi};
 
   engine::ui::Image& icon = WidgetBuilder::Image(profile, "EventUi");
   auto& event = icon.gameObject().AddComponent<ActorFormUi_EventUi>();
@@ -228,9 +265,17 @@ void BuildNameplate(engine::GameObject& root) {
 
   engine::GameObject& friends = WidgetBuilder::Panel(root, "FriendParent");
   ui._obj_FriendParent = &friends;
-  ui._obj_FriendRequest = &WidgetBuilder::Button(friends, "btnFriendRequest").gameObject();
-  ui._obj_FriendIng = &WidgetBuilder::Button(friends, "btnFriendIng").gameObject();
-  ui._obj_Friend = &WidgetBuilder::Button(friends, "btnFriend").gameObject();
+  const engine::Handle<ActorFormUi_NickUi> profileNick(&nickUi);
+  const auto friendButton = [&](const char* name, void (ActorFormUi_NickUi::*click)()) -> engine::GameObject& {
+    engine::ui::Button& button = WidgetBuilder::Button(friends, name);
+    button.onClick.Add([profileNick, click] {
+      if (profileNick) (profileNick.get()->*click)();
+    });
+    return button.gameObject();
+  };
+  ui._obj_FriendRequest = &friendButton("btnFriendRequest", &ActorFormUi_NickUi::OnClickFriendRequestButton);
+  ui._obj_FriendIng = &friendButton("btnFriendIng", &ActorFormUi_NickUi::OnClickFriendIngButton);
+  ui._obj_Friend = &friendButton("btnFriend", &ActorFormUi_NickUi::OnClickFriendButton);
   friends.SetActive(false);
 
   engine::GameObject& bubble = WidgetBuilder::Panel(root, "Bubble");
@@ -259,6 +304,13 @@ void BuildTouchFx(engine::GameObject& root) {
 }
 
 }  // namespace
+
+const WorldTemplates::FieldTrigger* WorldTemplates::FieldTriggerOf(CollFormType kind, std::int64_t form_id) {
+  for (const FieldTrigger& spot : kFieldTriggers) {
+    if (spot.kind == kind && spot.form_id == form_id) return &spot;
+  }
+  return nullptr;
+}
 
 void WorldTemplates::Register() {
   auto& registry = engine::TemplateRegistry::Instance();

@@ -8,6 +8,8 @@ namespace engine {
 class GameObject;
 }
 
+#include "src/world/coll_form_type.h"
+
 namespace zarvo::vrell::World {
 
 // The world's object templates for a headless scene, which has no art.
@@ -17,11 +19,45 @@ struct WorldTemplates {
   static constexpr std::uint32_t kAvatarModels = 6;
   static constexpr std::array<std::uint32_t, 4> kItemModels = {500, 501, 10000, 10001};
 
+  // A trigger volume standing on the field's ground, which the own avatar
+  // walks into: what it belongs to, the ids its contact reports (they are
+  // those of the servers' spot and building rows) and the ground rectangle
+  // it covers, centred on (x, z).
+  struct FieldTrigger {
+    const char* name;
+    CollFormType kind;
+    std::int64_t obj_id;
+    std::int64_t form_id;
+    float x, z, width, depth;
+  };
+  // The square around the arrival point: the east hole's fishing spot and its
+  // ranking board, the e-bike spot and its score board, the temple, the lucky
+  // box and the agro-fishery centre a few steps off, and to the west the
+  // two strips of the gate between the first and the second area (leaving a
+  // strip moves the avatar into its area, so crossing both lands on the far
+  // side's). They stand clear of the quest-men's places and of the spots'
+  // seats and exits, so a player getting up trips nothing again, and no
+  // volume left on the way closes the icon of one just met.
+  static constexpr std::array<FieldTrigger, 9> kFieldTriggers = {{
+      {"FishingSpot_2201", CollFormType::Fishing_Spot, 2201, 22, 7, 6, 1, 1},
+      {"FishRanking_22", CollFormType::Fishing_Screen, 0, 22, 10, 9, 1, 1},
+      {"EBikeSpot_701", CollFormType::EBike_Spot, 701, 43, 9, 1, 1, 1},
+      {"EBikeScore_43", CollFormType::EBike_Screen, 0, 43, 12, -1, 1, 1},
+      {"BlessTemple_40", CollFormType::Building, 0, 40, -7, 0, 2, 2},
+      {"LuckyBox_41", CollFormType::Random_Box, 0, 41, -6, -5, 1, 1},
+      {"AgroFisheryCenter_24", CollFormType::Building, 0, 24, 5, -6, 2, 2},
+      {"AreaGate_1", CollFormType::Area_Gate, 1, 0, -14, 0, 1, 60},
+      {"AreaGate_2", CollFormType::Area_Gate, 2, 0, -15, 0, 1, 60},
+  }};
+  // The first trigger of that kind and form id; null when the field has none.
+  static const FieldTrigger* FieldTriggerOf(CollFormType kind, std::int64_t form_id);
+
   // "World": the world object with its links, holding the places the scene
   // registry finds under the world state's root (the building rooms and
   // house interiors, the field with its water, the world objects with the
-  // trail markers, the pop-up room); and "WeatherController". A bundle that
-  // names them makes them available as resources.
+  // trail markers, the pop-up room), with the field's triggers; and
+  // "WeatherController". A bundle that names them makes them available as
+  // resources.
   static void Register();
   // Fills the world's trail-spot root with its markers; installed by the
   // quest feature, which owns them.

@@ -1,6 +1,7 @@
 // The assembled client in the world hears a system notice from the
-// devserver's chat hub: it scrolls through the banner and stays in the
-// chat; leaving the world hides the banners and keeps what waits.
+// devserver's chat hub: it scrolls through the banner and is a line of the
+// HUD's chat panel, above no one; leaving the world hides the banners and
+// keeps what waits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,10 @@
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_broadcast.h"
 #include "src/ui/ui_root.h"
+#include "src/world/chat_line.h"
 #include "src/world/coll_form_type.h"
+#include "src/world/game_hud_chat_layer.h"
+#include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 #include "tests/app/client_fixture.h"
 
@@ -54,6 +58,21 @@ TEST_F(BroadcastRoadTest, ASystemNoticeScrollsThroughTheBannerAndLeavingTheWorld
   const auto& kept = Player::PlayerData::Instance().chat_list;
   ASSERT_FALSE(kept.empty());
   EXPECT_EQ(kept.back().user_id, -1) << "the notice also stays in the chat";
+  // It is the last line of the HUD's chat panel, and no one's speech bubble.
+  engine::GameObject& hud = Ui::UiRoot::inst->UiGet(Common::Ui_Type::Ui_MainHud)->gameObject();
+  auto* panel = hud.GetComponentInChildren<Ui::Game_Hud_ChatLayer>(true);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_FALSE(panel->m_queueChatData.empty());
+  const auto& line = panel->m_queueChatData.back()->_chatData;
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ(line->user_id, -1);
+  EXPECT_EQ(line->msg, "Maintenance at <b>06:00</b>");
+  for (const auto& [user_id, pawn] : GameManager::WorldActorMgr::Instance().dic_player) {
+    const auto& actor = static_cast<const World::WorldActorClient&>(*pawn->world_actor);
+    if (actor.actor_form && actor.actor_form->actor_form_ui) {
+      EXPECT_FALSE(actor.actor_form->actor_form_ui->_objBubble->activeSelf()) << user_id;
+    }
+  }
   // It crosses and the view closes.
   ASSERT_TRUE(RunUntil([] { return !Banners().ActivationBroadcastUI(); }));
 

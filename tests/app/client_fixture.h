@@ -121,6 +121,45 @@ class ClientRoadTest : public ::testing::Test {
              lobby()->pendingState() == GameManager::GameStateLobbyState::none && Posts("Connect/ConnectInfo") >= 2;
     });
   }
+  // The stores kept in files of the device folder, as the program keeps
+  // them, so that a restarted client finds what the last one wrote.
+  bool KeepStoresOnDevice() {
+    // What this device was set up with so far goes along.
+    const std::string rights = prefs::PlayerPrefs::GetString(GameManager::GameStateTitle::kAccessRightsCheck);
+    std::string error;
+    if (!prefs::PlayerPrefs::Open(device() / "prefs.sqlite", error) ||
+        !prefs::ProtectedPrefs::Open(device() / "protected.sqlite", device() / "protected.key", error)) {
+      return false;
+    }
+    if (!rights.empty()) prefs::PlayerPrefs::SetString(GameManager::GameStateTitle::kAccessRightsCheck, rights);
+    return true;
+  }
+  // The client ends and a new one starts on the same device against the
+  // same servers: the scene and every singleton go, the stores are opened
+  // again from their files.
+  bool RestartClient() {
+    Util::SingletonRegistry::ReleaseAll();
+    while (!engine_.roots().empty()) engine_.DestroyImmediate(engine_.roots().back()->gameObject());
+    device::Services::Reset();
+    if (!KeepStoresOnDevice()) return false;
+    connect_infos_before_ = Posts("Connect/ConnectInfo");
+    app::ClientScene::Assemble();
+    title()->addresses.content_host = server_->content_url();
+    return true;
+  }
+  // A restarted client, whose device holds the bundles, through the title
+  // without a download to the lobby's page; signed in on it when the stored
+  // session did not sign it in already.
+  bool ReachLobbyAgain() {
+    if (!RunUntil([&] {
+          return states().game_state == GameManager::STATE_LOBBY && lobby()->IsStartWeb &&
+                 lobby()->pendingState() == GameManager::GameStateLobbyState::none &&
+                 Posts("Connect/ConnectInfo") >= connect_infos_before_ + 2;
+        })) {
+      return false;
+    }
+    return Player::PlayerData::Instance().IsLoginOn || SignInOnPage();
+  }
   // The page's sign-in with the id and password typed on it, up to the lobby
   // telling the page the result.
   bool SignInOnPage() {
@@ -213,6 +252,7 @@ class ClientRoadTest : public ::testing::Test {
   engine::Engine engine_;
 
  private:
+  std::size_t connect_infos_before_ = 0;
   std::filesystem::path folder_;
   std::unique_ptr<devserver::DevServer> server_;
 };

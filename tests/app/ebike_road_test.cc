@@ -3,6 +3,7 @@
 // to the score the server checks and the Rocks it pays.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "devserver/dev_tables.h"
@@ -10,7 +11,9 @@
 #include "platform/engine/random.h"
 #include "platform/ui/touch_screen.h"
 #include "src/core/command_mgr.h"
+#include "src/data/bike_game_data.h"
 #include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
 #include "src/fishing/ui_bike.h"
 #include "src/fishing/ui_bike_ready.h"
 #include "src/net/net_protocol_mgr.h"
@@ -101,19 +104,12 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
     ++taps;
   };
   for (int i = 0; i < 10; ++i) tap();
-  // Two charge bars: one hit at the lowest width, one missed just past the highest.
-  const std::string bar = at + "/ChargeBar";
-  for (const float width : {120.0f, 170.1f}) {
-    ASSERT_TRUE(RunUntil([&] { return Shown(bar); }));
-    ride._uiBike->_uiTargetReact->set_sizeDelta({width, 40});
-    ASSERT_TRUE(Tap(bar + "/_btnCharge"));
-    EXPECT_FALSE(Shown(bar));
-    RunFor(80);
-  }
-  // Pedal until the first character is in reach, then touch it.
+  // Pedal at a pace a hand keeps (below the server's taps a second) until
+  // the first character is in reach, then touch it.
+  int frame = 0;
   ASSERT_TRUE(RunUntil([&] {
     if (ride._uiBikeObject->IsDistanceCheck()) return true;
-    tap();
+    if (++frame % 3 == 0) tap();
     return false;
   }));
   // A finger on the character, through the ride's own camera.
@@ -124,6 +120,12 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
   engine::ui::TouchScreen::Up(0, {seen.x, seen.y});
   RunFor(1);
   EXPECT_EQ(ride.cur_char, 1) << "the touch reached the character at " << seen.x << ", " << seen.y;
+  // The ride's one charge bar, hit at the lowest width.
+  const std::string bar = at + "/ChargeBar";
+  ASSERT_TRUE(RunUntil([&] { return Shown(bar); }));
+  ride._uiBike->_uiTargetReact->set_sizeDelta({120, 40});
+  ASSERT_TRUE(Tap(bar + "/_btnCharge"));
+  EXPECT_FALSE(Shown(bar));
   const int expected = taps + 10 + 20;
   EXPECT_EQ(ride._mNowScore, expected);
 
@@ -144,6 +146,19 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
 
 TEST_F(EBikeRoadTest, AScoreNoRideCouldGiveIsRefusedAndPaysNothing) {
   ASSERT_TRUE(InWorld());
+  // The cap is that of the ride the content ships.
+  using devserver::EBikeRides;
+  const Data::BikeGameData& ride = *Table::TableMgr::Instance().bikeGameData;
+  EXPECT_EQ(ride.BikeDataPlayTime, EBikeRides::kPlaySeconds);
+  EXPECT_EQ(ride.BikeDataChargeOnTimeInterval, EBikeRides::kChargeInterval);
+  EXPECT_EQ(ride.BikeDataChargeAddScore, EBikeRides::kChargeScore);
+  EXPECT_EQ(ride.BikeDataCharacaterTouchScore, EBikeRides::kCharacterScore);
+  const float earliest[] = {ride.BikeDataCharacterOn_Min_1, ride.BikeDataCharacterOn_Min_2,
+                            ride.BikeDataCharacterOn_Min_3};
+  for (std::size_t i = 0; i < std::size(earliest); ++i) {
+    EXPECT_EQ(earliest[i], static_cast<float>(EBikeRides::kCharacterEarliest[i])) << "character " << i + 1;
+  }
+  EXPECT_EQ(EBikeRides::kMaxScore, 6 * 20 + 10 + 20) << "one charge bar and one character fit in a ride";
   const std::int64_t rocksBefore = Player::PlayerData::Instance().GetRocksCnt();
   TapSpot();
   ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));

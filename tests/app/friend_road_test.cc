@@ -1,6 +1,8 @@
 // Two players become friends and chat: a second player on the wire finds the
 // assembled client by its name and asks it; the client sees the red dot,
-// accepts on its friend screen, and both sides show the chat hub's echo.
+// accepts on its friend screen, and both sides show the chat hub's echo. The
+// other player's nameplate opens his small profile, and what was read stays
+// read across restarts of the client on the same device.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +16,8 @@
 #include "src/data/player_data.h"
 #include "src/net/messages/friend_messages.h"
 #include "src/ui/ui_root.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
 #include "tests/app/client_fixture.h"
 #include "tests/app/wire_player.h"
 
@@ -53,6 +57,14 @@ class FriendRoadTest : public ClientRoadTest {
     return found != nullptr && Tap(found->Path());
   }
   static engine::Transform& Screen(Common::Ui_Type type) { return Ui::UiRoot::inst->UiGet(type)->transform(); }
+  static std::string TextAt(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + path + ">";
+  }
+  static std::optional<engine::DateTime> Marker(std::int64_t usn) {
+    return PlayerData::ParseFriendChatMarker(prefs::PlayerPrefs::GetString(PlayerData::FriendChatKey(usn)));
+  }
 
   WirePlayer other;
 };
@@ -138,6 +150,94 @@ TEST_F(FriendRoadTest, ARequestIsAcceptedOnTheFriendScreenAndBothSidesShowTheCha
   EXPECT_EQ(other.Heard<Shared::Chat_DbWriteMsgNoti>().back().error, Shared::eError::Invalid_SessionToken);
   RunFor(20);
   EXPECT_EQ(me.friendchat_dic[other.usn()].size(), 2u);
+}
+
+TEST_F(FriendRoadTest, AStrangersNameplateOpensHisProfileWhichLeadsToTheRequestTabWithHisName) {
+  ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld());
+  ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Info") == 1; }));
+  other.Start();
+  ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
+  other.EnterRoom(11);
+  auto& players = GameManager::WorldActorMgr::Instance().dic_player;
+  ASSERT_TRUE(RunBoth([&] { return players.contains(other.usn()); }));
+  // An avatar, so that he has a body and a nameplate in the client's world.
+  ASSERT_TRUE(other.SelectAvatar(2));
+  const auto actor_of = [&]() -> const World::WorldActorClient* {
+    const auto found = players.find(other.usn());
+    if (found == players.end()) return nullptr;
+    const auto* actor = static_cast<const World::WorldActorClient*>(found->second->world_actor.get());
+    return actor->actor_form && actor->actor_form->actor_form_ui ? actor : nullptr;
+  };
+  ASSERT_TRUE(RunBoth([&] { return actor_of() != nullptr; }));
+
+  // Beside the client, a player in none of its lists shows the request button.
+  const World::WorldActorClient& actor = *actor_of();
+  const std::string plate = actor.actor_form->actor_form_ui->transform().Path();
+  ASSERT_TRUE(RunBoth([&] { return Shown(plate + "/FriendParent/btnFriendRequest"); }));
+  EXPECT_FALSE(Shown(plate + "/FriendParent/btnFriend"));
+  ASSERT_TRUE(Tap(plate + "/FriendParent/btnFriendRequest"));
+
+  // His profile: nickname and level from his actor, his plot from the login server.
+  const std::string pop = Screen(Common::Ui_Type::UI_Friend_Pop).Path();
+  ASSERT_TRUE(Shown(pop));
+  EXPECT_EQ(TextAt(pop + "/txt_Nick"), "01055509876");
+  EXPECT_EQ(TextAt(pop + "/txt_Level"), "Lv. " + std::to_string(actor.actor_stat->level));
+  EXPECT_TRUE(Shown(pop + "/btn_Request"));
+  EXPECT_FALSE(Shown(pop + "/btn_Friend"));
+  ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Town") == 1 && !TextAt(pop + "/txt_Town").empty(); }));
+  EXPECT_EQ(server().login.Posts().back().path, "Friend/Town");
+
+  // Its request button opens the friend screen on the request tab, his name typed in.
+  ASSERT_TRUE(Tap(pop + "/btn_Request"));
+  ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Renewal_Info") == 1; }));
+  engine::Transform& friends = Screen(Common::Ui_Type::UI_Friend);
+  ASSERT_TRUE(RunBoth([&] { return Named(friends, "input_ReqSearch") != nullptr; }));
+  auto* search = Named(friends, "input_ReqSearch")->gameObject().GetComponent<engine::ui::InputField>();
+  EXPECT_EQ(search->text(), "01055509876");
+}
+
+TEST_F(FriendRoadTest, TheUnreadMarkAndTheLastReadMarkerSurviveRestartsOfTheClient) {
+  ASSERT_TRUE(KeepStoresOnDevice());
+  ASSERT_TRUE(ReachLobby() && SignInOnPage());
+  other.Start();
+  ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
+  const std::int64_t friend_usn = other.usn();
+  server().friends.MakeFriends(server().accounts.AccountById(kId)->usn, friend_usn);
+  ASSERT_TRUE(ReachWorld());
+  ASSERT_TRUE(RunBoth([&] { return PlayerData::FindFriend(PlayerData::Instance().friend_list, friend_usn); }));
+
+  // The first message is read on the chat screen; the second comes while it is closed.
+  ASSERT_TRUE(other.Write("first", PlayerData::Instance().id));
+  ASSERT_TRUE(RunBoth([&] { return PlayerData::Instance().friendchat_dic[friend_usn].size() == 1; }));
+  ASSERT_TRUE(TapIn(Screen(Common::Ui_Type::Ui_MainHud), "btn_FriendChat"));
+  const engine::DateTime read = PlayerData::Instance().friendchat_dic[friend_usn].back().reg_date;
+  EXPECT_EQ(Marker(friend_usn), read);
+  ASSERT_TRUE(TapIn(Screen(Common::Ui_Type::UI_Friend_Chat), "btn_Close"));
+  ASSERT_TRUE(other.Write("second", PlayerData::Instance().id));
+  ASSERT_TRUE(RunBoth([&] { return PlayerData::Instance().friendchat_dic[friend_usn].size() == 2; }));
+  EXPECT_TRUE(PlayerData::Instance().friendchat_new_dic[friend_usn]);
+
+  // A new client on the device: the history comes from the server again, and
+  // the stored marker leaves the second message unread.
+  ASSERT_TRUE(RestartClient());
+  ASSERT_TRUE(ReachLobbyAgain() && ReachWorld());
+  ASSERT_TRUE(RunUntil([&] { return PlayerData::Instance().friendchat_dic[friend_usn].size() == 2; }));
+  EXPECT_EQ(Posts("Friend/ChatList"), 2u) << "each client's world load asks for the history";
+  EXPECT_TRUE(PlayerData::Instance().friendchat_new_dic[friend_usn]);
+  EXPECT_EQ(Marker(friend_usn), read);
+  EXPECT_NE(Named(Screen(Common::Ui_Type::Ui_MainHud), "_obj_FriendChat_Reddot"), nullptr);
+
+  // Read on this client; the next one finds nothing unread.
+  ASSERT_TRUE(TapIn(Screen(Common::Ui_Type::Ui_MainHud), "btn_FriendChat"));
+  const engine::DateTime latest = PlayerData::Instance().friendchat_dic[friend_usn].back().reg_date;
+  ASSERT_LT(read, latest);
+  EXPECT_EQ(Marker(friend_usn), latest);
+  ASSERT_TRUE(RestartClient());
+  ASSERT_TRUE(ReachLobbyAgain() && ReachWorld());
+  ASSERT_TRUE(RunUntil([&] { return PlayerData::Instance().friendchat_dic[friend_usn].size() == 2; }));
+  EXPECT_FALSE(PlayerData::Instance().friendchat_new_dic[friend_usn]);
+  EXPECT_EQ(Marker(friend_usn), latest);
+  EXPECT_EQ(Named(Screen(Common::Ui_Type::Ui_MainHud), "_obj_FriendChat_Reddot"), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/headless_pages.h"
 #include "devserver/dev_server.h"
 #include "platform/engine/camera.h"
+#include "platform/ui/touch_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/event_system.h"
@@ -117,11 +118,11 @@ TEST_F(YardRoadTest, TheEditorPlacesTurnsStacksAndCancelsAMove) {
 
   // Held half a second, the piece is picked; turned and cancelled, it is back.
   const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(top->transform().position() + engine::Vector3(0, 0.5f, 0));
-  yard->PointerDown({p.x, p.y});
+  engine::ui::TouchScreen::Down(0, {p.x, p.y});
   RunFor(30);
   EXPECT_EQ(yard->_cur_ForecourtObject.get(), top);
   ASSERT_TRUE(Shown(make + "/_obj_Placed_Object_UI"));
-  yard->PointerUp({p.x, p.y});
+  engine::ui::TouchScreen::Up(0, {p.x, p.y});
   RunFor(2);
   EXPECT_EQ(yard->forecourtState, ForecourtManagerState::Moving_Object);
   ASSERT_TRUE(Tap(make + "/_obj_Placed_Object_UI/_btn_Rotation"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/text.h"
@@ -166,6 +167,19 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   const std::string shop = PathOf(center->gameObject());
   ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Encyclopedia"));
   EXPECT_EQ(TextAt(shop + "/_obj_Encyclopedia/_txt_Percentage_Count"), "50.0 %");
+  // A fish of the book opens its detail; one not caught opens nothing.
+  const std::string book = shop + "/_obj_Encyclopedia/_scroll_Encyclopedia";
+  const auto detailShown = [] {
+    auto* detail = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_ItemDetail);
+    return detail != nullptr && detail->gameObject().activeInHierarchy();
+  };
+  ASSERT_TRUE(Tap(book + "/Cell_1"));
+  EXPECT_FALSE(detailShown()) << "20002 was not caught";
+  ASSERT_TRUE(Tap(book + "/Cell_2"));
+  ASSERT_TRUE(detailShown());
+  const std::string detail = PathOf(Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_ItemDetail)->gameObject());
+  EXPECT_EQ(TextAt(detail + "/text_Item_Name"), "Item_20003_name");
+  ASSERT_TRUE(Tap(detail + "/btn_Close"));
   ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Fish_Shop"));
   ASSERT_EQ(center->fishShopEntries().size(), 2u);
   ASSERT_TRUE(Tap(shop + "/_obj_Fish_Shop/_scroll_FishShop/Cell_0"));
@@ -179,6 +193,28 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   EXPECT_EQ(server().world.Calls("Shop_TradeReq").back().request.at("trade_type").get<int>(), 1);
   ASSERT_TRUE(RunBoth([&] { return engine::GameObject::Find(shop + "/_obj_Fish_Shop/_scroll_FishShop/Cell_1") == nullptr; }));
   EXPECT_LT(engine::Vector3::Distance(me.curr_pos, engine::Vector3(4, 0, 4)), 1e-3f);  // the spot's exit
+
+  // At the penguin kiosk during the contest: the record tab asks the login
+  // server for the player's scores and lists the contest fish with them.
+  center->CloseLayer();
+  center = Ui::UiRoot::inst->UiOpen<Ui::Common::UIAgroFisheryCenter>(Common::Ui_Type::UI_AgroFisheryCenter);
+  center->InitCenterDatas(Ui::Common::UIAgroFisheryCenter::_PENGUIN_KIOSK);
+  center->_show_count = 3;
+  ASSERT_TRUE(Shown(shop + "/Tabs/_tg_FishRecord"));
+  ASSERT_TRUE(Tap(shop + "/Tabs/_tg_FishRecord"));
+  const std::string records = shop + "/_obj_FishRecord/_scroll_FishRecord";
+  ASSERT_TRUE(RunBoth([&] { return engine::GameObject::Find(records + "/Row_2") != nullptr; }));
+  EXPECT_EQ(server().login.Posts().back().path, "Ranking/FishRankingAllScore");
+  std::vector<std::string> amounts;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Shown(records + "/Row_" + std::to_string(i))) << i;
+    amounts.push_back(TextAt(records + "/Row_" + std::to_string(i) + "/_txt_Amount"));
+  }
+  EXPECT_EQ(amounts, (std::vector<std::string>{"1", "0", "1"}));
+  EXPECT_EQ(TextAt(records + "/Row_2/_txt_Name"), "Item_20003_name");
+  const engine::Transform* fourth = engine::GameObject::Find(records)->transform().Find("Row_3");
+  ASSERT_NE(fourth, nullptr) << "every contest fish has its line";
+  EXPECT_FALSE(fourth->gameObject().activeSelf()) << "past the lines the layout shows";
 }
 
 TEST_F(FishingRoadTest, ANearbyPlayersSeatIsSeenAtTheSpotsRow) {
@@ -251,8 +287,16 @@ TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
   ASSERT_TRUE(Shown(at + "/_obj_InfoGroup"));
   EXPECT_EQ(TextAt(at + "/_obj_InfoGroup/_txt_PayFee"), "desc_fee_winterfish");
 
-  // The state page: no ticket, so the hook asks for it first.
+  // The state page: no ticket, so the hook asks for it first. Its label takes
+  // the layout's active colour, the other goes white.
   ASSERT_TRUE(Tap(at + "/_toggle_State"));
+  const auto label = [&](const char* tab) {
+    return engine::GameObject::Find(at + "/" + tab + "/Label")->GetComponent<engine::ui::Text>()->color();
+  };
+  engine::Color active;
+  ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString("#2F80ED", active));
+  EXPECT_EQ(label("_toggle_State"), active);
+  EXPECT_EQ(label("_toggle_Info"), engine::Color::white());
   ASSERT_TRUE(Shown(at + "/_obj_StateGroup/_obj_Fee_Button"));
   ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
   EXPECT_EQ(TextAt(std::string(kBox) + "/txtMessage"), "desc_need_fee1");

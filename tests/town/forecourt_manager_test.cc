@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/engine/camera.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/touch_screen.h"
+#include "src/ui/widget_builder.h"
+#include "src/ui/ui_root.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "src/town/forecourt_object.h"
@@ -64,6 +69,10 @@ class ForecourtManagerTest : public zarvo::vrell::testing::UiTest {
   void Pick(ForecourtObject& object) {
     yard->_hit_Object = &object.transform();
     yard->SetHitCubeObject();
+  }
+  // The centre of a control's corners on the screen.
+  static engine::Vector2 Vector2Of(const std::array<Vector3, 4>& corners) {
+    return engine::Vector2((corners[0] + corners[2]) * 0.5f);
   }
   engine::Vector2 ScreenAt(const Vector3& cell) const {
     const Vector3 p = camera->WorldToScreenPoint(cell + Vector3(700, 0.5f, 785));
@@ -259,31 +268,68 @@ TEST_F(ForecourtManagerTest, OnlyAPressHeldHalfASecondPicksAPlacedObject) {
   ASSERT_NE(base, nullptr);
   const engine::Vector2 at = ScreenAt({8, 0, 10});
 
-  yard->PointerDown(at);
+  engine::ui::TouchScreen::Down(0, at);
   Run(0.4f);
-  yard->PointerUp(at);
+  engine::ui::TouchScreen::Up(0, at);
   Run(0.1f);
   EXPECT_EQ(yard->forecourtState, ForecourtManagerState::HUD_Make_Mode);
   EXPECT_FALSE(yard->_cur_ForecourtObject);
 
-  yard->PointerDown(at);
+  engine::ui::TouchScreen::Down(0, at);
   Run(0.6f);
   EXPECT_EQ(yard->forecourtState, ForecourtManagerState::Dont_Move_Object);
   EXPECT_EQ(yard->_cur_ForecourtObject.get(), base);
-  yard->PointerUp(at);
+  engine::ui::TouchScreen::Up(0, at);
   Run(0.04f);
   EXPECT_EQ(yard->forecourtState, ForecourtManagerState::Moving_Object);
 
   // A drag starts on the preview and follows the ground.
-  yard->PointerDown(ScreenAt({8, 0.3f, 10}));
+  engine::ui::TouchScreen::Down(0, ScreenAt({8, 0.3f, 10}));
   Run(0.04f);
-  yard->PointerMove(ScreenAt({12, 0, 6}));
+  engine::ui::TouchScreen::Move(0, ScreenAt({12, 0, 6}));
   Run(0.04f);
-  yard->PointerUp(ScreenAt({12, 0, 6}));
+  engine::ui::TouchScreen::Up(0, ScreenAt({12, 0, 6}));
   Run(0.04f);
   EXPECT_EQ(yard->_last_grid_position, Vector3(12, 0, 6));
   EXPECT_TRUE(yard->ConfirmMakeObject());
   EXPECT_NE(yard->ObjectAt({12, 0, 6}), nullptr);
+}
+
+TEST_F(ForecourtManagerTest, AFingerDraggedOverTheYardPansTheRigAndOneThatLandedOnTheInterfaceNever) {
+  engine::GameObject& rig = engine::GameObject::Create("Rig");
+  rig.transform().set_position({711.79f, 19.7f, 815.31f});
+  yard->camera_test = &rig.transform();
+  const Vector3 start = rig.transform().position();
+
+  // The finger's movement in a frame is the pan delta: right and up move the
+  // rig toward +x and +z, smoothed.
+  engine::ui::TouchScreen::Down(0, {400, 300});
+  Run(0.02f);
+  EXPECT_EQ(rig.transform().position(), start) << "a finger at rest pans nothing";
+  engine::ui::TouchScreen::Move(0, {420, 310});
+  Run(0.02f);
+  const Vector3 panned = rig.transform().position();
+  EXPECT_GT(panned.x, start.x);
+  EXPECT_GT(panned.z, start.z);
+  EXPECT_EQ(panned.y, start.y);
+  engine::ui::TouchScreen::Up(0, {420, 310});
+  Run(0.04f);
+
+  // A press that began on a control never pans, even once it leaves it.
+  auto& cover = dynamic_cast<engine::ui::RectTransform&>(
+      zarvo::vrell::Ui::WidgetBuilder::Button(root->gameObject(), "Cover").transform());
+  cover.set_sizeDelta({300, 300});
+  const engine::Vector2 on = Vector2Of(cover.GetWorldCorners());
+  engine::ui::TouchScreen::Down(0, on);
+  Run(0.02f);
+  engine::ui::TouchScreen::Move(0, on + engine::Vector2(400, 400));
+  Run(0.02f);
+  engine::ui::TouchScreen::Move(0, on + engine::Vector2(420, 420));
+  Run(0.02f);
+  EXPECT_EQ(rig.transform().position(), panned);
+  engine::ui::TouchScreen::Up(0, on + engine::Vector2(420, 420));
+  Run(0.02f);
+  EXPECT_EQ(yard->pointer().wheel, 0.0f) << "a phone has no wheel";
 }
 
 }  // namespace

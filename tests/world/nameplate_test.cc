@@ -9,6 +9,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "src/core/game_state_mgr.h"
 #include "src/data/config_data.h"
@@ -16,6 +17,7 @@
 #include "src/data/table_mgr.h"
 #include "src/world/actor_form.h"
 #include "src/world/actor_form_ui.h"
+#include "src/world/friend_screens.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_templates.h"
 #include "tests/world/stat_tables.h"
@@ -205,6 +207,35 @@ TEST_F(NameplateTest, TheFriendButtonFollowsTheListsAndTheVisibilitySetting) {
   plate._actor_nick = "stranger";
   plate.SetVisibleFriendButton(true);
   EXPECT_FALSE(Shown(plate._obj_FriendParent));
+}
+
+TEST_F(NameplateTest, EachFriendButtonOpensTheProfileWithThePlayersDataAndItsRelation) {
+  struct Opened {
+    std::int64_t usn;
+    std::uint32_t avatar_id;
+    std::string nick;
+    std::uint16_t level;
+    std::int32_t relation;
+  };
+  std::vector<Opened> opened;
+  FriendScreens::openFriendPop = [&](std::int64_t usn, std::uint32_t avatar_id, const std::string& nick,
+                                     std::uint16_t level, std::int32_t relation) {
+    opened.push_back({usn, avatar_id, nick, level, relation});
+  };
+  ActorFormUI& plate = Plate(*remote);
+  for (const auto& button : {plate._obj_FriendRequest, plate._obj_FriendIng, plate._obj_Friend}) {
+    button->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  }
+  FriendScreens::openFriendPop = nullptr;
+  ASSERT_EQ(opened.size(), 3u);
+  for (std::int32_t relation = 0; relation < 3; ++relation) {
+    const Opened& pop = opened[static_cast<std::size_t>(relation)];
+    EXPECT_EQ(pop.relation, relation);
+    EXPECT_EQ(pop.usn, kRemoteId);
+    EXPECT_EQ(pop.avatar_id, 1u);
+    EXPECT_EQ(pop.nick, "other");
+    EXPECT_EQ(pop.level, 3);
+  }
 }
 
 TEST_F(NameplateTest, TheBadgeTakesTheBandAndTheCardFromTheConfiguration) {

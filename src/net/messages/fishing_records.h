@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "platform/engine/date_time.h"
@@ -169,7 +168,7 @@ struct FishBookData {
   FishBookData() = default;
   explicit FishBookData(std::uint32_t id_value) : id(id_value) {}
 
-  static constexpr auto Fields() { return std::tuple{MessagePack::Field("id", &FishBookData::id)}; }
+  static constexpr auto Fields() { return MessagePack::FieldList{MessagePack::Field("id", &FishBookData::id)}; }
 };
 
 // A contest attendance record of the servers; no client message carries it.
@@ -189,9 +188,11 @@ struct FishingContestAttendanceData {
   static constexpr auto Fields() {
     using MessagePack::Field;
     using T = FishingContestAttendanceData;
-    return std::tuple{Field("event_id", &T::event_id), Field("fish_id", &T::fish_id), Field("day_1", &T::day_1),
-                      Field("day_2", &T::day_2),       Field("day_3", &T::day_3),     Field("day_4", &T::day_4),
-                      Field("day_5", &T::day_5),       Field("day_6", &T::day_6),     Field("day_7", &T::day_7)};
+    return MessagePack::FieldList{Field("event_id", &T::event_id), Field("fish_id", &T::fish_id),
+                                  Field("day_1", &T::day_1),       Field("day_2", &T::day_2),
+                                  Field("day_3", &T::day_3),       Field("day_4", &T::day_4),
+                                  Field("day_5", &T::day_5),       Field("day_6", &T::day_6),
+                                  Field("day_7", &T::day_7)};
   }
 };
 
@@ -209,8 +210,9 @@ struct Fishing_Ranking_ScoreInfo {
 
   static constexpr auto Fields() {
     using MessagePack::Field;
-    return std::tuple{Field("usn", &Fishing_Ranking_ScoreInfo::usn), Field("score", &Fishing_Ranking_ScoreInfo::score),
-                      Field("type", &Fishing_Ranking_ScoreInfo::type)};
+    return MessagePack::FieldList{Field("usn", &Fishing_Ranking_ScoreInfo::usn),
+                                  Field("score", &Fishing_Ranking_ScoreInfo::score),
+                                  Field("type", &Fishing_Ranking_ScoreInfo::type)};
   }
 };
 
