@@ -295,6 +295,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : SettingsSteps()) steps.push_back(std::move(step));
   for (Step& step : WorldSteps()) steps.push_back(std::move(step));
   for (Step& step : QuestSteps()) steps.push_back(std::move(step));
+  for (Step& step : QuestBookSteps()) steps.push_back(std::move(step));
   for (Step& step : CameraSteps()) steps.push_back(std::move(step));
   for (Step& step : FishingSteps()) steps.push_back(std::move(step));
   for (Step& step : SynthesisSteps()) steps.push_back(std::move(step));
@@ -303,6 +304,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : MailSteps()) steps.push_back(std::move(step));
   for (Step& step : EconomySteps()) steps.push_back(std::move(step));
   for (Step& step : EBikeSteps()) steps.push_back(std::move(step));
+  for (Step& step : EventQuestSteps()) steps.push_back(std::move(step));
   for (Step& step : IdCardSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }

@@ -45,6 +45,10 @@ class HeadlessPlayer {
   // Then a quest-man: the player taps its talk icon, reads the dialogue and
   // accepts the quest it offers, which then shows on the HUD.
   static std::vector<Step> QuestSteps();
+  // Then the quest book, a trail walked to and confirmed, the situation map.
+  static std::vector<Step> QuestBookSteps();
+  // Last, the identity-card event quest claimed from the HUD.
+  static std::vector<Step> EventQuestSteps();
   // Then the camera: the HUD's switch to the automatic camera and back, the
   // zoom slider, and photo mode opened and left through its question.
   static std::vector<Step> CameraSteps();

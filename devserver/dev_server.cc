@@ -432,7 +432,7 @@ void DefaultScript(DevServer& server) {
     changed.user_id = usn;
     return answer(call, Shared::Avatar_SelectAck(), MakeReplies(Stamped(std::move(changed))));
   });
-  InstallQuestAnswers(world, hub, server.quests);
+  InstallQuestAnswers(world, hub, server.quests, server.id_cards);
   // A yard-shop purchase, paid by the player signed in on the connection.
   world.Script("House_BuyReq", [&accounts, &hub, &world](const HubCall& call) {
     const auto player = hub.PlayerOn(call.connection_id);

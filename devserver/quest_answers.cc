@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "devserver/hub_server.h"
+#include "devserver/id_card_answers.h"
 #include "devserver/replies.h"
 #include "devserver/world_hub.h"
 #include "src/net/messages/e_quest_type1.h"
@@ -99,9 +100,25 @@ void DevQuests::AddTables(Shared::GameTableAll& set) {
   quests.push_back(Quest(4001, kDailyGroup, 1, eQuestType1::Fishing, eQuestCategory::Daily, 5, "Quest_Title_Daily"));
   Shared::quest_spec trail =
       Quest(5001, kTrailGroup, 1, eQuestType1::Area_Visit, eQuestCategory::Trail, 1, "Quest_Title_Trail");
-  trail.quest_type_2 = 1;  // the trail's spot
+  trail.quest_type_2 = kTrailSpot;
   quests.push_back(trail);
+  // The event quest's steps, both counted ones every account has done.
+  quests.push_back(Quest(6001, kEventGroup, 1, eQuestType1::LevelUp, eQuestCategory::Event, 1, "Quest_Title_Event_1"));
+  quests.push_back(Quest(6002, kEventGroup, 2, eQuestType1::PlayTime, eQuestCategory::Event, 1, "Quest_Title_Event_2"));
   set.quest_table = ListOf<Shared::QuestTableInfo>(std::move(quests));
+  Shared::trail_spot_spec spot;
+  spot.no = kTrailSpot;
+  spot.x = kTrailX;
+  spot.z = kTrailZ;
+  set.trail_spot_table = ListOf<Shared::TrailSpotTableInfo>(std::vector{spot});
+  Shared::quest_event_spec event;
+  event.no = 1;
+  event.group_id = kEventGroup;
+  event.event_title = "Popup_DominTicket_Quest_Title";
+  // A period around the devserver's start, long enough for any session.
+  event.start_at = ServerNow().Date() - engine::TimeSpan::FromDays(1);
+  event.end_at = ServerNow().Date() + engine::TimeSpan::FromDays(30);
+  set.quest_event_table = ListOf<Shared::QuestEventTableInfo>(std::vector{event});
   std::vector<Shared::quiz_spec> quiz;
   for (std::int16_t step = 1; step <= kQuizQuestions; ++step) quiz.push_back(Question(step));
   set.quiz_table = ListOf<Shared::QuizTableInfo>(std::move(quiz));
@@ -326,6 +343,35 @@ Shared::Quest_TrailRewardAck DevQuests::TrailReward(std::int64_t usn, const nloh
   return Shared::Quest_TrailRewardAck(engine::DateTime(), eError::Quest_NotFound);
 }
 
+Shared::QuestEvent_InfoAck DevQuests::EventInfo(std::int64_t usn, bool claimed) {
+  Shared::QuestEvent_InfoAck ack;
+  constexpr std::uint8_t kGroupOpen = 0;
+  constexpr std::uint8_t kGroupClaimed = 2;
+  ack.event_group = std::vector{Shared::QuestEventGroup_Data(kEventGroup, claimed ? kGroupClaimed : kGroupOpen)};
+  auto& steps = ack.event_item.emplace();
+  for (std::int16_t step = 1; step <= kEventSteps; ++step) steps.emplace_back(kEventGroup, step, 1, kComplete);
+  return ack;
+}
+
+Shared::QuestEvent_RewardAck DevQuests::EventReward(std::int64_t usn, const nlohmann::json& request, bool claimed,
+                                                    const std::function<Shared::IDCardData()>& grant) {
+  const auto group = NumberOf<std::int32_t>(request, "group_id");
+  if (!group) return Shared::QuestEvent_RewardAck(engine::DateTime(), eError::Invalid_Request_Param1);
+  if (*group != kEventGroup) return Shared::QuestEvent_RewardAck(engine::DateTime(), eError::QuestEvent_Reward_Info_Not_Found);
+  if (claimed) return Shared::QuestEvent_RewardAck(engine::DateTime(), eError::QuestEvent_Reward_State_Wrong);
+  Shared::QuestEvent_RewardAck ack;
+  ack.idcard = grant();
+  std::lock_guard lock(mutex_);
+  Progress& progress = Of(usn);
+  progress.exp += kRewardExp;
+  ack.group_id = kEventGroup;
+  ack.goods = PayQel(usn, kRewardQel);
+  ack.level = 1;
+  ack.exp = progress.exp;
+  ack.quest_event_group_state = 2;
+  return ack;
+}
+
 std::optional<Shared::QuestNoti> DevQuests::AddItemProgress(std::int64_t usn, std::int32_t count) {
   std::lock_guard lock(mutex_);
   Progress& progress = Of(usn);
@@ -343,7 +389,7 @@ std::optional<Shared::QuestNoti> DevQuests::AddItemProgress(std::int64_t usn, st
   return noti;
 }
 
-void InstallQuestAnswers(HubServer& world, WorldHub& hub, DevQuests& quests) {
+void InstallQuestAnswers(HubServer& world, WorldHub& hub, DevQuests& quests, IdCardAnswers& cards) {
   // Each answer goes to the player of the connection; a connection without
   // a world login is refused.
   const auto route = [&world, &hub](const char* target, auto answer) {
@@ -359,12 +405,11 @@ void InstallQuestAnswers(HubServer& world, WorldHub& hub, DevQuests& quests) {
   };
   route("Quest_InfoReq", [&quests](std::int64_t usn, const nlohmann::json&) { return quests.Quests(usn); });
   route("QuestMan_InfoReq", [&quests](std::int64_t usn, const nlohmann::json&) { return quests.QuestMen(usn); });
-  route("QuestEvent_InfoReq", [](std::int64_t, const nlohmann::json&) {
-    // No event quest runs on the devserver.
-    Shared::QuestEvent_InfoAck ack;
-    ack.event_group.emplace();
-    ack.event_item.emplace();
-    return ack;
+  route("QuestEvent_InfoReq", [&quests, &cards](std::int64_t usn, const nlohmann::json&) {
+    return quests.EventInfo(usn, cards.CardOf(usn).has_value());
+  });
+  route("QuestEvent_RewardReq", [&quests, &cards](std::int64_t usn, const nlohmann::json& r) {
+    return quests.EventReward(usn, r, cards.CardOf(usn).has_value(), [&cards, usn] { return cards.Grant(usn); });
   });
   route("QuestMan_AcceptReq", [&quests](std::int64_t usn, const nlohmann::json& r) { return quests.Accept(usn, r); });
   route("QuestMan_QuizSelectReq", [&quests](std::int64_t usn, const nlohmann::json& r) { return quests.Select(usn, r); });

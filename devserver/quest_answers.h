@@ -17,12 +17,15 @@
 namespace devserver {
 
 class HubServer;
+class IdCardAnswers;
 class WorldHub;
 
 // The devserver's quest set: three quest-men (a quiz of three questions, an
 // ordinary quest and a video), one daily quest and one trail. Each account
 // gets them afresh on each UTC quest day and keeps its progress through the
-// day. Every answer is for the player of the asking connection.
+// day. Beside them runs the identity-card event quest, whose two steps
+// every account has done: its reward issues the account's identity card
+// once. Every answer is for the player of the asking connection.
 class DevQuests {
  public:
   static constexpr std::uint8_t kQuizMan = 1;
@@ -33,6 +36,12 @@ class DevQuests {
   static constexpr std::int32_t kVideoGroup = 30;
   static constexpr std::int32_t kDailyGroup = 5;
   static constexpr std::int32_t kTrailGroup = 50;
+  static constexpr std::int32_t kTrailSpot = 1;
+  // Where the trail's marker stands in the open field.
+  static constexpr float kTrailX = 3;
+  static constexpr float kTrailZ = 7;
+  static constexpr std::int32_t kEventGroup = 60;
+  static constexpr std::int16_t kEventSteps = 2;
   static constexpr std::int16_t kQuizQuestions = 3;
   // What a quest-man's reward and a right answer pay.
   static constexpr std::int64_t kRewardQel = 100;
@@ -57,6 +66,13 @@ class DevQuests {
   Shared::Quest_RewardAck QuestReward(std::int64_t usn, const nlohmann::json& request);
   Shared::Quest_TrailArrivalAck TrailArrival(std::int64_t usn, const nlohmann::json& request);
   Shared::Quest_TrailRewardAck TrailReward(std::int64_t usn, const nlohmann::json& request);
+  // The event quest of an account; its group is claimed once the account
+  // holds its card.
+  Shared::QuestEvent_InfoAck EventInfo(std::int64_t usn, bool claimed);
+  // The reward with the card `grant` issues; refused when the account
+  // already holds one.
+  Shared::QuestEvent_RewardAck EventReward(std::int64_t usn, const nlohmann::json& request, bool claimed,
+                                           const std::function<Shared::IDCardData()>& grant);
   // Progress of an account's ordinary quest, as the server would count it.
   std::optional<Shared::QuestNoti> AddItemProgress(std::int64_t usn, std::int32_t count);
 
@@ -79,7 +95,8 @@ class DevQuests {
   mutable std::mutex mutex_;
 };
 
-// The world hub's quest requests, each answered for the connection's player.
-void InstallQuestAnswers(HubServer& world, WorldHub& hub, DevQuests& quests);
+// The world hub's quest requests, each answered for the connection's player;
+// the event quest's card comes from the identity cards.
+void InstallQuestAnswers(HubServer& world, WorldHub& hub, DevQuests& quests, IdCardAnswers& cards);
 
 }  // namespace devserver

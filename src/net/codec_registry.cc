@@ -74,6 +74,7 @@ const Table& TheTable() {
     builder.Visit<Shared::GiftInfo>();
     builder.Visit<Shared::AutoBattleRewardData>();
     builder.Visit<Shared::Town_Data>();
+    builder.Visit<Shared::QuestInit_Data>();
     builder.Visit<Shared::FishBookData>();
     builder.Visit<Shared::FishingContestAttendanceData>();
     // The static tables that travel in no message, and the table-info union.

@@ -65,6 +65,8 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::QuestMan_AcceptReq>();
   table.Visit<Shared::QuestMan_InfoReq>();
   table.Visit<Shared::QuestEvent_InfoReq>();
+  table.Visit<Shared::QuestEvent_RewardReq>();
+  table.Visit<Shared::VqHalwynBank_DailyQuestNotiReq>();
   table.Visit<Shared::QuestMan_QuizSelectReq>();
   table.Visit<Shared::QuestMan_RewardReq>();
   table.Visit<Shared::Quest_RewardReq>();

@@ -13,7 +13,16 @@
 #include "src/quest/dialog_manager.h"
 #include "src/quest/quest_man_manager.h"
 #include "src/quest/ui_dialog.h"
+#include "src/quest/trail_spots.h"
+#include "src/quest/ui_quest_event.h"
+#include "src/quest/ui_quest_event_list.h"
+#include "src/quest/ui_quest_main.h"
 #include "src/quest/ui_quest_quiz.h"
+#include "src/quest/ui_quest_situation.h"
+#include "src/quest/ui_trail.h"
+#include "src/core/hierarchy_mgr.h"
+#include "src/ui/ui_root.h"
+#include "src/world/world_templates.h"
 #include "src/ui/ui_templates.h"
 #include "src/world/actor_form.h"
 #include "src/world/collision_model_base.h"
@@ -55,6 +64,22 @@ void RegisterQuestManModels() {
 void QuestAssembly::Assemble() {
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Dialog, &Ui::Common::UIDialog::Build);
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Quest_Quiz, &Ui::Common::UIQuestQuiz::Build);
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_QuestMain, &Ui::Common::UIQuestMain::Build);
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Quest_Situation, &Ui::Common::UIQuestSituation::Build);
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Trail, &Ui::Common::UITrail::Build);
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Event_Quest, &Ui::UiQuestEvent::Build);
+  Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Quest_Event, &Ui::UiQuest_Event::Build);
+  World::WorldTemplates::buildTrailSpots = [](engine::GameObject& root) { World::TrailSpots::Build(root); };
+  GameStateWorld::setTrailSpots = [] {
+    engine::GameObject* root = system::HierarchyMgr::Instance().world_object_trail();
+    if (auto* spots = root ? root->GetComponent<World::TrailSpots>() : nullptr) spots->SetTrailSpots();
+  };
+  World::Game_World::setTrailArea = [](std::int32_t trail_group) {
+    Ui::UiRoot* ui = Ui::UiRoot::inst.get();
+    if (auto* trail = ui ? ui->UiOpen<Ui::Common::UITrail>(Common::Ui_Type::Ui_Trail) : nullptr) {
+      trail->SetTrailArea(trail_group);
+    }
+  };
   RegisterQuestManModels();
 
   World::Game_World::startDialog = [](const std::vector<std::string>& keys) {

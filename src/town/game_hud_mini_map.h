@@ -21,6 +21,8 @@ class Game_Hud_MiniMap : public engine::Component {
   static constexpr int kIcons = 19;
   static const std::array<const char*, kIcons> kIconNames;
   static const std::array<const char*, kIcons> kIconKeys;
+  // The partner bank's icon, the bank trail's fixed marker.
+  static constexpr std::size_t kBankIcon = 3;
 
   Game_Hud_MiniMap() : Component(false) {}
 

@@ -181,6 +181,9 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._btnMiniMapBack = &WidgetBuilder::Button(fullMap, "_btnMiniMapBack", {300, 300});
 
   hud._btnIDCardEvent = &WidgetBuilder::Button(root, "_btnIDCardEvent", {300, 200});
+  hud._btnIDCardEvent->onClick.Add([self] {
+    if (self) self->OnClickIDCardEvent();
+  });
   engine::GameObject& zoom = WidgetBuilder::Panel(root, "zoom_Toggle");
   zoom.AddComponent<engine::ui::Image>();
   hud.zoom_Toggle = &zoom.AddComponent<engine::ui::Toggle>();
@@ -369,6 +372,11 @@ void Game_Hud::OpenScreen(Ui_Type type) {
 }
 
 void Game_Hud::OnClickQuestViewOn() { OpenRemembered(_UI_QuestMain, Ui_Type::Ui_QuestMain, true); }
+
+void Game_Hud::OnClickIDCardEvent() {
+  PlaySoundButtonClick();
+  if (_uiRoot) _uiRoot->UiOpen(Ui_Type::Ui_Event_Quest, _uiRoot->GetParent(E_Ui_Root::E_Ui_Root_Popup));
+}
 
 void Game_Hud::OnClickExchangeViewOn() { OpenRemembered(_UI_Situation, Ui_Type::Ui_Quest_Situation, false); }
 

@@ -101,6 +101,8 @@ class Game_Hud : public Common::UiBase {
 
   void OnClickQuestViewOn();
   void OnClickExchangeViewOn();
+  // The identity-card event quest, until the player holds the card.
+  void OnClickIDCardEvent();
   void OnClickInventoryViewOn();
   void OnClickMailBox();
   void OnClickGuideBtn();

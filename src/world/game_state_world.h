@@ -213,6 +213,8 @@ class GameStateWorld : public GameStateBase {
   void CheckQuestInfoDate();
   // Progress pushed by the world hub.
   static void OnQuestValue_ChangeNoti(Shared::ActionResultBase& ack);
+  // The partner bank's daily quest changed state on the server.
+  static void OnVqHalwynBank_DailyQuest_Noti(Shared::ActionResultBase& ack);
   // What the quest feature adds, installed at assembly: the HUD's quest rows
   // from the quest-men, and the trail markers from the trails.
   static inline std::function<void()> checkHUDQuest;

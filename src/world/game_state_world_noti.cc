@@ -162,6 +162,7 @@ void GameStateWorld::AddNotiHandlers() {
   net.AddNetNotiEventListener<Shared::Avatar_SelectNoti>(&OnCharacter_ChangeNoti);
   net.AddNetNotiEventListener<Shared::Town_InfoNoti>(&OnTownInfoNoti);
   net.AddNetNotiEventListener<Shared::QuestNoti>(&OnQuestValue_ChangeNoti);
+  net.AddNetNotiEventListener<Shared::VqHalwynBank_DailyQuest_Noti>(&OnVqHalwynBank_DailyQuest_Noti);
   net.AddNetNotiEventListener<Shared::EBike_EnterNoti>(&OnEBike_EnterNoti);
   net.AddNetNotiEventListener<Shared::EBike_ExitNoti>(&OnEBike_ExitNoti);
   net.AddNetNotiEventListener<Shared::EBike_EndNoti>(&OnEBike_EndNoti);

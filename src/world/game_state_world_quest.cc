@@ -224,4 +224,15 @@ void GameStateWorld::OnQuestValue_ChangeNoti(Shared::ActionResultBase& ack) {
   }
 }
 
+void GameStateWorld::OnVqHalwynBank_DailyQuest_Noti(Shared::ActionResultBase& ack) {
+  const auto* noti = dynamic_cast<const Shared::VqHalwynBank_DailyQuest_Noti*>(&ack);
+  if (noti == nullptr) return;
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  if (const auto held = player._VQ_quest_dic.find(noti->groupid); held != player._VQ_quest_dic.end()) {
+    held->second.state = noti->state;
+    if (noti->state == static_cast<std::uint8_t>(Shared::eQuestState::RewardWait)) PlayQuestComplete();
+  }
+  player.UpdateQuestReddot();
+}
+
 }  // namespace zarvo::vrell::GameManager

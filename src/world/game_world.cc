@@ -277,7 +277,7 @@ void Game_World::OnEventObject(const CommandInfo& cmd) {
       if (checkQuestMan) checkQuestMan(cmd.param_2);
       break;
     case CollFormType::Trail_Spot:
-      if (ui) ui->OpenUi(Ui_Type::Ui_Trail);
+      if (setTrailArea) setTrailArea(static_cast<std::int32_t>(cmd.param_2));
       break;
     case CollFormType::Random_Box:
       if (ui) ui->OpenUi(Ui_Type::UI_LuckyBox);

@@ -90,6 +90,8 @@ class Game_World : public engine::Component {
   static inline CheckQuestMan checkQuestMan;
   // The partner bank's quest-man, reached through its NPC's pop-up.
   static inline Action checkBankQuestMan;
+  // The trail screen for the trail group of a tapped trail marker.
+  static inline std::function<void(std::int32_t trail_group)> setTrailArea;
 
  protected:
   void Awake() override;

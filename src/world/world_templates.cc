@@ -164,7 +164,8 @@ void BuildWorld(engine::GameObject& root) {
   screen.set_playOnAwake(false);
   link.world_youtubeCtr = &screen;
 
-  Child(Child(root, "Object"), "Trail_Spots");
+  engine::GameObject& trails = Child(Child(root, "Object"), "Trail_Spots");
+  if (WorldTemplates::buildTrailSpots) WorldTemplates::buildTrailSpots(trails);
   engine::GameObject& home = Child(root, "MyHome");
   home.SetActive(false);
   link.home_obj = &home;

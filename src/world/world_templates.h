@@ -2,6 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
 
 #include "src/world/coll_form_type.h"
 
@@ -54,6 +59,9 @@ struct WorldTemplates {
   // "WeatherController". A bundle that names them makes them available as
   // resources.
   static void Register();
+  // Fills the world's trail-spot root with its markers; installed by the
+  // quest feature, which owns them.
+  static inline std::function<void(engine::GameObject& trailSpots)> buildTrailSpots;
 };
 
 }  // namespace zarvo::vrell::World

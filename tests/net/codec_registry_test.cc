@@ -42,8 +42,8 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // Game_HeartbeatReq, the 21 session requests, the 22 records they embed, the
   // 7 reward results with the 5 records of their family, the 6 records kept
   // for the servers, the town lot and the recommended parcel, the 5
-  // portal-shop, NFT and identity-card requests, the 11 quest and event-reward requests with
-  // the 8 quest records their messages embed, the 9 world requests, the 7
+  // portal-shop, NFT and identity-card requests, the 13 quest and event-reward requests with
+  // the 9 quest records (the reset times among them, which none embeds), the 9 world requests, the 7
   // town parcel requests (the hub's announcement among them), the favourites
   // request, the world chat request, the 20 house requests with the 8 house
   // records their messages embed (the sent heart among them, which none
@@ -55,7 +55,7 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // the static tables: 52 envelopes with their rows and the 5 rows that no
   // envelope carries.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 5 + 11 + 8 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 12 + 3 + 7 + 5 + 4 + 4 +
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 5 + 13 + 9 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 12 + 3 + 7 + 5 + 4 + 4 +
                 52 * 2 + 5);
   // The reply, notification and two request unions, the hub request union, the
   // reward-result union and the table-info union.

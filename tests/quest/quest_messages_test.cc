@@ -73,5 +73,52 @@ TEST(QuestMessagesTest, ARewardWithoutGoodsComesBackWithoutGoodsAndWithItsOtherF
   EXPECT_EQ(ack->exp, 500);
 }
 
+TEST(QuestMessagesTest, AnEventRewardWithoutItemOrCardComesBackWithEveryOtherField) {
+  Shared::QuestEvent_RewardAck sent;
+  sent.group_id = 60;
+  sent.goods = Shared::GoodsResult(Shared::GoodsData(4000, 700, engine::DateTime()), 100);
+  sent.level = 3;
+  sent.exp = 1200;
+  sent.quest_event_group_state = 2;
+  std::vector<std::uint8_t> bytes;
+  pack::Writer writer(bytes);
+  ReplyFormatter::SerializeValue(writer, &sent);
+  bool ok = false;
+  const auto back = Decode(bytes, ok);
+  ASSERT_TRUE(ok);
+  const auto* ack = dynamic_cast<const Shared::QuestEvent_RewardAck*>(back.get());
+  ASSERT_NE(ack, nullptr);
+  EXPECT_FALSE(ack->item.has_value());
+  EXPECT_FALSE(ack->idcard.has_value());
+  EXPECT_EQ(ack->group_id, 60);
+  ASSERT_TRUE(ack->goods && ack->goods->after_goods);
+  EXPECT_EQ(ack->goods->after_goods->count, 700);
+  EXPECT_EQ(ack->level, 3);
+  EXPECT_EQ(ack->exp, 1200);
+  EXPECT_EQ(ack->quest_event_group_state, 2);
+}
+
+TEST(QuestMessagesTest, TheBankNotificationTravelsUnderItsUnionKeysWithItsThreeFields) {
+  Shared::VqHalwynBank_DailyQuestNotiReq req;
+  req.groupid = 7;
+  req.continue_num = 2;
+  req.state = 1;
+  const Shared::VqHalwynBank_DailyQuest_Noti sent(req);
+  std::vector<std::uint8_t> bytes;
+  pack::Writer writer(bytes);
+  ReplyFormatter::SerializeValue(writer, &sent);
+  ASSERT_GT(bytes.size(), 3u);
+  EXPECT_EQ(bytes[1], 0xcd) << "key 2071 as a 16-bit integer";
+  EXPECT_EQ((bytes[2] << 8) | bytes[3], 2071);
+  bool ok = false;
+  const auto back = Decode(bytes, ok);
+  ASSERT_TRUE(ok);
+  const auto* noti = dynamic_cast<const Shared::VqHalwynBank_DailyQuest_Noti*>(back.get());
+  ASSERT_NE(noti, nullptr);
+  EXPECT_EQ(noti->groupid, 7);
+  EXPECT_EQ(noti->continue_num, 2);
+  EXPECT_EQ(noti->state, 1);
+}
+
 }  // namespace
 }  // namespace zarvo::vrell

@@ -12,6 +12,7 @@
 #include "src/data/player_data.h"
 #include "src/net/messages/quest_messages.h"
 #include "src/net/messages/session_messages.h"
+#include "src/world/game_state_world.h"
 
 namespace zarvo::vrell {
 namespace {
@@ -135,6 +136,26 @@ TEST_F(QuestRecordsTest, AWorldLoginForgetsThePreviousAccountsQuestsAndQuestMen)
   EXPECT_EQ(player.daily_init_date, engine::DateTime());
   EXPECT_TRUE(Data::GameDatas::Instance()._dic_QuestMan.empty());
   EXPECT_FALSE(player.HasQuestReward());
+}
+
+TEST_F(QuestRecordsTest, TheBankNotificationSetsAHeldBankQuestsStateAndAlwaysRefreshesTheRedDot) {
+  player._VQ_quest_dic.insert_or_assign(80, Quest(80, 0));
+  Shared::VqHalwynBank_DailyQuest_Noti noti;
+  noti.groupid = 80;
+  noti.state = 1;
+  GameManager::GameStateWorld::OnVqHalwynBank_DailyQuest_Noti(noti);
+  EXPECT_EQ(player._VQ_quest_dic.at(80).state, 1);
+  EXPECT_EQ(dot, true);
+  noti.state = 2;
+  GameManager::GameStateWorld::OnVqHalwynBank_DailyQuest_Noti(noti);
+  EXPECT_EQ(player._VQ_quest_dic.at(80).state, 2);
+  EXPECT_EQ(dot, false);
+  // A group the player does not hold changes nothing but the dot.
+  player._trail_dic.insert_or_assign(50, Trail(50, 1));
+  noti.groupid = 81;
+  GameManager::GameStateWorld::OnVqHalwynBank_DailyQuest_Noti(noti);
+  EXPECT_FALSE(player._VQ_quest_dic.contains(81));
+  EXPECT_EQ(dot, true);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/msgpack/writer.h"
 #include "src/net/codec.h"
 #include "src/net/field.h"
+#include "src/net/messages/economy_records.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/messages/shared_enums.h"
 #include "src/net/request_base.h"
@@ -219,6 +220,29 @@ struct QuestEventItem_Data {
   }
 };
 
+// The quest reset times; decodable, though no message of the client carries it.
+struct QuestInit_Data {
+  static constexpr std::string_view kTypeName = "QuestInit_Data";
+
+  engine::DateTime daily;
+  engine::DateTime weekly;
+  engine::DateTime monthly;
+  engine::DateTime questman;
+  engine::DateTime trail;
+
+  QuestInit_Data() = default;
+  QuestInit_Data(engine::DateTime daily_value, engine::DateTime weekly_value, engine::DateTime monthly_value,
+                 engine::DateTime questman_value, engine::DateTime trail_value)
+      : daily(daily_value), weekly(weekly_value), monthly(monthly_value), questman(questman_value), trail(trail_value) {}
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::FieldList{Field("daily", &QuestInit_Data::daily), Field("weekly", &QuestInit_Data::weekly),
+                                  Field("monthly", &QuestInit_Data::monthly),
+                                  Field("questman", &QuestInit_Data::questman), Field("trail", &QuestInit_Data::trail)};
+  }
+};
+
 // ---- Requests
 
 // Asks for the whole quest state.
@@ -298,6 +322,33 @@ struct Quest_TrailArrivalReq final : HubRequestOf<"Quest_TrailArrivalReq", eProt
   }
 };
 
+// Claims the event quest's reward, the identity card among it.
+struct QuestEvent_RewardReq final : HubRequestOf<"QuestEvent_RewardReq", eProtocolType::QuestEvent_RewardReq> {
+  std::int32_t group_id = 0;
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(MessagePack::FieldList{MessagePack::Field("group_id", &QuestEvent_RewardReq::group_id)},
+                               SignalrRequestBase::Fields());
+  }
+};
+
+// The request form of the partner bank's daily-quest state; the client
+// never sends it.
+struct VqHalwynBank_DailyQuestNotiReq final
+    : HubRequestOf<"VqHalwynBank_DailyQuestNotiReq", eProtocolType::VqHalwynBank_DailyQuest_NotiReq> {
+  std::int32_t groupid = 0;
+  std::int16_t continue_num = 0;
+  std::uint8_t state = 0;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("groupid", &VqHalwynBank_DailyQuestNotiReq::groupid),
+                                                      Field("continue_num", &VqHalwynBank_DailyQuestNotiReq::continue_num),
+                                                      Field("state", &VqHalwynBank_DailyQuestNotiReq::state)},
+                               SignalrRequestBase::Fields());
+  }
+};
+
 // Claims a trail's reward.
 struct Quest_TrailRewardReq final : HubRequestOf<"Quest_TrailRewardReq", eProtocolType::Quest_TrailRewardReq> {
   std::int32_t group_id = 0;
@@ -340,8 +391,28 @@ struct QuestEvent_InfoAck final : ReplyOf<"QuestEvent_InfoAck", eProtocolType::Q
                           ActionResultBase::Fields());
   }
 };
+// The event quest's reward: the avatar's level and total experience after
+// it, and the identity card it issued (none when it issued none).
 struct QuestEvent_RewardAck final : ReplyOf<"QuestEvent_RewardAck", eProtocolType::QuestEvent_RewardAck> {
   using ReplyOf::ReplyOf;
+
+  std::int32_t group_id = 0;
+  std::optional<ItemResult> item;
+  std::optional<GoodsResult> goods;
+  std::uint8_t level = 0;
+  std::int64_t exp = 0;
+  std::optional<IDCardData> idcard;
+  std::uint8_t quest_event_group_state = 0;  // carried, not read
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(
+        MessagePack::FieldList{Field("group_id", &QuestEvent_RewardAck::group_id), Field("item", &QuestEvent_RewardAck::item),
+                               Field("goods", &QuestEvent_RewardAck::goods), Field("level", &QuestEvent_RewardAck::level),
+                               Field("exp", &QuestEvent_RewardAck::exp), Field("idcard", &QuestEvent_RewardAck::idcard),
+                               Field("quest_event_group_state", &QuestEvent_RewardAck::quest_event_group_state)},
+        ActionResultBase::Fields());
+  }
 };
 struct Quest_InfoAck final : ReplyOf<"Quest_InfoAck", eProtocolType::Quest_InfoAck> {
   using ReplyOf::ReplyOf;
@@ -497,9 +568,25 @@ struct Quest_TrailRewardAck final : ReplyOf<"Quest_TrailRewardAck", eProtocolTyp
                           ActionResultBase::Fields());
   }
 };
+// The partner bank's daily quest changed state (an eQuestState).
 struct VqHalwynBank_DailyQuest_Noti final
     : NotiOf<"VqHalwynBank_DailyQuest_Noti", eProtocolType::VqHalwynBank_DailyQuest_Noti> {
   using NotiOf::NotiOf;
+  VqHalwynBank_DailyQuest_Noti() = default;
+  explicit VqHalwynBank_DailyQuest_Noti(const VqHalwynBank_DailyQuestNotiReq& req)
+      : groupid(req.groupid), continue_num(req.continue_num), state(req.state) {}
+
+  std::int32_t groupid = 0;
+  std::int16_t continue_num = 0;  // not read
+  std::uint8_t state = 0;
+
+  static constexpr auto Fields() {
+    using MessagePack::Field;
+    return MessagePack::Concat(MessagePack::FieldList{Field("groupid", &VqHalwynBank_DailyQuest_Noti::groupid),
+                                                      Field("continue_num", &VqHalwynBank_DailyQuest_Noti::continue_num),
+                                                      Field("state", &VqHalwynBank_DailyQuest_Noti::state)},
+                               ActionResultBase::Fields());
+  }
 };
 
 }  // namespace Shared

@@ -1,0 +1,159 @@
+// The assembled client against the devserver: a trail walked to and
+// confirmed, its reward claimed in the quest book; the situation map from the
+// HUD; and the identity-card event quest claimed, after which the town sells
+// the player a parcel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/headless_road.h"
+#include "devserver/quest_answers.h"
+#include "platform/engine/camera.h"
+#include "platform/ui/touch_screen.h"
+#include "src/core/command_mgr.h"
+#include "src/data/player_data.h"
+#include "src/economy/pop_get_card.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/quest/ui_quest_event.h"
+#include "src/quest/ui_quest_main.h"
+#include "src/quest/ui_quest_situation.h"
+#include "src/quest/ui_trail.h"
+#include "src/town/game_town.h"
+#include "src/world/game_hud.h"
+#include "src/world/game_hud_item_target.h"
+#include "src/world/world_actor_client.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell {
+namespace {
+
+using devserver::DevQuests;
+using Player::PlayerData;
+
+constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kTrail = "uiParentTop/UI_Trail";
+constexpr const char* kBook = "uiParentPopup/UI_Quest_Main_new";
+constexpr const char* kEvent = "uiParentPopup/UI_EventQuest_new";
+constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+
+class QuestScreensRoadTest : public testing::ClientRoadTest {
+ protected:
+  // Noon of the devserver's quest day, on the client's clock too.
+  QuestScreensRoadTest() {
+    const engine::DateTime day = server().quests.Today();
+    server().quests.SetClock([day] { return day; });
+    engine_.clock().SetUtcNow(day + engine::TimeSpan::FromHours(12));
+  }
+  bool EnterWorld() {
+    if (!ReachLobby() || !SignInOnPage() || !ReachWorld() || !WorldLoadEnded()) return false;
+    return RunUntil([&] { return Shown(kHud) && app::road::Me() != nullptr && !net::NetProtocolMgr::Instance().Mute; });
+  }
+  std::size_t Calls(const char* name) { return server().world.Calls(name).size(); }
+  static std::uint8_t TrailState() { return PlayerData::Instance()._trail_dic.at(DevQuests::kTrailGroup).state; }
+  static Ui::UiRoot& Root() { return *Ui::UiRoot::inst; }
+  static std::int64_t Qel() {
+    const auto& goods = PlayerData::Instance().goods;
+    const auto it = goods.find(PlayerData::kQel);
+    return it == goods.end() ? 0 : it->second.count;
+  }
+};
+
+TEST_F(QuestScreensRoadTest, WalkingIntoTheTrailMarkerLeadsToTheArrivalAndTheBookPaysTheTrail) {
+  ASSERT_TRUE(EnterWorld());
+  ASSERT_EQ(TrailState(), 0);
+  // A tap on the ground at the marker; the avatar walks into its volume.
+  const engine::Vector3 marker(DevQuests::kTrailX, 0, DevQuests::kTrailZ);
+  ASSERT_TRUE(RunUntil([&] { return app::road::GroundOnScreen(marker).has_value(); }));
+  const engine::Vector2 screen = *app::road::GroundOnScreen(marker);
+  engine::ui::TouchScreen::Down(0, screen);
+  engine::ui::TouchScreen::Up(0, screen);
+  Ui::Game_Hud_ItemTarget* icon = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
+    return icon != nullptr && icon->gameObject().activeInHierarchy();
+  }));
+  EXPECT_EQ(Calls("Quest_TrailArrivalReq"), 0u);
+  icon->_btnAction->onClick.Invoke();
+  ASSERT_TRUE(Shown(kTrail));
+  auto* trail = Root().UiGet<Ui::Common::UITrail>(Common::Ui_Type::Ui_Trail);
+  EXPECT_EQ(trail->_current_Trail_Num, DevQuests::kTrailGroup);
+  ASSERT_TRUE(Tap(std::string(kTrail) + "/_obj_Confirm_Button"));
+  ASSERT_TRUE(RunUntil([&] { return TrailState() == 1; }));
+  const auto arrivals = server().world.Calls("Quest_TrailArrivalReq");
+  ASSERT_EQ(arrivals.size(), 1u);
+  EXPECT_EQ(arrivals[0].request["group_id"], DevQuests::kTrailGroup);
+  EXPECT_TRUE(Shown(std::string(kTrail) + "/_obj_Done_Button"));
+  EXPECT_TRUE(Ui::Game_Hud::inst->_obj_Quest_Reddot->activeSelf());
+  ASSERT_TRUE(Tap(std::string(kTrail) + "/_obj_Done_Button"));
+
+  // The book's trail tab pays it; the reward pop-up shows what came.
+  ASSERT_TRUE(Tap(std::string(kHud) + "/btn_QuestViewOn"));
+  ASSERT_TRUE(Shown(kBook));
+  ASSERT_TRUE(Tap(std::string(kBook) + "/Tabs/_toggle_Trail"));
+  auto* book = Root().UiGet<Ui::Common::UIQuestMain>(Common::Ui_Type::Ui_QuestMain);
+  engine::GameObject* row = book->_trail_Scroll->items().at(0).get();
+  ASSERT_TRUE(row->activeSelf());
+  const std::int64_t qel = Qel();
+  row->GetComponent<Ui::Common::QuestTrailScrollItem>()->_btn_Get->onClick.Invoke();
+  ASSERT_TRUE(RunUntil([&] { return TrailState() == 2; }));
+  EXPECT_EQ(Qel(), qel + DevQuests::kRewardQel);
+  EXPECT_TRUE(Root().UiIsOpen(Common::Ui_Type::Ui_PopReward));
+  EXPECT_FALSE(row->GetComponent<Ui::Common::QuestTrailScrollItem>()->_btn_Get->interactable());
+  EXPECT_FALSE(Ui::Game_Hud::inst->_obj_Quest_Reddot->activeSelf());
+}
+
+TEST_F(QuestScreensRoadTest, TheSituationMapFromTheHudShowsTheTrailAndTheOwnAvatar) {
+  ASSERT_TRUE(EnterWorld());
+  ASSERT_TRUE(Tap(std::string(kHud) + "/btn_ExchangeViewOn"));
+  auto* map = Root().UiGet<Ui::Common::UIQuestSituation>(Common::Ui_Type::Ui_Quest_Situation);
+  ASSERT_TRUE(map != nullptr && map->gameObject().activeInHierarchy());
+  EXPECT_EQ(Calls("QuestMan_InfoReq"), 1u) << "the world had the quest-men already";
+  ASSERT_TRUE(map->_MiniMap->obj_Trails[0]->activeSelf());
+  EXPECT_EQ(map->_MiniMap->rect_Trails[0]->anchoredPosition(), engine::Vector2(-DevQuests::kTrailX, -DevQuests::kTrailZ));
+  const auto& me = app::road::Me()->curr_pos;
+  EXPECT_EQ(map->_my_Position->anchoredPosition(), engine::Vector2(-me.x, -me.z));
+  EXPECT_TRUE(map->_MiniMap->obj_Quest_Man[0]->activeSelf());
+}
+
+TEST_F(QuestScreensRoadTest, TheCardClaimSetsTheCardOpensItsPopupAndTheTownThenSellsAParcel) {
+  ASSERT_TRUE(EnterWorld());
+  ASSERT_FALSE(PlayerData::Instance().IsMyGroundOwnSelect());
+  ASSERT_TRUE(Tap(std::string(kHud) + "/_btnIDCardEvent"));
+  ASSERT_TRUE(Shown(kEvent));
+  auto* screen = Root().UiGet<Ui::UiQuestEvent>(Common::Ui_Type::Ui_Event_Quest);
+  ASSERT_EQ(PlayerData::Instance()._dic_quest_event_datas.size(), std::size_t{DevQuests::kEventSteps});
+  ASSERT_EQ(screen->_listRaws.size(), std::size_t{DevQuests::kEventSteps});
+  EXPECT_EQ(screen->_listRaws[0]->_txtValue->text(), "1/1");
+  ASSERT_TRUE(Shown(std::string(kEvent) + "/_btnGet"));
+
+  ASSERT_TRUE(Tap(std::string(kEvent) + "/_btnGet"));
+  ASSERT_TRUE(RunUntil([&] { return Root().UiIsOpen(Common::Ui_Type::Ui_PopGetCard); }));
+  ASSERT_TRUE(PlayerData::Instance()._myIDCard.has_value());
+  EXPECT_FALSE(Shown(kEvent));
+  EXPECT_FALSE(Ui::Game_Hud::inst->_btnIDCardEvent->gameObject().activeSelf());
+  EXPECT_TRUE(PlayerData::Instance().IsMyGroundOwnSelect());
+
+  // A second claim is refused, and says so.
+  ASSERT_TRUE(RunUntil([&] { return !net::NetProtocolMgr::Instance().Mute; }));
+  screen->GetMorvaIDCard();
+  ASSERT_TRUE(RunUntil([&] { return Shown(kBox); }));
+  EXPECT_EQ(Calls("QuestEvent_RewardReq"), 2u);
+  Tap(std::string(kBox) + "/btnSingle");
+
+  // The town: a free parcel of town D is the player's to buy.
+  brenn::system::CommandInfo enter;
+  enter.command_type = brenn::system::CommandType::CMD_BUILDING_ENTER;
+  enter.param_2 = 3;
+  brenn::system::CommandMgr::Instance().Invoke(enter);
+  ASSERT_TRUE(RunUntil([&] { return Shown("uiParentTop/UI_Town_new") && Posts("Town/AreaSellInfo") == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return !net::NetProtocolMgr::Instance().Mute; }));
+  Ui::Game_Town::inst->ShowTileInfo(5, 2);
+  ASSERT_TRUE(Tap("uiParentTop/UI_Town_new/_Information_Group/_btn_Select"));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnDoubleOk"));
+  ASSERT_TRUE(RunUntil([&] { return PlayerData::Instance()._tonw_Data.has_value(); }));
+  EXPECT_EQ(Posts("Town/Buy"), 1u);
+  EXPECT_EQ(PlayerData::Instance()._tonw_Data->area, 3);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell
