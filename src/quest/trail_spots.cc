@@ -36,6 +36,10 @@ TrailSpots& TrailSpots::Build(engine::GameObject& root, int slots) {
     engine::GameObject& figure = engine::GameObject::Create("Trail_QuestMan_" + std::to_string(i), &root.transform());
     engine::GameObject::Create("Body", &figure.transform()).AddComponent<engine::MeshRenderer>();
     spots._trans_QuestMan.emplace_back(&figure.transform());
+    // A slot stays out of the scene until a trail is placed on it: one left
+    // at the origin would meet every avatar standing there.
+    marker.SetActive(false);
+    figure.SetActive(false);
   }
   return spots;
 }
@@ -47,6 +51,10 @@ void TrailSpots::SetTrailSpots() {
   if (!quests) return;
   const std::size_t slots = _trans_QuestMan.size();
   std::size_t i = 0;
+  for (std::size_t k = 0; k < slots; ++k) {
+    if (k < _trans_Trail_Spots.size() && _trans_Trail_Spots[k]) _trans_Trail_Spots[k]->gameObject().SetActive(false);
+    if (_trans_QuestMan[k]) _trans_QuestMan[k]->gameObject().SetActive(false);
+  }
   for (const auto& [group, trail] : Player::PlayerData::Instance()._trail_dic) {
     if (trail.group_id == kBankTrailGroup) continue;
     for (const Shared::quest_spec& row : quests->List()) {
@@ -56,6 +64,7 @@ void TrailSpots::SetTrailSpots() {
       if (spot == nullptr) continue;
       if (i < _trans_Trail_Spots.size() && _trans_Trail_Spots[i]) {
         _trans_Trail_Spots[i]->set_position({spot->x, spot->y, spot->z});
+        _trans_Trail_Spots[i]->gameObject().SetActive(true);
       }
       if (i < _cm_Trail_Spots.size() && _cm_Trail_Spots[i]) {
         _cm_Trail_Spots[i]->form_id = row.quest_group;
@@ -66,6 +75,7 @@ void TrailSpots::SetTrailSpots() {
         // Set outright: turning by the angle on every placement would spin
         // the figure a little more with each quest-info reply.
         figure->set_rotation(engine::Quaternion::Euler(0, rotaion_y, 0));
+        figure->gameObject().SetActive(true);
       }
       ++i;
     }
