@@ -6,6 +6,7 @@
 #include "src/data/player_data.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
+#include "src/world/game_hud.h"
 #include "src/world/game_world.h"
 
 namespace zarvo::vrell::Ui {
@@ -51,6 +52,7 @@ void Game_House::Build(engine::GameObject& root) {
   house._imageEnergyBar->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
   house._txtEnergyValue = &WidgetBuilder::Text(energy, "_txtEnergyValue");
   bind(WidgetBuilder::Button(energy, "_btnCloseEnergyPanel", {200, 0}), &Game_House::OnClickCloseEnergyPanel);
+  house._btnAddEnergy = &WidgetBuilder::Button(energy, "_btnAddEnergy", {150, 0});
 }
 
 void Game_House::SetInit() {
@@ -60,6 +62,10 @@ void Game_House::SetInit() {
   _objBtnTown->SetActive(owner);
   _objBtnYard->SetActive(IsOwnHouse());
   _profile->SetInit();
+  _btnAddEnergy->onClick.Clear();
+  _btnAddEnergy->onClick.Add([self = engine::Handle<Game_House>(this)] {
+    if (self) self->OpenEnergeChargePopup();
+  });
   _obj_EnergyPanel->SetActive(true);
   SetUiState(UiState_Home);
 }
@@ -118,6 +124,10 @@ void Game_House::OnClickGoYard() {
 }
 
 void Game_House::OnClickCloseEnergyPanel() { _obj_EnergyPanel->SetActive(false); }
+
+void Game_House::OpenEnergeChargePopup() {
+  if (Game_Hud::inst) Game_Hud::inst->OpenEnergyChargePopup();
+}
 
 void Game_House::CommandEventCallBack(const CommandInfo& cmd) {
   if (cmd.command_type != CommandType::CMD_ENERGY_UPDATE) return;

@@ -35,6 +35,9 @@ class Game_House : public Common::UiBase {
   // Out into the own yard, whose editor takes over the screen.
   void OnClickGoYard();
   void OnClickCloseEnergyPanel();
+  // The main HUD's energy purchase, bought the same way as in the world.
+  void OpenEnergeChargePopup();
+  void SetHouseType(std::int32_t) {}
   // Only CMD_ENERGY_UPDATE counts.
   void CommandEventCallBack(const brenn::system::CommandInfo& cmd);
   void SetEnergy(float now, float max);
@@ -54,6 +57,7 @@ class Game_House : public Common::UiBase {
   engine::Handle<engine::GameObject> _objBtnYard;
   engine::Handle<Game_Hud_Profile> _profile;
   engine::Handle<engine::GameObject> _obj_EnergyPanel;
+  engine::Handle<engine::ui::Button> _btnAddEnergy;
   float _fNowEnergy = 0;
   float _fMaxEnergy = 0;
 };

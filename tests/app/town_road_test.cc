@@ -132,6 +132,14 @@ TEST_F(TownRoadTest, AParcelBoughtInTownDLeadsIntoTheNewHouseAndItsYard) {
   EXPECT_EQ(entries.back()["town_Position"]["x"], 5);
   EXPECT_EQ(Player::PlayerData::Instance().actor_stat.room_type, Shared::eRoomtype::Home);
   EXPECT_TRUE(Shown(std::string(kHouse) + "/_btnTown"));
+  // The house's energy button offers the world HUD's refill; declined, it
+  // buys nothing.
+  const std::string cost = "uiParentPopup/UI_Cost_Popup_new";
+  ASSERT_TRUE(Tap(std::string(kHouse) + "/_obj_EnergyPanel/_btnAddEnergy"));
+  ASSERT_TRUE(Shown(cost));
+  ASSERT_TRUE(Tap(cost + "/btn_Close"));
+  RunFor(5);
+  EXPECT_TRUE(server().world.Calls("Shop_TradeReq").empty());
 
   // Out into the yard: its room, then its editor.
   ASSERT_TRUE(Tap(std::string(kHouse) + "/_btnYard"));
