@@ -15,33 +15,17 @@
 #include "src/net/messages/economy_records.h"
 #include "src/net/protocol_serializer.h"
 #include "tests/net/oracle_support.h"
+#include "tests/net/serializer_test_support.h"
 #include "tests/net/wire_test_support.h"
 
 namespace {
 
 using namespace Shared;
 using wire_test::Bytes;
-using Keys = std::vector<std::string>;
-
-template <class T>
-Bytes Encode(const MessagePack::WireValue<T>& value) {
-  auto bytes = ProtocolSerializer::Serialize<T>(value);
-  EXPECT_TRUE(bytes.ok()) << MessagePack::WireName<T>();
-  return bytes.ok() ? bytes.value() : Bytes{};
-}
-
-template <class T>
-MessagePack::WireValue<T> Decode(const Bytes& bytes) {
-  auto decoded = ProtocolSerializer::Deserialize<T>(bytes);
-  EXPECT_TRUE(decoded.ok()) << decoded.error().message;
-  return decoded.ok() ? std::move(decoded.value()) : MessagePack::WireValue<T>{};
-}
-
-Keys Cat(std::initializer_list<Keys> parts) {
-  Keys keys;
-  for (const Keys& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
+using wire_test::Encode;
+using wire_test::Decode;
+using wire_test::Cat;
+using wire_test::Keys;
 
 const Keys kRequest{"seq", "server_now"};
 const Keys kReply{"server_time", "error"};

@@ -11,6 +11,7 @@
 #include "src/net/messages/economy_records.h"
 #include "src/net/protocol_serializer.h"
 #include "tests/net/oracle_support.h"
+#include "tests/net/serializer_test_support.h"
 #include "tests/net/wire_test_support.h"
 
 namespace {
@@ -19,20 +20,9 @@ using namespace Shared;
 using engine::DateTime;
 using engine::DateTimeKind;
 using wire_test::Bytes;
-using Keys = std::vector<std::string>;
-
-template <class T>
-Bytes Encode(const MessagePack::WireValue<T>& value) {
-  auto bytes = ProtocolSerializer::Serialize<T>(value);
-  EXPECT_TRUE(bytes.ok()) << MessagePack::WireName<T>();
-  return bytes.ok() ? bytes.value() : Bytes{};
-}
-
-Keys Cat(std::initializer_list<Keys> parts) {
-  Keys keys;
-  for (const Keys& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
+using wire_test::Encode;
+using wire_test::Cat;
+using wire_test::Keys;
 
 const Keys kHub{"seq", "server_now"};
 const Keys kHttp{"seq", "session_key", "session_access_token", "server_now"};

@@ -25,6 +25,7 @@
 #include "platform/engine/renderer.h"
 #include "tests/core/test_bundle.h"
 #include "tests/net/oracle_support.h"
+#include "tests/net/serializer_test_support.h"
 #include "tests/net/wire_test_support.h"
 
 namespace zarvo::vrell {
@@ -34,15 +35,9 @@ using namespace Shared;
 using engine::DateTime;
 using engine::DateTimeKind;
 using wire_test::Bytes;
+using wire_test::Encode;
 using wire_test::Hex;
 using Keys = std::vector<std::string>;
-
-template <class T>
-Bytes Encode(const MessagePack::WireValue<T>& value) {
-  auto bytes = ProtocolSerializer::Serialize<T>(value);
-  EXPECT_TRUE(bytes.ok()) << MessagePack::WireName<T>();
-  return bytes.ok() ? bytes.value() : Bytes{};
-}
 
 const DateTime kOneSecond(1970, 1, 1, 0, 0, 1, 0, DateTimeKind::Utc);
 

@@ -12,6 +12,7 @@
 #include "src/net/messages/social_records.h"
 #include "src/net/protocol_serializer.h"
 #include "tests/net/oracle_support.h"
+#include "tests/net/serializer_test_support.h"
 #include "tests/net/wire_test_support.h"
 
 namespace {
@@ -20,8 +21,9 @@ using namespace Shared;
 using engine::DateTime;
 using engine::DateTimeKind;
 using wire_test::Bytes;
+using wire_test::Cat;
 using wire_test::Hex;
-using Keys = std::vector<std::string>;
+using wire_test::Keys;
 
 template <class T>
 Bytes Encode(const T& value) {
@@ -35,12 +37,6 @@ T Decode(const Bytes& bytes) {
   auto decoded = ProtocolSerializer::Deserialize<T>(bytes);
   EXPECT_TRUE(decoded.ok()) << decoded.error().message;
   return decoded.ok() ? std::move(decoded.value()) : T{};
-}
-
-Keys Cat(std::initializer_list<Keys> parts) {
-  Keys keys;
-  for (const Keys& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
 }
 
 const Keys kRequest{"seq", "server_now"};

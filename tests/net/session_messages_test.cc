@@ -12,6 +12,7 @@
 #include "src/net/json_writer.h"
 #include "src/net/protocol_serializer.h"
 #include "tests/net/oracle_support.h"
+#include "tests/net/serializer_test_support.h"
 #include "tests/net/wire_test_support.h"
 
 namespace {
@@ -20,14 +21,8 @@ using namespace Shared;
 using engine::DateTime;
 using engine::DateTimeKind;
 using wire_test::Bytes;
+using wire_test::Encode;
 using wire_test::Hex;
-
-template <class T>
-Bytes Encode(const MessagePack::WireValue<T>& value) {
-  auto bytes = ProtocolSerializer::Serialize<T>(value);
-  EXPECT_TRUE(bytes.ok()) << MessagePack::WireName<T>();
-  return bytes.ok() ? bytes.value() : Bytes{};
-}
 
 using oracle::ExpectEntries;
 

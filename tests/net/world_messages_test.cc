@@ -18,6 +18,7 @@
 #include "src/net/messages/world_requests.h"
 #include "src/net/protocol_serializer.h"
 #include "tests/net/oracle_support.h"
+#include "tests/net/serializer_test_support.h"
 #include "tests/net/wire_test_support.h"
 
 namespace {
@@ -27,28 +28,11 @@ using engine::DateTime;
 using engine::DateTimeKind;
 using engine::Vector3;
 using wire_test::Bytes;
+using wire_test::Encode;
+using wire_test::Decode;
+using wire_test::Cat;
 using wire_test::Hex;
-using Keys = std::vector<std::string>;
-
-template <class T>
-Bytes Encode(const MessagePack::WireValue<T>& value) {
-  auto bytes = ProtocolSerializer::Serialize<T>(value);
-  EXPECT_TRUE(bytes.ok()) << MessagePack::WireName<T>();
-  return bytes.ok() ? bytes.value() : Bytes{};
-}
-
-template <class T>
-MessagePack::WireValue<T> Decode(const Bytes& bytes) {
-  auto decoded = ProtocolSerializer::Deserialize<T>(bytes);
-  EXPECT_TRUE(decoded.ok()) << decoded.error().message;
-  return decoded.ok() ? std::move(decoded.value()) : MessagePack::WireValue<T>{};
-}
-
-Keys Cat(std::initializer_list<Keys> parts) {
-  Keys keys;
-  for (const Keys& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
+using wire_test::Keys;
 
 const Keys kTarget{"move_pos_x", "move_pos_y", "move_pos_z"};
 const Keys kPos{"pos_x", "pos_y", "pos_z"};
