@@ -304,6 +304,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : MailSteps()) steps.push_back(std::move(step));
   for (Step& step : EconomySteps()) steps.push_back(std::move(step));
   for (Step& step : EBikeSteps()) steps.push_back(std::move(step));
+  for (Step& step : LuckyBoxSteps()) steps.push_back(std::move(step));
   for (Step& step : EventQuestSteps()) steps.push_back(std::move(step));
   for (Step& step : IdCardSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));

@@ -59,6 +59,8 @@ class HeadlessPlayer {
   static std::vector<Step> FriendSteps();
   // One e-bike ride from the square's spot, its score printed at the end.
   static std::vector<Step> EBikeSteps();
+  // Then a walk to the square's lucky box, a wish and its gifts.
+  static std::vector<Step> LuckyBoxSteps();
   // The bag, a random box, a roulette spin and the energy refill's offer.
   static std::vector<Step> EconomySteps();
   static std::vector<Step> IdCardSteps();
