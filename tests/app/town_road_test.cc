@@ -8,11 +8,13 @@
 
 #include <string>
 
+#include "app/headless_player.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/color.h"
 #include "platform/engine/tilemap.h"
 #include "platform/ui/text.h"
 #include "src/core/command_mgr.h"
+#include "src/core/game_state_mgr.h"
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/net/net_protocol_mgr.h"
@@ -212,6 +214,47 @@ TEST_F(TownRoadTest, TheYardSwitchesTheWorldCameraAndItsWayOutEndsTheOwnRoom) {
   ASSERT_TRUE(Tap(std::string(kTown) + "/_btn_World"));
   ASSERT_FALSE(commands.empty());
   EXPECT_EQ(commands.front().command_type, CommandType::CMD_BUILDING_EXIT);
+}
+
+// The last road of scripts/run, from the identity card it claims: a parcel
+// of town A bought on the map, the house, the yard with one object bought
+// in its shop and one placed, and the world again.
+TEST_F(TownRoadTest, TheHeadlessPlayerBuysAParcelFurnishesItsYardAndEndsInTheWorld) {
+  ASSERT_TRUE(EnterWorld());
+  std::string printed;
+  const auto play = [&](std::vector<app::HeadlessPlayer::Step> steps) {
+    app::HeadlessPlayer player(std::move(steps));
+    ::testing::internal::CaptureStdout();
+    const bool done = RunUntil([&] {
+      player.Tick();
+      return player.done();
+    });
+    printed += ::testing::internal::GetCapturedStdout();
+    return done && !player.failed();
+  };
+  ASSERT_TRUE(play(app::HeadlessPlayer::EventQuestSteps())) << printed;
+  ASSERT_TRUE(Player::PlayerData::Instance().IsMyGroundOwnSelect());
+  const std::int64_t qel = server().accounts.AccountById(kId)->goods[devserver::kGoodsQel];
+  ASSERT_TRUE(play(app::HeadlessPlayer::HomeSteps())) << printed;
+
+  const auto& own = Player::PlayerData::Instance()._tonw_Data;
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->area, 0);
+  EXPECT_EQ(own->x, 2);
+  EXPECT_EQ(own->y, 1);
+  EXPECT_EQ(Posts("Town/Buy"), 1u);
+  // The yard shop's object is paid on the server, the editor's stands in the yard.
+  const auto bought = server().world.Calls("House_BuyReq");
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought.front().request.value("buy_id", 0u), 12001u);
+  EXPECT_EQ(server().accounts.AccountById(kId)->goods[devserver::kGoodsQel], qel - 30);
+  EXPECT_EQ(Player::PlayerData::Instance().GetQelCnt(), qel - 30);
+  EXPECT_NE(printed.find("place an object in the yard: "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("object 1001 stands at (10, 0, 10)"), std::string::npos) << printed;
+  EXPECT_LT(printed.find("object 1001 stands at"), printed.find("player: back in the world: "));
+  EXPECT_EQ(RoomEntries().back()["building_id"], 11);
+  EXPECT_EQ(states().game_state, GameManager::STATE_WORLD);
+  EXPECT_EQ(Player::PlayerData::Instance().actor_stat.room_type, Shared::eRoomtype::Field);
 }
 
 TEST_F(TownRoadTest, AVisitTheTownPickerAndThePortalsLeadBackIntoTheWorld) {
