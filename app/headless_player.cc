@@ -307,6 +307,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : LuckyBoxSteps()) steps.push_back(std::move(step));
   for (Step& step : EventQuestSteps()) steps.push_back(std::move(step));
   for (Step& step : IdCardSteps()) steps.push_back(std::move(step));
+  for (Step& step : HomeSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }
 
@@ -322,12 +323,12 @@ void HeadlessPlayer::Tick() {
     }
   }
   for (const std::int32_t kind : std::exchange(reports_, {})) SayDownload(kind);
-  if (const std::string box = OpenBoxText(); !box.empty()) {
+  Step& step = steps_[next_];
+  if (const std::string box = OpenBoxText(); !box.empty() && box != step.box) {
     Say("an error box opened: " + box);
     failed_ = true;
     return;
   }
-  Step& step = steps_[next_];
   if (step.passed && step.passed()) {
     Say(step.name + ": not needed");
   } else if (step.ready()) {

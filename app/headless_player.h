@@ -22,6 +22,9 @@ class HeadlessPlayer {
     std::function<std::string()> act;
     // The step is not needed any more (the road went past it).
     std::function<bool()> passed;
+    // The message of a box the step waits for and answers; any other open
+    // box ends the run.
+    std::string box = {};
   };
 
   // The development account the player signs in with on the lobby page; the
@@ -61,9 +64,13 @@ class HeadlessPlayer {
   static std::vector<Step> EBikeSteps();
   // Then a walk to the square's lucky box, a wish and its gifts.
   static std::vector<Step> LuckyBoxSteps();
-  // The bag, a random box, a roulette spin and the energy refill's offer.
+  // The bag and the energy refill's offer.
   static std::vector<Step> EconomySteps();
   static std::vector<Step> IdCardSteps();
+  // After the card, with its right: a parcel of town A chosen and bought on the
+  // town map, the new house, its yard, one object bought in the yard shop and
+  // one placed in the editor, and the way back into the world.
+  static std::vector<Step> HomeSteps();
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.

@@ -14,9 +14,7 @@ using namespace road;
 namespace {
 
 constexpr const char* kInventory = "uiParentTop/UI_Inventory_new";
-constexpr const char* kTrade = "uiParentTop/UI_Trade";
 constexpr const char* kCost = "uiParentPopup/UI_Cost_Popup_new";
-constexpr const char* kRewardPopup = "uiParentPopup/UI_Reward_Popup_2";
 
 std::string Balances() {
   auto& player = Player::PlayerData::Instance();
@@ -36,19 +34,11 @@ std::string Cells() {
 
 }  // namespace
 
-// The bag from the HUD, then the trade panel: a random box and a roulette
-// spin with their prizes, and the energy refill offered by the HUD.
+// The bag from the HUD, then the energy refill the HUD offers.
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::EconomySteps() {
   const std::string hud = kHud;
   const std::string inventory = kInventory;
-  const std::string trade = kTrade;
-  const std::string reward = kRewardPopup;
   const auto idle = [] { return !net::NetProtocolMgr::Instance().Mute; };
-  // Read first, then tapped: the parts of one line are not read in order.
-  const auto prize = [reward] {
-    const std::string seen = "the reward pop-up shows \"" + TextAt(reward + "/txt_Title") + "\", " + Balances();
-    return seen + ", " + Tap(reward + "/btn_Confirm");
-  };
   return {
       {
           .name = "open the bag",
@@ -68,38 +58,6 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EconomySteps() {
           .passed = nullptr,
       },
       {
-          .name = "open a random box",
-          .ready = [hud, idle] { return Shown(hud) && idle(); },
-          .act = [hud, trade] {
-            const std::string tapped = Tap(hud + "/btn_Trade");
-            const std::string opened = tapped + ", " + Balances();
-            return opened + ", " + Tap(trade + "/btn_RandomBox");
-          },
-          .passed = nullptr,
-      },
-      {.name = "take the box's prize", .ready = [reward] { return Shown(reward); }, .act = prize, .passed = nullptr},
-      {
-          .name = "spin the roulette",
-          .ready = [trade, reward, idle] { return Shown(trade) && !Shown(reward) && idle(); },
-          .act = [trade] { return Tap(trade + "/btn_Roulette"); },
-          .passed = nullptr,
-      },
-      {
-          .name = "take the roulette's prize",
-          .ready = [reward] { return Shown(reward); },
-          .act = [prize, trade] {
-            const std::string spins = ", spins today " + TextAt(trade + "/btn_Roulette/_txt_Roulette_Count");
-            return prize() + spins;
-          },
-          .passed = nullptr,
-      },
-      {
-          .name = "close the trade panel",
-          .ready = [trade, reward] { return Shown(trade) && !Shown(reward); },
-          .act = [trade] { return Tap(trade + "/btn_Close"); },
-          .passed = nullptr,
-      },
-      {
           .name = "ask for an energy refill",
           .ready = [hud, idle] { return Shown(hud) && idle(); },
           .act = [hud] {
@@ -107,8 +65,9 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EconomySteps() {
             const std::string opened = Tap(hud + "/_btnPowerEnergyShot");
             const std::string offer = opened + ": \"" + TextAt(cost + "/txt_Title") + "\" for " +
                                       TextAt(cost + "/obj_Cost0/txt_Cost") + " Rocks at " + TextAt(hud + "/_txtPowEnergy");
-            const std::string confirmed = Tap(cost + "/btn_Confirm");
-            return offer + ", " + confirmed + ", " + Balances();
+            // A new player holds no Rocks to pay with: the offer is declined.
+            const std::string declined = Tap(cost + "/btn_Close");
+            return offer + ", " + declined + ", " + Balances();
           },
           .passed = nullptr,
       },

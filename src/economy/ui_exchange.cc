@@ -325,16 +325,6 @@ void UIExchange::CloseLayer() {
 void UITrade::Build(engine::GameObject& root) {
   auto& trade = root.AddComponent<UITrade>();
   const engine::Handle<UITrade> self(&trade);
-  engine::ui::Button& box = WidgetBuilder::Button(root, "btn_RandomBox", {-200, 0});
-  trade._txt_Box_Have = &WidgetBuilder::Text(box.gameObject(), "_txt_Box_Have");
-  box.onClick.Add([self] {
-    if (self) self->OnClickRandomBox();
-  });
-  engine::ui::Button& roulette = WidgetBuilder::Button(root, "btn_Roulette", {200, 0});
-  trade._txt_Roulette_Count = &WidgetBuilder::Text(roulette.gameObject(), "_txt_Roulette_Count");
-  roulette.onClick.Add([self] {
-    if (self) self->OnClickRoulette();
-  });
   WidgetBuilder::Button(root, "btn_Close", {450, 800}).onClick.Add([self] {
     if (self) self->CloseLayer();
   });
@@ -342,62 +332,7 @@ void UITrade::Build(engine::GameObject& root) {
 
 void UITrade::SetInit() {
   UiBase::SetInit();
-  SetBoxText();
   gameObject().SetActive(true);
-}
-
-void UITrade::SetBoxText() {
-  const auto& items = PlayerData::Instance().items;
-  const auto held = items.find(random_Box_Item);
-  _txt_Box_Have->set_text(std::to_string(held == items.end() ? 0 : held->second.count));
-}
-
-void UITrade::OnClickRandomBox() {
-  PlaySoundButtonClick();
-  net::NetProtocolMgr::Instance().Send<Shared::RandomBox_OpenReq, Shared::RandomBox_OpenAck>(
-      Shared::RandomBox_OpenReq(random_Box_Item, 1), [self = engine::Handle<UITrade>(this)](Shared::ActionResultBase& ack) {
-        if (self) self->OnOpened(ack);
-      });
-}
-
-void UITrade::OnClickRoulette() {
-  PlaySoundButtonClick();
-  net::NetProtocolMgr::Instance().Send<Shared::Roulette_UseReq, Shared::Roulette_UseAck>(
-      Shared::Roulette_UseReq(roulette_Id), [self = engine::Handle<UITrade>(this)](Shared::ActionResultBase& ack) {
-        if (self) self->OnSpun(ack);
-      });
-}
-
-void UITrade::OnOpened(Shared::ActionResultBase& ack) {
-  if (_uiRoot && _uiRoot->IsErrorPopOn(ack.error)) return;
-  auto* opened = dynamic_cast<Shared::RandomBox_OpenAck*>(&ack);
-  if (ack.error != Shared::eError::None || opened == nullptr) return;
-  std::vector<Shared::ItemData> prizes;
-  for (const Shared::RandomBox_Result& prize : opened->ui_results.value_or(std::vector<Shared::RandomBox_Result>{})) {
-    prizes.emplace_back(prize.id, prize.count);
-  }
-  Reward(opened->results, std::move(prizes));
-}
-
-void UITrade::OnSpun(Shared::ActionResultBase& ack) {
-  if (_uiRoot && _uiRoot->IsErrorPopOn(ack.error)) return;
-  auto* spun = dynamic_cast<Shared::Roulette_UseAck*>(&ack);
-  if (ack.error != Shared::eError::None || spun == nullptr) return;
-  _txt_Roulette_Count->set_text(std::to_string(spun->count));
-  std::vector<Shared::ItemData> prizes;
-  for (const Shared::Roulette_Result& prize : spun->ui_results.value_or(std::vector<Shared::Roulette_Result>{})) {
-    prizes.emplace_back(prize.id, prize.count);
-  }
-  Reward(spun->results, std::move(prizes));
-}
-
-void UITrade::Reward(const std::optional<Shared::GiftResults>& results, std::vector<Shared::ItemData> prizes) {
-  PlayerData& player = PlayerData::Instance();
-  if (results && results->results) {
-    for (const auto& gift : *results->results) player.AddGiftResultBase(gift.get());
-  }
-  SetBoxText();
-  if (_uiRoot && !prizes.empty()) _uiRoot->ShowRewardPopup(prizes, "Trade_Reward_Title", nullptr);
 }
 
 }  // namespace zarvo::vrell::Ui::Common

@@ -1,16 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "src/analytics/e_ui_exchange_kind.h"
 #include "src/net/action_result_base.h"
-#include "src/net/messages/gift_result.h"
 #include "src/net/messages/item_data.h"
 #include "src/net/messages/item_price_spec.h"
 #include "src/ui/ui_base.h"
@@ -99,9 +96,9 @@ class UIExchange : public UiBase {
   bool _holds = false;
 };
 
-// The panel behind the HUD's trade button (UI_Trade): its random box opens
-// one box the player holds and its roulette takes one spin; the reply's
-// results change the holdings and balances and its prizes are shown.
+// The panel behind the HUD's trade button (UI_Trade). It carries nothing of
+// its own: no screen of the client opens a random box or spins the roulette,
+// whose rules the servers keep.
 class UITrade : public UiBase {
  public:
   static void Build(engine::GameObject& root);
@@ -109,24 +106,6 @@ class UITrade : public UiBase {
   void SetInit() override;
   void CloseLayer() override { UiBase::CloseLayer(); }
   void BackEvent() override { UiBase::BackEvent(); }
-
-  void OnClickRandomBox();
-  void OnClickRoulette();
-  void OnOpened(Shared::ActionResultBase& ack);
-  void OnSpun(Shared::ActionResultBase& ack);
-
-  // What the panel offers (layout data): the box item it opens and the
-  // roulette it spins.
-  std::uint32_t random_Box_Item = 10030;
-  std::uint32_t roulette_Id = 1;
-
-  engine::Handle<engine::ui::Text> _txt_Box_Have;
-  engine::Handle<engine::ui::Text> _txt_Roulette_Count;
-
- private:
-  // Applies the results and shows the prizes.
-  void Reward(const std::optional<Shared::GiftResults>& results, std::vector<Shared::ItemData> prizes);
-  void SetBoxText();
 };
 
 }  // namespace zarvo::vrell::Ui::Common

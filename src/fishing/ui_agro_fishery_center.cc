@@ -72,7 +72,13 @@ void UIAgroFisheryCenter::Build(engine::GameObject& root) {
   engine::GameObject& book = *center._obj_Contents[1];
   center._list_Encyclopedia = &WidgetBuilder::Panel(book, "_scroll_Encyclopedia");
   center._txt_Percentage_Count = &WidgetBuilder::Text(book, "_txt_Percentage_Count");
+  WidgetBuilder::Button(book, "_btn_Tip", {400, 600}).onClick.Add([self] {
+    if (self) self->OnClickTipActiveButton(true);
+  });
   center._obj_Tip = &WidgetBuilder::Panel(book, "_obj_Tip");
+  WidgetBuilder::Button(*center._obj_Tip, "_btn_Close", {300, 300}).onClick.Add([self] {
+    if (self) self->OnClickTipActiveButton(false);
+  });
   center._obj_Tip->SetActive(false);
   center._list_FishRecord = &WidgetBuilder::Panel(*center._obj_Contents[4], "_scroll_FishRecord");
   engine::GameObject& shop = *center._obj_Contents[2];
@@ -88,6 +94,19 @@ void UIAgroFisheryCenter::Build(engine::GameObject& root) {
   WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
     if (self) self->CloseLayer();
   });
+}
+
+void UIAgroFisheryCenter::SetInit() {
+  if (!_uiRoot) {
+    engine::Color parsed;
+    // A colour text that does not parse keeps the label blue.
+    if (engine::ColorUtility::TryParseHtmlString(_txt_TgOn, parsed)) _color_TgOn = parsed;
+  }
+  UiBase::SetInit();
+}
+
+void UIAgroFisheryCenter::OnClickTipActiveButton(bool show) {
+  if (_obj_Tip) _obj_Tip->SetActive(show);
 }
 
 void UIAgroFisheryCenter::InitCenterDatas(std::uint32_t building_id) {
@@ -122,7 +141,7 @@ void UIAgroFisheryCenter::OnToggleValueChange(Tab tab, bool isOn) {
   if (!_uiRoot) return;
   for (int i = 0; i < 5; ++i) {
     if (const auto& label = _obj_Texts[static_cast<std::size_t>(i)]) {
-      label->set_color(i == static_cast<int>(tab) ? engine::Color::blue() : engine::Color::white());
+      label->set_color(i == static_cast<int>(tab) ? _color_TgOn : engine::Color::white());
     }
   }
   if (!isOn) return;

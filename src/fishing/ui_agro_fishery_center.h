@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/ui/dropdown.h"
@@ -37,12 +39,16 @@ class UIAgroFisheryCenter : public UiBase {
 
   static void Build(engine::GameObject& root);
 
+  // Reads the selected tab's colour once, before the first opening.
+  void SetInit() override;
   void CloseLayer() override;
   void BackEvent() override { CloseLayer(); }
 
   void InitCenterDatas(std::uint32_t building_id);
   void OnToggleValueChange(Center_Toggle tab, bool isOn);
   void OnClickDropDown(int index);
+  // The encyclopedia's tip, shown by its open button and hidden by its close.
+  void OnClickTipActiveButton(bool show);
   void RefreshFishShopScroll();
   void CheckPopup(std::uint32_t item_id, std::int64_t count, const Shared::item_price_spec* price);
   void ReqBuyHook(std::uint32_t item_id, std::int64_t count, const Shared::item_price_spec& price);
@@ -64,6 +70,9 @@ class UIAgroFisheryCenter : public UiBase {
   engine::Handle<engine::ui::Dropdown> _drop_Sort;
   engine::Handle<HookShop> hookShop_Common, hookShop_Gold;
   int _show_count = 10;  // record lines shown
+  // The selected tab label's colour as the layout writes it, and parsed.
+  std::string _txt_TgOn = "#2F80ED";
+  engine::Color _color_TgOn = engine::Color::blue();
   std::vector<Shared::rankingtypeto_fish_spec> rankingfish_List;
 
  private:

@@ -34,6 +34,7 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Nft_IDCard_MakeReq>();
   table.Visit<Shared::CheckNftProssessionReq>();
   table.Visit<Shared::NftComplete_NotiReq>();
+  table.Visit<Shared::Item_Trade_NftReq>();
   table.Visit<Shared::Portal_Shop_LoginReq>();
   table.Visit<Shared::Portal_TradeReq>();
   table.Visit<Shared::Event_RewardReq>();
@@ -54,7 +55,6 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::Roulette_UseReq>();
   table.Visit<Shared::RocksBuy_NotiReq>();
   // Records no message of the client carries yet.
-  table.Visit<Shared::ItemTrade>();
   table.Visit<Shared::Inventory_InfoData>();
   table.Visit<Shared::EBike_EnterReq>();
   table.Visit<Shared::EBike_StartReq>();

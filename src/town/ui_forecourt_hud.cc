@@ -12,8 +12,11 @@
 #include "src/town/ui_yard_shop_main.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
+#include "src/world/camera_control.h"
 #include "src/world/game_hud_goods.h"
 #include "src/world/game_hud_profile.h"
+#include "src/world/game_state_world.h"
+#include "src/world/game_world.h"
 
 namespace zarvo::vrell::Ui {
 
@@ -264,6 +267,8 @@ void UIForecourtHUD::OnClickCamera(bool isOn) {
   PlaySoundButtonClick();
   if (_uiRoot) _uiRoot->ShowToast(TextOf(isOn ? "camera_manual_set" : "camera_auto_set"));
   Player::PlayerData::Instance().allow_Zoom_View = isOn;
+  // The manual camera is the world camera without its follow.
+  if (World::CameraControl* camera = GameManager::GameStateWorld::WorldCamera()) camera->OnControllerAutoOnOff(!isOn);
 }
 
 void UIForecourtHUD::OnClickGoodsButton() {
@@ -292,6 +297,9 @@ void UIForecourtHUD::OnClickGoWorld() {
   command.param_2 = _commandInfo.param_2;
   command.param_6 = _commandInfo.param_6;
   brenn::system::CommandMgr::Instance().Invoke(command);
+  // Out in the open world the player is no longer in the own room, so a
+  // later town map leaves its building instead of going out again.
+  if (World::Game_World::_inst) World::Game_World::_inst->SetRoomEnter(false);
 }
 
 void UIForecourtHUD::OpenLockerObjectUI() {

@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -295,7 +297,15 @@ TEST_P(PackedContentLanguageTest, TheTextsAndLocalTablesReadWholeAndNameOnlyShip
   }
 
   Table::TableMgr& tables = Table::TableMgr::Instance();
+  // Every local table the client reads is shipped: the loader says of none
+  // that it is in no loaded bundle.
+  std::ostringstream said;
+  std::streambuf* const log = std::clog.rdbuf(said.rdbuf());
   tables.SetLocalTable();
+  std::clog.rdbuf(log);
+  EXPECT_THAT(said.str(), ::testing::Not(::testing::HasSubstr("in no loaded bundle"))) << said.str();
+  EXPECT_FALSE(tables.dicWorldObjectPath.empty());
+  EXPECT_FALSE(tables.dicObjectTouchEvent.empty());
   // A table with a row that does not read is left empty, and the
   // configuration keeps its zero values past the first such row.
   ASSERT_TRUE(tables.configData);

@@ -1,17 +1,20 @@
 // The assembled client in the town: a town building entered from the world
 // opens the map of its area with the devserver's sold parcels; a free parcel
 // is bought, the sale comes back from the world hub, the new house opens
-// with its HUD and leads into the yard; another player's house is visited;
+// with its HUD and leads into the yard, whose HUD switches the world camera
+// and whose way out ends the own room; another player's house is visited;
 // the picker and the portals; and the way back into the world.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/headless_player.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/color.h"
 #include "platform/engine/tilemap.h"
 #include "platform/ui/text.h"
 #include "src/core/command_mgr.h"
+#include "src/core/game_state_mgr.h"
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/net/net_protocol_mgr.h"
@@ -20,6 +23,9 @@
 #include "src/town/forecourt_manager.h"
 #include "src/town/ui_forecourt_hud.h"
 #include "src/ui/ui_root.h"
+#include "src/world/camera_control.h"
+#include "src/world/game_state_world.h"
+#include "src/world/game_world.h"
 #include "tests/app/client_fixture.h"
 
 namespace zarvo::vrell {
@@ -71,6 +77,22 @@ class TownRoadTest : public testing::ClientRoadTest {
     auto* view = Ui::Game_Town::inst->transform().Find("TownMap/TownTiles")->gameObject().GetComponent<Ui::GameTownTiles>();
     return engine::ColorUtility::ToHtmlStringRGB(
         view->_townTileMaps[static_cast<std::size_t>(area)]->GetColor(engine::Vector3Int(x, y, 0)));
+  }
+  static bool BackInTheField() {
+    return Shown(kMainHud) && Player::PlayerData::Instance().actor_stat.room_type == Shared::eRoomtype::Field;
+  }
+  // Town D's free parcel (5, 2) chosen and bought with the identity card;
+  // the map stays open behind the sale's notice, which is declined.
+  bool BuyParcelInTownD() {
+    Player::PlayerData::Instance()._myIDCard = Shared::IDCardData();
+    Raise(CommandType::CMD_BUILDING_ENTER, 3);
+    if (!MapShown(3)) return false;
+    Ui::Game_Town::inst->ShowTileInfo(5, 2);
+    if (!Tap(std::string(kTown) + "/_Information_Group/_btn_Select") || !Tap(std::string(kBox) + "/btnDoubleOk")) {
+      return false;
+    }
+    if (!RunUntil([&] { return Shown(kNotice); }) || !Tap(std::string(kNotice) + "/btnCancel")) return false;
+    return RunUntil([&] { return !Shown(kNotice) && Shown(std::string(kTown) + "/_btnGoHome"); });
   }
   std::vector<nlohmann::json> RoomEntries() {
     std::vector<nlohmann::json> entries;
@@ -153,10 +175,86 @@ TEST_F(TownRoadTest, AParcelBoughtInTownDLeadsIntoTheNewHouseAndItsYard) {
 
   // And back into the world, running as before.
   ASSERT_TRUE(Tap(std::string(kYard) + "/_btn_GoWorld"));
-  ASSERT_TRUE(RunUntil([&] {
-    return Shown(kMainHud) && Player::PlayerData::Instance().actor_stat.room_type == Shared::eRoomtype::Field;
-  }));
+  ASSERT_TRUE(RunUntil([&] { return BackInTheField(); }));
   EXPECT_EQ(RoomEntries().back()["building_id"], 11);
+}
+
+TEST_F(TownRoadTest, TheYardSwitchesTheWorldCameraAndItsWayOutEndsTheOwnRoom) {
+  ASSERT_TRUE(EnterWorld());
+  ASSERT_TRUE(BuyParcelInTownD());
+  // Home through the town's own button, which marks the own room.
+  ASSERT_TRUE(Tap(std::string(kTown) + "/_btnGoHome"));
+  ASSERT_TRUE(RunUntil([&] { return Shown(kHouse) && !net::NetProtocolMgr::Instance().Mute; }));
+  ASSERT_TRUE(World::Game_World::_inst && World::Game_World::_inst->isMyRoomEnter);
+  ASSERT_TRUE(Tap(std::string(kHouse) + "/_btnYard"));
+  World::CameraControl* camera = GameManager::GameStateWorld::WorldCamera();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(RunUntil([&] {
+    return Shown(kYard) && Player::PlayerData::Instance().room_id == 42 && camera->target() != nullptr &&
+           !net::NetProtocolMgr::Instance().Mute;
+  }));
+
+  // The yard's camera buttons switch the world camera's follow both ways.
+  const std::string toggle = std::string(kYard) + "/_obj_Normal_CameraUI";
+  ASSERT_TRUE(Tap(toggle + "/_btn_Camera_Manual"));
+  EXPECT_FALSE(camera->isControlOn());
+  EXPECT_TRUE(Player::PlayerData::Instance().allow_Zoom_View);
+  ASSERT_TRUE(Tap(toggle + "/_btn_Camera_Auto"));
+  EXPECT_TRUE(camera->isControlOn());
+  EXPECT_FALSE(Player::PlayerData::Instance().allow_Zoom_View);
+
+  // Out through the world: the own room is over, so the own town's world
+  // button later only leaves the town building.
+  ASSERT_TRUE(Tap(std::string(kYard) + "/_btn_GoWorld"));
+  ASSERT_TRUE(RunUntil([&] { return BackInTheField() && !net::NetProtocolMgr::Instance().Mute; }));
+  EXPECT_FALSE(World::Game_World::_inst->isMyRoomEnter);
+  Raise(CommandType::CMD_BUILDING_ENTER, 3);
+  ASSERT_TRUE(MapShown(3));
+  commands.clear();
+  ASSERT_TRUE(Tap(std::string(kTown) + "/_btn_World"));
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands.front().command_type, CommandType::CMD_BUILDING_EXIT);
+}
+
+// The last road of scripts/run, from the identity card it claims: a parcel
+// of town A bought on the map, the house, the yard with one object bought
+// in its shop and one placed, and the world again.
+TEST_F(TownRoadTest, TheHeadlessPlayerBuysAParcelFurnishesItsYardAndEndsInTheWorld) {
+  ASSERT_TRUE(EnterWorld());
+  std::string printed;
+  const auto play = [&](std::vector<app::HeadlessPlayer::Step> steps) {
+    app::HeadlessPlayer player(std::move(steps));
+    ::testing::internal::CaptureStdout();
+    const bool done = RunUntil([&] {
+      player.Tick();
+      return player.done();
+    });
+    printed += ::testing::internal::GetCapturedStdout();
+    return done && !player.failed();
+  };
+  ASSERT_TRUE(play(app::HeadlessPlayer::EventQuestSteps())) << printed;
+  ASSERT_TRUE(Player::PlayerData::Instance().IsMyGroundOwnSelect());
+  const std::int64_t qel = server().accounts.AccountById(kId)->goods[devserver::kGoodsQel];
+  ASSERT_TRUE(play(app::HeadlessPlayer::HomeSteps())) << printed;
+
+  const auto& own = Player::PlayerData::Instance()._tonw_Data;
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->area, 0);
+  EXPECT_EQ(own->x, 2);
+  EXPECT_EQ(own->y, 1);
+  EXPECT_EQ(Posts("Town/Buy"), 1u);
+  // The yard shop's object is paid on the server, the editor's stands in the yard.
+  const auto bought = server().world.Calls("House_BuyReq");
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought.front().request.value("buy_id", 0u), 12001u);
+  EXPECT_EQ(server().accounts.AccountById(kId)->goods[devserver::kGoodsQel], qel - 30);
+  EXPECT_EQ(Player::PlayerData::Instance().GetQelCnt(), qel - 30);
+  EXPECT_NE(printed.find("place an object in the yard: "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("object 1001 stands at (10, 0, 10)"), std::string::npos) << printed;
+  EXPECT_LT(printed.find("object 1001 stands at"), printed.find("player: back in the world: "));
+  EXPECT_EQ(RoomEntries().back()["building_id"], 11);
+  EXPECT_EQ(states().game_state, GameManager::STATE_WORLD);
+  EXPECT_EQ(Player::PlayerData::Instance().actor_stat.room_type, Shared::eRoomtype::Field);
 }
 
 TEST_F(TownRoadTest, AVisitTheTownPickerAndThePortalsLeadBackIntoTheWorld) {

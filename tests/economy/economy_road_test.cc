@@ -1,16 +1,21 @@
 // The assembled client's economy against the devserver: a sale at the dump
-// site, the bag and its upgrade, the energy refill from the HUD, and a random
-// box and a roulette spin from the HUD's trade panel. The devserver checks
-// every price and balance itself.
+// site, the bag and its upgrade, the energy refill from the HUD, the HUD's
+// trade panel, which opens no box and spins no roulette, and the devserver's
+// own answers to those two games. The devserver checks every price and
+// balance itself.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "src/core/command_mgr.h"
 #include "src/data/player_data.h"
 #include "src/economy/ui_exchange.h"
+#include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
 #include "src/world/world_actor_client.h"
@@ -167,42 +172,80 @@ TEST_F(EconomyRoadTest, TooFewRocksForTheRefillAreToldWithTheShortfall) {
   EXPECT_TRUE(server().world.Calls("Shop_TradeReq").empty());
 }
 
-TEST_F(EconomyRoadTest, ABoxAndASpinFromTheHudShowTheirPrizesAndMoveTheBalances) {
+TEST_F(EconomyRoadTest, TheTradePanelOpensNoBoxAndSpinsNoRoulette) {
   ASSERT_TRUE(InWorld());
   ASSERT_TRUE(Tap(std::string(kHud) + "/btn_Trade"));
   const std::string trade = kTrade;
   ASSERT_TRUE(Shown(trade));
-  EXPECT_EQ(TextAt(trade + "/btn_RandomBox/_txt_Box_Have"), std::to_string(EconomyAnswers::kNewBoxes));
+  // Its one control is the way out.
+  std::vector<std::string> controls;
+  for (const auto* button : engine::GameObject::Find(trade)->GetComponentsInChildren<engine::ui::Button>()) {
+    controls.push_back(button->gameObject().name());
+  }
+  EXPECT_EQ(controls, std::vector<std::string>{"btn_Close"});
+  ASSERT_TRUE(Tap(trade + "/btn_Close"));
+  EXPECT_FALSE(Shown(trade));
+  RunFor(10);
+  EXPECT_TRUE(server().world.Calls("RandomBox_OpenReq").empty());
+  EXPECT_TRUE(server().world.Calls("Roulette_UseReq").empty());
+}
 
-  ASSERT_TRUE(Tap(trade + "/btn_RandomBox"));
-  ASSERT_TRUE(RunUntil([] { return Shown(kReward); }));
-  EXPECT_EQ(TextAt(std::string(kReward) + "/txt_Title"), Text("Trade_Reward_Title"));
-  EXPECT_EQ(player.GetRocksCnt(), EconomyAnswers::kBoxRocks);
-  EXPECT_EQ(player.items.at(EconomyAnswers::kBoxItem).count, EconomyAnswers::kNewBoxes - 1);
-  EXPECT_EQ(TextAt(trade + "/btn_RandomBox/_txt_Box_Have"), std::to_string(EconomyAnswers::kNewBoxes - 1));
+// The boxes and the roulette are the servers' games; the devserver plays
+// them against the balances it keeps when asked on the hub.
+TEST_F(EconomyRoadTest, TheDevserverOpensABoxAndSpinsTheRouletteAgainstItsBalances) {
+  ASSERT_TRUE(InWorld());
+  std::optional<Shared::eError> answer;
+  std::vector<std::uint32_t> prizes;
+  const auto open = [&] {
+    answer.reset();
+    prizes.clear();
+    return net::NetProtocolMgr::Instance().Send<Shared::RandomBox_OpenReq, Shared::RandomBox_OpenAck>(
+        Shared::RandomBox_OpenReq(EconomyAnswers::kBoxItem, 1), [&](Shared::ActionResultBase& ack) {
+          answer = ack.error;
+          if (const auto* opened = dynamic_cast<const Shared::RandomBox_OpenAck*>(&ack); opened && opened->ui_results) {
+            for (const auto& prize : *opened->ui_results) prizes.push_back(prize.id);
+          }
+        });
+  };
+  const auto spin = [&] {
+    answer.reset();
+    prizes.clear();
+    return net::NetProtocolMgr::Instance().Send<Shared::Roulette_UseReq, Shared::Roulette_UseAck>(
+        Shared::Roulette_UseReq(EconomyAnswers::kRoulette), [&](Shared::ActionResultBase& ack) {
+          answer = ack.error;
+          if (const auto* spun = dynamic_cast<const Shared::Roulette_UseAck*>(&ack); spun && spun->ui_results) {
+            for (const auto& prize : *spun->ui_results) prizes.push_back(prize.id);
+          }
+        });
+  };
+
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+  EXPECT_EQ(*answer, Shared::eError::None);
+  EXPECT_EQ(prizes, std::vector<std::uint32_t>{devserver::kGoodsRocks});
   EXPECT_EQ(ServerGoods(devserver::kGoodsRocks), EconomyAnswers::kBoxRocks);
-  ASSERT_TRUE(Tap(std::string(kReward) + "/btn_Confirm"));
+
   ASSERT_TRUE(Idle());
-
-  ASSERT_TRUE(Tap(trade + "/btn_Roulette"));
-  ASSERT_TRUE(RunUntil([] { return Shown(kReward); }));
-  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel - EconomyAnswers::kSpinPrice);
-  EXPECT_EQ(player.GetRocksCnt(), EconomyAnswers::kBoxRocks + EconomyAnswers::kPrizeRocks);
-  EXPECT_EQ(TextAt(trade + "/btn_Roulette/_txt_Roulette_Count"), "1");
+  ASSERT_TRUE(spin());
+  ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+  EXPECT_EQ(*answer, Shared::eError::None);
   EXPECT_EQ(ServerGoods(devserver::kGoodsQel), devserver::kNewAccountQel - EconomyAnswers::kSpinPrice);
-  ASSERT_TRUE(Tap(std::string(kReward) + "/btn_Confirm"));
+  EXPECT_EQ(ServerGoods(devserver::kGoodsRocks), EconomyAnswers::kBoxRocks + EconomyAnswers::kPrizeRocks);
 
-  // The daily cap is the server's: the fourth spin of the day is refused.
-  for (int spin = 2; spin <= EconomyAnswers::kSpinsPerDay; ++spin) {
+  // The daily cap is the server's: the fourth spin of the day is refused
+  // and costs nothing.
+  for (int turn = 2; turn <= EconomyAnswers::kSpinsPerDay; ++turn) {
     ASSERT_TRUE(Idle());
-    ASSERT_TRUE(Tap(trade + "/btn_Roulette"));
-    ASSERT_TRUE(RunUntil([] { return Shown(kReward); }));
-    ASSERT_TRUE(Tap(std::string(kReward) + "/btn_Confirm"));
+    ASSERT_TRUE(spin());
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    ASSERT_EQ(*answer, Shared::eError::None) << turn;
   }
   ASSERT_TRUE(Idle());
-  ASSERT_TRUE(Tap(trade + "/btn_Roulette"));
-  ASSERT_TRUE(RunUntil([] { return !OpenBoxText().empty(); }));
-  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel - EconomyAnswers::kSpinsPerDay * EconomyAnswers::kSpinPrice);
+  ASSERT_TRUE(spin());
+  ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+  EXPECT_NE(*answer, Shared::eError::None);
+  EXPECT_EQ(ServerGoods(devserver::kGoodsQel),
+            devserver::kNewAccountQel - EconomyAnswers::kSpinsPerDay * EconomyAnswers::kSpinPrice);
 }
 
 }  // namespace

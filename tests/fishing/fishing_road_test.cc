@@ -274,6 +274,21 @@ TEST_F(FishingRoadTest, TheCentreBuysHooksAndSellsACaughtFish) {
   ASSERT_TRUE(Tap(at + "/Tabs/_tg_Encyclopedia"));
   EXPECT_EQ(center->encyclopediaCells(), 4);  // the four fish rows
   EXPECT_EQ(TextAt(at + "/_obj_Encyclopedia/_txt_Percentage_Count"), "0.0 %");
+  // The chosen tab's label takes the layout's colour, the others are white.
+  engine::Color selected;
+  ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString(center->_txt_TgOn, selected));
+  ASSERT_NE(selected, engine::Color::blue());
+  EXPECT_EQ(center->_obj_Texts[1]->color(), selected);
+  EXPECT_EQ(center->_obj_Texts[0]->color(), engine::Color::white());
+  EXPECT_EQ(center->_obj_Texts[2]->color(), engine::Color::white());
+
+  // The encyclopedia's tip opens and closes by its two buttons.
+  const std::string tip = at + "/_obj_Encyclopedia/_obj_Tip";
+  EXPECT_FALSE(Shown(tip));
+  ASSERT_TRUE(Tap(at + "/_obj_Encyclopedia/_btn_Tip"));
+  EXPECT_TRUE(Shown(tip));
+  ASSERT_TRUE(Tap(tip + "/_btn_Close"));
+  EXPECT_FALSE(Shown(tip));
 }
 
 TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {

@@ -41,8 +41,8 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // The 137 union members, the 5 replies without a key, HttpActionResult,
   // Game_HeartbeatReq, the 21 session requests, the 22 records they embed, the
   // 7 reward results with the 5 records of their family, the 6 records kept
-  // for the servers, the town lot and the recommended parcel, the 5
-  // portal-shop, NFT and identity-card requests, the 13 quest and event-reward requests with
+  // for the servers, the town lot and the recommended parcel, the 6
+  // portal-shop, NFT, NFT item-trade and identity-card requests, the 13 quest and event-reward requests with
   // the 9 quest records (the reset times among them, which none embeds), the 9 world requests, the 7
   // town parcel requests (the hub's announcement among them), the favourites
   // request, the world chat request, the 20 house requests with the 8 house
@@ -55,7 +55,7 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // the static tables: 52 envelopes with their rows and the 5 rows that no
   // envelope carries.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 5 + 13 + 9 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 12 + 3 + 7 + 5 + 4 + 4 +
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 6 + 13 + 9 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 12 + 3 + 7 + 5 + 4 + 4 +
                 52 * 2 + 5);
   // The reply, notification and two request unions, the hub request union, the
   // reward-result union and the table-info union.

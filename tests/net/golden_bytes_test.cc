@@ -202,6 +202,28 @@ TEST(GoldenBytesTest, FirstHttpRequestGoesOutUnstamped) {
   EXPECT_EQ(bytes.size(), 65u);
 }
 
+TEST(GoldenBytesTest, TheNftItemTradeWritesItsBaseFieldsFirst) {
+  Item_Trade_NftReq req;
+  req.seq = 5;
+  req.items = std::vector<ItemTrade>{ItemTrade{10009, 2, eGiftType::Item}};
+  EXPECT_EQ(Encode<Item_Trade_NftReq>(req),
+            Hex("83 A3 73 65 71 05 AA 73 65 72 76 65 72 5F 6E 6F 77 C0 A5 69 74 65 6D 73 91 "
+                "83 A7 69 74 65 6D 5F 69 64 CD 27 19 A5 63 6F 75 6E 74 02 A4 74 79 70 65 02"));
+  // Read back from the same bytes, and from the keys in another order.
+  const auto back = ProtocolSerializer::Deserialize<Item_Trade_NftReq>(Encode<Item_Trade_NftReq>(req));
+  ASSERT_TRUE(back.ok());
+  ASSERT_TRUE(back.value().items.has_value());
+  ASSERT_EQ(back.value().items->size(), 1u);
+  EXPECT_EQ(back.value().items->front().item_id, 10009u);
+  EXPECT_EQ(back.value().seq, 5);
+  const auto reordered = ProtocolSerializer::Deserialize<Item_Trade_NftReq>(
+      Hex("83 A5 69 74 65 6D 73 90 AA 73 65 72 76 65 72 5F 6E 6F 77 C0 A3 73 65 71 07"));
+  ASSERT_TRUE(reordered.ok());
+  EXPECT_EQ(reordered.value().seq, 7);
+  ASSERT_TRUE(reordered.value().items.has_value());
+  EXPECT_TRUE(reordered.value().items->empty());
+}
+
 TEST(GoldenBytesTest, HttpActionResultWithOneReply) {
   const Bytes bytes =
       Encode<HttpActionResult>(HttpActionResult(std::make_unique<ErrorAck>(NewYear2024(), eError::Net_500)));

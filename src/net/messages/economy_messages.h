@@ -298,6 +298,16 @@ struct Portal_TradeAck final : ReplyOf<"Portal_TradeAck", eProtocolType::Portal_
                                ActionResultBase::Fields());
   }
 };
+// An NFT item trade among the servers; the client never sends it. Unlike
+// every other message its base fields come first.
+struct Item_Trade_NftReq final : HubRequestOf<"Item_Trade_NftReq", eProtocolType::Item_Trade_NftReq> {
+  std::optional<std::vector<ItemTrade>> items;
+
+  static constexpr auto Fields() {
+    return MessagePack::Concat(SignalrRequestBase::Fields(),
+                               MessagePack::FieldList{MessagePack::Field("items", &Item_Trade_NftReq::items)});
+  }
+};
 // The servers' answer to an NFT item trade; no reply envelope carries it.
 struct Item_Trade_NftAck final : ReplyOf<"Item_Trade_NftAck", eProtocolType::Item_Trade_NftAck> {
   using ReplyOf::ReplyOf;
