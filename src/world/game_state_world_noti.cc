@@ -216,10 +216,16 @@ void GameStateWorld::OnPlayer_MoveNoti(Shared::ActionResultBase& ack) {
 // sector bundle listing it does not.
 void GameStateWorld::OnPlayer_EnterNoti(Shared::ActionResultBase& ack) {
   const std::shared_ptr<Shared::WorldPawn> pawn = Enter(static_cast<const Shared::Player_EnterNoti&>(ack));
-  if (!pawn || !IsOwn(pawn->user_id)) return;
+  if (!pawn) return;
   const World::WorldActorClient& actor = ActorOf(*pawn);
-  World::CameraControl* camera = WorldCamera();
-  if (camera != nullptr && actor.actor_form) camera->SetTargetPoint(&actor.actor_form->transform());
+  if (IsOwn(pawn->user_id)) {
+    World::CameraControl* camera = WorldCamera();
+    if (camera != nullptr && actor.actor_form) camera->SetTargetPoint(&actor.actor_form->transform());
+  }
+  // Placed now, so the plate does not glide in from where its last player left it.
+  if (actor.actor_form && actor.actor_form->actor_form_ui) {
+    actor.actor_form->actor_form_ui->SetUiPos(actor.actor_form->transform().position());
+  }
 }
 
 void GameStateWorld::OnPlayer_RemoveNoti(Shared::ActionResultBase& ack) {

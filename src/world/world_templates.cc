@@ -279,7 +279,7 @@ void BuildNameplate(engine::GameObject& root) {
   friends.SetActive(false);
 
   engine::GameObject& bubble = WidgetBuilder::Panel(root, "Bubble");
-  WidgetBuilder::Text(bubble, "txtTalk");
+  ui._txtTalk = &WidgetBuilder::Text(bubble, "txtTalk");
   ui._objBubble = &bubble;
   bubble.SetActive(false);
 }
