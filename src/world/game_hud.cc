@@ -243,6 +243,10 @@ void Game_Hud::SetInit() {
   Bind(*_btnMiniMap, self, &Game_Hud::ShowFullMap);
   Bind(*_btnMiniMapBack, self, &Game_Hud::CloseFullMap);
   Bind(*_btnPowerEnergyShot, self, &Game_Hud::OpenEnergyChargePopup);
+  // A reopened HUD starts without the rows of its last opening; the quest-men fill them again.
+  for (const engine::Handle<HUDQuestItem>& row : HUDQuests) {
+    if (row) row->SetObjActive(false);
+  }
 
   PlayerData& player = PlayerData::Instance();
   player.allow_Zoom_View = prefs::PlayerPrefs::GetInt(kCameraSetKey, 1) == 1;
