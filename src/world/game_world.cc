@@ -16,6 +16,7 @@
 #include "src/town/game_town.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/picture_address_manager.h"
+#include "src/ui/popup_close_action.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_state.h"
 #include "src/ui/ui_type.h"
@@ -342,16 +343,21 @@ void Game_World::BankNPC(std::int64_t dialog_id) {
 void Game_World::ProcessBankQuestMan(std::int64_t dialog_id) {
   Ui::UiRoot* ui = Root();
   if (ui == nullptr) return;
+  auto* pop = ui->UiOpen<Ui::Common::PopupCloseAction>(Ui_Type::UI_Pop_CloseAction,
+                                                      ui->GetParent(Common::E_Ui_Root_Popup));
+  if (pop == nullptr) return;
   const engine::Handle<Game_World> self(this);
-  ui->ShowPopup(Common::E_Popup_Double_Button_Double_Action, Text("VQ_Bank_Npc_Title"), Text("VQ_Bank_Npc_Text"),
-                std::string(), Text("VQ_Bank_Npc_Quiz_Button_2"), Text("VQ_Bank_Npc_Quiz_Button_1"),
-                [self, dialog_id] {
-                  if (self) self->Talk({StringFormat::Format("{0}_0", dialog_id)});
-                },
-                [] {
-                  if (checkBankQuestMan) checkBankQuestMan();
-                },
-                0, true);
+  // Closing the box chooses neither the quiz nor the talk.
+  pop->OpenDoublePop(
+      Text("VQ_Bank_Npc_Title"), Text("VQ_Bank_Npc_Text"), Text("VQ_Bank_Npc_Quiz_Button_1"),
+      Text("VQ_Bank_Npc_Quiz_Button_2"),
+      [] {
+        if (checkBankQuestMan) checkBankQuestMan();
+      },
+      [self, dialog_id] {
+        if (self) self->Talk({StringFormat::Format("{0}_0", dialog_id)});
+      },
+      nullptr);
 }
 
 // ---- Full-screen videos
