@@ -28,12 +28,12 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
-#include "src/town/game_town.h"
 #include "src/world/actor_ani.h"
 #include "src/world/game_hud.h"
 #include "src/world/game_hud_chat_layer.h"
 #include "src/world/game_state_world.h"
 #include "src/world/pawn_factory_client.h"
+#include "src/world/town_screens.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -179,8 +179,8 @@ void GameStateWorld::OnTownInfoNoti(Shared::ActionResultBase& ack) {
   Data::GameDatas& datas = Data::GameDatas::Instance();
   datas.SetAddSoldTown(sold);
   Ui::UiRoot* ui = Ui::UiRoot::inst.get();
-  if (ui == nullptr || !ui->UiIsOpen(Common::Ui_Type::Ui_Town) || !Ui::Game_Town::inst) return;
-  Ui::Game_Town::inst->RefreshTileMap(datas._nTownNum);
+  if (ui == nullptr || !ui->UiIsOpen(Common::Ui_Type::Ui_Town) || !World::TownScreens::refreshTileMap) return;
+  World::TownScreens::refreshTileMap(datas._nTownNum);
 }
 
 std::shared_ptr<Shared::WorldPawn> GameStateWorld::CreatePlayer(const Shared::Player_EnterNoti& noti) {

@@ -13,7 +13,6 @@
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
-#include "src/town/game_town.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/picture_address_manager.h"
 #include "src/ui/popup_close_action.h"
@@ -22,6 +21,7 @@
 #include "src/ui/ui_type.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/game_hud.h"
+#include "src/world/town_screens.h"
 #include "src/world/ui_youtube_count.h"
 
 namespace zarvo::vrell::World {
@@ -130,12 +130,12 @@ void Game_World::CommandEvent(const CommandInfo& cmd) {
       break;
     case CommandType::CMD_GO_TOWN:
       if (ui) ui->CloseAllUi();
-      if (Ui::Game_Town::inst) Ui::Game_Town::inst->OpenTown(static_cast<int>(cmd.param_1));
+      if (TownScreens::openTown) TownScreens::openTown(static_cast<std::int32_t>(cmd.param_1));
       OpenWith(Ui_Type::Ui_House, cmd);
       break;
     case CommandType::CMD_GO_HOME:
       CloseTarget();
-      if (Ui::Game_Town::inst) Ui::Game_Town::inst->CloseTown();
+      if (TownScreens::closeTown) TownScreens::closeTown();
       if (ui) ui->CloseAllUi();
       OpenWith(Ui_Type::Ui_House, cmd);
       break;
@@ -200,7 +200,7 @@ void Game_World::OnBuildingEnter(const CommandInfo& cmd) {
   switch (type) {
     case eBuildingType::Town:
       if (ui) ui->CloseAllUi();
-      if (Ui::Game_Town::inst) Ui::Game_Town::inst->OpenTown(static_cast<int>(cmd.param_2));
+      if (TownScreens::openTown) TownScreens::openTown(static_cast<std::int32_t>(cmd.param_2));
       OpenWith(Ui_Type::Ui_Town, cmd);
       break;
     case eBuildingType::Hotel:
