@@ -80,8 +80,9 @@ void InputMgrBase::Update() {
   const float dt = engine::Time::deltaTime();
   const bool keyboard = bKeyboaard;
   TouchRules(dt);
-  InputUpDateMiniGame();
+  // With touch play off nothing reacts to touches, the mini-game's taps included.
   if (keyboard || !cInputHelper) return;
+  InputUpDateMiniGame();
   // Two fingers pinch the camera, unless the touch began on the UI.
   if (cInputHelper->GetTouchCount() >= 2 && !isUiTouch) {
     if (_cameraController) _cameraController->UpDateInputData(cInputHelper->GetTouches());
