@@ -79,6 +79,11 @@ TEST_F(WebViewUiMgrTest, TheLobbyPageKeepsToTheSafeAreaOnlyOnAndroidWithTheStatu
       EXPECT_EQ(rect.anchorMax(), engine::Vector2(1, (1920.0f - 96) / 1920));
     }
   }
+  // The area changes (the device turned, a bar went): the page follows.
+  engine::Screen::set_safeArea(engine::Rect(0, 0, 1080, 1920 - 96));
+  Run(0.02f);
+  EXPECT_EQ(rect.anchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect.anchorMax(), engine::Vector2(1, (1920.0f - 96) / 1920));
 }
 
 TEST_F(WebViewUiMgrTest, ADevelopmentBuildStartsTheLobbyPageOnTheDevelopmentHomePage) {
