@@ -376,6 +376,8 @@ class PlayerData : public Util::Singleton<PlayerData> {
   void ChangeAuthBrightwake(Shared::eAuthState state);
   void ChangeAuthQVHalwyn(Shared::eAuthState state);
   void SetLoginState(Shared::eLoginState state);
+  // A new sign-in starts without the integration state of the last one.
+  void SetInitState() { loginState = Shared::eLoginState::None; }
 
   // Log-out, session errors and withdrawal: forgets the sign-in record, the
   // stored one and the session key and tokens, stored and in memory.

@@ -7,6 +7,7 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/renderer.h"
 
+#include "src/fishing/fishing_form.h"
 #include "src/fishing/pop_fish_sell.h"
 #include "src/fishing/ui_agro_fishery_center.h"
 #include "src/fishing/ui_fish_ranking.h"
@@ -20,6 +21,7 @@
 #include "src/world/game_state_world.h"
 #include "src/world/game_world.h"
 #include "src/world/world_system.h"
+#include "src/world/world_templates.h"
 
 namespace zarvo::vrell::Fishing {
 
@@ -38,6 +40,9 @@ void RegisterSyntheticPartTemplates() {
 }  // namespace
 
 void FishingAssembly::Assemble() {
+  World::WorldTemplates::addFishingSpotForm = [](engine::GameObject& spot) -> World::StaticForm& {
+    return spot.AddComponent<World::FishingForm>();
+  };
   RegisterSyntheticPartTemplates();
   using zarvo::vrell::Common::Ui_Type;
   Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_FishingHole, &Ui::Common::UIFishingHole::Build);

@@ -76,6 +76,9 @@ void GameStateLogin::EnterState() {
   // No page may cover the screens.
   if (engine::GameObject* page = system::HierarchyMgr::Instance().common_webviewMgr()) page->SetActive(false);
   SoundManager::Instance().PlayBGM(Common::SoundType_BGM, SoundManager::Name_Title_BGM);
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  player.isCameraSetting = false;
+  player.SetInitState();
 }
 
 void GameStateLogin::LeaveState() {

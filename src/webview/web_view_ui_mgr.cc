@@ -21,6 +21,7 @@
 #include "src/core/game_state_base.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/safe_area.h"
 #include "src/core/string_format.h"
 #include "src/data/config_data.h"
 #include "src/data/game_set_mgr.h"
@@ -289,6 +290,11 @@ void WebViewUiMgr::ActivateLobbyPage() {
 }
 
 void WebViewUiMgr::SetInit(OnLoadWebview loadHandler, OnReceiveMessage messageHandler) {
+  // Where the status bar may show, the page keeps clear of it and of the cut-out.
+  if (OnAndroid() && Config().isStatusBarOnOff && _webview.canvas &&
+      _webview.canvas->gameObject().GetComponent<SafeArea>() == nullptr) {
+    _webview.canvas->gameObject().AddComponent<SafeArea>();
+  }
   ActivateLobbyPage();
   onWebviewLoadComplete = std::move(loadHandler);
   onWebviewReceiveMessage = std::move(messageHandler);

@@ -196,7 +196,7 @@ void ActorFormUI::SetVisibleFriendButton(bool enable) {
 
 void ActorFormUI::UpDataString(const std::string& msg) {
   SetActive(_objBubble, true);
-  _txtTalk = msg;
+  if (_txtTalk) _txtTalk->set_text(msg);
 }
 
 engine::ui::RectTransform* ActorFormUI::Rect() { return dynamic_cast<engine::ui::RectTransform*>(&transform()); }

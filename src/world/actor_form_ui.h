@@ -124,7 +124,7 @@ class ActorFormUI : public BaseObjectPool {
   void SetUiPos(const engine::Vector3& position);
   void UpDateUiPos(const engine::Vector3& position, bool start);
 
-  std::string _txtTalk;
+  engine::Handle<engine::ui::Text> _txtTalk;  // template data: the bubble's label
   engine::Handle<engine::GameObject> _objProfile;  // template data
   engine::Handle<engine::GameObject> _objBubble;   // template data
   engine::Handle<engine::GameObject> _obj_FriendParent;

@@ -15,12 +15,12 @@
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/net_protocol_mgr.h"
-#include "src/town/game_hud_full_map.h"
 #include "src/ui/pop_cost.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/webview/web_view_ctr.h"
 #include "src/world/game_state_world.h"
+#include "src/world/town_screens.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -176,7 +176,7 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._btnMiniMap = &WidgetBuilder::Button(frame, "_btnMiniMap");
   engine::GameObject& fullMap = HiddenPanel(root, "_objFullMap");
   hud._objFullMap = &fullMap;
-  Common::Game_Hud_FullMap::Build(fullMap).gameObject().SetActive(true);
+  if (World::TownScreens::buildFullMap) World::TownScreens::buildFullMap(fullMap);
   hud._mapMark = RectOf(WidgetBuilder::Image(fullMap, "_mapMark").gameObject());
   hud._btnMiniMapBack = &WidgetBuilder::Button(fullMap, "_btnMiniMapBack", {300, 300});
 
@@ -243,6 +243,10 @@ void Game_Hud::SetInit() {
   Bind(*_btnMiniMap, self, &Game_Hud::ShowFullMap);
   Bind(*_btnMiniMapBack, self, &Game_Hud::CloseFullMap);
   Bind(*_btnPowerEnergyShot, self, &Game_Hud::OpenEnergyChargePopup);
+  // A reopened HUD starts without the rows of its last opening; the quest-men fill them again.
+  for (const engine::Handle<HUDQuestItem>& row : HUDQuests) {
+    if (row) row->SetObjActive(false);
+  }
 
   PlayerData& player = PlayerData::Instance();
   player.allow_Zoom_View = prefs::PlayerPrefs::GetInt(kCameraSetKey, 1) == 1;

@@ -33,11 +33,11 @@
 #include "src/net/network_info.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
-#include "src/town/game_town.h"
 #include "src/webview/web_view_ui_mgr.h"
 #include "src/world/build_town_house.h"
 #include "src/world/game_hud.h"
 #include "src/world/game_world.h"
+#include "src/world/town_screens.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_map_obj_mgr.h"
@@ -145,7 +145,7 @@ void GameStateWorld::InitWorld() {
   // The local and text tables are read again on every entry.
   Table::TableMgr::Instance().SetLocalTable();
   Data::StrDataManager::Instance().ReadFileCSV();
-  if (Ui::Game_Town::inst) Ui::Game_Town::inst->SetInit();
+  if (World::TownScreens::initTown) World::TownScreens::initTown();
   if (World::Game_World::_inst) World::Game_World::_inst->SetInit();
   if (!worldMapLinkObject) CreateWorldObject();
   ActivationLight(true);

@@ -9,11 +9,10 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
-#include "src/fishing/ui_bike.h"
-#include "src/fishing/ui_bike_ready.h"
 #include "src/net/messages/ebike_messages.h"
 #include "src/ui/ui_root.h"
 #include "src/world/actor_ani.h"
+#include "src/world/ebike_screens.h"
 #include "src/world/game_state_world.h"
 #include "src/world/pawn_factory_client.h"
 #include "src/world/world_actor_client.h"
@@ -80,19 +79,12 @@ void GameStateWorld::OnEBike_EndNoti(Shared::ActionResultBase& ack) {
   // Whoever rode, the shared score only grows.
   auto& player = Player::PlayerData::Instance();
   player.SetBikeGameTotalScore(noti.score);
-  if (noti.user_id == player.id && Ui::UiRoot::inst && Ui::UiRoot::inst->Ui3DIsOpen(Common::Ui_Type::Ui_BikeGame)) {
-    if (auto* ride = Ui::UiRoot::inst->UiGet<Ui::UiBike>(Common::Ui_Type::Ui_BikeGame)) ride->ExitNotiAction();
-  }
+  if (noti.user_id == player.id && World::EBikeScreens::endRide) World::EBikeScreens::endRide();
   if (GameStateWorld* world = WorldState()) world->ChangeTank();
 }
 
 void GameStateWorld::UiUpdate(float dt) {
-  Ui::UiRoot* ui = Ui::UiRoot::inst.get();
-  if (ui == nullptr) return;
-  auto* ride = ui->UiGet<Ui::UiBike>(Common::Ui_Type::Ui_BikeGame);
-  if (ride != nullptr && ride->gameObject().activeInHierarchy()) ride->UpdateData(dt);
-  auto* ready = ui->UiGet<Ui::UiBikeReady>(Common::Ui_Type::Ui_BikeGameReady);
-  if (ready != nullptr && ready->gameObject().activeInHierarchy()) ready->UpdateData(dt);
+  if (World::EBikeScreens::update) World::EBikeScreens::update(dt);
 }
 
 }  // namespace zarvo::vrell::GameManager

@@ -28,12 +28,12 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
-#include "src/town/game_town.h"
 #include "src/world/actor_ani.h"
 #include "src/world/game_hud.h"
 #include "src/world/game_hud_chat_layer.h"
 #include "src/world/game_state_world.h"
 #include "src/world/pawn_factory_client.h"
+#include "src/world/town_screens.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -179,8 +179,8 @@ void GameStateWorld::OnTownInfoNoti(Shared::ActionResultBase& ack) {
   Data::GameDatas& datas = Data::GameDatas::Instance();
   datas.SetAddSoldTown(sold);
   Ui::UiRoot* ui = Ui::UiRoot::inst.get();
-  if (ui == nullptr || !ui->UiIsOpen(Common::Ui_Type::Ui_Town) || !Ui::Game_Town::inst) return;
-  Ui::Game_Town::inst->RefreshTileMap(datas._nTownNum);
+  if (ui == nullptr || !ui->UiIsOpen(Common::Ui_Type::Ui_Town) || !World::TownScreens::refreshTileMap) return;
+  World::TownScreens::refreshTileMap(datas._nTownNum);
 }
 
 std::shared_ptr<Shared::WorldPawn> GameStateWorld::CreatePlayer(const Shared::Player_EnterNoti& noti) {
@@ -216,10 +216,16 @@ void GameStateWorld::OnPlayer_MoveNoti(Shared::ActionResultBase& ack) {
 // sector bundle listing it does not.
 void GameStateWorld::OnPlayer_EnterNoti(Shared::ActionResultBase& ack) {
   const std::shared_ptr<Shared::WorldPawn> pawn = Enter(static_cast<const Shared::Player_EnterNoti&>(ack));
-  if (!pawn || !IsOwn(pawn->user_id)) return;
+  if (!pawn) return;
   const World::WorldActorClient& actor = ActorOf(*pawn);
-  World::CameraControl* camera = WorldCamera();
-  if (camera != nullptr && actor.actor_form) camera->SetTargetPoint(&actor.actor_form->transform());
+  if (IsOwn(pawn->user_id)) {
+    World::CameraControl* camera = WorldCamera();
+    if (camera != nullptr && actor.actor_form) camera->SetTargetPoint(&actor.actor_form->transform());
+  }
+  // Placed now, so the plate does not glide in from where its last player left it.
+  if (actor.actor_form && actor.actor_form->actor_form_ui) {
+    actor.actor_form->actor_form_ui->SetUiPos(actor.actor_form->transform().position());
+  }
 }
 
 void GameStateWorld::OnPlayer_RemoveNoti(Shared::ActionResultBase& ack) {

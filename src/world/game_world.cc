@@ -13,14 +13,15 @@
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
-#include "src/town/game_town.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/picture_address_manager.h"
+#include "src/ui/popup_close_action.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_state.h"
 #include "src/ui/ui_type.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/game_hud.h"
+#include "src/world/town_screens.h"
 #include "src/world/ui_youtube_count.h"
 
 namespace zarvo::vrell::World {
@@ -129,12 +130,12 @@ void Game_World::CommandEvent(const CommandInfo& cmd) {
       break;
     case CommandType::CMD_GO_TOWN:
       if (ui) ui->CloseAllUi();
-      if (Ui::Game_Town::inst) Ui::Game_Town::inst->OpenTown(static_cast<int>(cmd.param_1));
+      if (TownScreens::openTown) TownScreens::openTown(static_cast<std::int32_t>(cmd.param_1));
       OpenWith(Ui_Type::Ui_House, cmd);
       break;
     case CommandType::CMD_GO_HOME:
       CloseTarget();
-      if (Ui::Game_Town::inst) Ui::Game_Town::inst->CloseTown();
+      if (TownScreens::closeTown) TownScreens::closeTown();
       if (ui) ui->CloseAllUi();
       OpenWith(Ui_Type::Ui_House, cmd);
       break;
@@ -199,7 +200,7 @@ void Game_World::OnBuildingEnter(const CommandInfo& cmd) {
   switch (type) {
     case eBuildingType::Town:
       if (ui) ui->CloseAllUi();
-      if (Ui::Game_Town::inst) Ui::Game_Town::inst->OpenTown(static_cast<int>(cmd.param_2));
+      if (TownScreens::openTown) TownScreens::openTown(static_cast<std::int32_t>(cmd.param_2));
       OpenWith(Ui_Type::Ui_Town, cmd);
       break;
     case eBuildingType::Hotel:
@@ -342,16 +343,21 @@ void Game_World::BankNPC(std::int64_t dialog_id) {
 void Game_World::ProcessBankQuestMan(std::int64_t dialog_id) {
   Ui::UiRoot* ui = Root();
   if (ui == nullptr) return;
+  auto* pop = ui->UiOpen<Ui::Common::PopupCloseAction>(Ui_Type::UI_Pop_CloseAction,
+                                                      ui->GetParent(Common::E_Ui_Root_Popup));
+  if (pop == nullptr) return;
   const engine::Handle<Game_World> self(this);
-  ui->ShowPopup(Common::E_Popup_Double_Button_Double_Action, Text("VQ_Bank_Npc_Title"), Text("VQ_Bank_Npc_Text"),
-                std::string(), Text("VQ_Bank_Npc_Quiz_Button_2"), Text("VQ_Bank_Npc_Quiz_Button_1"),
-                [self, dialog_id] {
-                  if (self) self->Talk({StringFormat::Format("{0}_0", dialog_id)});
-                },
-                [] {
-                  if (checkBankQuestMan) checkBankQuestMan();
-                },
-                0, true);
+  // Closing the box chooses neither the quiz nor the talk.
+  pop->OpenDoublePop(
+      Text("VQ_Bank_Npc_Title"), Text("VQ_Bank_Npc_Text"), Text("VQ_Bank_Npc_Quiz_Button_1"),
+      Text("VQ_Bank_Npc_Quiz_Button_2"),
+      [] {
+        if (checkBankQuestMan) checkBankQuestMan();
+      },
+      [self, dialog_id] {
+        if (self) self->Talk({StringFormat::Format("{0}_0", dialog_id)});
+      },
+      nullptr);
 }
 
 // ---- Full-screen videos

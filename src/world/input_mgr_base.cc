@@ -15,9 +15,9 @@
 #include "src/data/player_data.h"
 #include "src/data/client_table.h"
 #include "src/data/table_mgr.h"
-#include "src/fishing/ui_bike.h"
 #include "src/ui/ui_root.h"
 #include "src/world/bank_object_world.h"
+#include "src/world/ebike_screens.h"
 #include "src/world/fx_object.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_client.h"
@@ -80,8 +80,9 @@ void InputMgrBase::Update() {
   const float dt = engine::Time::deltaTime();
   const bool keyboard = bKeyboaard;
   TouchRules(dt);
-  InputUpDateMiniGame();
+  // With touch play off nothing reacts to touches, the mini-game's taps included.
   if (keyboard || !cInputHelper) return;
+  InputUpDateMiniGame();
   // Two fingers pinch the camera, unless the touch began on the UI.
   if (cInputHelper->GetTouchCount() >= 2 && !isUiTouch) {
     if (_cameraController) _cameraController->UpDateInputData(cInputHelper->GetTouches());
@@ -98,14 +99,12 @@ void InputMgrBase::InputUpDateMiniGame() {
     return;
   }
   if (!cInputHelper || cInputHelper->GetTouchCount() < 1 || UIPIckCheck(0)) return;
-  Ui::UiRoot* ui = Ui::UiRoot::inst.get();
-  if (ui == nullptr || !ui->Ui3DIsOpen(Common::Ui_Type::Ui_BikeGame)) return;
-  auto* ride = ui->UiGet<Ui::UiBike>(Common::Ui_Type::Ui_BikeGame);
+  engine::Camera* rideCam = World::EBikeScreens::rideCamera ? World::EBikeScreens::rideCamera() : nullptr;
   const engine::Touch first = cInputHelper->GetTouch(0);
-  if (ride == nullptr || ride->GetGameCam() == nullptr || first.phase != engine::TouchPhase::Began) return;
+  if (rideCam == nullptr || first.phase != engine::TouchPhase::Began) return;
   engine::RaycastHit hit;
-  if (RayCastCheckMiniGame(*ride->GetGameCam(), first.position, hit)) {
-    ride->OnBikeEvent(Ui::BikeGameEvent_OnCharacterTouch);
+  if (RayCastCheckMiniGame(*rideCam, first.position, hit) && World::EBikeScreens::characterTouched) {
+    World::EBikeScreens::characterTouched();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "src/core/localization_mgr.h"
+#include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/game_hud.h"
@@ -37,6 +38,8 @@ void UIPhotoMode::SetPhotoMode() {
   ShowHud(false);
   // The players' speech bubbles stay in the picture.
   if (engine::GameObject* bubbles = _uiRoot->uiTalkBokPool()) bubbles->SetActive(true);
+  // The banner is not part of the picture; what it waits to show keeps.
+  BroadcastManager::Instance().HideBroadcastUI();
 }
 
 void UIPhotoMode::CloseUI() {
@@ -44,6 +47,7 @@ void UIPhotoMode::CloseUI() {
   if (_uiRoot) {
     if (engine::GameObject* bubbles = _uiRoot->uiTalkBokPool()) bubbles->SetActive(true);
   }
+  BroadcastManager::Instance().ShowBroadcastUI();
   CloseLayer();
   gameObject().SetActive(false);
 }

@@ -9,7 +9,6 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
-#include "src/fishing/ui_bike_ready.h"
 #include "src/net/messages/ebike_messages.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/messages/world_requests.h"
@@ -17,6 +16,7 @@
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
 #include "src/world/coll_form_type.h"
+#include "src/world/ebike_screens.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -222,8 +222,8 @@ void WorldSystem::EBikeEnter(std::uint32_t obj_id, std::uint32_t building_id) {
         const auto& enter = static_cast<const Shared::EBike_EnterAck&>(ack);
         // A reply about another spot is not this request's.
         if (!isCheckBuildingid_ObjID(obj_id, building_id, enter.obj_id, enter.building_id)) return;
-        if (auto* ready = ui->GetOpenUi<Ui::UiBikeReady>(Common::Ui_Type::Ui_BikeGameReady)) {
-          ready->SetSenderData(enter.obj_id, enter.building_id, PlayerData::Instance().bikeCount);
+        if (EBikeScreens::openReady) {
+          EBikeScreens::openReady(enter.obj_id, enter.building_id, PlayerData::Instance().bikeCount);
         }
       });
 }

@@ -18,8 +18,6 @@
 #include "platform/engine/video_player.h"
 #include "platform/ui/rect_transform.h"
 #include "src/core/string_format.h"
-#include "src/fishing/ebike_form.h"
-#include "src/fishing/fishing_form.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/actor_form.h"
 #include "src/world/actor_form_ui.h"
@@ -119,8 +117,9 @@ void BuildFieldTriggers(engine::GameObject& field) {
     if (!fishing && spot.kind != CollFormType::EBike_Spot) continue;
     // The body first: the form takes its renderer when it wakes.
     Child(object, "Mesh").AddComponent<engine::MeshRenderer>();
-    StaticForm* form = fishing ? static_cast<StaticForm*>(&object.AddComponent<FishingForm>())
-                               : &object.AddComponent<EBikeForm>();
+    const auto& addForm = fishing ? WorldTemplates::addFishingSpotForm : WorldTemplates::addEBikeSpotForm;
+    if (!addForm) continue;
+    StaticForm* form = &addForm(object);
     form->collsion_model = &volume;
     form->set_id(spot.obj_id);
     form->set_form_id(spot.form_id);
@@ -279,7 +278,7 @@ void BuildNameplate(engine::GameObject& root) {
   friends.SetActive(false);
 
   engine::GameObject& bubble = WidgetBuilder::Panel(root, "Bubble");
-  WidgetBuilder::Text(bubble, "txtTalk");
+  ui._txtTalk = &WidgetBuilder::Text(bubble, "txtTalk");
   ui._objBubble = &bubble;
   bubble.SetActive(false);
 }

@@ -12,6 +12,8 @@ class GameObject;
 
 namespace zarvo::vrell::World {
 
+class StaticForm;
+
 // The world's object templates for a headless scene, which has no art.
 struct WorldTemplates {
   // The avatar models "Character_1" to "Character_6" and the items that drop
@@ -62,6 +64,11 @@ struct WorldTemplates {
   // Fills the world's trail-spot root with its markers; installed by the
   // quest feature, which owns them.
   static inline std::function<void(engine::GameObject& trailSpots)> buildTrailSpots;
+  // Give a fishing or an e-bike spot of the field its form; installed by the
+  // fishing and the e-bike features, which own them. A spot without its
+  // feature keeps only its volume.
+  static inline std::function<StaticForm&(engine::GameObject& spot)> addFishingSpotForm;
+  static inline std::function<StaticForm&(engine::GameObject& spot)> addEBikeSpotForm;
 };
 
 }  // namespace zarvo::vrell::World

@@ -18,16 +18,14 @@
 #include "devserver/dev_server.h"
 #include "platform/device/services.h"
 #include "platform/engine/application.h"
-#include "platform/engine/asset_bundle.h"
-#include "platform/engine/asset_bundle_writer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
-#include "platform/engine/object_template.h"
-#include "platform/engine/template_asset.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
+#include "src/account/pop_setting.h"
 #include "src/core/application_chrome.h"
 #include "src/core/game_state_base.h"
 #include "src/core/game_state_mgr.h"
@@ -38,7 +36,6 @@
 #include "src/data/config_data.h"
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
-#include "src/data/resource_mgr.h"
 #include "src/data/table_mgr.h"
 #include "src/login/game_state_lobby.h"
 #include "src/login/game_state_title.h"
@@ -48,7 +45,6 @@
 #include "src/net/signalr_client.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
-#include "src/ui/ui_templates.h"
 #include "src/webview/canvas_web_view.h"
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
@@ -62,36 +58,13 @@ using GameManager::GameStateMgr;
 using zarvo::vrell::Common::Ui_Type;
 namespace fs = std::filesystem;
 
-// The settings pop-up's place: its own screen is not in this build, so a
-// stand-in of ours, in a bundle of its own, takes it.
-constexpr const char* kBundle = "frame_road";
-constexpr const char* kSettingsAsset = "Pop_Option";
-
-class SettingsStandIn : public Ui::Common::UiBase {};
+// The settings pop-up's e-mail row, as the content set lays the pop-up out.
+constexpr const char* kEMailRow = "uiParentPopup/Pop_Option/obj_Auth/btn_Email";
 
 class FrameRoadTest : public testing::ClientRoadTest {
  protected:
-  FrameRoadTest() {
-    Ui::UiTemplates::RegisterUiScreen(Ui_Type::Ui_Popup_Setting,
-                                      [](engine::GameObject& screen) { screen.AddComponent<SettingsStandIn>(); });
-  }
-
-  ~FrameRoadTest() override {
-    Ui::UiRoot::SetRefreshAuthGroupAction(nullptr);
-    // The settings stand-in is no template of the client's; the next scene registers its own.
-    engine::TemplateRegistry::Instance().Clear();
-  }
-
-  // After the download, which replaces every open bundle.
-  static void LoadSettingsStandIn() {
-    engine::AssetBundleWriter writer(kBundle);
-    writer.Add(engine::TemplateAsset(kSettingsAsset));
-    const engine::AssetBundle::LoadResult loaded = engine::AssetBundle::LoadFromMemory(writer.Finish());
-    ASSERT_TRUE(loaded) << loaded.error;
-    auto& registry = Data::ResourceMgr::Instance();
-    registry.InsertAssetBundle(kBundle, loaded.bundle, 0);
-    registry.InsertAssetbundleAssetNames(kBundle, kSettingsAsset);
-  }
+  // The next scene's assembly installs the settings' own refresh again.
+  ~FrameRoadTest() override { Ui::UiRoot::SetRefreshAuthGroupAction(nullptr); }
 
   static GameManager::GameStateWorld* world() {
     return system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>();
@@ -104,11 +77,6 @@ class FrameRoadTest : public testing::ClientRoadTest {
     RunFor(1);
   }
 
-  bool ReachLobby() {
-    if (!ClientRoadTest::ReachLobby()) return false;
-    LoadSettingsStandIn();
-    return true;
-  }
   // The page's sign-in, then its way into the world, until both hubs are
   // connected and the room is entered.
   bool ReachWorld() {
@@ -172,10 +140,14 @@ TEST_F(FrameRoadTest, InTheWorldTheBackKeyClosesTheTopScreenAndTheExitQuestionLe
 TEST_F(FrameRoadTest, ACertificationFromTheWorldHubRefreshesTheShownSettingsPopUp) {
   ASSERT_TRUE(ReachLobby());
   ASSERT_TRUE(ReachWorld());
-  std::vector<Ui::Common::UiBase*> refreshed;
-  Ui::UiRoot::SetRefreshAuthGroupAction([&](Ui::Common::UiBase& pop) { refreshed.push_back(&pop); });
+  Player::PlayerData::Instance().auth_mailState = Shared::eAuthState::Wait;
   Ui::Common::UiBase* setting = root().GetOpenUi(Ui_Type::Ui_Popup_Setting);
   ASSERT_NE(setting, nullptr) << root().UiOpenError();
+  ASSERT_NE(dynamic_cast<Ui::Popup::PopSetting*>(setting), nullptr) << "the client's own settings pop-up";
+  engine::GameObject* row = engine::GameObject::Find(kEMailRow);
+  ASSERT_NE(row, nullptr);
+  const auto* button = row->GetComponent<engine::ui::Button>();
+  ASSERT_TRUE(button->interactable()) << "the e-mail is not certified yet";
   const auto certify = [&] {
     Shared::Auth_InfoNoti noti;
     noti.info->usn = Player::PlayerData::Instance().id;  // the player's own result
@@ -185,15 +157,18 @@ TEST_F(FrameRoadTest, ACertificationFromTheWorldHubRefreshesTheShownSettingsPopU
   };
 
   certify();
-  ASSERT_TRUE(RunUntil([&] { return !refreshed.empty(); }));
-  EXPECT_EQ(refreshed, std::vector<Ui::Common::UiBase*>{setting});
+  ASSERT_TRUE(RunUntil([&] { return !button->interactable(); })) << "the shown row locks";
   EXPECT_EQ(Player::PlayerData::Instance().auth_mailState, Shared::eAuthState::Complete);
+  EXPECT_EQ(engine::GameObject::Find(std::string(kEMailRow) + "/txt_EMail_Button")->GetComponent<engine::ui::Text>()->text(),
+            Text("option_permission_ok"));
 
+  std::vector<Ui::Common::UiBase*> refreshed;
+  Ui::UiRoot::SetRefreshAuthGroupAction([&](Ui::Common::UiBase& pop) { refreshed.push_back(&pop); });
   setting->CloseLayer();
   Player::PlayerData::Instance().auth_mailState = Shared::eAuthState::Wait;
   certify();
   ASSERT_TRUE(RunUntil([] { return Player::PlayerData::Instance().auth_mailState == Shared::eAuthState::Complete; }));
-  EXPECT_EQ(refreshed.size(), 1u) << "a hidden pop-up is not refreshed";
+  EXPECT_TRUE(refreshed.empty()) << "a hidden pop-up is not refreshed";
 }
 
 TEST_F(FrameRoadTest, InTheLobbyTheBackKeyOpensAndClosesTheLobbysExitPanel) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
+#include "platform/ui/rect_transform.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
@@ -10,7 +15,11 @@
 #include "src/core/sound_manager.h"
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
+#include "src/fishing/ebike_form.h"
+#include "src/fishing/fishing_form.h"
+#include "src/town/game_hud_full_map.h"
 #include "src/ui/ui_root.h"
+#include "src/world/static_form.h"
 #include "tests/core/core_fixture.h"
 
 namespace zarvo::vrell {
@@ -52,6 +61,31 @@ TEST_F(ClientSceneTest, ResumingInTheLobbyTellsThePageTheAppDidNotMoveOn) {
   Player::PlayerData::Instance().webLoginData.isMove = true;
   GameManager::GameManager::Instance().resumedInLobby.Invoke();
   EXPECT_FALSE(Player::PlayerData::Instance().webLoginData.isMove);
+}
+
+// The world sits below the town, fishing and e-bike features; the scene and
+// the HUD that the assembled client builds still carry their parts.
+TEST_F(ClientSceneTest, TheWorldsTemplatesCarryThePartsOfTheFeaturesAboveIt) {
+  app::ClientScene::Assemble();
+  auto& registry = engine::TemplateRegistry::Instance();
+  const engine::ObjectTemplate* world = registry.Find("World");
+  ASSERT_TRUE(world != nullptr && world->build);
+  engine::GameObject& scene = engine::GameObject::Create("World");
+  world->build(scene);
+  const auto formOf = [&](std::string_view spot) -> World::StaticForm* {
+    for (World::StaticForm* form : scene.GetComponentsInChildren<World::StaticForm>(true)) {
+      if (form->gameObject().name() == spot) return form;
+    }
+    return nullptr;
+  };
+  EXPECT_NE(dynamic_cast<World::FishingForm*>(formOf("FishingSpot_2201")), nullptr);
+  EXPECT_NE(dynamic_cast<World::EBikeForm*>(formOf("EBikeSpot_701")), nullptr);
+
+  const engine::ObjectTemplate* hud = registry.Find("UI_Main_Hud_New");
+  ASSERT_TRUE(hud != nullptr && hud->build);
+  engine::GameObject& screen = engine::GameObject::CreateWith<engine::ui::RectTransform>("UI_Main_Hud_New");
+  hud->build(screen);
+  EXPECT_NE(screen.GetComponentInChildren<Ui::Common::Game_Hud_FullMap>(true), nullptr) << "the full map's panel";
 }
 
 }  // namespace

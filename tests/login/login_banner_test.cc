@@ -7,6 +7,7 @@
 #include "platform/engine/object_template.h"
 #include "platform/ui/rect_transform.h"
 #include "src/data/config_data.h"
+#include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/login/game_state_login.h"
 #include "src/ui/widget_builder.h"
@@ -96,6 +97,20 @@ TEST_F(LoginBannerTest, WithoutABannerTemplateNothingIsShown) {
   login->SetBanner();
   EXPECT_EQ(Banners(), 0);
   EXPECT_FALSE(login->_banner);
+}
+
+// The same state object, entered: a sign-in starts over.
+using LoginEntryTest = LoginBannerTest;
+
+TEST_F(LoginEntryTest, EnteringForgetsTheLastSignInsStateAndTheCameraPlacement) {
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  player.SetLoginState(Shared::eLoginState::Intergration_Login_Email_ReCerti);
+  player.isCameraSetting = true;
+  login->EnterState();
+  EXPECT_EQ(player.loginState, Shared::eLoginState::None);
+  EXPECT_FALSE(player.isCameraSetting);
+  // Only the login state goes; the e-mail re-certification keeps its step.
+  EXPECT_EQ(player.emaile_State, Player::E_Email_State::Email_LoginState_ReCerti);
 }
 
 }  // namespace

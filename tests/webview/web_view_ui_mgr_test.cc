@@ -6,7 +6,14 @@
 #include <vector>
 
 #include "platform/engine/application.h"
+#include "platform/engine/rect.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/vector2.h"
+#include "platform/ui/rect_transform.h"
+#include "src/core/safe_area.h"
+#include "src/data/config_data.h"
 #include "src/data/player_data.h"
+#include "src/data/table_mgr.h"
 #include "tests/webview/webview_fixture.h"
 
 namespace zarvo::vrell::Common {
@@ -38,6 +45,45 @@ TEST_F(WebViewUiMgrTest, TheLobbyPageShowsOnceInitialisedAndLoaded) {
   LobbyView().ReportLoadProgress(LoadProgressType::Started, 0.0f);
   EXPECT_EQ(progress, std::vector<LoadProgressType>{LoadProgressType::Started})
       << "the load handler listens from the first show on";
+}
+
+// The device keeps 96 pixels at the top (cut-out and status bar) and 48 at the
+// bottom of its 1080 x 1920 screen. On Android with the status bar in play the
+// lobby page keeps to the rest; elsewhere, or with the bar left alone, the
+// page is left as laid out.
+TEST_F(WebViewUiMgrTest, TheLobbyPageKeepsToTheSafeAreaOnlyOnAndroidWithTheStatusBarSwitched) {
+  engine::Screen::set_safeArea(engine::Rect(0, 48, 1080, 1920 - 96 - 48));
+  engine::Transform* page = bridge->transform().Find("WebUi/Webview");
+  ASSERT_NE(page, nullptr);
+  auto& rect = dynamic_cast<engine::ui::RectTransform&>(*page);
+  const struct {
+    const char* what;
+    engine::RuntimePlatform platform;
+    bool statusBarOnOff;
+    bool fitted;
+  } cases[] = {
+      {"Android, the status bar left alone", engine::RuntimePlatform::Android, false, false},
+      {"an iPhone, the status bar switched", engine::RuntimePlatform::IPhonePlayer, true, false},
+      {"Android, the status bar switched", engine::RuntimePlatform::Android, true, true},
+      {"Android again: still one", engine::RuntimePlatform::Android, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Application::set_platform(c.platform);
+    Table::TableMgr::Instance().configData->isStatusBarOnOff = c.statusBarOnOff;
+    bridge->SetInit(nullptr, nullptr);
+    Run(0.02f);
+    EXPECT_EQ(page->gameObject().GetComponents<SafeArea>().size(), c.fitted ? 1u : 0u);
+    if (c.fitted) {
+      EXPECT_EQ(rect.anchorMin(), engine::Vector2(0, 48.0f / 1920));
+      EXPECT_EQ(rect.anchorMax(), engine::Vector2(1, (1920.0f - 96) / 1920));
+    }
+  }
+  // The area changes (the device turned, a bar went): the page follows.
+  engine::Screen::set_safeArea(engine::Rect(0, 0, 1080, 1920 - 96));
+  Run(0.02f);
+  EXPECT_EQ(rect.anchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect.anchorMax(), engine::Vector2(1, (1920.0f - 96) / 1920));
 }
 
 TEST_F(WebViewUiMgrTest, ADevelopmentBuildStartsTheLobbyPageOnTheDevelopmentHomePage) {

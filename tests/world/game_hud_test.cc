@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -108,6 +109,28 @@ TEST_F(GameHudTest, TheHudOpensByItsTypeAndIsTheInstance) {
   const std::size_t listeners = CommandMgr::Instance().ListenerCount();
   root->UiOpen(Ui_Type::Ui_MainHud);
   EXPECT_EQ(CommandMgr::Instance().ListenerCount(), listeners);
+}
+
+TEST_F(GameHudTest, AReopenedHudShowsNoQuestRowsOfItsLastOpening) {
+  ASSERT_NE(hud, nullptr);
+  const auto shownRows = [&] {
+    int shown = 0;
+    for (const auto& row : hud->HUDQuests) shown += row && row->IsShown() ? 1 : 0;
+    return shown;
+  };
+  ASSERT_EQ(shownRows(), 0);
+  Shared::quest_spec quest;
+  quest.quest_count = 3;
+  for (std::uint8_t qman : {1, 2}) hud->SetHUDQuest(quest, Shared::QuestMan_Data(qman, 7, 1, std::nullopt, 1, {}, 0));
+  ASSERT_EQ(shownRows(), 2);
+
+  root->CloseAllUi();
+  root->UiOpen(Ui_Type::Ui_MainHud);
+  EXPECT_EQ(shownRows(), 0);
+  // The first row is free again for the next quest-man.
+  hud->SetHUDQuest(quest, Shared::QuestMan_Data(3, 7, 1, std::nullopt, 0, {}, 0));
+  EXPECT_TRUE(hud->HUDQuests.front()->IsShown());
+  EXPECT_EQ(shownRows(), 1);
 }
 
 // Buttons that lead nowhere yet answer with the click and nothing else.

@@ -202,6 +202,48 @@ TEST_F(GameWorldAdTest, AnNpcTalksTheKeysOfItsTalkCount) {
   EXPECT_EQ(root->uiState(), Ui::UiState_Quest);
 }
 
+// The bank's quest-man asks: the left button starts its quiz, the right one
+// its talk; closing the box, by its button or the back key, starts neither.
+TEST_F(GameWorldAdTest, TheBankQuestMansBoxStartsTheQuizOrTheTalkAndClosingItNeither) {
+  SetText("VQ_Bank_Npc_Quiz_Button_1", "Quiz");
+  SetText("VQ_Bank_Npc_Quiz_Button_2", "Talk");
+  int quizzes = 0;
+  std::vector<std::vector<std::string>> dialogs;
+  Game_World::checkBankQuestMan = [&] { ++quizzes; };
+  Game_World::startDialog = [&](const std::vector<std::string>& keys) { dialogs.push_back(keys); };
+  constexpr const char* kBox = "uiParentPopup/UI_Popup_CloseAction";
+  const auto at = [&](const char* part) { return std::string(kBox) + "/" + part; };
+  const struct {
+    const char* way;
+    std::function<void()> close;
+    int quizzes;
+    std::size_t dialogs;
+  } cases[] = {
+      {"the close button", [&] { ASSERT_TRUE(Click(at("btn_Close"))); }, 0, 0},
+      {"the back key", [&] { root->UiBackEvent(); }, 0, 0},
+      {"the left button", [&] { ASSERT_TRUE(Click(at("obj_LeftButton"))); }, 1, 0},
+      {"the right button", [&] { ASSERT_TRUE(Click(at("obj_RightButton"))); }, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    brenn::system::CommandInfo cmd;
+    cmd.command_type = brenn::system::CommandType::CMD_EVENTOBJ_TRIGGEROFF;
+    cmd.param_2 = 100;
+    cmd.param_6 = static_cast<std::int64_t>(World::CollFormType::Npc);
+    brenn::system::CommandMgr::Instance().Invoke(cmd);
+    ASSERT_TRUE(Shown(kBox));
+    EXPECT_EQ(TextAt(at("obj_LeftButton/txt_LeftBtn")), "Quiz");
+    EXPECT_EQ(TextAt(at("obj_RightButton/txt_RightBtn")), "Talk");
+    c.close();
+    EXPECT_FALSE(Shown(kBox));
+    EXPECT_EQ(quizzes, c.quizzes);
+    EXPECT_EQ(dialogs.size(), c.dialogs);
+  }
+  Game_World::checkBankQuestMan = nullptr;
+  Game_World::startDialog = nullptr;
+  EXPECT_EQ(dialogs, (std::vector<std::vector<std::string>>{{"100_0"}}));
+}
+
 TEST_F(GameWorldAdTest, TheLoginEventGreetsInsideItsWindowAndTheReCertificationAsksForTheEmail) {
   auto config = std::make_shared<Data::ConfigData>();
   const engine::DateTime now = engine.clock().Now();

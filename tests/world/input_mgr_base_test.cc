@@ -1,7 +1,8 @@
 // Where a tap of the world's touch input goes by the layer it meets: the
 // partner-bank boards of layer 7 (a board's touch action in the bank, the
 // world surface's page elsewhere), the advisor figure of layer 15, and
-// nothing at all while the scene keeps touch play off.
+// nothing at all while the scene keeps touch play off; and the e-bike ride's
+// characters, seen by the ride's own camera.
 #include "src/world/input_mgr_base.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "src/ui/ui_templates.h"
 #include "src/world/bank_object_base.h"
 #include "src/world/bank_object_world.h"
+#include "src/world/ebike_screens.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace zarvo::vrell::testing {
@@ -136,6 +138,31 @@ TEST_F(InputMgrBaseTest, WithTouchPlayOffNothingReacts) {
   EXPECT_EQ(pages, 0);
   EXPECT_EQ(Advice(), nullptr);
   EXPECT_EQ(input->eInputEvent, system::NONE);
+}
+
+// The e-bike ride's roadside character stands on layer 13 before the ride's
+// own camera: a tap on it is a hit of the ride, but not while touch play is off.
+TEST_F(InputMgrBaseTest, ATapOnARideCharacterCountsOnlyWithTouchPlayOn) {
+  engine::GameObject& eye = engine::GameObject::Create("RideCam");
+  eye.transform().SetPositionAndRotation(Vector3(0, 20, 100), engine::Quaternion::Euler(90, 0, 0));
+  engine::Camera* rideCam = &eye.AddComponent<engine::Camera>();
+  Thing("Rider", Vector3(0, 0, 100), 13);
+  int hits = 0;
+  World::EBikeScreens::rideCamera = [&] { return rideCam; };
+  World::EBikeScreens::characterTouched = [&] { ++hits; };
+  GameManager::GameStateMgr::Instance().game_state = GameManager::STATE_WORLD;
+  const Vector3 p = rideCam->WorldToScreenPoint(Vector3(0, 0, 100));
+  for (const bool touchPlayOff : {true, false}) {
+    SCOPED_TRACE(touchPlayOff ? "touch play off" : "touch play on");
+    input->bKeyboaard = touchPlayOff;
+    TouchScreen::Down(0, Vector2(p.x, p.y));
+    Run(0.02f);
+    TouchScreen::Up(0, Vector2(p.x, p.y));
+    Run(0.1f);
+    EXPECT_EQ(hits, touchPlayOff ? 0 : 1);
+  }
+  World::EBikeScreens::rideCamera = nullptr;
+  World::EBikeScreens::characterTouched = nullptr;
 }
 
 // A drag's direction: start minus now, so a finger moving left is LEFT and

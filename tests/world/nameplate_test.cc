@@ -11,6 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "src/core/game_state_mgr.h"
 #include "src/data/config_data.h"
 #include "src/data/player_data.h"
@@ -74,6 +75,12 @@ class NameplateTest : public testing::WorldTest {
   static WorldActorClient& Actor(Shared::WorldPawn& pawn) { return static_cast<WorldActorClient&>(*pawn.world_actor); }
   static ActorForm& Form(Shared::WorldPawn& pawn) { return *Actor(pawn).actor_form; }
   static ActorFormUI& Plate(Shared::WorldPawn& pawn) { return *Form(pawn).actor_form_ui; }
+  // The remote player's bubble label, found by its path in the template.
+  std::string BubbleText() const {
+    engine::Transform* label = Plate(*remote).transform().Find("Bubble/txtTalk");
+    auto* text = label ? label->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : "<no label>";
+  }
   static bool Shown(const engine::Handle<engine::GameObject>& object) {
     return object && object->activeInHierarchy();
   }
@@ -136,7 +143,7 @@ TEST_F(NameplateTest, ABubbleStaysFiveSecondsAfterTheLastMessage) {
   Form(*remote).UpdateUiString("two");
   Run(4.9f);
   EXPECT_TRUE(Shown(Plate(*remote)._objBubble)) << "7.9 s after the first, 4.9 s after the second";
-  EXPECT_EQ(Plate(*remote)._txtTalk, "two");
+  EXPECT_EQ(BubbleText(), "two") << "the template's label shows the last line";
   Run(0.2f);
   EXPECT_FALSE(Shown(Plate(*remote)._objBubble));
 }

@@ -1,10 +1,12 @@
-// Photo mode: the HUD goes while the speech bubbles stay; the close button
-// asks before leaving, the back key leaves at once.
+// Photo mode: the HUD and the banner go while the speech bubbles stay; the
+// close button asks before leaving, the back key leaves at once.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/prefs/player_prefs.h"
+#include "src/ui/broadcast_manager.h"
+#include "src/ui/ui_broadcast.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
 #include "src/world/game_hud.h"
@@ -16,6 +18,7 @@ namespace zarvo::vrell::testing {
 namespace {
 
 using zarvo::vrell::Common::Ui_Type;
+using Ui::Common::BroadcastManager;
 using Ui::Common::UIPhotoMode;
 
 constexpr const char* kToast = "uiParentToast/Ui_ToastLayerBack/objBack/txtMessage";
@@ -38,6 +41,11 @@ class PhotoModeTest : public UiTest {
     hud->OnClickPhotoMode();
     return root->UiGet<UIPhotoMode>(Ui_Type::UI_PhotoMode);
   }
+  static std::string Banner() {
+    UIBroadcast* view = BroadcastManager::Instance().ui_Broadcast();
+    if (view == nullptr || !view->gameObject().activeSelf() || !view->curMessage()) return {};
+    return view->curMessage()->message;
+  }
   bool Bubbles() const { return root->uiTalkBokPool() != nullptr && root->uiTalkBokPool()->activeInHierarchy(); }
   bool BoxAsks() { return Shown(kBox) && TextAt(std::string(kBox) + "/txtMessage") == "Leave photo mode?"; }
 
@@ -55,6 +63,10 @@ TEST_F(PhotoModeTest, TheCloseButtonAsksFirstAndEachOpeningHidesTheHudAgain) {
     EXPECT_TRUE(Bubbles());
     EXPECT_TRUE(Shown(kToast));
     EXPECT_EQ(TextAt(kToast), "Say cheese");
+    const std::string notice = "notice " + std::to_string(opening);
+    BroadcastManager::Instance().AddMessage(notice, BroadcastManager::kSystemOrder);
+    Run(0.1f);
+    EXPECT_EQ(Banner(), "") << "the banner is not in the picture";
 
     ASSERT_TRUE(Click(photo->transform().Path() + "/btnClose"));
     // Still in photo mode until the question is answered.
@@ -65,16 +77,22 @@ TEST_F(PhotoModeTest, TheCloseButtonAsksFirstAndEachOpeningHidesTheHudAgain) {
     EXPECT_FALSE(photo->gameObject().activeInHierarchy());
     EXPECT_TRUE(hud->gameObject().activeSelf());
     EXPECT_TRUE(Bubbles());
+    EXPECT_EQ(Banner(), notice) << "what waited shows once the mode ends";
+    // It crosses before the next opening.
+    for (int i = 0; i < 120 && BroadcastManager::Instance().ActivationBroadcastUI(); ++i) Run(0.5f);
+    ASSERT_FALSE(BroadcastManager::Instance().ActivationBroadcastUI());
   }
 }
 
 TEST_F(PhotoModeTest, TheBackKeyLeavesWithoutAsking) {
   UIPhotoMode* photo = Open();
   ASSERT_NE(photo, nullptr);
+  EXPECT_TRUE(BroadcastManager::Instance().Force_Disable);
   photo->BackEvent();
   EXPECT_FALSE(Shown(kBox));
   EXPECT_FALSE(photo->gameObject().activeInHierarchy());
   EXPECT_TRUE(hud->gameObject().activeSelf());
+  EXPECT_FALSE(BroadcastManager::Instance().Force_Disable) << "the banner is back";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/animator.h"
@@ -13,6 +14,8 @@
 #include "platform/engine/nav_mesh_agent.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/renderer.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "src/world/actor_form.h"
 #include "src/world/actor_form_ui.h"
 #include "src/world/char_ani_process.h"
@@ -39,7 +42,10 @@ class PooledWorldTest : public zarvo::vrell::testing::WorldTest {
       registry.Register(engine::ObjectTemplate(avatar, &BuildAvatar));
     }
     registry.Register(engine::ObjectTemplate("fishing_equipment_1", &BuildRod));
-    registry.Register(engine::ObjectTemplate("WorldActorUI", &BuildNameplate));
+    // A plate is a UI object: it is placed by its anchored position.
+    engine::ObjectTemplate plate("WorldActorUI", &BuildNameplate);
+    plate.transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
+    registry.Register(std::move(plate));
     for (const char* item : {"Item_500", "Item_501"}) registry.Register(engine::ObjectTemplate(item, &BuildItem));
     registry.Register(engine::ObjectTemplate("Effect_Touch_Field", &BuildFx));
     LoadBundleNamed("world_pool_test", {"Character_1", "Character_2", "QuestMan_A", "fishing_equipment_1",
@@ -55,6 +61,12 @@ class PooledWorldTest : public zarvo::vrell::testing::WorldTest {
   static std::string Playing(const World::ActorForm& form) {
     auto* animator = form.GetComponent<engine::Animator>();
     return animator ? animator->GetCurrentAnimatorStateInfo(0).stateName : "<no animator>";
+  }
+  // What the nameplate's bubble label reads, found by its path as a player sees it.
+  static std::string BubbleText(const World::ActorFormUI& plate) {
+    engine::Transform* label = plate.transform().Find("Bubble/txtTalk");
+    auto* text = label ? label->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : "<no label>";
   }
   static bool RenderersOn(const std::vector<engine::Handle<engine::Renderer>>& renders) {
     for (const auto& render : renders) {
@@ -100,6 +112,7 @@ class PooledWorldTest : public zarvo::vrell::testing::WorldTest {
     auto& ui = root.AddComponent<World::ActorFormUI>();
     ui._objProfile = &engine::GameObject::Create("Profile", &root.transform());
     ui._objBubble = &engine::GameObject::Create("Bubble", &root.transform());
+    ui._txtTalk = &engine::GameObject::Create("txtTalk", &ui._objBubble->transform()).AddComponent<engine::ui::Text>();
     auto& part = engine::GameObject::Create("Lv", &ui._objProfile->transform());
     ui._listNorUi.emplace_back(&part.AddComponent<World::ActorFormUI_ProfileBase>());
   }

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "platform/engine/animator.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/animator_controller.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/nav_mesh_agent.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/renderer.h"
+#include "platform/ui/rect_transform.h"
 #include "src/core/command_mgr.h"
+#include "src/core/game_state_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/client_table.h"
 #include "src/data/table_mgr.h"
@@ -141,6 +144,25 @@ TEST_F(WorldNotiTest, EntrantsGetAPawnOnceAndOnlyTheOwnOneBecomesTheLocalPawnUnt
   World(Entrant(kLocalId));
   mgr.ResetPlayer();
   EXPECT_EQ(mgr.world_user_actor, nullptr);
+}
+
+// The plate stands over the entrant's body before any step of the world has
+// run, so it never shows a frame where the last player left it.
+TEST_F(WorldNotiTest, AnEntrantsNameplateStandsOverItsBodyAtOnce) {
+  engine::GameObject& eye = engine::GameObject::Create("Main Camera");
+  eye.set_tag("MainCamera");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  eye.transform().set_position({0, 2, -10});
+  zarvo::vrell::GameManager::GameStateMgr::Instance().game_state = zarvo::vrell::GameManager::STATE_WORLD;
+
+  World(Entrant(kRemoteId, {3, 0, 1}));
+  const World::ActorFormUI& plate = Nameplate(kRemoteId);
+  const auto& rect = dynamic_cast<const engine::ui::RectTransform&>(plate.transform());
+  const engine::Vector3 viewport = camera.WorldToViewportPoint({3, 2, 1});
+  const engine::Vector2 size = plate._canvasRectTransform->rect().size();
+  EXPECT_NEAR(rect.anchoredPosition().x, viewport.x * size.x - size.x / 2, 1e-3);
+  EXPECT_NEAR(rect.anchoredPosition().y, viewport.y * size.y - size.y / 2, 1e-3);
+  EXPECT_GT(std::abs(rect.anchoredPosition().x), 1.0f) << "off the centre, where a fresh plate starts";
 }
 
 // The path comes from the hub: a progress off the path or lists of unequal
@@ -294,13 +316,13 @@ TEST_F(WorldNotiTest, AChatLineShowsABubbleOnlyNearTheLocalAvatarWithItsTagsDisa
     return Shared::Chat_MsgNoti(kRemoteId, std::string("<b>Mo</b>"), msg, x, y, 0);
   };
   Chat(line(15.01f, 0, "far"));
-  EXPECT_TRUE(Nameplate(kRemoteId)._txtTalk.empty());
+  EXPECT_EQ(BubbleText(Nameplate(kRemoteId)), "");
   Chat(line(9, 3.5f, "too high"));
-  EXPECT_TRUE(Nameplate(kRemoteId)._txtTalk.empty());
+  EXPECT_EQ(BubbleText(Nameplate(kRemoteId)), "");
   Chat(line(9, 0, "<color=red>hi</color>"));
-  EXPECT_EQ(Nameplate(kRemoteId)._txtTalk, "<\u200Bcolor=red>hi<\u200B/color>");
+  EXPECT_EQ(BubbleText(Nameplate(kRemoteId)), "<\u200Bcolor=red>hi<\u200B/color>");
   Chat(line(15, 3, "edge"));
-  EXPECT_EQ(Nameplate(kRemoteId)._txtTalk, "edge");
+  EXPECT_EQ(BubbleText(Nameplate(kRemoteId)), "edge");
 
   const auto& kept = PlayerData::Instance().chat_list;
   ASSERT_EQ(kept.size(), 4u) << "the HUD is closed: the lines are kept for it";
