@@ -7,12 +7,15 @@
 
 namespace zarvo::vrell::Fishing {
 
-// The fishing requests that wait for no reply. The protocol manager refuses
-// one while a request with a reply is pending; such a request is kept here,
-// in order, and sent on a later frame instead of being lost.
+// The fishing requests that wait for no reply. One the world-hub connection
+// cannot take yet is kept here, in order, and sent on a later frame instead
+// of being lost; a closed hub ends what was kept, so nothing of one session
+// reaches the next.
 class FishingSender : public Util::SingletonMono<FishingSender> {
  public:
   static constexpr const char* kTypeName = "zarvo.vrell.Fishing.FishingSender";
+
+  void Initialize() override;
 
   // Sends now, or after the requests already waiting, when the hub takes it.
   template <class TReq>
@@ -42,6 +45,12 @@ void FishingSender::Send(TReq req) {
   std::function<bool()> send = [req = std::move(req)]() { return net::NetProtocolMgr::Instance().Send(req); };
   if (_waiting.empty() && send()) return;
   _waiting.push_back(std::move(send));
+}
+
+inline void FishingSender::Initialize() {
+  net::NetProtocolMgr::Instance().GameEvent_OnClosed.Add([self = engine::Handle<FishingSender>(this)] {
+    if (self) self->Clear();
+  });
 }
 
 inline void FishingSender::Flush() {

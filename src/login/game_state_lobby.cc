@@ -21,6 +21,7 @@
 #include "src/core/sound_manager.h"
 #include "src/core/string_format.h"
 #include "src/data/assetbundle_mgr.h"
+#include "src/data/game_datas.h"
 #include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
@@ -568,6 +569,11 @@ void GameStateLobby::OnClosedGameServer() {
   Page().CloseLoading();
   // A hand-over from the native login has no page to fall back on yet.
   if (_isLoginHandOver) ReopenPage();
+  // The road to the world needs this hub: one that closed, opened or not,
+  // ends the road, so the page's next request to enter starts it again.
+  if (_lobby_state != LobbyState_GOWORLD_LOADING) return;
+  ReopenPage();
+  if (!Data::GameDatas::Instance()._isLogOutEvent) Root().ShowNetErrorPopup(Shared::eError::Net_500);
 }
 
 // ---- The road to the world

@@ -1,8 +1,11 @@
 #include "src/login/game_state_login.h"
 
+#include <vector>
+
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/game_state_mgr.h"
@@ -156,7 +159,14 @@ void GameStateLogin::OnClosedGameServer() {
   Ui::UiRoot* root = Ui::UiRoot::inst.get();
   if (root != nullptr) root->CloseLoading();
   _isAuthServerCheck = false;
-  if (root != nullptr) root->CloseAllUi();
+  if (root != nullptr) {
+    root->CloseAllUi();
+    // The bubbles of the closed session say nothing to the next one.
+    if (engine::GameObject* bubbles = root->uiTalkBokPool()) {
+      const std::vector<engine::Transform*> held = bubbles->transform().children();
+      for (engine::Transform* bubble : held) bubble->gameObject().SetActive(false);
+    }
+  }
   if (Data::GameDatas::Instance()._isLogOutEvent || root == nullptr) return;
   root->ShowSingleWarringPop(Text("Popup_Common_Title"), Text("Popup_Network_Error_1"),
                              [] { Network::NetworkInfo::Instance().CloseServer(); });

@@ -13,6 +13,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/prefs/protected_prefs.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/assetbundle_mgr.h"
@@ -172,7 +173,12 @@ void TitleUi::OnClickWebLobby() {
   if (title_) title_->ConnectInfo();
 }
 
-void TitleUi::OnClickInit() { prefs::PlayerPrefs::DeleteAll(); }
+// Every stored value goes, the sealed ones (session tokens, the remembered
+// password) with the plain ones.
+void TitleUi::OnClickInit() {
+  prefs::PlayerPrefs::DeleteAll();
+  prefs::ProtectedPrefs::DeleteAll();
+}
 
 void TitleUi::SetBundlePath() {
   GameSetMgr* settings = GameSetMgr::Instance();

@@ -335,7 +335,6 @@ void UiCharacterSelectMain::ShowSelectCharacterConfirmPop() {
 void UiCharacterSelectMain::ConnectSelectCharacter() {
   if (!_avatar_data) return;
   const engine::Handle<UiCharacterSelectMain> self(this);
-  // Refused while the hub awaits another reply: the click then does nothing.
   net::NetProtocolMgr::Instance().Send<Shared::Avatar_SelectReq, Shared::Avatar_SelectAck>(
       Shared::Avatar_SelectReq(_avatar_data->avatar_id), [self](Shared::ActionResultBase& ack) {
         if (self) self->OnSelectAck(&ack);

@@ -1,5 +1,9 @@
 #include "src/net/net_protocol_mgr.h"
 
+#include <iostream>
+#include <string>
+#include <utility>
+
 #include "platform/engine/engine.h"
 #include "src/core/game_state_mgr.h"
 #include "src/net/network_ui.h"
@@ -23,6 +27,9 @@ void NetProtocolMgr::ResetData() {
   chat_error_callback = nullptr;
   pending_ = Pending{};
   chat_pending_ = Pending{};
+  // The requests of the last connections are not for the next ones.
+  queue_.clear();
+  chat_queue_.clear();
 }
 
 void NetProtocolMgr::GameNetInit() {
@@ -45,18 +52,78 @@ void NetProtocolMgr::ChatNetInit() {
 void NetProtocolMgr::ErrorProcess(Shared::eError error) { Network::NetworkUi::Current().ShowNetErrorPopup(error); }
 
 NetProtocolMgr::Hub NetProtocolMgr::World() {
-  return {NetworkInfo::Instance().game_server.get(), Mute, eventCallback, errorCallback, pending_,
-          &NetworkInfo::RefreshHeartbeat};
+  return {NetworkInfo::Instance().game_server.get(),
+          Mute,
+          eventCallback,
+          errorCallback,
+          pending_,
+          queue_,
+          &NetworkInfo::RefreshHeartbeat,
+          false};
 }
 
 NetProtocolMgr::Hub NetProtocolMgr::Chat() {
-  return {NetworkInfo::Instance().chat_server.get(), ChatMute, chat_event_callback, chat_error_callback,
-          chat_pending_, &NetworkInfo::RefreshHeartbeatChat};
+  return {NetworkInfo::Instance().chat_server.get(),
+          ChatMute,
+          chat_event_callback,
+          chat_error_callback,
+          chat_pending_,
+          chat_queue_,
+          &NetworkInfo::RefreshHeartbeatChat,
+          true};
 }
 
-bool NetProtocolMgr::Completes(const Hub& hub, const Shared::ActionResultBase& ack, bool failed) {
-  return failed || hub.pending.ack == std::type_index(typeid(ack));
+bool NetProtocolMgr::Take(Hub& hub, Queued queued) {
+  if (hub.mute || !hub.queue.empty()) {
+    hub.queue.push_back(std::move(queued));
+    return true;
+  }
+  return queued.go(hub);
 }
+
+void NetProtocolMgr::Pump(Hub hub) {
+  while (!hub.mute && !hub.queue.empty()) {
+    Queued next = std::move(hub.queue.front());
+    hub.queue.pop_front();
+    if (next.go(hub)) continue;
+    std::clog << "hub: " << next.name << " could not go out; its caller is told\n";
+    // Its caller may send again; that request queues behind what is left.
+    if (next.fail) next.fail();
+  }
+}
+
+void NetProtocolMgr::FailQueued(std::deque<Queued> queued) {
+  for (Queued& request : queued) {
+    std::clog << "hub: " << request.name << " was kept for a hub that closed\n";
+    if (request.fail) request.fail();
+  }
+}
+
+void NetProtocolMgr::Lost(bool chat, const AckAction& success, const ErrorAction& error,
+                          Shared::ActionResultBase& lost) {
+  if (!chat) {
+    if (success) success(lost);
+    return;
+  }
+  ErrorProcess(lost.error);
+  if (error) error(lost.error);
+}
+
+bool NetProtocolMgr::Completes(const Hub& hub, const Shared::ActionResultBase& ack) {
+  return hub.pending.ack == std::type_index(typeid(ack));
+}
+
+namespace {
+
+// A reply that completes nothing: the answer of a request given up on, or of
+// none at all. Notifications without a handler are dropped silently.
+void DropLate(const Shared::ActionResultBase& ack) {
+  const std::string name = Shared::ToString(ack.protocol_type());
+  if (!name.ends_with("Ack")) return;
+  std::clog << "hub: late " << name << " (error " << static_cast<int>(ack.error) << ") completes nothing; dropped\n";
+}
+
+}  // namespace
 
 std::pair<NetProtocolMgr::AckAction, NetProtocolMgr::ErrorAction> NetProtocolMgr::Complete(Hub& hub) {
   std::pair callbacks{std::move(hub.success), std::move(hub.error)};
@@ -82,23 +149,33 @@ bool NetProtocolMgr::Notify(const HandlerTable& handlers, Shared::ActionResultBa
 void NetProtocolMgr::OnNotiRoot(Shared::ActionResultBase& ack, bool failed) {
   if (Notify(dicAckNotiList, ack, failed)) return;
   Hub hub = World();
-  if (!Completes(hub, ack, failed)) return;
+  if (!Completes(hub, ack)) {
+    DropLate(ack);
+    return;
+  }
   // A failed reply also goes to the success callback: the caller tests `error`.
   const auto [success, error] = Complete(hub);
   if (success) success(ack);
+  Pump(World());
 }
 
 void NetProtocolMgr::OnChatNotiRoot(Shared::ActionResultBase& ack, bool failed) {
   if (Notify(dicAckChatNotiList, ack, failed)) return;
   Hub hub = Chat();
-  if (!Completes(hub, ack, failed)) return;
+  if (!Completes(hub, ack)) {
+    DropLate(ack);
+    // A failure the hub pushes on its own is still shown.
+    if (failed) ErrorProcess(ack.error);
+    return;
+  }
   const auto [success, error] = Complete(hub);
   if (!failed) {
     if (success) success(ack);
-    return;
+  } else {
+    ErrorProcess(ack.error);
+    if (error) error(ack.error);
   }
-  ErrorProcess(ack.error);
-  if (error) error(ack.error);
+  Pump(Chat());
 }
 
 double NetProtocolMgr::Now() { return engine::Engine::Current().clock().Stopwatch(); }
@@ -106,21 +183,24 @@ double NetProtocolMgr::Now() { return engine::Engine::Current().clock().Stopwatc
 void NetProtocolMgr::Update() {
   const double now = Now();
   // The lost reply takes the road of a failed reply on its hub.
-  if (Hub hub = World(); hub.mute && hub.pending.lost && now >= hub.pending.deadline) {
-    const std::unique_ptr<Shared::ActionResultBase> lost = hub.pending.lost();
-    const auto [success, error] = Complete(hub);
-    if (success) success(*lost);
-  }
-  if (Hub hub = Chat(); hub.mute && hub.pending.lost && now >= hub.pending.deadline) {
-    const std::unique_ptr<Shared::ActionResultBase> lost = hub.pending.lost();
-    const auto [success, error] = Complete(hub);
-    ErrorProcess(lost->error);
-    if (error) error(lost->error);
+  for (Hub hub : {World(), Chat()}) {
+    if (hub.mute && hub.pending.lost && now >= hub.pending.deadline) {
+      const std::unique_ptr<Shared::ActionResultBase> lost = hub.pending.lost();
+      std::clog << "hub: no " << Shared::ToString(lost->protocol_type()) << " within " << replyTimeoutSeconds
+                << " s; the request counts as lost\n";
+      const auto [success, error] = Complete(hub);
+      Lost(hub.chat, success, error, *lost);
+    }
+    // Also a hub freed from outside: a closed road clears both flags.
+    Pump(hub.chat ? Chat() : World());
   }
 }
 
 void NetProtocolMgr::OnGameEvent_OnClosed() {
+  std::deque<Queued> kept = std::exchange(queue_, {});
   NetworkInfo::Instance().ResetGameServerData();
+  // Told while the screens that sent them are still there.
+  FailQueued(std::move(kept));
   GameManager::GameStateMgr::Instance().CloseSever();
   // The states read the mark in their closed handlers, so it clears only after them.
   Network::NetworkUi::Current().ClearLogOutEvent();
@@ -128,7 +208,9 @@ void NetProtocolMgr::OnGameEvent_OnClosed() {
 }
 
 void NetProtocolMgr::OnChatEvent_OnClosed() {
+  std::deque<Queued> kept = std::exchange(chat_queue_, {});
   NetworkInfo::Instance().ResetChatServerData();
+  FailQueued(std::move(kept));
   ChatEvent_OnClosed.Invoke();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -17,12 +19,17 @@
 namespace zarvo::vrell::net {
 
 // The door between the features and the two hubs. On each hub at most one
-// request waiting for its reply may be outstanding; while it is, every other
-// send on that hub is refused. Pushed replies and notifications go to the
-// handler registered for their type, else to that hub's pending request,
-// else nowhere. A reply that does not come within the time-out is taken as
-// lost: the hub is freed and the caller gets an empty reply with -110, as a
-// failed HTTP transfer does, so no hub stays refusing every send.
+// request waiting for its reply may be outstanding. A request sent while one
+// waits (with a reply or without) is kept, in order, and goes out once the
+// hub is free again, so no caller loses a request to a busy hub. Pushed
+// replies and notifications go to the handler registered for their type,
+// else to that hub's pending request when they are of the reply type it
+// waits for, else nowhere: replies carry no id, so one of another type can
+// only be the late answer of an earlier request. A reply that does not come
+// within the time-out is taken as lost: the hub is freed and the caller gets
+// an empty reply with -110, as a failed HTTP transfer does. A kept request
+// that finally cannot go (the connection will not take it, or the hub
+// closes first) reaches its caller the same way.
 class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
  public:
   static constexpr const char* kTypeName = "zarvo.vrell.net.NetProtocolMgr";
@@ -35,24 +42,27 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   static constexpr double kDefaultReplyTimeoutSeconds = 30;
 
   void Initialize() override { NetInit(); }
-  // Ends a pending request whose reply is overdue.
+  // Ends a pending request whose reply is overdue and sends what was kept
+  // for a hub that is free again.
   void Update() override;
   void NetInit();
-  // Both hubs idle, the callbacks forgotten.
+  // Both hubs idle, the callbacks and the kept requests forgotten.
   void ResetData();
   // Binds the current world-hub (chat-hub) client of the network info.
   void GameNetInit();
   void ChatNetInit();
 
-  // A world-hub request that waits for its reply: refused (false) while one is
-  // pending or when the connection cannot take it. A failed reply also reaches
-  // `success`, which tests `error` first; `error` is kept but never called.
+  // A world-hub request that waits for its reply. True when it went or is kept
+  // for the hub's turn; false only when the hub is free and its connection
+  // cannot take it, and then nothing is called back. A failed reply also
+  // reaches `success`, which tests `error` first; `error` is kept but never
+  // called.
   template <class TReq, class TAck>
   bool Send(TReq req, AckAction success = nullptr, ErrorAction error = nullptr) {
     return SendWaiting<TReq, TAck>(World(), std::move(req), std::move(success), std::move(error));
   }
-  // A world-hub request without a reply of its own; refused (false) while a
-  // request is pending or when the connection cannot take it.
+  // A world-hub request without a reply of its own; kept as above while a
+  // request is pending, false when the connection cannot take it.
   template <class TReq>
   bool Send(TReq req) {
     return SendOneWay(World(), std::move(req));
@@ -100,6 +110,10 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   bool ChatMute = false;
   double replyTimeoutSeconds = kDefaultReplyTimeoutSeconds;
 
+  // The requests kept for the world hub's (chat hub's) next free turn.
+  std::size_t WaitingSends() const { return queue_.size(); }
+  std::size_t WaitingChatSends() const { return chat_queue_.size(); }
+
  private:
   // The empty reply a lost request's caller receives.
   using LostReply = std::function<std::unique_ptr<Shared::ActionResultBase>()>;
@@ -110,6 +124,16 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     double deadline = 0;
     LostReply lost;
   };
+  struct Hub;
+  // A request kept for its hub's turn.
+  struct Queued {
+    // Hands it to the connection; false, and nothing changed, when the
+    // connection cannot take it.
+    std::function<bool(Hub&)> go;
+    // Tells its caller that it never went; empty for a request without a reply.
+    std::function<void()> fail;
+    std::string_view name;  // the request type's, for the log
+  };
   // One hub's side of the manager.
   struct Hub {
     SignalrClient* client;
@@ -117,40 +141,63 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     AckAction& success;
     ErrorAction& error;
     Pending& pending;
+    std::deque<Queued>& queue;
     void (Network::NetworkInfo::*refresh_heartbeat)();
+    bool chat;
   };
   Hub World();
   Hub Chat();
 
   template <class TReq, class TAck>
   bool SendWaiting(Hub hub, TReq req, AckAction success, ErrorAction error) {
-    if (hub.mute || !hub.client || !hub.client->template Send<TReq, TAck>(req)) return false;
-    hub.mute = true;
-    hub.success = std::move(success);
-    hub.error = std::move(error);
-    hub.pending.ack = typeid(TAck);
-    hub.pending.deadline = Now() + replyTimeoutSeconds;
-    hub.pending.lost = [] {
+    auto lost = [] {
       auto ack = std::make_unique<TAck>();
       ack->error = Shared::eError::Net_500;
       return ack;
     };
-    (Network::NetworkInfo::Instance().*hub.refresh_heartbeat)();
-    return true;
+    auto callbacks = std::make_shared<std::pair<AckAction, ErrorAction>>(std::move(success), std::move(error));
+    Queued queued{
+        [this, req = std::move(req), callbacks, lost](Hub& to) mutable {
+          if (!to.client || !to.client->template Send<TReq, TAck>(req)) return false;
+          to.mute = true;
+          to.success = std::move(callbacks->first);
+          to.error = std::move(callbacks->second);
+          to.pending.ack = typeid(TAck);
+          to.pending.deadline = Now() + replyTimeoutSeconds;
+          to.pending.lost = lost;
+          (Network::NetworkInfo::Instance().*to.refresh_heartbeat)();
+          return true;
+        },
+        [this, chat = hub.chat, callbacks, lost] { Lost(chat, callbacks->first, callbacks->second, *lost()); },
+        TReq::kTypeName};
+    return Take(hub, std::move(queued));
   }
   template <class TReq>
   bool SendOneWay(Hub hub, TReq req) {
-    if (hub.mute || !hub.client || !hub.client->Send(req)) return false;
-    (Network::NetworkInfo::Instance().*hub.refresh_heartbeat)();
-    return true;
+    Queued queued{[req = std::move(req)](Hub& to) mutable {
+                    if (!to.client || !to.client->Send(req)) return false;
+                    (Network::NetworkInfo::Instance().*to.refresh_heartbeat)();
+                    return true;
+                  },
+                  nullptr, TReq::kTypeName};
+    return Take(hub, std::move(queued));
   }
+  // Sends at once when the hub is free and nothing was kept before, else keeps it.
+  static bool Take(Hub& hub, Queued queued);
+  // Sends what was kept, in order, while the hub stays free.
+  static void Pump(Hub hub);
+  // The reply of a request that was lost, on the road of a failed reply of its hub.
+  void Lost(bool chat, const AckAction& success, const ErrorAction& error, Shared::ActionResultBase& lost);
 
   // A registered notification reaches its handler, or the error pop-up when it failed.
   bool Notify(const HandlerTable& handlers, Shared::ActionResultBase& ack, bool failed);
-  // A reply for the pending request: it failed, or it is of the awaited type.
-  static bool Completes(const Hub& hub, const Shared::ActionResultBase& ack, bool failed);
+  // A reply for the pending request: of the awaited type, failed or not.
+  static bool Completes(const Hub& hub, const Shared::ActionResultBase& ack);
   // Idle again; hands back the success and error callbacks it held.
   static std::pair<AckAction, ErrorAction> Complete(Hub& hub);
+  // The kept requests of a hub that closed: each one that waits for a reply
+  // hears that it never went.
+  static void FailQueued(std::deque<Queued> queued);
 
   void OnGameEvent_OnClosed();
   void OnChatEvent_OnClosed();
@@ -159,6 +206,8 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
 
   Pending pending_;
   Pending chat_pending_;
+  std::deque<Queued> queue_;
+  std::deque<Queued> chat_queue_;
 };
 
 }  // namespace zarvo::vrell::net

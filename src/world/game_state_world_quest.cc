@@ -55,7 +55,7 @@ void GameStateWorld::ReqQuestInfo() {
       Shared::Quest_InfoReq(), [self](Shared::ActionResultBase& ack) {
         if (self) self->OnQuestInfoAck(ack);
       });
-  // The hub refuses while another request waits; the load must not stop here.
+  // Refused only when the connection cannot take it: no reply will come.
   if (!sent) _questState = QuestState_DataError_QuestInfo;
 }
 

@@ -34,7 +34,9 @@
 #include "src/login/game_state_lobby.h"
 #include "src/login/game_state_title.h"
 #include "src/login/ui_character_select_main.h"
+#include "devserver/replies.h"
 #include "src/net/http_client.h"
+#include "src/net/messages/economy_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
@@ -249,9 +251,29 @@ class ClientRoadTest : public ::testing::Test {
     });
   }
 
+  // Keeps the world hub waiting: a request whose reply the devserver holds
+  // back until ReleaseWorldHub pushes it (or the reply time-out gives up on
+  // it). Sent in its turn when another request waits already. False when the
+  // manager would not take it or it never reached the hub.
+  bool HoldWorldHub() {
+    server_->world.Script(kHeldTarget, [](const devserver::HubCall&) { return devserver::Replies{}; });
+    const std::size_t before = server_->world.Calls(kHeldTarget).size();
+    const bool taken = net::NetProtocolMgr::Instance().Send<Shared::Inventory_LevelReq, Shared::Inventory_LevelAck>(
+        Shared::Inventory_LevelReq(), [this](Shared::ActionResultBase& ack) { held_errors_.push_back(ack.error); });
+    return taken && RunUntil([&] { return server_->world.Calls(kHeldTarget).size() > before; });
+  }
+  void ReleaseWorldHub() {
+    const auto calls = server_->world.Calls(kHeldTarget);
+    server_->world.Push(calls.back().connection_id, devserver::MakeReplies(Shared::Inventory_LevelAck()));
+  }
+  // What reached the held requests' callback, in order.
+  std::vector<Shared::eError> held_errors_;
+
   engine::Engine engine_;
 
  private:
+  static constexpr const char* kHeldTarget = "Inventory_LevelReq";
+
   std::size_t connect_infos_before_ = 0;
   std::filesystem::path folder_;
   std::unique_ptr<devserver::DevServer> server_;

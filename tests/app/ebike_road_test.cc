@@ -144,6 +144,34 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
   EXPECT_TRUE(RunUntil([&] { return Shown(kMainHud); })) << "the main HUD comes back";
 }
 
+// The ride's end finds the hub waiting for another reply: it goes once the
+// hub gives up on that one, and the score is paid as ever.
+TEST_F(EBikeRoadTest, TheRidesEndWaitsForARequestHeldOnTheHubAndStillPays) {
+  ASSERT_TRUE(InWorld());
+  const std::int64_t rocksBefore = Player::PlayerData::Instance().GetRocksCnt();
+  TapSpot();
+  ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
+  ASSERT_TRUE(Tap(PathOf(Ready()->gameObject()) + "/_btnGameStart"));
+  ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr && Ride()->_isGameIng; }));
+  Ui::UiBike& ride = *Ride();
+  const std::string at = PathOf(ride._uiBike->gameObject());
+  ride._mNowScore = 3 * devserver::EBikeRides::kPointsPerRock;
+  ASSERT_TRUE(HoldWorldHub());
+  ASSERT_TRUE(RunUntil([&] { return !ride._isGameIng; })) << "the play time runs out";
+  RunFor(50);
+  EXPECT_EQ(Sent("EBike_EndReq"), 0u) << "not past the held request";
+  EXPECT_FALSE(Shown(at + "/Result"));
+
+  engine_.clock().Advance(net::NetProtocolMgr::kDefaultReplyTimeoutSeconds);
+  ASSERT_TRUE(RunUntil([&] { return Shown(at + "/Result"); }));
+  EXPECT_EQ(held_errors_, std::vector<Shared::eError>{Shared::eError::Net_500});
+  const auto ends = server().world.Calls("EBike_EndReq");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].request.value("score", -1), 3 * devserver::EBikeRides::kPointsPerRock);
+  EXPECT_EQ(TextAt(at + "/Result/_txtMoney"), "3");
+  EXPECT_EQ(Player::PlayerData::Instance().GetRocksCnt(), rocksBefore + 3);
+}
+
 TEST_F(EBikeRoadTest, AScoreNoRideCouldGiveIsRefusedAndPaysNothing) {
   ASSERT_TRUE(InWorld());
   // The cap is that of the ride the content ships.

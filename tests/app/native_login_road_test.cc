@@ -29,6 +29,7 @@
 #include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/protocol_serializer.h"
+#include "src/ui/widget_builder.h"
 #include "tests/app/client_fixture.h"
 
 namespace zarvo::vrell {
@@ -259,11 +260,16 @@ TEST_F(NativeLoginRoadTest, ASignUpThroughCodePasswordAndNicknameEndsOnTheLevelS
   EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
 }
 
-TEST_F(NativeLoginRoadTest, TheWorldHubClosingWarnsUnlessALogoutClosedIt) {
+TEST_F(NativeLoginRoadTest, TheWorldHubClosingHidesTheTalkBubblesAndWarnsUnlessALogoutClosedIt) {
   ASSERT_TRUE(ReachNativeLogin());
   Ui::UiRoot::inst->UiAllClosePop();
+  engine::GameObject& pool = *Ui::UiRoot::inst->uiTalkBokPool();
+  engine::GameObject& first = Ui::WidgetBuilder::Panel(pool, "WorldActorUI");
+  engine::GameObject& second = Ui::WidgetBuilder::Panel(pool, "WorldActorUI");
   Data::GameDatas::Instance()._isLogOutEvent = true;
   login()->OnClosedGameServer();
+  EXPECT_FALSE(first.activeSelf());
+  EXPECT_FALSE(second.activeSelf());
   EXPECT_EQ(OpenBoxText(), "");
   Data::GameDatas::Instance()._isLogOutEvent = false;
   login()->_isAuthServerCheck = true;

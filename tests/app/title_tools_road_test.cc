@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/device/screen_recorder.h"
 #include "platform/device/services.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/prefs/protected_prefs.h"
 #include "platform/ui/text.h"
+#include "src/core/game_manager.h"
 #include "src/data/game_set_mgr.h"
 #include "src/login/title_ui.h"
 #include "tests/app/client_fixture.h"
@@ -159,6 +162,17 @@ TEST_F(TitleToolsRoadTest, TheChatPageOpensInThePanelsRectangle) {
   ASSERT_TRUE(Press("btnWebview"));
   RunFor(2);
   EXPECT_FALSE(Tools().recttTra->children().empty());
+}
+
+TEST_F(TitleToolsRoadTest, ClearingThePreferencesAlsoClearsTheProtectedStore) {
+  ASSERT_TRUE(ReachDevelopmentTitle());
+  prefs::PlayerPrefs::SetString("Key_ID", "01055501234");
+  prefs::ProtectedPrefs::Set(GameManager::GameManager::KEY_Session, "session-1");
+  prefs::ProtectedPrefs::Set("Key_PW", "road-pw");
+  ASSERT_TRUE(Press("btnInit"));
+  EXPECT_FALSE(prefs::PlayerPrefs::HasKey("Key_ID"));
+  EXPECT_EQ(prefs::ProtectedPrefs::Get(GameManager::GameManager::KEY_Session), std::nullopt);
+  EXPECT_EQ(prefs::ProtectedPrefs::Get("Key_PW"), std::nullopt);
 }
 
 TEST_F(TitleToolsRoadTest, TheDeveloperPanelOpensFromTheTitleAndItsButtonsAct) {

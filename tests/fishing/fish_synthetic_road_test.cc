@@ -235,6 +235,33 @@ TEST_F(FishSyntheticRoadTest, AProSynthesisWithThePassShowsTheNewFishAndASaleRem
   EXPECT_EQ(view->rows().size(), 1u) << "the list is shown again";
 }
 
+// A sale confirmed while the hub waits for another reply goes once that
+// reply is in, and sells the fish.
+TEST_F(FishSyntheticRoadTest, ASaleConfirmedWhileARequestIsHeldOnTheHubGoesInItsTurn) {
+  ASSERT_TRUE(InWorld());
+  PlayerData& player = PlayerData::Instance();
+  ASSERT_TRUE(ProSynthesis());
+  ASSERT_TRUE(OpenShop());
+  View* view = View3D();
+  ASSERT_EQ(view->rows().size(), 1u);
+  ASSERT_TRUE(HubFree());
+  const std::int64_t qel = player.GetQelCnt();
+
+  ASSERT_TRUE(HoldWorldHub());
+  ASSERT_TRUE(TapIn(*view, "Canvas/_obj_UI/_btn_Sell"));
+  ASSERT_TRUE(ConfirmCost());
+  RunFor(50);
+  EXPECT_TRUE(server().world.Calls("Fish_Synthetic_SellReq").empty()) << "not past the held request";
+  EXPECT_EQ(player.syntheticFish_Datas.size(), 1u);
+
+  ReleaseWorldHub();
+  ASSERT_TRUE(RunUntil([&] { return player.syntheticFish_Datas.empty(); }));
+  EXPECT_EQ(held_errors_, std::vector<Shared::eError>{Shared::eError::None});
+  EXPECT_EQ(server().world.Calls("Fish_Synthetic_SellReq").size(), 1u);
+  EXPECT_TRUE(server().synthetic.Owned(usn).empty());
+  EXPECT_EQ(player.GetQelCnt(), qel + devserver::SyntheticAnswers::kSalePrice);
+}
+
 TEST_F(FishSyntheticRoadTest, AMintRecordsOneTurnUploadsTheSignedClipAndSendsItsNumber) {
   ASSERT_TRUE(InWorld());
   ASSERT_TRUE(ProSynthesis());

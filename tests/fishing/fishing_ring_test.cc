@@ -10,6 +10,8 @@
 #include "src/core/singleton.h"
 #include "src/fishing/fishing_sender.h"
 #include "src/fishing/ui_fishing_hole.h"
+#include "src/net/network_info.h"
+#include "src/net/signalr_client.h"
 
 namespace zarvo::vrell::Ui::Common {
 namespace {
@@ -80,6 +82,19 @@ TEST_F(FishingRingTest, ARingStillRunningEndsAsARunOutBeforeTheNext) {
   EXPECT_EQ(Reports(), 2u) << "the second ran out on its own";
   RunFor(1.5f);
   EXPECT_EQ(Reports(), 2u) << "no fish is reported twice";
+}
+
+// What waits for a connection that closed is not for the next one.
+TEST_F(FishingRingTest, AClosedWorldHubDropsTheReportsThatWait) {
+  hole->StartRingTween(0);
+  hole->StartRingTween(2);
+  ASSERT_EQ(Reports(), 1u);
+  SignalrClient* const closed = Network::NetworkInfo::Instance().game_server.get();
+  ASSERT_NE(closed, nullptr);
+  closed->Event_OnClosed.Invoke();
+  EXPECT_EQ(Reports(), 0u);
+  RunFor(1.5f);
+  EXPECT_EQ(Reports(), 1u) << "a report after the close waits for the new connection";
 }
 
 }  // namespace

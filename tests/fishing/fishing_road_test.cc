@@ -63,9 +63,12 @@ class FishingRoadTest : public ClientRoadTest {
       other.Poll();
     });
   }
+  // In the world once its load has run to the town notice, the hub idle.
   bool InWorld() {
-    return ReachLobby() && SignInOnPage() && ReachWorld() &&
-           RunBoth([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
+    return ReachLobby() && SignInOnPage() && ReachWorld() && RunBoth([&] {
+             return Shown(kMainHud) && !server().world.Calls("Town_InfoNotiReq").empty() &&
+                    !net::NetProtocolMgr::Instance().Mute;
+           });
   }
   // What the avatar's trigger reports on entering the spot.
   static void StepOntoSpot() {
@@ -154,7 +157,10 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
     steps.push_back(TextAt(panel + "/txt_FishStat_Old") + "/" + TextAt(panel + "/txt_FishStat_Get"));
     ASSERT_TRUE(Tap(PathOf(effect->gameObject()) + "/btn_Confirm"));
   }
-  EXPECT_EQ(steps, (std::vector<std::string>{"100/10", "110/15"}));
+  // The fish point before each catch: the avatar's fishing stat plus the
+  // actor's fishing, which the world's load (its quest-men take the player's
+  // record) sets from the skill table, 10 at this level.
+  EXPECT_EQ(steps, (std::vector<std::string>{"10/10", "20/15"}));
   ASSERT_TRUE(RunBoth([&] { return OpenHole() == nullptr; }));
   EXPECT_EQ(player.GetMyAvatar()->fishing_stat, 25);
   EXPECT_TRUE(Shown(kMainHud));

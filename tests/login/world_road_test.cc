@@ -123,6 +123,22 @@ TEST_P(BundleRoadTest, BundlesOfAnotherAddressGoBackToTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(WorldRoad, BundleRoadTest, ::testing::Values("", "https://cdn.other.example/"));
 
+TEST_F(WorldRoadTest, AWorldHubThatClosesBeforeItOpensEndsTheRoadAndTheNextRequestGoesOn) {
+  network().SetServerURl("http://127.0.0.1:9/game_hub", server.chat.url());  // nothing listens there
+  AppGameStart("");
+  ASSERT_TRUE(RunUntil([&] { return lobby->lobbyState() == Lobby::LobbyState_WEB; }));
+  const auto pops = PagePops();
+  ASSERT_EQ(pops.size(), 1u);
+  EXPECT_TRUE(pops[0].ends_with(std::to_string(static_cast<int>(Shared::eError::Net_500)) + "]")) << pops[0];
+  EXPECT_FALSE(root->objLoading()->activeSelf());
+  EXPECT_TRUE(PageLoadingHidden());
+
+  network().SetServerURl(server.world.url(), server.chat.url());
+  AppGameStart("");
+  ASSERT_TRUE(RunUntil([&] { return world->entered == 1; }));
+  EXPECT_EQ(RoadChecks(), 2u);
+}
+
 TEST_F(WorldRoadTest, AWorldLoginErrorLeavesThePageUsable) {
   server.world.Script("Player_LoginReq", [](const HubCall&) {
     return devserver::MakeReplies(Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));

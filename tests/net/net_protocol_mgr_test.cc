@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "src/net/game_heartbeat_req.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
+#include "src/net/messages/world_messages.h"
+#include "src/net/messages/world_requests.h"
 #include "src/net/network_info.h"
 #include "tests/net/network_test.h"
 
@@ -41,6 +45,10 @@ class NetProtocolMgrTest : public net_test::NetworkTest {
         Shared::Player_LoginReq(), [this](Shared::ActionResultBase& ack) { log.push_back(Describe("success", ack)); },
         [this](eError error) { log.push_back("error " + std::to_string(static_cast<int>(error))); });
   }
+  bool SendSelect() {
+    return mgr.Send<Shared::Avatar_SelectReq, Shared::Avatar_SelectAck>(
+        Shared::Avatar_SelectReq(7), [this](Shared::ActionResultBase& ack) { log.push_back(Describe("select", ack)); });
+  }
   bool SendChatLogin() {
     return mgr.ChatSend<Shared::Chat_LoginReq, Shared::Chat_LoginAck>(
         Shared::Chat_LoginReq(), [this](Shared::ActionResultBase& ack) { log.push_back(Describe("chat success", ack)); },
@@ -58,15 +66,17 @@ class NetProtocolMgrTest : public net_test::NetworkTest {
   std::vector<std::string> log;
 };
 
-TEST_F(NetProtocolMgrTest, OneRequestWaitsPerHubAndOnlyItsReplyEndsTheWait) {
+TEST_F(NetProtocolMgrTest, OneRequestWaitsPerHubAndWhatIsSentMeanwhileGoesInItsTurnInOrder) {
   ConnectHubs();
   ASSERT_TRUE(SendLogin());
-  EXPECT_FALSE(SendLogin());
-  EXPECT_FALSE(mgr.Send(Shared::Game_HeartbeatReq()));
-  EXPECT_TRUE(SendChatLogin());  // the chat hub has a flag of its own
+  EXPECT_TRUE(SendSelect());                            // kept: the hub waits
+  EXPECT_TRUE(mgr.Send(Shared::Game_HeartbeatReq()));  // kept behind it, though it waits for nothing
+  EXPECT_EQ(mgr.WaitingSends(), 2u);
+  EXPECT_TRUE(SendChatLogin());  // the chat hub has a gate of its own
   ASSERT_TRUE(RunUntil([&] { return ChatCalls("Chat_LoginReq") == 1; }));
   Settle();
   EXPECT_EQ(WorldCalls("Player_LoginReq"), 1u);
+  EXPECT_EQ(WorldCalls("Avatar_SelectReq"), 0u);
   EXPECT_EQ(WorldCalls("Game_HeartbeatReq"), 0u);
 
   PushWorld(MakeReplies(Shared::Player_LoginNoti()));  // no handler, not the awaited type: dropped
@@ -74,23 +84,66 @@ TEST_F(NetProtocolMgrTest, OneRequestWaitsPerHubAndOnlyItsReplyEndsTheWait) {
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(mgr.Mute);
 
+  // The reply frees the hub and the next kept request takes it at once.
   PushWorld(MakeReplies(Shared::Player_LoginAck()));
-  ASSERT_TRUE(RunUntil([&] { return !log.empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Avatar_SelectReq") == 1; }));
   EXPECT_EQ(log, std::vector<std::string>{"success Player_LoginAck 0"});
-  EXPECT_FALSE(mgr.Mute);
+  EXPECT_TRUE(mgr.Mute);
   EXPECT_TRUE(mgr.ChatMute);
-  EXPECT_TRUE(SendLogin());
+  Settle();
+  EXPECT_EQ(WorldCalls("Game_HeartbeatReq"), 0u);
+
+  PushWorld(MakeReplies(Shared::Avatar_SelectAck()));
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Game_HeartbeatReq") == 1; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"success Player_LoginAck 0", "select Avatar_SelectAck 0"}));
+  EXPECT_FALSE(mgr.Mute);
+  EXPECT_EQ(mgr.WaitingSends(), 0u);
+  std::vector<std::string> order;
+  for (const auto& call : server.world.Calls()) order.push_back(call.target);
+  EXPECT_EQ(order, (std::vector<std::string>{"Player_LoginReq", "Avatar_SelectReq", "Game_HeartbeatReq"}));
 }
 
 TEST_F(NetProtocolMgrTest, AFailedWorldReplyGoesToTheSuccessCallbackWithoutAPopup) {
   ConnectHubs();
   ASSERT_TRUE(SendLogin());
-  PushWorld(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
+  PushWorld(MakeReplies(Shared::Player_LoginAck(engine::DateTime(), eError::Expired_Session)));
   ASSERT_TRUE(RunUntil([&] { return !log.empty(); }));
   Settle();
-  EXPECT_EQ(log, std::vector<std::string>{"success ErrorAck 10002"});
+  EXPECT_EQ(log, std::vector<std::string>{"success Player_LoginAck 10002"});
   EXPECT_FALSE(mgr.Mute);
   EXPECT_TRUE(screen.empty());
+}
+
+// Replies carry no id: after a time-out, the late answer of the lost request
+// must not pass for the answer of the next one.
+TEST_F(NetProtocolMgrTest, AReplyOfAnotherTypeIsDroppedAsLateAndTheRequestWaitsOnForItsOwn) {
+  ConnectHubs();
+  std::ostringstream captured;
+  const struct Redirect {
+    std::streambuf* kept;
+    ~Redirect() { std::clog.rdbuf(kept); }
+  } redirect{std::clog.rdbuf(captured.rdbuf())};
+  ASSERT_TRUE(SendLogin());
+  engine.clock().Advance(NetProtocolMgr::kDefaultReplyTimeoutSeconds);
+  engine.Tick(0.02f);
+  ASSERT_EQ(log, std::vector<std::string>{"success Player_LoginAck -110"});
+  ASSERT_TRUE(SendSelect());
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Avatar_SelectReq") == 1; }));
+
+  // The login's answer comes late, then a failure of no request's type.
+  PushWorld(MakeReplies(Shared::Player_LoginAck(), Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
+  ASSERT_TRUE(RunUntil([&] { return captured.str().find("late ErrorAck") != std::string::npos; })) << captured.str();
+  Settle();
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_TRUE(mgr.Mute) << "the selection still waits for its own reply";
+  EXPECT_TRUE(screen.empty());
+  EXPECT_NE(captured.str().find("late Player_LoginAck"), std::string::npos) << captured.str();
+  EXPECT_NE(captured.str().find("late ErrorAck"), std::string::npos) << captured.str();
+
+  PushWorld(MakeReplies(Shared::Avatar_SelectAck()));
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
+  EXPECT_EQ(log.back(), "select Avatar_SelectAck 0");
+  EXPECT_FALSE(mgr.Mute);
 }
 
 TEST_F(NetProtocolMgrTest, AFailedChatReplyShowsThePopupThenReachesTheErrorCallback) {
@@ -169,13 +222,15 @@ TEST_F(NetProtocolMgrTest, AHeartbeatGoesOutAfterTwelveSecondsWithoutAnotherSend
   ASSERT_TRUE(RunUntil([&] { return WorldCalls("Game_HeartbeatReq") == 2; }));
 }
 
-TEST_F(NetProtocolMgrTest, AHeartbeatDueWhileARequestWaitsIsDroppedAndTheCountdownStartsAgain) {
+TEST_F(NetProtocolMgrTest, AHeartbeatDueWhileARequestWaitsGoesAfterTheReplyAndTheCountdownStartsAgain) {
   ConnectHubs();
   ASSERT_TRUE(SendLogin());
   info.CalcHeartbeat(12.0f);
   EXPECT_EQ(info.net_time, 12.0f);
   Settle();
   EXPECT_EQ(WorldCalls("Game_HeartbeatReq"), 0u);
+  PushWorld(MakeReplies(Shared::Player_LoginAck()));
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Game_HeartbeatReq") == 1; }));
 }
 
 TEST_F(NetProtocolMgrTest, ALostWorldHubResetsThatHubAndTellsTheCurrentState) {
@@ -184,13 +239,22 @@ TEST_F(NetProtocolMgrTest, ALostWorldHubResetsThatHubAndTellsTheCurrentState) {
   mgr.GameEvent_OnClosed.Add([&] { order.push_back("event, state told " + std::to_string(state->closed)); });
   ASSERT_TRUE(SendLogin());
   ASSERT_TRUE(SendChatLogin());
+  // Kept for the world hub's turn, which never comes: told, before the state is.
+  const auto kept = [&](Shared::ActionResultBase& ack) {
+    order.push_back(Describe("select", ack) + ", state told " + std::to_string(state->closed));
+  };
+  ASSERT_TRUE((mgr.Send<Shared::Avatar_SelectReq, Shared::Avatar_SelectAck>(Shared::Avatar_SelectReq(7), kept)));
+  ASSERT_TRUE(mgr.Send(Shared::Game_HeartbeatReq()));
   SignalrClient* lost = info.game_server.get();
   zarvo::vrell::Data::GameDatas::Instance()._isLogOutEvent = true;
 
   server.world.Close(server.world.Connections().front());
-  ASSERT_TRUE(RunUntil([&] { return !order.empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return order.size() == 2; }));
   Settle();
-  EXPECT_EQ(order, std::vector<std::string>{"event, state told 1"});
+  EXPECT_EQ(order, (std::vector<std::string>{"select Avatar_SelectAck -110, state told 0", "event, state told 1"}));
+  EXPECT_EQ(mgr.WaitingSends(), 0u);
+  EXPECT_EQ(WorldCalls("Game_HeartbeatReq"), 0u);
+  EXPECT_TRUE(log.empty()) << "the request that went keeps its callbacks for a reply";
   EXPECT_TRUE(state->log_out_mark_seen);
   EXPECT_FALSE(zarvo::vrell::Data::GameDatas::Instance()._isLogOutEvent);
   EXPECT_NE(info.game_server.get(), lost);
@@ -263,21 +327,23 @@ TEST_F(NetProtocolMgrTest, ALostReplyFreesItsHubAfterTheTimeOutWithAMinus110Repl
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(mgr.Mute);
   EXPECT_TRUE(mgr.ChatMute);
-  EXPECT_FALSE(SendLogin());
+  ASSERT_TRUE(SendSelect());  // kept for the login's turn
 
   engine.clock().Advance(1);
   engine.Tick(0.02f);
   // The world caller tests `error` itself; the chat road shows the pop-up first.
   EXPECT_EQ(log, (std::vector<std::string>{"success Player_LoginAck -110", "chat error -110"}));
   EXPECT_EQ(screen, std::vector<std::string>{"error -110"});
-  EXPECT_FALSE(mgr.Mute);
   EXPECT_FALSE(mgr.ChatMute);
+  // The freed world hub took the kept request.
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Avatar_SelectReq") == 1; }));
+  EXPECT_TRUE(mgr.Mute);
 
-  // The reply that comes late finds nothing waiting; the hub takes sends again.
+  // The reply that comes late finds nothing waiting for it.
   PushWorld(MakeReplies(Shared::Player_LoginAck()));
   Settle();
   EXPECT_EQ(log.size(), 2u);
-  EXPECT_TRUE(mgr.Send(Shared::Game_HeartbeatReq()));
+  EXPECT_TRUE(mgr.Mute);
 }
 
 TEST_F(NetProtocolMgrTest, AReplyInTimeEndsTheWaitAndNoTimeOutFollows) {

@@ -137,6 +137,30 @@ TEST_F(QuestRoadTest, TheTownReplyLeadsToQuestsQuestMenAndTheEventQuestThenTheTo
   EXPECT_TRUE(notice["info"]["nick"].is_null());
 }
 
+// The chain's requests wait for a busy hub instead of ending the load.
+TEST_F(QuestRoadTest, TheChainWaitsForARequestHeldOnTheHubThenRunsToTheTownNotice) {
+  ASSERT_TRUE(ReachLobby() && SignInOnPage());
+  PostFromPage("appGameStart", R"({"location":"11"})");
+  // Taken while the room entry waits, so it holds the hub from the room's reply on.
+  ASSERT_TRUE(RunUntil([&] { return Calls("Room_EnterRoomReq") == 1 || Selection() != nullptr; }));
+  if (Calls("Room_EnterRoomReq") == 0) {
+    ASSERT_TRUE(PickAvatar(kFirstAvatar));
+    ASSERT_TRUE(RunUntil([&] { return Calls("Room_EnterRoomReq") == 1; }));
+  }
+  ASSERT_TRUE(HoldWorldHub());
+  ASSERT_TRUE(RunUntil([&] { return Posts("Town/Info") == 1; }));
+  RunFor(100);
+  EXPECT_EQ(ChainCalls(), std::vector<std::string>{}) << "nothing passes the held request";
+
+  ReleaseWorldHub();
+  ASSERT_TRUE(RunUntil([&] { return Calls("Town_InfoNotiReq") == 1; }));
+  EXPECT_EQ(held_errors_, std::vector<Shared::eError>{Shared::eError::None});
+  EXPECT_EQ(ChainCalls(), (std::vector<std::string>(std::begin(kChain), std::end(kChain))));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(World()._questState, GameManager::QuestState_Update_TimeCheck);
+  EXPECT_EQ(Figures(), 3u);
+}
+
 TEST_F(QuestRoadTest, AQuestManOfGroup102IsNotKeptAndAFailedQuestReplyLetsTheLoadGoOn) {
   server().world.Script("Quest_InfoReq", [](const devserver::HubCall&) {
     return devserver::MakeReplies(Shared::Quest_InfoAck(devserver::ServerNow(), Shared::eError::Quest_NotFound));
