@@ -1,5 +1,7 @@
 #include "src/fishing/ui_fish_ranking.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -189,7 +191,9 @@ void UIFishRanking::SetBoardData(const Shared::Fishing_RankingAck& ack) {
   // stay hidden, no rise is toasted, and what was stored stays.
   if (!mine) return;
   const std::int32_t rank = mine->rank;
-  const auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(mine->score));
+  // The store keeps 32 bits: a larger score is kept as the largest it can hold.
+  const auto amount = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      mine->score, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
   if (prefs::PlayerPrefs::HasKey(_str_cur_Fish_Rank)) {
     const std::int32_t stored = prefs::PlayerPrefs::GetInt(_str_cur_Fish_Rank);
     if (rank < stored) {
