@@ -198,6 +198,8 @@ TEST_P(TitleMaintenanceFlagTest, OnlyOneStopsTheTitleAndTheManagerHostIsTheFileS
   prefs::PlayerPrefs::SetString(GameStateTitle::kAccessRightsCheck, "true");
   Shared::Connect_InfoAck ack;
   ack.server_address = server.login.url();
+  ack.aos_bundle_addr = "https://content.example.com/android/";
+  ack.ios_bundle_addr = "https://content.example.com/ios/";
   OpenService(ack);
   WriteCsv(Csv(GetParam().flag, server.manager.url()));
   PassTitlePage();
