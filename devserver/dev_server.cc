@@ -378,11 +378,9 @@ void DefaultScript(DevServer& server) {
     hub.SignIn(call.connection_id, account->usn, account->id, account->avatar_id);
     return answer(call, std::move(ack));
   });
-  // A portal purchase is booked only on a connection signed in for it; the
-  // holdings last as long as the devserver.
+  // A portal purchase is booked only on a connection signed in for it.
   struct PortalShop {
     std::map<std::string, std::int64_t> signed_in;  // connection -> user number
-    std::map<std::pair<std::int64_t, std::uint32_t>, std::int64_t> holdings;  // (user, goods) -> amount
   };
   const auto portal = std::make_shared<PortalShop>();
   world.Script("Portal_Shop_LoginReq", [answer, session_of, &accounts, portal](const HubCall& call) {
@@ -394,7 +392,10 @@ void DefaultScript(DevServer& server) {
     portal->signed_in[call.connection_id] = account->usn;
     return answer(call, Shared::Portal_Shop_LoginAck());
   });
-  world.Script("Portal_TradeReq", [answer, portal](const HubCall& call) {
+  // The purchase is paid from the account's balance of that goods, as the
+  // shops are paid: a count of zero or less, or one past the balance, is
+  // refused and books nothing.
+  world.Script("Portal_TradeReq", [answer, portal, &accounts](const HubCall& call) {
     const auto user = portal->signed_in.find(call.connection_id);
     if (user == portal->signed_in.end()) {
       return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Not_Logined));
@@ -404,9 +405,17 @@ void DefaultScript(DevServer& server) {
     if (!goods_id || !count.is_number_integer()) {
       return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Invalid_Packet_data));
     }
-    std::int64_t& held = portal->holdings[{user->second, *goods_id}];
-    held += count.get<std::int64_t>();
-    return answer(call, Shared::Portal_TradeAck(*goods_id, held, 0, 0));
+    // A count past 63 bits is past any balance.
+    if (count.is_number_unsigned() && count.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
+      return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Goods_NotEnough));
+    }
+    const auto amount = count.get<std::int64_t>();
+    if (amount <= 0) {
+      return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Invalid_Packet_data));
+    }
+    const auto left = accounts.Spend(user->second, *goods_id, amount);
+    if (!left) return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Goods_NotEnough));
+    return answer(call, Shared::Portal_TradeAck(*goods_id, *left, 0, 0));
   });
   // The road into the world: an avatar, a room, then walks. Each needs the
   // connection's world login.

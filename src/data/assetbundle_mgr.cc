@@ -5,8 +5,10 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -73,13 +75,32 @@ engine::SystemLanguage CurrentLanguage() {
 
 std::string Text(std::string_view key) { return Common::LocalizationMgr::Instance().GetTextOfId(key); }
 
-// Every File below the root, at any depth, in document order.
-void CollectFiles(const pugi::xml_node& node, std::vector<pugi::xml_node>& out) {
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    if (std::string_view(child.name()) == "File") out.push_back(child);
-    CollectFiles(child, out);
+// Every File below the root in document order, walked without recursion; false
+// when the elements nest deeper than kMaxListDepth, so no list can run the walk
+// out of stack or time.
+constexpr int kMaxListDepth = 32;
+bool CollectFiles(const pugi::xml_node& root, std::vector<pugi::xml_node>& out) {
+  int depth = 0;
+  pugi::xml_node node = root.first_child();
+  while (node) {
+    pugi::xml_node next;
+    if (node.type() == pugi::node_element) {
+      if (std::string_view(node.name()) == "File") out.push_back(node);
+      if (node.first_child()) {
+        if (++depth > kMaxListDepth) return false;
+        node = node.first_child();
+        continue;
+      }
+    }
+    // The next sibling, or that of the nearest ancestor below the root that has one.
+    while (node && node != root && !node.next_sibling()) {
+      node = node.parent();
+      --depth;
+    }
+    if (!node || node == root) break;
+    node = node.next_sibling();
   }
+  return true;
 }
 
 }  // namespace
@@ -140,7 +161,11 @@ std::optional<PatchList> PatchList::Parse(std::span<const std::uint8_t> bytes, F
   list.ReplaceForce = replace == "true";
 
   std::vector<pugi::xml_node> files;
-  CollectFiles(root, files);
+  if (!CollectFiles(root, files)) {
+    return bad("the list nests deeper than " + std::to_string(kMaxListDepth) + " elements");
+  }
+  // The patcher adds the sizes up; a sum past 64 bits is no list of real files.
+  std::int64_t total = 0;
   for (const pugi::xml_node& node : files) {
     File file;
     const pugi::xml_attribute assetPath = node.attribute("AssetPath");
@@ -163,6 +188,8 @@ std::optional<PatchList> PatchList::Parse(std::span<const std::uint8_t> bytes, F
       why = "File name \"" + file.Name + "\" is not a plain file name";
       return std::nullopt;
     }
+    if (*size > std::numeric_limits<std::int64_t>::max() - total) return bad("the listed sizes overflow");
+    total += *size;
     file.Size = *size;
     file.CheckSum = checksum.value();
     file.Option = *option;

@@ -97,7 +97,7 @@ void GameDatas::SetSoldTown(const std::vector<Shared::Town_Data>& list, std::int
     // A sold cell reads as sold, so it is never offered for sale.
     for (const auto& [cell, data] : sold) {
       if (const auto code = grid->second.find(cell); code != grid->second.end()) {
-        code->second = static_cast<std::int16_t>(data.grade);
+        code->second = SoldTileCode(data.grade);
       }
     }
   }
@@ -116,7 +116,7 @@ void GameDatas::SetSoldTown(const std::optional<std::vector<Shared::Town_Data>>&
     _dicTileSoldDatas[data.area].insert_or_assign(cell, data);
     // A plot of an area outside the grid is filed, with no cell or count to change.
     if (const auto grid = _dicTileMapsDraws.find(data.area); grid != _dicTileMapsDraws.end()) {
-      grid->second.insert_or_assign(cell, static_cast<std::int16_t>(data.grade));
+      grid->second.insert_or_assign(cell, SoldTileCode(data.grade));
     }
     if (const auto count = _dicPopulations.find(data.area); count != _dicPopulations.end()) ++count->second.x;
   }
@@ -127,7 +127,7 @@ void GameDatas::SetAddSoldTown(const Shared::Town_Data& data) {
   if (!_dicTileSoldDatas[data.area].try_emplace(cell, data).second) return;
   if (const auto grid = _dicTileMapsDraws.find(data.area); grid != _dicTileMapsDraws.end()) {
     if (const auto code = grid->second.find(cell); code != grid->second.end()) {
-      code->second = static_cast<std::int16_t>(data.grade);
+      code->second = SoldTileCode(data.grade);
     }
   }
   if (const auto count = _dicPopulations.find(data.area); count != _dicPopulations.end()) ++count->second.x;

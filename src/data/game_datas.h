@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -42,6 +43,13 @@ class GameDatas : public zarvo::vrell::Util::Singleton<GameDatas> {
   static constexpr std::int16_t kTileBlock = 10;   // ground not for sale
   static constexpr std::int16_t kTileGround = 11;  // a plot that can be bought
   static constexpr std::int16_t kTilePublic = 12;  // common land
+  static constexpr std::int16_t kTileSoldMax = 9;  // sold plots read 0 to this, by grade
+
+  // The cell code of a sold plot of that grade: a grade past the sold codes
+  // reads as the highest, never as ground, common land or one for sale.
+  static std::int16_t SoldTileCode(std::uint16_t grade) {
+    return static_cast<std::int16_t>(std::min<std::uint16_t>(grade, kTileSoldMax));
+  }
 
   // Binds the data to the table manager's registry.
   void Initialize() override;

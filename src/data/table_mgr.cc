@@ -89,7 +89,9 @@ bool TableMgr::SetGameTableAllUpdate(Shared::GameTableAll& set) {
     HandOverPlayerRows(*game_table_mgr);
     return true;
   }
-  GameTableManager& registry = *game_table_mgr;
+  // The set is registered into a copy that replaces the registry only when
+  // every table was made and joined: a failure leaves the tables as they were.
+  GameTableManager registry = *game_table_mgr;
   Made made;
   bool complete = true;
   try {
@@ -129,9 +131,10 @@ bool TableMgr::SetGameTableAllUpdate(Shared::GameTableAll& set) {
     std::clog << "tables: the login reply's tables could not be registered: " << e.what() << '\n';
     complete = false;
   }
+  // A half-made set is not kept: the login that brought it stops.
+  if (complete) *game_table_mgr = std::move(registry);
   SetQuestData();
-  // A half-made set is not handed on: the login that brought it stops.
-  if (complete) HandOverPlayerRows(registry);
+  if (complete) HandOverPlayerRows(*game_table_mgr);
   return complete;
 }
 

@@ -1,5 +1,7 @@
 #include "src/fishing/ui_fish_ranking.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -11,6 +13,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/http_client.h"
+#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -47,7 +50,7 @@ void FishRankingItem::SetDatas(std::uint32_t item_id) {
 
 void FishRankingScrollItem::SetDatas(const Shared::Fishing_RankingInfo& info) {
   if (_text_Rank) _text_Rank->set_text(std::to_string(info.rank));
-  if (_text_Nick) _text_Nick->set_text(info.nick.value_or(""));
+  if (_text_Nick) _text_Nick->set_text(EscapeRichText(info.nick.value_or("")));
   if (_text_Amount) _text_Amount->set_text(std::to_string(info.score));
 }
 
@@ -153,7 +156,7 @@ void UIFishRanking::SetBoardData(const Shared::Fishing_RankingAck& ack) {
   if (_txt_Board_Title) _txt_Board_Title->set_text(row ? TextOf(row->string_id_name.value_or("")) : std::string());
   const auto& mine = ack.my_ranking;
   if (_txt_MyRank) _txt_MyRank->set_text(mine ? std::to_string(mine->rank) : std::string("-"));
-  if (_txt_MyNick) _txt_MyNick->set_text(mine ? mine->nick.value_or("") : PlayerData::Instance().nick);
+  if (_txt_MyNick) _txt_MyNick->set_text(EscapeRichText(mine ? mine->nick.value_or("") : PlayerData::Instance().nick));
   if (_txt_MyAmount) _txt_MyAmount->set_text(mine ? std::to_string(mine->score) : std::string("0"));
   if (!ack.ranking_list) {
     if (_uiRoot) _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("popup_ack_error_fish_ranking2"));
@@ -188,7 +191,9 @@ void UIFishRanking::SetBoardData(const Shared::Fishing_RankingAck& ack) {
   // stay hidden, no rise is toasted, and what was stored stays.
   if (!mine) return;
   const std::int32_t rank = mine->rank;
-  const auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(mine->score));
+  // The store keeps 32 bits: a larger score is kept as the largest it can hold.
+  const auto amount = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      mine->score, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
   if (prefs::PlayerPrefs::HasKey(_str_cur_Fish_Rank)) {
     const std::int32_t stored = prefs::PlayerPrefs::GetInt(_str_cur_Fish_Rank);
     if (rank < stored) {

@@ -31,6 +31,7 @@
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
+#include "src/net/trusted_address.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/webview/web_view_ui_mgr.h"
@@ -615,8 +616,19 @@ void GameStateLobby::OnCompleteConnectInfo(const Shared::Connect_InfoAck& ack) {
   GameManager::Instance().isAppUpdate = ack.recommended_update == 1;
   const bool iosBuild = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
   const std::string bundle = ack.BundleAddress(iosBuild).value_or(std::string());
-  if (Data::AssetbundleMgr* patcher = Data::AssetbundleMgr::Instance()) patcher->SetPatchUrl(bundle);
+  // The bundles become the game's code and texts: an address this build may
+  // not fetch them from is never taken, and stops the road as on the title.
+  const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
+  const bool trusted = Network::TrustedAddress::IsHttpServer(bundle, settings == nullptr || settings->IsGameLive());
+  if (Data::AssetbundleMgr* patcher = Data::AssetbundleMgr::Instance(); patcher != nullptr && trusted) {
+    patcher->SetPatchUrl(bundle);
+  }
   if (IsRoadClosed(ack)) return;
+  if (!trusted) {
+    _lobby_state = LobbyState_WEB;
+    GameStateBase::ShowWebviewPop(Text("Version_Check"));
+    return;
+  }
   // Bundles of another address are patched by the title first.
   const std::string saved = Data::GameSetMgr::GetBundlePath();
   SetChangeState(!saved.empty() && saved == bundle ? GameStateLobbyState_ConnectWorld : GameStateLobbyState_GoTitle);

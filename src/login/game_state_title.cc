@@ -307,19 +307,20 @@ void GameStateTitle::OnCompleteConnectInfo(const std::string& error, Shared::Con
     ShowUpdatePopup();
     return;
   }
-  if (auto* patcher = Data::AssetbundleMgr::Instance()) {
-    const bool ios = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
-    patcher->SetPatchUrl(ack.BundleAddress(ios).value_or(std::string()));
-  }
+  const bool ios = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+  const std::string bundle = ack.BundleAddress(ios).value_or(std::string());
   const std::string serverAddress = ack.server_address.value_or(std::string());
   const std::string portal = ack.PortalAddress(addresses.default_portal);
-  // The login server gets the password and the portal shows the sign-in page:
-  // an address this build may not use stops the road as a missing one does.
+  // The login server gets the password, the portal shows the sign-in page and
+  // the bundles become the game's code and texts: an address this build may
+  // not use stops the road as a missing one does.
   if (!Network::TrustedAddress::IsHttpServer(serverAddress, IsGameLive()) ||
-      !Network::TrustedAddress::IsHttpServer(portal, IsGameLive())) {
+      !Network::TrustedAddress::IsHttpServer(portal, IsGameLive()) ||
+      !Network::TrustedAddress::IsHttpServer(bundle, IsGameLive())) {
     ShowTitleWarning("Version_Check");
     return;
   }
+  if (auto* patcher = Data::AssetbundleMgr::Instance()) patcher->SetPatchUrl(bundle);
   if (IsGameLive() && Network::HttpClient::client) {
     Network::HttpClient::client->SetAddress({Shared::eServer::Login, serverAddress});
   }

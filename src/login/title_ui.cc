@@ -23,6 +23,7 @@
 #include "src/login/game_state_login.h"
 #include "src/login/game_state_title.h"
 #include "src/net/http_client.h"
+#include "src/net/trusted_address.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/webview/web_view_ui_mgr.h"
@@ -75,8 +76,24 @@ std::string LocalTimeStamp() {
   return text;
 }
 
-void SetLoginHost(const std::string& address) {
+bool IsLive() {
+  const GameSetMgr* settings = GameSetMgr::Instance();
+  return settings == nullptr || settings->IsGameLive();
+}
+
+// The login server gets the password: it is set only to an address this build
+// may use, as every other server address is. False when it is not.
+bool SetLoginHost(const std::string& address) {
+  if (!Network::TrustedAddress::IsHttpServer(address, IsLive())) {
+    std::clog << "title panel: a login server this build does not trust is not used\n";
+    return false;
+  }
   if (Network::HttpClient* http = Network::HttpClient::client.get()) http->SetAddress({Shared::eServer::Login, address});
+  return true;
+}
+
+void ShowVersionCheck() {
+  if (Ui::UiRoot* root = Ui::UiRoot::inst.get()) root->ShowSingleWarringPop(Text(kCommonTitle), Text("Version_Check"));
 }
 
 }  // namespace
@@ -153,7 +170,10 @@ void TitleUi::SelectServer(GameSetMgr::ServerType type, bool refreshVersion) {
   GameSetMgr* settings = GameSetMgr::Instance();
   if (!PanelActs() || settings == nullptr) return;
   settings->SetServerType(type);
-  SetLoginHost(settings->LoginURL);
+  if (!SetLoginHost(settings->LoginURL)) {
+    ShowVersionCheck();
+    return;
+  }
   if (refreshVersion && title_) title_->SetVer();
   if (title_) title_->ConnectInfo();
 }
@@ -245,13 +265,17 @@ void TitleUi::OnCompleteConnectInfo(const std::string& error, Shared::Connect_In
     ShowUpdatePopup();
     return;
   }
-  if (objTitlerStart) objTitlerStart->SetActive(false);
-  SetLoginHost(server);
   const engine::RuntimePlatform platform = engine::Application::platform();
-  if (auto* patcher = Data::AssetbundleMgr::Instance();
-      patcher != nullptr && (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer)) {
-    patcher->SetPatchUrl(ack.BundleAddress(platform == engine::RuntimePlatform::IPhonePlayer).value_or(""));
+  const bool device = platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer;
+  const std::string bundle = ack.BundleAddress(platform == engine::RuntimePlatform::IPhonePlayer).value_or("");
+  // A device fetches its bundles from the reply's address, which is checked
+  // as every server address is.
+  if ((device && !Network::TrustedAddress::IsHttpServer(bundle, IsLive())) || !SetLoginHost(server)) {
+    ShowVersionCheck();
+    return;
   }
+  if (objTitlerStart) objTitlerStart->SetActive(false);
+  if (auto* patcher = Data::AssetbundleMgr::Instance(); patcher != nullptr && device) patcher->SetPatchUrl(bundle);
   _isConnectInfoPass = true;
   OnClickBundleDownStart();
 }

@@ -10,6 +10,7 @@
 #include "src/data/player_data.h"
 #include "src/net/http_client.h"
 #include "src/social/ui_friend.h"
+#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/friend_screens.h"
@@ -103,7 +104,7 @@ void FriendScrollItem::SetDatas(const Shared::Friend_Info& info, UIFriend* uIFri
   _img_Icon->set_sprite(Util::GameResourceManager::Instance().GetSpriteDirect(
       Util::StringFormat::Format("Character_{0}_Icon", std::to_string(info.avatar_id))));
   _txt_Nick->set_text(Texts().GetTextOfIdWithArgs("UI_Friends_popup_usn_info",
-                                                  {std::to_string(info.lv), info.nick.value_or("")}));
+                                                  {std::to_string(info.lv), EscapeRichText(info.nick.value_or(""))}));
   _txt_ConnectTime->gameObject().SetActive(true);
   if (info.state == 1) {
     _txt_ConnectTime->set_text(TextOf("UI_Friends_popup_connect"));

@@ -15,10 +15,12 @@
 #include "src/net/messages/friend_messages.h"
 #include "src/net/network_info.h"
 #include "src/net/signalr_client.h"
+#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
 using zarvo::vrell::Player::PlayerData;
+using zarvo::vrell::Ui::EscapeRichText;
 using zarvo::vrell::Ui::WidgetBuilder;
 
 namespace {
@@ -54,7 +56,7 @@ void FriendChatScrollItem::SetDatas(const Shared::Friend_Info& info, Action acti
   SetSelect(false);
   SetReddot(false);
   usn = info.usn;
-  _txt_Nick->set_text(info.nick.value_or(""));
+  _txt_Nick->set_text(EscapeRichText(info.nick.value_or("")));
   _img_Icon->set_sprite(zarvo::vrell::Util::GameResourceManager::Instance().GetSpriteDirect(
       zarvo::vrell::Util::StringFormat::Format("Character_{0}_Icon", std::to_string(info.avatar_id))));
   _friend_Chat_ScrollItem_Action = std::move(action);
@@ -109,13 +111,13 @@ void FriendChatScrollMsg::Show(Face face) {
 
 void FriendChatScrollMsg::SetReceiveMessage(const std::string& msg, const std::string& time) {
   Show(Face::Left);
-  _text_MsgLeft->set_text(msg);
+  _text_MsgLeft->set_text(EscapeRichText(msg));
   _text_TimeLeft->set_text(time);
 }
 
 void FriendChatScrollMsg::SetSendMessage(const std::string& msg, const std::string& time) {
   Show(Face::Right);
-  _text_MsgRight->set_text(msg);
+  _text_MsgRight->set_text(EscapeRichText(msg));
   _text_TimeRight->set_text(time);
 }
 

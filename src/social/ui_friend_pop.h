@@ -46,6 +46,8 @@ class UIFriendPop : public UiBase {
   engine::Handle<engine::GameObject> _obj_Request;
   engine::Handle<engine::GameObject> _obj_Ing;
   engine::Handle<engine::GameObject> _obj_Friend;
+  // The nickname as the server gave it; the label shows it escaped.
+  std::string _nick;
 };
 
 }  // namespace zarvo::vrell::Ui::Common

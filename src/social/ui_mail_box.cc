@@ -194,8 +194,10 @@ void MailBoxScrollItem::OnReceived(Shared::ActionResultBase& ack) {
   const auto* confirm = dynamic_cast<const Shared::Mail_ConfirmAck*>(&ack);
   if (!confirm) return;
   ApplyGifts(*confirm, _reward_Items);
-  // Only what the server says it handed over counts as taken.
-  if (_current_MailId && Names(*confirm, *_current_MailId)) SetReceived();
+  // Only what the server says it handed over counts as taken, and only then
+  // does the player hear that it was received.
+  if (!_current_MailId || !Names(*confirm, *_current_MailId)) return;
+  SetReceived();
   Root()->ShowToast(TextOf("mailbox_Button_allGet_ok"));
 }
 
@@ -304,11 +306,11 @@ void UIMailBox::OnReceivedAll(Shared::ActionResultBase& ack) {
   const auto* confirm = dynamic_cast<const Shared::Mail_ConfirmAck*>(&ack);
   if (!confirm) return;
   ApplyGifts(*confirm, _reward_Items);
-  // The reply names the mails the server handed over; those alone are taken.
-  if (confirm->confirm_list) {
-    for (const std::int64_t id : *confirm->confirm_list) {
-      if (MailBoxScrollItem* row = RowOf(id)) row->SetReceived();
-    }
+  // The reply names the mails the server handed over; those alone are taken,
+  // and the player hears of it only when one was.
+  if (!confirm->confirm_list || confirm->confirm_list->empty()) return;
+  for (const std::int64_t id : *confirm->confirm_list) {
+    if (MailBoxScrollItem* row = RowOf(id)) row->SetReceived();
   }
   _uiRoot->ShowToast(TextOf("mailbox_Button_allGet_ok"));
 }

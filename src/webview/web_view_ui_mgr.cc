@@ -205,6 +205,11 @@ constexpr PageRoute kPageRoutes[] = {
      }},
     {"callHmac", HmacGate,
      [](WebViewUiMgr& bridge, PageOrigin origin, const std::string& json) {
+       // The signature is the portal's: the chat view asks for it only while it shows the chat site.
+       if (origin == PageOrigin::WorldTalk && !bridge.ShowsChatPage()) {
+         LogRefused("callHmac", "refused: the chat view shows no page of the chat site");
+         return;
+       }
        WithRecord<Data::callHmac>(json,
                                   [&](const Data::callHmac& record) { bridge.ConnectHmac(record.webFunName, origin); });
      }},
@@ -670,6 +675,11 @@ bool WebViewUiMgr::IsPageFunctionName(std::string_view name) {
 bool WebViewUiMgr::ShowsPortal() const {
   const device::WebView* view = _webview.view();
   return view != nullptr && Network::TrustedAddress::IsSameSite(view->Url(), WebHomeUrl());
+}
+
+bool WebViewUiMgr::ShowsChatPage() const {
+  const device::WebView* view = _worldWebview.view();
+  return view != nullptr && Network::TrustedAddress::IsSameSite(view->Url(), GetWebviewURL(WebType_VQ_WithTalk));
 }
 
 void WebViewUiMgr::SetData(PageOrigin origin, const std::string& name, const std::string& param) {

@@ -177,6 +177,8 @@ class WebViewUiMgr : public engine::Component {
   static bool IsPageFunctionName(std::string_view name);
   // Whether the lobby view shows a page of the portal (scheme, host and port of its address).
   bool ShowsPortal() const;
+  // Whether the world's chat view shows a page of the site its chat address names.
+  bool ShowsChatPage() const;
   // Asks the login server for the page signature and answers `webFunName` on the page that
   // asked.
   void ConnectHmac(const std::string& webFunName, GameManager::PageOrigin origin);

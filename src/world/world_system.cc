@@ -290,7 +290,7 @@ void WorldSystem::ReturnHome(std::uint32_t /*obj_id*/, std::uint32_t building_id
 void WorldSystem::PickUp(const CommandInfo& cmd) {
   const std::int64_t item_id = cmd.param_2;
   net::NetProtocolMgr::Instance().Send<Shared::Item_PickupReq, Shared::Item_PickupAck>(
-      Shared::Item_PickupReq(static_cast<std::uint32_t>(cmd.param_1)), [item_id](Shared::ActionResultBase& ack) {
+      Shared::Item_PickupReq(cmd.param_1), [item_id](Shared::ActionResultBase& ack) {
         if (ack.error != Shared::eError::None) return;
         Ui::UiRoot* ui = Root();
         if (ui == nullptr) return;

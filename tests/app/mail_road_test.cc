@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/dev_tables.h"
@@ -29,6 +31,7 @@ constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
 constexpr const char* kMailBox = "uiParentTop/UI_MailBox_new";
 constexpr const char* kReward = "uiParentPopup/UI_Reward_Popup_2";
 constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+constexpr const char* kToast = "uiParentToast/Ui_ToastLayerBack/objBack";
 
 class MailRoadTest : public ClientRoadTest {
  protected:
@@ -145,6 +148,40 @@ TEST_F(MailRoadTest, OnlyTheMailsTheReplyNamesAreMarkedAndOnlyTheDeletedOnesGo) 
   EXPECT_EQ(player.mail_list.front().id, 105);
   EXPECT_EQ(Box()->RowOf(101), nullptr);
   EXPECT_EQ(StateOf(105), State::Before_Get);
+}
+
+// The player hears of a receipt only when the reply names a mail it handed over.
+TEST_F(MailRoadTest, TheReceivedToastShowsOnlyWhenTheReplyNamesAMail) {
+  ASSERT_TRUE(InWorld());
+  const auto named = std::make_shared<std::vector<std::int64_t>>();
+  server().world.Script("Mail_ConfirmReq", [named](const devserver::HubCall&) {
+    Shared::Mail_ConfirmAck ack;
+    ack.confirm_list = *named;
+    ack.server_time = devserver::ServerNow();
+    return devserver::MakeReplies(std::move(ack));
+  });
+  const auto received = [] {
+    return Shown(kToast) && TextAt(std::string(kToast) + "/txtMessage") == Text("mailbox_Button_allGet_ok");
+  };
+  const auto answered = [&](std::size_t calls) {
+    return RunUntil([&] { return server().world.Calls("Mail_ConfirmReq").size() == calls && Idle(); });
+  };
+  ASSERT_TRUE(OpenMailBox());
+  ASSERT_TRUE(Tap(std::string(kMailBox) + "/_btn_GetAll"));
+  ASSERT_TRUE(answered(1));
+  RunFor(2);
+  EXPECT_FALSE(received()) << "receive-all took nothing";
+  Box()->RowOf(101)->OnClickGetButton();
+  ASSERT_TRUE(answered(2));
+  RunFor(2);
+  EXPECT_FALSE(received()) << "the row's mail was not handed over";
+  EXPECT_EQ(StateOf(101), State::Before_Get);
+
+  *named = {101};
+  Box()->RowOf(101)->OnClickGetButton();
+  ASSERT_TRUE(answered(3));
+  EXPECT_TRUE(RunUntil(received));
+  EXPECT_EQ(StateOf(101), State::Get_Complete);
 }
 
 }  // namespace

@@ -68,7 +68,13 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
   // the server panel and the start control, whose road (connect info, the
   // bundles already on the device) ends in LOGIN on the sign-in title screen.
   bool ReachNativeLogin() {
-    if (!ReachLobby()) return false;
+    if (!ReachLobby() || !PressDevelopmentStart()) return false;
+    return RunUntil([&] {
+      return states().game_state == GameManager::STATE_LOGIN && ShownScreen() == UiLoginType::UiLoginType_Title;
+    });
+  }
+  // The title of a development build re-entered from the lobby, its start control pressed.
+  bool PressDevelopmentStart() {
     Data::GameSetMgr& settings = *Data::GameSetMgr::Instance();
     settings.SetServerType(Data::GameSetMgr::ServerType::ServerType_44);
     settings.GameURL = server().world.url();
@@ -77,10 +83,7 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
     patcher().SetPatchUrl(server().bundle_url());
     states().SetGameState(GameManager::STATE_TITLE);
     if (!RunUntil([&] { return Shown("objStateTitle/TitleUi/objTitlerStart"); })) return false;
-    if (!Tap("objStateTitle/TitleUi/objTitlerStart/btnStart")) return false;
-    return RunUntil([&] {
-      return states().game_state == GameManager::STATE_LOGIN && ShownScreen() == UiLoginType::UiLoginType_Title;
-    });
+    return Tap("objStateTitle/TitleUi/objTitlerStart/btnStart");
   }
   // From the sign-in title screen to the login screen with these credentials typed.
   bool TypeCredentials(const std::string& id, const std::string& pw) {
@@ -127,6 +130,27 @@ TEST_F(NativeLoginRoadTest, ASignInWithPhoneAndPasswordReachesTheLobbyWithTheSes
   // The lobby finds the session and signs in with it by itself.
   ASSERT_TRUE(RunUntil([&] { return Player::PlayerData::Instance().IsLoginOn; }));
   EXPECT_EQ(Player::PlayerData::Instance().webLoginData.id, kPhone);
+}
+
+// The start control's connect info names the login server; an address of
+// another scheme is not taken, even in a development build.
+TEST_F(NativeLoginRoadTest, TheStartControlTakesNoLoginServerOfAnotherScheme) {
+  ASSERT_TRUE(ReachLobby());
+  const auto login = [] {
+    const auto& hosts = Network::HttpClient::client->remote_hosts();
+    const auto found = hosts.find(Shared::eServer::Login);
+    return found == hosts.end() ? std::string() : found->second;
+  };
+  for (const char* address : {"file:///data/login", "javascript:alert(1)", "login.example.com"}) {
+    SCOPED_TRACE(address);
+    Ui::UiRoot::inst->UiAllClosePop();
+    ScriptConnectInfo([address](Shared::Connect_InfoAck& ack) { ack.server_address = address; });
+    ASSERT_TRUE(PressDevelopmentStart());
+    ASSERT_TRUE(RunUntil([&] { return OpenBoxText() == Text("Version_Check"); }));
+    RunFor(10);
+    EXPECT_NE(login(), address) << "the refused address is not taken";
+    EXPECT_EQ(states().game_state, GameManager::STATE_TITLE);
+  }
 }
 
 TEST_F(NativeLoginRoadTest, ARefusedSignInShowsTheErrorAndTheTitleScreenAgain) {

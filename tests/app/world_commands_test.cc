@@ -90,9 +90,11 @@ TEST_F(WorldCommandsTest, AFullBagWarnsAndSendsNothingWhileARoomyOneAsksForTheIt
   Ui::UiRoot::inst->UiAllClosePop();
   // Room for more than what a new player already holds.
   player.inventory_Size = static_cast<std::uint32_t>(player.GetCurrentCapacity()) + 20;
-  Raise(CommandType::CMD_ITEM_TARGET_GET, 9001, 500, CollFormType::Item);
+  // An object id past 32 bits reaches the hub whole.
+  constexpr std::int64_t kObject = 9'000'000'001;
+  Raise(CommandType::CMD_ITEM_TARGET_GET, kObject, 500, CollFormType::Item);
   ASSERT_TRUE(RunUntil([&] { return Calls("Item_PickupReq") == 1; }));
-  EXPECT_EQ(server().world.Calls("Item_PickupReq")[0].request["obj_id"], 9001);
+  EXPECT_EQ(server().world.Calls("Item_PickupReq")[0].request["obj_id"], kObject);
 }
 
 TEST_F(WorldCommandsTest, AnEmoteGoesToTheHubUnderTheOwnUserNumber) {

@@ -400,6 +400,16 @@ TEST(PatchListTest, ParsesTheListAndRefusesWhatIsNotOne) {
   const auto file = [](const std::string& name) {
     return "<File Name=\"" + name + "\" Size=\"1\" CheckSum=\"c\" AssetPath=\"p\" Option=\"0\" AssetNames=\"n\"/>";
   };
+  const auto sized = [](const std::string& name, const std::string& size) {
+    return "<File Name=\"" + name + "\" Size=\"" + size + "\" CheckSum=\"c\" AssetPath=\"p\" Option=\"0\" AssetNames=\"n\"/>";
+  };
+  const auto nest = [](int depth, const std::string& inner) {
+    std::string xml;
+    for (int i = 0; i < depth; ++i) xml += "<D>";
+    xml += inner;
+    for (int i = 0; i < depth; ++i) xml += "</D>";
+    return xml;
+  };
   const std::tuple<std::string, PatchList::Failure> bad[] = {
       {"<PatchList>", PatchList::Failure::NotXml},
       {"<Patch>" + info + "</Patch>", PatchList::Failure::NoKeyword},
@@ -415,9 +425,15 @@ TEST(PatchListTest, ParsesTheListAndRefusesWhatIsNotOne) {
       {"<PatchList>" + info + file("C:x") + "</PatchList>", PatchList::Failure::UnsafeName},
       {"<PatchList>" + info + file("..") + "</PatchList>", PatchList::Failure::UnsafeName},
       {"<PatchList>" + info + file("") + "</PatchList>", PatchList::Failure::UnsafeName},
+      // Two sizes whose sum passes 64 bits.
+      {"<PatchList>" + info + sized("a", "9223372036854775807") + sized("b", "1") + "</PatchList>",
+       PatchList::Failure::BadValue},
+      // A file nested past the walk's bound, and a list that is nothing but nesting.
+      {"<PatchList>" + info + nest(40, file("a")) + "</PatchList>", PatchList::Failure::BadValue},
+      {"<PatchList>" + info + nest(200000, "") + "</PatchList>", PatchList::Failure::BadValue},
   };
   for (const auto& [xml, expected] : bad) {
-    SCOPED_TRACE(xml);
+    SCOPED_TRACE(xml.substr(0, 300));
     EXPECT_FALSE(parse(xml, failure, why));
     EXPECT_EQ(failure, expected) << why;
   }

@@ -159,21 +159,33 @@ TEST_F(TableRegistrationTest, ASecondLoginRegroupsTheQuestsOfItsOwnTable) {
   EXPECT_EQ(mgr.GetQuestData(5, 2), nullptr);
 }
 
-TEST_F(TableRegistrationTest, ATableThatCannotBeMadeEndsTheRegistrationAndKeepsTheTablesBeforeIt) {
-  GameTableAll set = FullSet();
-  set.room_info_table->rows->resize(2);  // two rows under key 0
-  EXPECT_FALSE(mgr.SetGameTableAllUpdate(set));
-  EXPECT_NE(mgr.game_table_mgr->Get<BuildingInfoTable>(), nullptr);
-  EXPECT_EQ(mgr.game_table_mgr->Get<RoomInfoTable>(), nullptr);
-  EXPECT_EQ(mgr.game_table_mgr->Get<QuestTable>(), nullptr);
-}
+// A set that fails to register, at the making of a table or at a join,
+// leaves the tables of the last complete one, every one of them.
+TEST_F(TableRegistrationTest, AFailedRegistrationKeepsEveryTableOfTheLastCompleteOne) {
+  const auto breakRooms = [](GameTableAll& set) { set.room_info_table->rows->resize(2); };  // two rows under key 0
+  const auto breakJoin = [](GameTableAll& set) { set.quest_table->rows = {Quest(1, 5, 1), Quest(2, 5, 1)}; };
+  for (const auto& spoil : {+breakRooms, +breakJoin}) {
+    Util::SingletonRegistry::ReleaseAll();
+    TableMgr& tables = TableMgr::Instance();
+    // None yet: nothing of the failed set is registered.
+    GameTableAll broken = FullSet();
+    spoil(broken);
+    EXPECT_FALSE(tables.SetGameTableAllUpdate(broken));
+    EXPECT_TRUE(tables.game_table_mgr->_tables.empty());
+    EXPECT_TRUE(tables.dicQuestSpecDatas.empty());
 
-TEST_F(TableRegistrationTest, AJoinThatFailsIsReportedAndTheGroupsStayUsable) {
-  GameTableAll set = SetWithQuests({Quest(1, 5, 1), Quest(2, 5, 1)});  // one step twice
-  EXPECT_FALSE(mgr.SetGameTableAllUpdate(set));
-  EXPECT_NE(mgr.game_table_mgr->Get<QuestTable>(), nullptr);
-  ASSERT_EQ(mgr.dicQuestSpecDatas.at(5).size(), 2u);
-  EXPECT_EQ(mgr.GetQuestData(5, 1)->quest_id, 1);
+    GameTableAll first = SetWithQuests({Quest(1, 5, 1)});
+    ASSERT_TRUE(tables.SetGameTableAllUpdate(first));
+    const auto before = tables.game_table_mgr->_tables;
+    GameTableAll second = SetWithQuests({Quest(3, 6, 1)});
+    spoil(second);
+    EXPECT_FALSE(tables.SetGameTableAllUpdate(second));
+    EXPECT_EQ(tables.game_table_mgr->_tables, before);
+    const quest_spec* quest = tables.GetQuestData(5, 1);
+    ASSERT_NE(quest, nullptr) << "the quest groups are the earlier set's";
+    EXPECT_EQ(quest->quest_id, 1);
+    EXPECT_FALSE(tables.dicQuestSpecDatas.contains(6));
+  }
 }
 
 TEST_F(TableRegistrationTest, AnAbsentEnvelopeKeepsTheTableOfAnEarlierLogin) {
@@ -220,7 +232,7 @@ TEST_F(TableRegistrationTest, AFailedRegistrationLeavesThePlayerDataTheRowsOfThe
   second.goods_table->rows = {GoodsRow(4000), GoodsRow(4001)};
   second.room_info_table->rows->resize(2);  // two rows under key 0
   ASSERT_FALSE(mgr.SetGameTableAllUpdate(second));
-  ASSERT_EQ(mgr.game_table_mgr->Get<GoodsTable>()->List().size(), 2u) << "made before the failure";
+  ASSERT_EQ(mgr.game_table_mgr->Get<GoodsTable>()->List().size(), 1u) << "the earlier set's table";
 
   Player::PlayerData& player = Player::PlayerData::Instance();
   player.SetPlayerData(Shared::Player_LoginAck());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,10 @@ class FishRankingTest : public ::testing::Test {
   }
 
   engine::Engine engine;
-  const std::filesystem::path store_ = std::filesystem::temp_directory_path() / "fish_ranking_test.db";
+  // One file per test, as the tests may run side by side.
+  const std::filesystem::path store_ =
+      std::filesystem::temp_directory_path() /
+      ("fish_ranking_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
   int runs_ = 0;
 };
 
@@ -86,6 +90,17 @@ TEST_F(FishRankingTest, TheOwnLineMarksWhatMovedSinceTheLastBoardAcrossRuns) {
     EXPECT_EQ(prefs::PlayerPrefs::GetInt("20003_Rank"), 9);
     EXPECT_EQ(prefs::PlayerPrefs::GetInt("20003_Amount"), 100);
   }
+}
+
+// The store keeps 32 bits: a score past them is kept as the largest it can
+// hold, so the next board compares against a score no smaller than it was.
+TEST_F(FishRankingTest, AScorePast32BitsIsStoredAsTheLargestItCanHold) {
+  UIFishRanking& screen = Run();
+  screen.OnClickFishItem(1);
+  screen.SetBoardData(Board(3, 5'000'000'000));
+  EXPECT_EQ(prefs::PlayerPrefs::GetInt("20001_Amount"), std::numeric_limits<std::int32_t>::max());
+  screen.SetBoardData(Board(3, 4'000'000'000));
+  EXPECT_EQ(Mark(screen._txt_MyAmount_Up), "") << "no rise over a higher score";
 }
 
 }  // namespace

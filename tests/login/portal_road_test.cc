@@ -29,6 +29,18 @@ class PortalRoadTest : public LobbyTest {
     Settle();
   }
 
+  std::int64_t Usn() const { return server.accounts.AccountById("01012345678").value().usn; }
+  std::int64_t Balance(std::uint32_t goods_id) const {
+    const auto goods = server.accounts.AccountById("01012345678").value().goods;
+    const auto held = goods.find(goods_id);
+    return held == goods.end() ? 0 : held->second;
+  }
+  // The account holds exactly `amount` of the goods.
+  void SetBalance(std::uint32_t goods_id, std::int64_t amount) {
+    const std::int64_t held = Balance(goods_id);
+    if (amount > held) server.accounts.Earn(Usn(), goods_id, amount - held);
+    if (amount < held) server.accounts.Spend(Usn(), goods_id, held - amount);
+  }
 };
 
 struct PurchaseCase {
@@ -36,15 +48,17 @@ struct PurchaseCase {
   std::optional<eTradeType> kind;  // none: the portal payment entry
   std::uint32_t goods_id;
   std::int64_t amount;
+  std::int64_t held;  // the balance before the trade, which pays the amount
   eTradeType sent_kind;
   std::int32_t page_count;  // what the page hears of the holding after the trade
 };
 
 class PurchaseTest : public PortalRoadTest, public ::testing::WithParamInterface<PurchaseCase> {};
 
-// The devserver answers with the account's holding, here the amount bought.
+// The devserver answers with the account's balance after paying the amount.
 TEST_P(PurchaseTest, APurchaseReachesThePageAndClosesTheHub) {
   const PurchaseCase& c = GetParam();
+  SetBalance(c.goods_id, c.held);
   if (c.kind) {
     lobby->OnPortalShopWebCallBack(*c.kind, c.goods_id, c.amount);
   } else {
@@ -70,6 +84,7 @@ TEST_P(PurchaseTest, APurchaseReachesThePageAndClosesTheHub) {
 
   EXPECT_EQ(PageCall<Data::callBuyItem>("callBackBuyItem"),
             (Data::callBuyItem{static_cast<std::int32_t>(c.goods_id), c.page_count, 0, 0}));
+  EXPECT_EQ(Balance(c.goods_id), c.held - c.amount);
   EXPECT_TRUE(PagePops().empty());
   EXPECT_TRUE(PageLoadingHidden());
   EXPECT_EQ(lobby->pendingState(), State::none);
@@ -79,15 +94,16 @@ TEST_P(PurchaseTest, APurchaseReachesThePageAndClosesTheHub) {
 
 INSTANTIATE_TEST_SUITE_P(
     PortalRoad, PurchaseTest,
-    ::testing::Values(PurchaseCase{"PortalPay", std::nullopt, 4000, 1, eTradeType::PORTAL_PAY, 1},
-                      PurchaseCase{"GivenKind", eTradeType::BUY, 4001, 7, eTradeType::BUY, 7},
+    ::testing::Values(PurchaseCase{"PortalPay", std::nullopt, 4000, 1, 77, eTradeType::PORTAL_PAY, 76},
+                      PurchaseCase{"GivenKind", eTradeType::BUY, 4001, 7, 10, eTradeType::BUY, 3},
+                      PurchaseCase{"TheWholeBalance", std::nullopt, 4000, 77, 77, eTradeType::PORTAL_PAY, 0},
                       // A holding past the page's 32 bits shows as the largest it can hold.
-                      PurchaseCase{"RemainsAbove32Bits", std::nullopt, 4000, (std::int64_t{1} << 32) + 5,
+                      PurchaseCase{"RemainsAbove32Bits", std::nullopt, 4000, 1, (std::int64_t{1} << 32) + 6,
                                    eTradeType::PORTAL_PAY, std::numeric_limits<std::int32_t>::max()},
-                      PurchaseCase{"RemainsSaturateAtTheTop", std::nullopt, 4000, (std::int64_t{1} << 32) - 1,
+                      PurchaseCase{"RemainsSaturateAtTheTop", std::nullopt, 4000, 1, std::int64_t{1} << 32,
                                    eTradeType::PORTAL_PAY, std::numeric_limits<std::int32_t>::max()},
-                      PurchaseCase{"RemainsAtTheTopPassUnchanged", std::nullopt, 4000,
-                                   std::numeric_limits<std::int32_t>::max(), eTradeType::PORTAL_PAY,
+                      PurchaseCase{"RemainsAtTheTopPassUnchanged", std::nullopt, 4000, 1,
+                                   std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1, eTradeType::PORTAL_PAY,
                                    std::numeric_limits<std::int32_t>::max()}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,6 +164,39 @@ INSTANTIATE_TEST_SUITE_P(
                       HubFailureCase{"TradeTransferFailure", "Portal_TradeReq", &Failed<Shared::Portal_TradeAck>, eError::Net_500,
                                      "Version_Check",
                                      State::GameStateLobbyState_PortalShopTradeConnectComplete}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedTradeCase {
+  const char* name;
+  std::int64_t amount;
+  eError error;
+};
+
+class RefusedTradeTest : public PortalRoadTest, public ::testing::WithParamInterface<RefusedTradeCase> {};
+
+// A trade of nothing, of a negative count or of more than the balance is
+// refused as a shop refuses it, and the balance stays.
+TEST_P(RefusedTradeTest, TheServerRefusesItAndTheBalanceStays) {
+  const RefusedTradeCase& c = GetParam();
+  SetBalance(4000, 10);
+  lobby->OnPortalShopWebCallBack(4000, c.amount);
+  ASSERT_TRUE(RunUntil([&] { return !PagePops().empty(); }));
+  Settle();
+  ASSERT_EQ(server.world.Calls("Portal_TradeReq").size(), 1u);
+  EXPECT_EQ(server.world.Calls("Portal_TradeReq")[0].request["count"], c.amount);
+  const auto pops = PagePops();
+  ASSERT_EQ(pops.size(), 1u);
+  EXPECT_TRUE(pops[0].ends_with("[" + std::to_string(static_cast<int>(c.error)) + "]")) << pops[0];
+  EXPECT_EQ(PageCalls("callBackBuyItem"), 0);
+  EXPECT_EQ(Balance(4000), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortalRoad, RefusedTradeTest,
+    ::testing::Values(RefusedTradeCase{"Nothing", 0, eError::Invalid_Packet_data},
+                      RefusedTradeCase{"Negative", -5, eError::Invalid_Packet_data},
+                      RefusedTradeCase{"MostNegative", std::numeric_limits<std::int64_t>::min(), eError::Invalid_Packet_data},
+                      RefusedTradeCase{"PastTheBalance", 11, eError::Goods_NotEnough}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ConnectInfoCase {

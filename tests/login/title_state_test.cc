@@ -198,6 +198,8 @@ TEST_P(TitleMaintenanceFlagTest, OnlyOneStopsTheTitleAndTheManagerHostIsTheFileS
   prefs::PlayerPrefs::SetString(GameStateTitle::kAccessRightsCheck, "true");
   Shared::Connect_InfoAck ack;
   ack.server_address = server.login.url();
+  ack.aos_bundle_addr = "https://content.example.com/android/";
+  ack.ios_bundle_addr = "https://content.example.com/ios/";
   OpenService(ack);
   WriteCsv(Csv(GetParam().flag, server.manager.url()));
   PassTitlePage();
@@ -360,8 +362,8 @@ class TitleConnectInfoTest : public TitleStateTest {
   static Shared::Connect_InfoAck Accepted() {
     Shared::Connect_InfoAck ack;
     ack.server_address = "https://login.example.com/";
-    ack.aos_bundle_addr = "http://content.example.com/android/";
-    ack.ios_bundle_addr = "http://content.example.com/ios/";
+    ack.aos_bundle_addr = "https://content.example.com/android/";
+    ack.ios_bundle_addr = "https://content.example.com/ios/";
     return ack;
   }
   // Runs the chart through the connect info answered by `ack` (or by `status` when given).
@@ -374,7 +376,7 @@ class TitleConnectInfoTest : public TitleStateTest {
     ASSERT_TRUE(RunUntil([this] { return ConnectInfoPosts() == 1; }));
   }
   bool Accepting() {
-    return RunUntil([this] { return patcher->patch_url == "http://content.example.com/android/"; });
+    return RunUntil([this] { return patcher->patch_url == "https://content.example.com/android/"; });
   }
 
   std::vector<std::string> opened;
@@ -438,6 +440,7 @@ TEST_F(TitleConnectInfoTest, InALiveBuildAServerAddressWithoutTlsStopsTheTitleAs
   struct Case {
     const char* login;
     const char* portal;
+    const char* bundles = "https://content.example.com/android/";
   };
   const Case cases[] = {
       {"http://login.example.com/", ""},
@@ -446,12 +449,16 @@ TEST_F(TitleConnectInfoTest, InALiveBuildAServerAddressWithoutTlsStopsTheTitleAs
       {"https://user@login.example.com/", ""},
       {"https://login.example.com/", "http://portal.example.com/"},
       {"https://login.example.com/", "javascript:alert(1)"},
+      {"https://login.example.com/", "", "http://content.example.com/android/"},
+      {"https://login.example.com/", "", "file:///sdcard/bundles/"},
+      {"https://login.example.com/", "", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.login) + " " + c.portal);
+    SCOPED_TRACE(std::string(c.login) + " " + c.portal + " " + c.bundles);
     Shared::Connect_InfoAck ack = Accepted();
     ack.server_address = c.login;
     ack.portal_addr = c.portal;
+    ack.aos_bundle_addr = c.bundles;
     server.manager.Script("Connect/ConnectInfo", [ack](const ReceivedPost&) { return PostAnswer::Of(ack); });
     const std::size_t before = ConnectInfoPosts();
     title->ConnectInfo();
@@ -462,6 +469,7 @@ TEST_F(TitleConnectInfoTest, InALiveBuildAServerAddressWithoutTlsStopsTheTitleAs
     EXPECT_EQ(Network::HttpClient::client->remote_hosts().at(Shared::eServer::Login), "https://login.example.com/")
         << "the refused address is not taken";
     EXPECT_EQ(settings->GetWebviewUrl(), "https://portal.example.com/");
+    EXPECT_EQ(patcher->patch_url, "https://content.example.com/android/");
     root->UiAllClosePop();
   }
 }
@@ -512,7 +520,7 @@ TEST_F(TitleConnectInfoTest, TheHandOverSavesTheBundleAddressOnceTheRightsAreCon
   prefs::PlayerPrefs::SetString(GameStateTitle::kAccessRightsCheck, "true");
   title->OnBundleDownloadEnd();
   ASSERT_TRUE(RunUntil([] { return GameStateMgr::Instance().game_state == STATE_LOBBY; }));
-  EXPECT_EQ(Data::GameSetMgr::GetBundlePath(), "http://content.example.com/android/");
+  EXPECT_EQ(Data::GameSetMgr::GetBundlePath(), "https://content.example.com/android/");
   EXPECT_FALSE(title->gameObject().activeSelf());
   EXPECT_FALSE(TitlePage()->settings().visible);
   EXPECT_EQ(title->titleActionState(), TitleActionState::none);

@@ -214,6 +214,14 @@ struct StopCase {
   bool logged_out;
 };
 
+// A connect-info reply whose bundle address this live build may not fetch from.
+Shared::Connect_InfoAck BundlesAt(const char* address) {
+  Shared::Connect_InfoAck ack;
+  ack.aos_bundle_addr = address;
+  ack.ios_bundle_addr = address;
+  return ack;
+}
+
 Session_CheckAck TokenState(std::int32_t state) {
   Session_CheckAck ack;
   ack.token_state = state;
@@ -266,6 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "[" + std::to_string(static_cast<int>(Shared::eError::Invalid_Version)) + "]",
                  false},
+        StopCase{"PlainBundleAddress", PostAnswer::Of(BundlesAt("http://content.example.com/android")), {}, 1,
+                 "Version_Check", false},
+        StopCase{"NoBundleAddress", PostAnswer::Of(Shared::Connect_InfoAck()), {}, 1, "Version_Check", false},
         StopCase{"SessionError",
                  std::nullopt,
                  {Session_CheckAck(engine::DateTime(), Shared::eError::Invalid_SessionToken)},

@@ -94,6 +94,22 @@ TEST_F(GameDatasTest, AnAreasSoldParcelsSetItsCodesAndResidents) {
   EXPECT_EQ(datas._dicPopulations[1], engine::Vector2Int(2, 4));
 }
 
+// A grade past the sold codes still reads as sold, by every road a sale
+// arrives on, so an owned plot is never offered as ground or common land.
+TEST_F(GameDatasTest, AGradePastTheSoldCodesReadsAsTheHighestSoldCode) {
+  using Pos = GameDatas::TilePos;
+  for (int x = 0; x < 5; ++x) datas._dicTileMapsDraws[1][Pos(x, 0)] = 11;
+  datas.SetSoldTown({Town_Data(0, 0, 1, 11, "Ann"), Town_Data(1, 0, 1, 9, "Bob")}, 1);
+  datas.SetAddSoldTown(Town_Data(2, 0, 1, 12, "Cid"));
+  datas.SetSoldTown(std::vector{Town_Data(3, 0, 1, 65535, "Dee"), Town_Data(4, 0, 1, 10, "Eve")});
+  for (int x = 0; x < 5; ++x) EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(x, 0)), 9) << x;
+
+  // Listed again without Dee: her plot is for sale again, as any sold one.
+  datas.SetSoldTown({Town_Data(4, 0, 1, 10, "Eve")}, 1);
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(3, 0)), 11);
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(4, 0)), 9);
+}
+
 TEST_F(GameDatasTest, FavoritesAreListedByAreaAndRemovedByCell) {
   for (const Town_Position& pos :
        {Town_Position(3, 1, 1), Town_Position(5, 2, 2), Town_Position(3, 4, 4), Town_Position(3, 1, 1)}) {

@@ -182,6 +182,23 @@ TEST_F(UITownTest, TheSameCellOfAnotherAreaIsAnotherPlayersParcel) {
   EXPECT_FALSE(Shown(kScreen));
 }
 
+// The owner's name from the server is another player's text: it shows as
+// written, and no tag in it takes effect.
+TEST_F(UITownTest, TheOwnersNameFromTheServerShowsAsWritten) {
+  LayArea(2, 10, 13);
+  ASSERT_TRUE(OpenMap(2, {Town_Data(5, 5, 2, 1, "Ann")}));
+  Shared::Town_MoreInfoAck owner;
+  owner.area = 2;
+  owner.x = 5;
+  owner.y = 5;
+  owner.nick = "<b>Ann</b>";
+  Answer(kMorePath, owner);
+  town->ShowTileInfo(Town_Data(5, 5, 2, 1, "Ann"), zarvo::vrell::Data::TileKinds_Ground);
+  ASSERT_TRUE(WaitForPosts(kMorePath, 1));
+  ASSERT_TRUE(RunUntil([&] { return Shown(At(kPanel)); }));
+  EXPECT_EQ(PanelText("_txt_HomeInfo_Title"), "<\u200Bb>Ann<\u200B/b>");
+}
+
 TEST_F(UITownTest, TheOwnParcelOpensAtOnceAsTheWayHome) {
   PlayerData::Instance()._tonw_Data = Town_Data(7, 2, 3, 1, "Mina");
   ASSERT_TRUE(OpenMap(3, {Town_Data(7, 2, 3, 1, "Mina")}));

@@ -188,6 +188,7 @@ TEST_F(PageRequestTest, HostilePagesChangeNothingSendNothingAndRunNoScript) {
       {"lobby", STATE_TITLE},      {"lobby", STATE_WORLD},      {"world", STATE_TITLE},
       {"world", STATE_LOBBY},      {"world", STATE_WORLD},      {"exchange", STATE_TITLE},
       {"exchange", STATE_LOBBY},   {"exchange", STATE_WORLD},   {"lobby on another site", STATE_LOBBY},
+      {"world on another site", STATE_WORLD},
   };
   const auto scripts = [] { return LobbyView().scripts().size() + View(1).scripts().size() + View(2).scripts().size(); };
   const std::size_t scriptsBefore = scripts();
@@ -201,6 +202,11 @@ TEST_F(PageRequestTest, HostilePagesChangeNothingSendNothingAndRunNoScript) {
         LobbyView().LoadUrl("https://portal.test.evil.test/home");
         Post(text);
         LobbyView().LoadUrl("https://portal.test/home");
+      } else if (view == "world on another site") {
+        const std::string chat = View(1).Url();
+        View(1).LoadUrl("https://bank.test.evil.test/talk");
+        View(1).PostPageMessage(text);
+        View(1).LoadUrl(chat);
       } else {
         (view == "lobby" ? LobbyView() : View(view == "world" ? 1 : 2)).PostPageMessage(text);
       }
