@@ -115,9 +115,12 @@ bool NetProtocolMgr::Completes(const Hub& hub, const Shared::ActionResultBase& a
 
 namespace {
 
-// A reply that completes nothing: the answer of a request given up on, or of
-// none at all. Notifications without a handler are dropped silently.
-void DropLate(const Shared::ActionResultBase& ack) {
+// A reply that completes nothing. While another request waits it is the late
+// answer of one given up on, and worth a line; with nothing waiting it is the
+// server's answer to a request sent without waiting (a walk), and dropped
+// silently, as notifications without a handler are.
+void DropLate(bool waiting, const Shared::ActionResultBase& ack) {
+  if (!waiting) return;
   const std::string name = Shared::ToString(ack.protocol_type());
   if (!name.ends_with("Ack")) return;
   std::clog << "hub: late " << name << " (error " << static_cast<int>(ack.error) << ") completes nothing; dropped\n";
@@ -150,7 +153,7 @@ void NetProtocolMgr::OnNotiRoot(Shared::ActionResultBase& ack, bool failed) {
   if (Notify(dicAckNotiList, ack, failed)) return;
   Hub hub = World();
   if (!Completes(hub, ack)) {
-    DropLate(ack);
+    DropLate(hub.pending.ack.has_value(), ack);
     return;
   }
   // A failed reply also goes to the success callback: the caller tests `error`.
@@ -163,7 +166,7 @@ void NetProtocolMgr::OnChatNotiRoot(Shared::ActionResultBase& ack, bool failed) 
   if (Notify(dicAckChatNotiList, ack, failed)) return;
   Hub hub = Chat();
   if (!Completes(hub, ack)) {
-    DropLate(ack);
+    DropLate(hub.pending.ack.has_value(), ack);
     // A failure the hub pushes on its own is still shown.
     if (failed) ErrorProcess(ack.error);
     return;

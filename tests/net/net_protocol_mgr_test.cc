@@ -146,6 +146,26 @@ TEST_F(NetProtocolMgrTest, AReplyOfAnotherTypeIsDroppedAsLateAndTheRequestWaitsO
   EXPECT_FALSE(mgr.Mute);
 }
 
+// A request sent without waiting (a walk) still has the server's answer; with
+// nothing waiting, an answer is no one's reply and no late one either.
+TEST_F(NetProtocolMgrTest, AReplyWithNothingWaitingIsDroppedWithoutALine) {
+  ConnectHubs();
+  std::ostringstream captured;
+  const struct Redirect {
+    std::streambuf* kept;
+    ~Redirect() { std::clog.rdbuf(kept); }
+  } redirect{std::clog.rdbuf(captured.rdbuf())};
+  // The hub keeps its order: once the notification behind it is handled, so
+  // is the answer.
+  bool noticed = false;
+  mgr.AddNetNotiEventListener<Shared::Player_LoginNoti>([&](Shared::ActionResultBase&) { noticed = true; });
+  PushWorld(MakeReplies(Shared::Player_LoginAck(), Shared::Player_LoginNoti()));
+  ASSERT_TRUE(RunUntil([&] { return noticed; }));
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(mgr.Mute);
+  EXPECT_EQ(captured.str(), "");
+}
+
 TEST_F(NetProtocolMgrTest, AFailedChatReplyShowsThePopupThenReachesTheErrorCallback) {
   ConnectHubs();
   PushChat(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Not_Logined)));  // nothing waits: pop-up only
