@@ -57,10 +57,19 @@ function(vrell_bench name)
 endfunction()
 
 # vrell_fuzz(NAME SOURCES ... LIBS ...)
+# Under VRELL_FUZZ a libFuzzer program. Otherwise the same target with the
+# replay driver, registered as a test that runs the seed inputs committed in
+# the folder's corpus/NAME, so every target compiles and runs in each build.
 function(vrell_fuzz name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   vrell_warnings(${name})
+  if(VRELL_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_link_libraries(${name} PRIVATE vrell_fuzz_replay)
+    add_test(NAME fuzz_replay.${name} COMMAND ${name} "${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}")
+    set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS fuzz)
+  endif()
 endfunction()

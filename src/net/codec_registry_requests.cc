@@ -61,6 +61,7 @@ void VisitRequests(TableBuilder& table) {
   table.Visit<Shared::EBike_ExitReq>();
   table.Visit<Shared::EBike_PlayReq>();
   table.Visit<Shared::EBike_EndReq>();
+  table.Visit<Shared::EBike_InfoData>();  // a day's score, kept for the servers
   table.Visit<Shared::Quest_InfoReq>();
   table.Visit<Shared::QuestMan_AcceptReq>();
   table.Visit<Shared::QuestMan_InfoReq>();

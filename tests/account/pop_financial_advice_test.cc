@@ -108,6 +108,21 @@ TEST_F(PopFinancialAdviceTest, ReopeningWhileTypingStartsTheNewLineFromEmpty) {
   EXPECT_EQ(Line(), kInvitation);
 }
 
+TEST_F(PopFinancialAdviceTest, TheChatPagesNextClosesTheWorldPagesAndOpensTheAdvisorForALaterVisit) {
+  OpenLobby();  // the application root's page-message handler
+  OpenWorldPages();
+  ASSERT_EQ(device::Services::Headless().web_views.Views().size(), 3u);
+  View(1).PostPageMessage("nextFromWeb");
+  engine.Tick(0.02f);
+  EXPECT_EQ(device::Services::Headless().web_views.Views().size(), 1u) << "only the lobby page is left";
+  EXPECT_TRUE(root->UiOpenError().empty()) << root->UiOpenError();
+  ASSERT_TRUE(Shown(kPop));
+  EXPECT_FALSE(Shown(At("obj_content1")));
+  EXPECT_TRUE(Shown(At("obj_content2")));
+  Run(2.1f);
+  EXPECT_EQ(Line(), kInvitation) << "inside the visit window";
+}
+
 TEST_F(PopFinancialAdviceTest, ClosingStopsTheTyping) {
   ASSERT_NE(Open(true), nullptr);
   Run(0.5f);

@@ -50,13 +50,13 @@ TEST(CodecRegistryTest, TableHoldsEveryWireTypeOnce) {
   // embeds), the 16 friend and chat requests with the 3 friend records they
   // embed, the 12 fishing, fishing-event, synthesis, ranking and shop-trade requests with
   // the fish book, contest attendance and ranking score records, the 7 mail
-  // and blessing requests, the 5 e-bike requests, the 4 bag, random-box,
+  // and blessing requests, the 5 e-bike requests with the day's e-bike score, the 4 bag, random-box,
   // roulette and Rocks requests with the 4 trade, bag and prize records, and
   // the static tables: 52 envelopes with their rows and the 5 rows that no
   // envelope carries.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kObject; }),
-            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 6 + 13 + 9 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 12 + 3 + 7 + 5 + 4 + 4 +
-                52 * 2 + 5);
+            137 + 5 + 2 + 21 + 22 + 7 + 5 + 6 + 2 + 6 + 13 + 9 + 9 + 7 + 1 + 1 + 20 + 8 + 16 + 3 + 12 + 3 + 7 + 5 + 1 +
+                4 + 4 + 52 * 2 + 5);
   // The reply, notification and two request unions, the hub request union, the
   // reward-result union and the table-info union.
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.kind == WireKind::kUnion; }), 7);

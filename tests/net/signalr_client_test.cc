@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "src/net/error_ack.h"
 #include "src/net/game_heartbeat_req.h"
+#include "src/net/messages/ebike_messages.h"
+#include "src/net/messages/fishing_messages.h"
+#include "src/net/messages/friend_messages.h"
+#include "src/net/messages/house_messages.h"
+#include "src/net/messages/quest_messages.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/social_messages.h"
 #include "src/net/messages/world_requests.h"
 #include "src/net/network_info.h"
 #include "tests/net/network_test.h"
@@ -97,6 +105,58 @@ TEST_F(SignalrClientTest, ARequestIsAnInvocationNamedAfterItsTypeWithOneJsonObje
   EXPECT_EQ(calls[1].target, "Player_LoginReq");
   EXPECT_TRUE(calls[1].with_completion);
   EXPECT_EQ(calls[1].request["protocol_type"], "Player_LoginReq");
+}
+
+// The invocation is named after the request's type; its protocol_type text is the
+// name of the number it reports, which for these requests is another name.
+TEST_F(SignalrClientTest, RequestsWhoseNumberHasAnotherNameKeepTheirOwnAsTheTarget) {
+  Connect();
+  struct Expected {
+    const char* target;
+    const char* text;
+    std::vector<std::string> members;  // sorted
+  };
+  const std::vector<Expected> expected = {
+      {"Bless_GiftMsgReq", "Bless_GiftMsgNoti", {"id", "item_id", "nick"}},
+      {"Bless_TempleMsgReq", "Bless_TempleMsgNoti", {"id", "msg", "nick"}},
+      {"EBike_EnterReq", "EBike_EnterReq", {"building_id", "obj_id"}},
+      {"Fish_SyntheticReq", "Synthetic_FishReq", {"fish", "ticket", "tools"}},
+      {"Fish_Synthetic_NftReq", "Synthetic_Fish_NftReq", {"fish_id", "reg_date", "upload_file_seq"}},
+      {"Fish_Synthetic_SellReq", "Synthetic_Fish_SellReq", {"fish_id", "reg_date"}},
+      {"Friend_AddNotiReq", "Freidn_Add_NotiReq", {"info", "usn"}},
+      {"Friend_DelNotiReq", "Friend_Del_NotiReq", {"del_usn", "usn"}},
+      {"Friend_RecReqDelNotiReq", "Friend_RecReqDel_NotiReq", {"del_usn", "type", "usn"}},
+      {"Friend_ReceiveNotiReq", "Freidn_Receive_NotiReq", {"req_info", "usn"}},
+      {"HouseBlock_NotiReq", "House_Block_NotiReq", {"usn"}},
+      {"HouseInvite_NotiReq", "House_Invite_NotiReq",
+       {"invite_date", "invitee_usn", "inviter_name", "inviter_usn", "location"}},
+      {"HouseMake_NotiReq", "House_Make_NotiReq", {"home_default_skin_itemid", "home_skin_itemid", "yard_skin_itemid"}},
+      {"MailNew_NotiReq", "Mail_NewNotiReq", {"info"}},
+      {"VqHalwynBank_DailyQuestNotiReq", "VqHalwynBank_DailyQuest_NotiReq", {"continue_num", "groupid", "state"}},
+      {"QuestMan_QuizSelectReq", "Quiz_SelectReq", {"qman_no", "select"}},
+  };
+  const auto send = [this]<class... T>() { return (client.Send(*std::make_unique<T>()) && ...); };
+  ASSERT_TRUE((send.operator()<Shared::Bless_GiftMsgReq, Shared::Bless_TempleMsgReq, Shared::EBike_EnterReq,
+                               Shared::Fish_SyntheticReq, Shared::Fish_Synthetic_NftReq, Shared::Fish_Synthetic_SellReq,
+                               Shared::Friend_AddNotiReq, Shared::Friend_DelNotiReq, Shared::Friend_RecReqDelNotiReq,
+                               Shared::Friend_ReceiveNotiReq, Shared::HouseBlock_NotiReq, Shared::HouseInvite_NotiReq,
+                               Shared::HouseMake_NotiReq, Shared::MailNew_NotiReq,
+                               Shared::VqHalwynBank_DailyQuestNotiReq, Shared::QuestMan_QuizSelectReq>()));
+  ASSERT_TRUE(Poll([&] { return server.world.Calls().size() == expected.size(); }));
+
+  const auto calls = server.world.Calls();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].target);
+    EXPECT_EQ(calls[i].target, expected[i].target);
+    EXPECT_EQ(calls[i].request["protocol_type"], expected[i].text);
+    std::vector<std::string> members = expected[i].members;
+    members.insert(members.end(), {"protocol_type", "seq", "server_now"});
+    std::ranges::sort(members);
+    std::vector<std::string> sent;
+    for (const auto& [name, value] : calls[i].request.items()) sent.push_back(name);
+    std::ranges::sort(sent);
+    EXPECT_EQ(sent, members);
+  }
 }
 
 TEST_F(SignalrClientTest, APushReachesTheCallbackElementByElementAndTheLastSetsTheClock) {

@@ -162,20 +162,9 @@ TEST_F(PageMessageTest, TheWorldPagesCloseWithoutAParameter) {
   View(1).ReportLoadProgress(device::LoadProgressType::Finished, 1.0f);
   Post("closeFromWeb");
   EXPECT_EQ(device::Services::Headless().web_views.Views().size(), 2u) << "the lobby page does not close them";
-  for (const char* text : {"closeFromWeb", "nextFromWeb"}) {
-    if (device::Services::Headless().web_views.Views().size() == 1u) {
-      bridge->SetInitWorldWeb(root->GetParent(E_Ui_Root_Top), WebType_VQ_WithTalk);
-      View(1).FinishInitializing();
-      View(1).ReportLoadProgress(device::LoadProgressType::Finished, 1.0f);
-    }
-    ASSERT_EQ(device::Services::Headless().web_views.Views().size(), 2u);
-    EXPECT_TRUE(root->UiOpenError().empty());
-    View(1).PostPageMessage(text);
-    engine.Tick(0.02f);
-    EXPECT_EQ(device::Services::Headless().web_views.Views().size(), 1u) << text;
-  }
-  // The financial-advice pop-up is asked for; this client has no such screen yet.
-  EXPECT_NE(root->UiOpenError().find("UI_FinancialAdvice"), std::string::npos) << root->UiOpenError();
+  View(1).PostPageMessage("closeFromWeb");
+  engine.Tick(0.02f);
+  EXPECT_EQ(device::Services::Headless().web_views.Views().size(), 1u);
 }
 
 }  // namespace
