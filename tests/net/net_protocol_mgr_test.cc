@@ -25,6 +25,16 @@ using Shared::eError;
 using zarvo::vrell::net::NetProtocolMgr;
 using zarvo::vrell::Network::NetworkInfo;
 
+// What the manager writes to the log while it lives.
+struct ClogCapture {
+  ClogCapture() : kept(std::clog.rdbuf(text.rdbuf())) {}
+  ~ClogCapture() { std::clog.rdbuf(kept); }
+  ClogCapture(const ClogCapture&) = delete;
+  ClogCapture& operator=(const ClogCapture&) = delete;
+  std::ostringstream text;
+  std::streambuf* kept;
+};
+
 class NetProtocolMgrTest : public net_test::NetworkTest {
  protected:
   NetProtocolMgrTest() : mgr(NetProtocolMgr::Instance()), info(NetworkInfo::Instance()) {}
@@ -118,11 +128,8 @@ TEST_F(NetProtocolMgrTest, AFailedWorldReplyGoesToTheSuccessCallbackWithoutAPopu
 // must not pass for the answer of the next one.
 TEST_F(NetProtocolMgrTest, AReplyOfAnotherTypeIsDroppedAsLateAndTheRequestWaitsOnForItsOwn) {
   ConnectHubs();
-  std::ostringstream captured;
-  const struct Redirect {
-    std::streambuf* kept;
-    ~Redirect() { std::clog.rdbuf(kept); }
-  } redirect{std::clog.rdbuf(captured.rdbuf())};
+  const ClogCapture logged;
+  const std::ostringstream& captured = logged.text;
   ASSERT_TRUE(SendLogin());
   engine.clock().Advance(NetProtocolMgr::kDefaultReplyTimeoutSeconds);
   engine.Tick(0.02f);
@@ -150,11 +157,8 @@ TEST_F(NetProtocolMgrTest, AReplyOfAnotherTypeIsDroppedAsLateAndTheRequestWaitsO
 // nothing waiting, an answer is no one's reply and no late one either.
 TEST_F(NetProtocolMgrTest, AReplyWithNothingWaitingIsDroppedWithoutALine) {
   ConnectHubs();
-  std::ostringstream captured;
-  const struct Redirect {
-    std::streambuf* kept;
-    ~Redirect() { std::clog.rdbuf(kept); }
-  } redirect{std::clog.rdbuf(captured.rdbuf())};
+  const ClogCapture logged;
+  const std::ostringstream& captured = logged.text;
   // The hub keeps its order: once the notification behind it is handled, so
   // is the answer.
   bool noticed = false;
