@@ -5,15 +5,22 @@
 // threads of their own and are not counted), the
 // moves the bots sent and the move notifications they handled per second of
 // wall time, and the resident memory each bot added (the servers' side of its
-// session included). The bots log nothing of their own.
+// session included). The bots log nothing of their own. At the end it prints
+// the client's CPU per 20 ms frame, the CPU per bot per second of play and
+// the memory per bot for each count, and how they stand against the targets:
+// the frame within 10 ms at 1,000 bots, the cost per bot at 1,000 within
+// 1.3 times that at 100, and 200 KB a bot.
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <ctime>
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -38,6 +45,13 @@ double ThreadCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+struct Figures {
+  double frame_ms = 0;            // the client's CPU per 20 ms frame
+  double cpu_us_per_bot_s = 0;    // CPU per bot per second of play
+  double bytes_per_bot = 0;       // resident memory each bot added
+};
+std::map<int, Figures> results;  // by bot count
+
 std::int64_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
   std::int64_t size = 0;
@@ -58,6 +72,9 @@ void BM_Bots(benchmark::State& state) {
   auto& bots = engine::GameObject::Create("objStateDummy").AddComponent<GameStateDummy>();
   bots.SetWorld(world);
 
+  // Memory that earlier runs freed goes back first, so that reusing it does
+  // not hide what these bots take.
+  malloc_trim(0);
   const std::int64_t before = ResidentBytes();
   for (int i = 0; i < count; ++i) {
     UserClient& bot = bots.OnClicUser();
@@ -110,6 +127,10 @@ void BM_Bots(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate);
   state.counters["bytes_per_bot"] = static_cast<double>(after - before) / count;
   state.counters["cpu_us_per_bot_per_play_s"] = played > 0 ? cpu * 1e6 / (count * played) : 0;
+  state.counters["frame_cpu_ms"] = frames > 0 ? cpu * 1e3 / static_cast<double>(frames) : 0;
+  results[count] = Figures{static_cast<double>(state.counters["frame_cpu_ms"]),
+                           static_cast<double>(state.counters["cpu_us_per_bot_per_play_s"]),
+                           static_cast<double>(after - before) / count};
   bots.bot_list.clear();
   zarvo::vrell::Util::SingletonRegistry::ReleaseAll();
 }
@@ -118,4 +139,27 @@ BENCHMARK(BM_Bots)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)-
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  std::printf("\n%8s %22s %28s %18s\n", "bots", "client frame (CPU ms)", "CPU per bot per play s (us)",
+              "memory per bot (KB)");
+  for (const auto& [count, f] : results) {
+    std::printf("%8d %22.2f %28.1f %18.1f\n", count, f.frame_ms, f.cpu_us_per_bot_s, f.bytes_per_bot / 1024);
+  }
+  const auto hundred = results.find(100);
+  const auto thousand = results.find(1000);
+  if (thousand != results.end()) {
+    std::printf("\nframe at 1,000 bots: %.2f ms of the 10 ms allowed\n", thousand->second.frame_ms);
+  }
+  if (hundred != results.end() && thousand != results.end() && hundred->second.cpu_us_per_bot_s > 0) {
+    std::printf("CPU per bot, 1,000 against 100: %.2fx (at most 1.3x)\n",
+                thousand->second.cpu_us_per_bot_s / hundred->second.cpu_us_per_bot_s);
+  }
+  for (const auto& [count, f] : results) {
+    std::printf("memory per bot at %d: %.1f KB of the 200 KB allowed\n", count, f.bytes_per_bot / 1024);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

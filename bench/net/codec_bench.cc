@@ -1,11 +1,13 @@
 // Typed decoding and encoding of large and many small replies, beside
-// msgpack-cxx unpacking (and packing) the same bytes. Prints how many times
-// faster the typed codec is.
+// msgpack-cxx unpacking (and packing) the same bytes and a plain copy of them.
+// Prints how many times faster the typed codec is, and each figure's bytes
+// per second beside the copy's, the limit of any codec.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <msgpack.hpp>
@@ -191,6 +193,18 @@ void GenericPack(benchmark::State& state, Bytes (*make)()) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// The bytes copied into a buffer of their size, nothing read.
+void PlainCopy(benchmark::State& state, Bytes (*make)()) {
+  const Bytes bytes = make();
+  Bytes copy(bytes.size());
+  for (auto _ : state) {
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
 // Keeps each benchmark's best time per iteration over its repetitions, which
 // on a busy machine is the steadiest figure, for the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -200,6 +214,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration) continue;
       const auto [it, added] = times_.emplace(run.run_name.str(), run.GetAdjustedRealTime());
       if (!added) it->second = std::min(it->second, run.GetAdjustedRealTime());
+      if (const auto rate = run.counters.find("bytes_per_second"); rate != run.counters.end()) {
+        double& best = rates_[run.run_name.str()];
+        best = std::max(best, static_cast<double>(rate->second));
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -210,9 +228,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("%-34s %6.2fx (msgpack-cxx %.0f ns, typed %.0f ns)\n", label, g->second / t->second, g->second,
                 t->second);
   }
+  void PrintRates(const char* label, const std::string& generic, const std::string& typed,
+                  const std::string& copy) const {
+    const double t = Rate(typed);
+    const double c = Rate(copy);
+    if (t <= 0 || c <= 0) return;
+    std::printf("%-34s typed %8.1f MB/s  msgpack-cxx %8.1f MB/s  copy %9.1f MB/s  (typed at %4.1f%% of the copy)\n",
+                label, t / 1e6, Rate(generic) / 1e6, c / 1e6, 100 * t / c);
+  }
 
  private:
+  double Rate(const std::string& name) const {
+    const auto it = rates_.find(name);
+    return it == rates_.end() ? 0 : it->second;
+  }
+
   std::map<std::string, double> times_;
+  std::map<std::string, double> rates_;  // best bytes per second
 };
 
 }  // namespace
@@ -225,6 +257,8 @@ BENCHMARK(TypedDecodeManySmall);
 BENCHMARK_CAPTURE(GenericUnpack, ManySmall, &ManySmallBytes);
 BENCHMARK(TypedEncodeManySmall);
 BENCHMARK_CAPTURE(GenericPack, ManySmall, &ManySmallBytes);
+BENCHMARK_CAPTURE(PlainCopy, LoginSized, &LoginSizedBytes);
+BENCHMARK_CAPTURE(PlainCopy, ManySmall, &ManySmallBytes);
 
 int main(int argc, char** argv) {
   if (!MessagePack::MessagePackInitializer::Init()) return 1;
@@ -241,6 +275,15 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("decode, 500 small replies", "GenericUnpack/ManySmall", "TypedDecodeManySmall");
   reporter.PrintRatio("encode, login-sized reply", "GenericPack/LoginSized", "TypedEncodeLoginSized");
   reporter.PrintRatio("encode, 500 small replies", "GenericPack/ManySmall", "TypedEncodeManySmall");
+  std::printf("\nBytes per second, best run, beside a plain copy of the same bytes:\n");
+  reporter.PrintRates("decode, login-sized reply", "GenericUnpack/LoginSized", "TypedDecodeLoginSized",
+                      "PlainCopy/LoginSized");
+  reporter.PrintRates("decode, 500 small replies", "GenericUnpack/ManySmall", "TypedDecodeManySmall",
+                      "PlainCopy/ManySmall");
+  reporter.PrintRates("encode, login-sized reply", "GenericPack/LoginSized", "TypedEncodeLoginSized",
+                      "PlainCopy/LoginSized");
+  reporter.PrintRates("encode, 500 small replies", "GenericPack/ManySmall", "TypedEncodeManySmall",
+                      "PlainCopy/ManySmall");
   benchmark::Shutdown();
   return 0;
 }

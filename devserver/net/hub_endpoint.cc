@@ -23,6 +23,8 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxMessageBytes = 16u << 20;
 constexpr std::chrono::seconds kCloseTimeout{5};
+// The most that waiting records are joined into for one message.
+constexpr std::size_t kJoinedBytes = 64u << 10;
 
 std::string RandomToken() {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -114,6 +116,8 @@ class HubEndpoint::Session : public std::enable_shared_from_this<Session> {
     last_received_ = Clock::now();
     reader_.Append(beast::buffers_to_string(buffer_.data()));
     buffer_.consume(buffer_.size());
+    // A session keeps no more room than a small request needs.
+    if (buffer_.capacity() > hub::RecordReader::kKeptBytes) buffer_.shrink_to_fit();
     while (auto record = reader_.Next()) {
       Handle(*record);
       if (ended_ || closing_) break;
@@ -167,6 +171,12 @@ class HubEndpoint::Session : public std::enable_shared_from_this<Session> {
     writing_ = true;
     out_ = std::move(outbox_.front());
     outbox_.pop_front();
+    // Records end with their separator, so those waiting go out in one
+    // message: a client that is busy reads one frame for them, not many.
+    while (!outbox_.empty() && out_.size() + outbox_.front().size() <= kJoinedBytes) {
+      out_ += outbox_.front();
+      outbox_.pop_front();
+    }
     ws_.async_write(asio::buffer(out_), [self = shared_from_this()](error_code ec, std::size_t) {
       if (self->ended_) return;
       if (ec) return self->End("send failed: " + ec.message());

@@ -14,6 +14,8 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -183,6 +185,8 @@ class LinkOver final : public Link, public std::enable_shared_from_this<LinkOver
     ws_.async_read(buffer_, [self = this->shared_from_this(), done](error_code ec, std::size_t) {
       std::string text = ec ? std::string() : beast::buffers_to_string(self->buffer_.data());
       self->buffer_.consume(self->buffer_.size());
+      // A large message does not hold its room for the connection's life.
+      if (self->buffer_.capacity() > RecordReader::kKeptBytes) self->buffer_.shrink_to_fit();
       done(ec, std::move(text));
     });
   }
@@ -250,12 +254,28 @@ std::optional<std::string> TextMember(const json& object, const char* key) {
   return it->get<std::string>();
 }
 
+// The client TLS context of every secure connection, made at the first one:
+// its trust store holds all of the system's roots, loaded once and not once
+// per connection, which would cost each connection far more than the rest of
+// it. Held while a connection holds it.
+std::shared_ptr<asio::ssl::context> SharedTls() {
+  static std::mutex mutex;
+  static std::weak_ptr<asio::ssl::context> shared;
+  const std::lock_guard lock(mutex);
+  if (auto tls = shared.lock()) return tls;
+  auto tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
+  tls->set_default_verify_paths();
+  tls->set_verify_mode(asio::ssl::verify_peer);
+  shared = tls;
+  return tls;
+}
+
 }  // namespace
 
 struct Connection::Impl {
   // The TLS context outlives the io_context, and the io_context outlives every
   // member its handlers use; pending handlers are dropped unrun with it.
-  asio::ssl::context tls{asio::ssl::context::tls_client};
+  std::shared_ptr<asio::ssl::context> tls;  // taken at the first secure link
   asio::io_context io;
   asio::steady_timer ping_timer{io};
   asio::steady_timer timeout_timer{io};
@@ -283,10 +303,7 @@ struct Connection::Impl {
   std::uint64_t last_invocation_id = 0;
 
   Impl(Connection& owner, std::string address, Options options)
-      : owner(owner), address(std::move(address)), options(options) {
-    tls.set_default_verify_paths();
-    tls.set_verify_mode(asio::ssl::verify_peer);
-  }
+      : owner(owner), address(std::move(address)), options(options) {}
 
   // Wraps a handler so that it runs only while its attempt is current.
   template <typename F>
@@ -298,7 +315,8 @@ struct Connection::Impl {
 
   std::shared_ptr<Link> MakeLink() {
     if (url.secure) {
-      return std::make_shared<LinkOver<beast::ssl_stream<beast::tcp_stream>>>(io, tls);
+      if (!tls) tls = SharedTls();
+      return std::make_shared<LinkOver<beast::ssl_stream<beast::tcp_stream>>>(io, *tls);
     }
     return std::make_shared<LinkOver<beast::tcp_stream>>(io);
   }

@@ -103,7 +103,7 @@ std::string Encode(const HandshakeResponse& response) {
 }
 
 std::optional<Message> DecodeMessage(std::string_view record) {
-  const auto object = ParseObject(record);
+  auto object = ParseObject(record);
   std::int64_t type = 0;
   if (!object || !ReadInteger(*object, "type", type) || type < INT32_MIN || type > INT32_MAX) {
     return std::nullopt;
@@ -115,13 +115,13 @@ std::optional<Message> DecodeMessage(std::string_view record) {
   }
   if (CarriesCall(m.type)) {
     const auto target = object->find("target");
-    const auto arguments = object->find("arguments");
+    const auto arguments = object->find("arguments");  // moved out below, not copied
     if (target == object->end() || !target->is_string() || arguments == object->end() ||
         !arguments->is_array()) {
       return std::nullopt;
     }
     m.target = target->get<std::string>();
-    m.arguments = *arguments;
+    m.arguments = std::move(*arguments);
   }
   if (m.type == MessageType::Completion) {
     if (!m.invocation_id) return std::nullopt;
@@ -173,6 +173,10 @@ std::optional<std::string> RecordReader::Next() {
   }
   std::string record = buffer_.substr(pos_, end - pos_);
   pos_ = end + 1;
+  if (pos_ == buffer_.size() && buffer_.capacity() > kKeptBytes) {
+    std::string().swap(buffer_);
+    pos_ = 0;
+  }
   return record;
 }
 

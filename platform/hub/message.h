@@ -62,12 +62,18 @@ std::optional<HandshakeRequest> DecodeHandshakeRequest(std::string_view record);
 std::optional<HandshakeResponse> DecodeHandshakeResponse(std::string_view record);
 
 // Cuts received text into records; a record may span several transport messages.
+// Once every record is out it keeps at most kKeptBytes of room: one large
+// message does not hold its size for the connection's life.
 class RecordReader {
  public:
+  static constexpr std::size_t kKeptBytes = 4096;
+
   void Append(std::string_view text);
   // The next complete record without its separator.
   std::optional<std::string> Next();
   std::size_t Buffered() const { return buffer_.size() - pos_; }
+  // The room it holds, records in it or not.
+  std::size_t Held() const { return buffer_.capacity(); }
 
  private:
   std::string buffer_;

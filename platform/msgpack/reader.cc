@@ -27,7 +27,7 @@ bool Reader::WrongForm(std::string_view expected) {
               "expected " + std::string(expected) + ", found format byte " + std::to_string(bytes_[offset_]));
 }
 
-bool Reader::ReadFloat32(float& value) {
+bool Reader::ReadFloat32Forms(float& value) {
   if (!Need(1)) return false;
   const std::uint8_t b = bytes_[offset_];
   if (b == 0xCA) {
@@ -43,7 +43,7 @@ bool Reader::ReadFloat32(float& value) {
   return true;
 }
 
-bool Reader::ReadFloat64(double& value) {
+bool Reader::ReadFloat64Forms(double& value) {
   if (!Need(1)) return false;
   const std::uint8_t b = bytes_[offset_];
   if (b == 0xCB) {

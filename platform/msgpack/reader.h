@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,13 @@ class Reader {
   // True when the next value is an array header (any of its forms).
   bool PeekArray() const;
   // Consumes `expected` when the input continues with exactly those bytes.
+  // A length known when the program is built compares in a few loads.
+  template <std::size_t N>
+  bool TryConsume(std::span<const std::uint8_t, N> expected) requires(N != std::dynamic_extent) {
+    if (!ok() || remaining() < N || std::memcmp(bytes_.data() + offset_, expected.data(), N) != 0) return false;
+    offset_ += N;
+    return true;
+  }
   bool TryConsume(std::span<const std::uint8_t> expected) {
     if (!ok() || remaining() < expected.size() ||
         std::memcmp(bytes_.data() + offset_, expected.data(), expected.size()) != 0) {
@@ -65,15 +73,31 @@ class Reader {
       value = static_cast<T>(bytes_[offset_++]);
       return true;
     }
+    if (TryFastInteger(value)) [[likely]]
+      return true;
     Integer raw;
     if (!ReadIntegerForm<std::numeric_limits<T>::min(), std::numeric_limits<T>::max()>(raw)) return false;
     value = raw.negative ? static_cast<T>(static_cast<std::int64_t>(raw.bits)) : static_cast<T>(raw.bits);
     return true;
   }
   // float 32 or any integer form; never float 64.
-  bool ReadFloat32(float& value);
+  bool ReadFloat32(float& value) {
+    if (ok() && remaining() >= 5 && bytes_[offset_] == 0xCA) [[likely]] {
+      value = std::bit_cast<float>(static_cast<std::uint32_t>(Load<4>(bytes_.data() + offset_ + 1)));
+      offset_ += 5;
+      return true;
+    }
+    return ReadFloat32Forms(value);
+  }
   // float 64, float 32 or any integer form.
-  bool ReadFloat64(double& value);
+  bool ReadFloat64(double& value) {
+    if (ok() && remaining() >= 9 && bytes_[offset_] == 0xCB) [[likely]] {
+      value = std::bit_cast<double>(Load<8>(bytes_.data() + offset_ + 1));
+      offset_ += 9;
+      return true;
+    }
+    return ReadFloat64Forms(value);
+  }
   // The bytes of a text value (fixstr, str 8, str 16, str 32); a view into the input.
   bool ReadString(std::string_view& value);
   bool ReadBinary(std::span<const std::uint8_t>& value);
@@ -98,11 +122,91 @@ class Reader {
   std::size_t remaining() const { return bytes_.size() - offset_; }
 
  private:
+  // The integer forms that T accepts and whose value fits, read inline with
+  // room for the longest form ahead; everything else (a form T refuses, a
+  // value out of range, the end of the input) takes the checked road, which
+  // gives the error. Accepts exactly what that road accepts.
+  template <std::integral T>
+  bool TryFastInteger(T& value) {
+    constexpr std::int64_t kMin = std::numeric_limits<T>::min();
+    constexpr std::uint64_t kMax = std::numeric_limits<T>::max();
+    if (!ok() || remaining() < 9) return false;
+    const std::uint8_t* p = bytes_.data() + offset_;
+    std::uint64_t bits = 0;
+    int width = 0;
+    switch (p[0]) {
+      case 0xCC:
+        if constexpr (kMax < 0x80) return false;
+        bits = p[1], width = 1;
+        break;
+      case 0xCD:
+        if constexpr (kMax < 0x100) return false;
+        bits = Load<2>(p + 1), width = 2;
+        break;
+      case 0xCE:
+        if constexpr (kMax < 0x10000) return false;
+        bits = Load<4>(p + 1), width = 4;
+        break;
+      case 0xCF:
+        if constexpr (kMax < 0x100000000) return false;
+        bits = Load<8>(p + 1), width = 8;
+        break;
+      case 0xD0:
+        if constexpr (kMin > -33) return false;
+        return TakeSigned(value, static_cast<std::int8_t>(p[1]), 1);
+      case 0xD1:
+        if constexpr (kMin > -129) return false;
+        return TakeSigned(value, static_cast<std::int16_t>(Load<2>(p + 1)), 2);
+      case 0xD2:
+        if constexpr (kMin > -32769) return false;
+        return TakeSigned(value, static_cast<std::int32_t>(Load<4>(p + 1)), 4);
+      case 0xD3:
+        if constexpr (kMin > -2147483649LL) return false;
+        return TakeSigned(value, static_cast<std::int64_t>(Load<8>(p + 1)), 8);
+      default:
+        if (p[0] < 0xE0 || kMin > -1) return false;
+        value = static_cast<T>(static_cast<std::int8_t>(p[0]));  // negative fixint
+        ++offset_;
+        return true;
+    }
+    if (bits > kMax) return false;
+    value = static_cast<T>(bits);
+    offset_ += 1 + static_cast<std::size_t>(width);
+    return true;
+  }
+  template <std::integral T>
+  bool TakeSigned(T& value, std::int64_t read, int width) {
+    constexpr std::int64_t kMin = std::numeric_limits<T>::min();
+    constexpr std::uint64_t kMax = std::numeric_limits<T>::max();
+    if (read < 0 ? read < kMin : static_cast<std::uint64_t>(read) > kMax) return false;
+    value = static_cast<T>(read);
+    offset_ += 1 + static_cast<std::size_t>(width);
+    return true;
+  }
+  template <int width>
+  static std::uint64_t Load(const std::uint8_t* p) {
+    if constexpr (width == 2) {
+      std::uint16_t v;
+      std::memcpy(&v, p, 2);
+      return __builtin_bswap16(v);
+    } else if constexpr (width == 4) {
+      std::uint32_t v;
+      std::memcpy(&v, p, 4);
+      return __builtin_bswap32(v);
+    } else {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      return __builtin_bswap64(v);
+    }
+  }
+
   struct Integer {
     std::uint64_t bits = 0;
     bool negative = false;  // bits hold a negative int64
   };
   bool ReadTimestampForms(Timestamp& value);
+  bool ReadFloat32Forms(float& value);
+  bool ReadFloat64Forms(double& value);
   // The bounds are template arguments so that each field type's checks fold.
   template <std::int64_t min, std::uint64_t max>
   bool ReadIntegerForm(Integer& value);

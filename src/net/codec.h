@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +70,18 @@ template <class T>
 using WireValue = std::conditional_t<UnionBase<T>, std::unique_ptr<T>, T>;
 
 // Date-times travel as UTC instants; unspecified ones count as local.
-pack::Timestamp ToTimestamp(engine::DateTime value);
+inline pack::Timestamp ToTimestamp(engine::DateTime value) {
+  constexpr std::int64_t kTicksPerSecond = engine::TimeSpan::kTicksPerSecond;
+  const engine::DateTime utc = value.Kind() == engine::DateTimeKind::Utc ? value : value.ToUniversalTime();
+  const std::int64_t ticks = utc.Ticks() - engine::DateTime::kUnixEpochTicks;
+  std::int64_t seconds = ticks / kTicksPerSecond;
+  std::int64_t rest = ticks % kTicksPerSecond;
+  if (rest < 0) {  // floor, so the nanoseconds are never negative
+    --seconds;
+    rest += kTicksPerSecond;
+  }
+  return {seconds, static_cast<std::uint32_t>(rest * 100)};  // 100 ns a tick
+}
 // False for an instant outside 0001-01-01..9999-12-31.
 inline bool FromTimestamp(pack::Timestamp value, engine::DateTime& out) {
   constexpr std::int64_t kTicksPerSecond = engine::TimeSpan::kTicksPerSecond;
@@ -194,6 +206,7 @@ inline std::size_t Reservable(const pack::Reader& r, std::uint32_t count) {
 
 template <class Container, class T>
 void WriteArray(pack::Writer& w, const Container& values) {
+  const pack::Writer::Batch batch(w);
   w.WriteArrayHeader(static_cast<std::uint32_t>(values.size()));
   for (const auto& v : values) Formatter<T>::Serialize(w, v);
 }
@@ -211,9 +224,11 @@ struct Formatter<std::vector<T>> {
     value.clear();
     value.reserve(detail::Reservable(r, count));
     for (std::uint32_t i = 0; i < count; ++i) {
-      T element{};
-      if (!Formatter<T>::Deserialize(r, element)) return false;
-      value.push_back(std::move(element));
+      // Read in place: no element is built twice.
+      if (!Formatter<T>::Deserialize(r, value.emplace_back())) {
+        value.pop_back();
+        return false;
+      }
     }
     return true;
   }
@@ -238,6 +253,7 @@ struct Formatter<std::set<T>> {
 template <class K, class V>
 struct Formatter<std::map<K, V>> {
   static void Serialize(pack::Writer& w, const std::map<K, V>& value) {
+    const pack::Writer::Batch batch(w);
     w.WriteMapHeader(static_cast<std::uint32_t>(value.size()));
     for (const auto& [k, v] : value) {
       Formatter<K>::Serialize(w, k);
@@ -428,6 +444,7 @@ bool RecordPart<T, Part>::Read(std::size_t index, pack::Reader& r, T& value) {
 
 template <WireRecord T>
 void RecordFormatter<T>::Serialize(pack::Writer& w, const T& value) {
+  const pack::Writer::Batch batch(w);
   w.WriteMapHeader(static_cast<std::uint32_t>(Info::kCount));
   [&]<std::size_t... P>(std::index_sequence<P...>) {
     (RecordPart<T, P>::Write(w, value), ...);
@@ -577,14 +594,31 @@ struct UnionFormatter {
   }
 
   // From a member's exact type to its position; built once. Keyed by the
-  // type_info's address, which is cheap to hash; a miss falls back to the
-  // type's identity, which also holds where one type has two type_infos.
+  // type_info's address in a flat table probed from a multiplicative hash,
+  // which a value's write pays a few instructions for; a miss falls back to
+  // the type's identity, which also holds where one type has two type_infos.
   struct TypeLookup {
-    std::unordered_map<const std::type_info*, std::size_t> by_address;
+    static constexpr int kBits = std::bit_width(2 * kCount + 1);
+    static constexpr std::size_t kSlots = std::size_t{1} << kBits;
+    std::array<const std::type_info*, kSlots> keys{};
+    std::array<std::size_t, kSlots> positions{};
     std::unordered_map<std::type_index, std::size_t> by_type;
 
+    static std::size_t Slot(const std::type_info* type) {
+      return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >>
+                                      (64 - kBits));
+    }
+    void Add(const std::type_info* type, std::size_t position) {
+      std::size_t slot = Slot(type);
+      while (keys[slot] != nullptr) slot = (slot + 1) & (kSlots - 1);
+      keys[slot] = type;
+      positions[slot] = position;
+    }
     const std::size_t* Find(const std::type_info& type) const {
-      if (const auto it = by_address.find(&type); it != by_address.end()) return &it->second;
+      // At most half the slots are taken, so a probe meets an empty one.
+      for (std::size_t slot = Slot(&type); keys[slot] != nullptr; slot = (slot + 1) & (kSlots - 1)) {
+        if (keys[slot] == &type) return &positions[slot];
+      }
       const auto it = by_type.find(type);
       return it == by_type.end() ? nullptr : &it->second;
     }
@@ -606,13 +640,14 @@ auto UnionFormatter<B>::At(std::size_t index) -> const Entry& {
 template <UnionBase B>
 auto UnionFormatter<B>::ByType() -> const TypeLookup& {
   static const TypeLookup lookup = [] {
-    TypeLookup l{decltype(TypeLookup::by_address)(kCount), decltype(TypeLookup::by_type)(kCount)};
+    TypeLookup l;
+    l.by_type.reserve(kCount);
     [&]<class... U>(std::type_identity<std::tuple<U...>>) {
       std::size_t index = 0;
       (
           [&] {
             if constexpr (!UnionBase<typename U::Type>) {
-              l.by_address.emplace(&typeid(typename U::Type), index);
+              l.Add(&typeid(typename U::Type), index);
               l.by_type.emplace(typeid(typename U::Type), index);
             }
             ++index;
@@ -631,6 +666,7 @@ void UnionFormatter<B>::SerializeValue(pack::Writer& w, const B* value) {
     w.WriteNil();
     return;
   }
+  const pack::Writer::Batch batch(w);
   w.WriteArrayHeader(2);
   w.WriteInteger(kKeys[*index]);
   At(*index).write(w, *value);

@@ -17,6 +17,7 @@ struct Formatter;
 template <class K, class V>
 struct Formatter<zarvo::vrell::Data::OrderedDictionary<K, V>> {
   static void Serialize(pack::Writer& w, const zarvo::vrell::Data::OrderedDictionary<K, V>& value) {
+    const pack::Writer::Batch batch(w);
     w.WriteMapHeader(static_cast<std::uint32_t>(value.size()));
     for (const auto& [k, v] : value) {
       Formatter<K>::Serialize(w, k);

@@ -41,14 +41,24 @@ class WireResult {
 class ProtocolSerializer {
  public:
   using Bytes = std::vector<std::uint8_t>;
+  // The most a thread keeps of its encode buffer after a message.
+  static constexpr std::size_t kScratchKept = 1 << 20;
 
   template <class T>
   static WireResult<Bytes> Serialize(const MessagePack::WireValue<T>& value) {
     const auto* formatter = MessagePack::CodecLookup::Default().GetFormatter<T>();
     if (!formatter) return NotRegistered<T>();
-    Bytes bytes;
-    pack::Writer writer(bytes);
-    formatter->Serialize(writer, value);
+    // Written into a buffer the thread keeps, which has room for the messages
+    // before it, then copied out at its size: a message costs one allocation,
+    // not one for each doubling of a growing buffer.
+    thread_local Bytes scratch;
+    scratch.clear();
+    {
+      pack::Writer writer(scratch);
+      formatter->Serialize(writer, value);
+    }
+    Bytes bytes(scratch.begin(), scratch.end());
+    if (scratch.capacity() > kScratchKept) Bytes().swap(scratch);
     return bytes;
   }
 

@@ -33,8 +33,13 @@ UserClient::UserClient(std::int32_t number, BotWorld& world) : test_no(number), 
 void UserClient::OnLoginComplete(const std::string&, Shared::LoginAck& login, Shared::HttpActionResult&) {
   ack = std::move(login);
   net_state = kAccountLogin;
+  // The table set is read once, here; the bot keeps the rest of the reply.
+  // Many bots in one process each holding a whole set would hold most of
+  // its memory.
+  const bool registered = !ack->tables || world_.SetGameTableAllUpdate(*ack->tables);
+  ack->tables.reset();
   // A bot on half a table set would load the servers with a broken client.
-  if (ack->tables && !world_.SetGameTableAllUpdate(*ack->tables)) {
+  if (!registered) {
     std::clog << "bot " << test_no << ": the login tables did not register; it stops\n";
     return;
   }

@@ -55,7 +55,7 @@ class UserClient {
   std::unique_ptr<net::NetProtocolMgr1> net_mgr;
   std::int64_t usn = 0;
   std::unique_ptr<BotPawn> test_player;
-  std::optional<Shared::LoginAck> ack;
+  std::optional<Shared::LoginAck> ack;  // without its table set, which the tables took
   float path_time = 0;
   std::int32_t net_state = kCreated;
   std::int32_t test_no = 0;

@@ -84,6 +84,8 @@ TEST_F(WorldPresenceTest, TwoPlayersSeeEachOtherComeInWalkSpeakAndGo) {
   // pawn moves on the client's fixed step to the corners that were sent.
   const std::vector<engine::Vector3> mine{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}};
   const std::vector<engine::Vector3> theirs{{0, 0, 0}, {0, 0, -5}};
+  // A tap is taken only while no world request waits for its reply.
+  ASSERT_TRUE(RunBoth([] { return !net::NetProtocolMgr::Instance().Mute; }));
   WorldState().OnEvent(mine);
   ASSERT_TRUE(other.Move(theirs));
   ASSERT_TRUE(RunBoth([&] { return Near(At(Me()), mine.back()) && Near(At(other.usn()), theirs.back()); }));

@@ -97,6 +97,32 @@ TEST(Base64Test, KnownVectorsAndRejects) {
   }
 }
 
+// Every byte value at every offset, each length of padding, and a
+// character outside the alphabet in each position of a long text.
+TEST(Base64Test, LongTextsRoundTripAndRejectAnywhere) {
+  for (std::size_t length = 0; length < 70; ++length) {
+    ByteString bytes(length);
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::byte>((i * 37 + length * 11) & 0xFF);
+    const std::string text = Base64::Encode(bytes);
+    EXPECT_EQ(text.size(), (length + 2) / 3 * 4);
+    EXPECT_EQ(Base64::Decode(text), bytes) << text;
+  }
+  ByteString all(256);
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::byte>(i);
+  const std::string text = Base64::Encode(all);
+  EXPECT_EQ(Base64::Decode(text), all);
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    for (const char bad : {'!', '=', '\x80'}) {
+      std::string broken = text;
+      broken[at] = bad;
+      const bool padding_at_end = bad == '=' && at + 2 >= text.size();
+      if (!padding_at_end) {
+        EXPECT_FALSE(Base64::Decode(broken)) << at << ' ' << bad;
+      }
+    }
+  }
+}
+
 TEST(MessagePackDataShuttleTest, JsonFormAndOperations) {
   MessagePackDataShuttle shuttle;
   EXPECT_FALSE(shuttle.IsData());

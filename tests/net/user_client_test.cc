@@ -93,6 +93,9 @@ TEST_F(UserClientTest, ABotWalksTheRoadIntoTheWorldAndMoves) {
   EXPECT_TRUE(bot.ready);
   EXPECT_EQ(bot.usn, 1000);
   EXPECT_EQ(world.table_sets, 1) << "the account login's tables are handed to the table manager";
+  ASSERT_TRUE(bot.ack);
+  EXPECT_FALSE(bot.ack->tables) << "the bot keeps its login reply without the table set";
+  EXPECT_EQ(bot.ack->session_key, "1000");
 
   const auto calls = server.world.Calls();
   ASSERT_GE(calls.size(), 4u);
@@ -125,6 +128,7 @@ TEST_F(UserClientTest, ABotWhoseTablesDoNotRegisterGoesNoFurther) {
   RunFor(0.5f);
   EXPECT_EQ(world.table_sets, 1);
   EXPECT_EQ(bot.net_state, UserClient::kAccountLogin);
+  EXPECT_FALSE(bot.ack->tables);
   EXPECT_EQ(bot.net_info, nullptr);
   EXPECT_TRUE(server.world.Connections().empty());
   EXPECT_TRUE(server.world.Calls().empty());

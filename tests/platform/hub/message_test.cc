@@ -149,4 +149,21 @@ TEST(HubMessageTest, RecordReaderJoinsAndSplitsRecords) {
   EXPECT_EQ(reader.Buffered(), 0u);
 }
 
+// A large message leaves the reader no larger than a small one once its
+// records are out; a record still arriving keeps what it has so far.
+TEST(HubMessageTest, RecordReaderLetsGoOfALargeMessage) {
+  hub::RecordReader reader;
+  const std::string large(100000, 'x');
+  reader.Append(large + "\x1e{\"ty");
+  EXPECT_EQ(reader.Next(), large);
+  EXPECT_EQ(reader.Next(), std::nullopt);
+  EXPECT_EQ(reader.Buffered(), 4u);
+  reader.Append("pe\":6}\x1e" + large + "\x1e");
+  EXPECT_EQ(reader.Next(), "{\"type\":6}");
+  EXPECT_EQ(reader.Next(), large);
+  EXPECT_LE(reader.Held(), hub::RecordReader::kKeptBytes);
+  reader.Append("{\"type\":7}\x1e");
+  EXPECT_EQ(reader.Next(), "{\"type\":7}");
+}
+
 }  // namespace

@@ -56,6 +56,59 @@ TEST(ReaderTest, IntegerFormsAcceptedByEachWidth) {
   EXPECT_EQ(Accepted<std::int64_t>(), "yyyyyyyyyy");
 }
 
+// A value read with more input after it (where the reader takes its inline
+// road) is read exactly as one at the end of the input: accepted or refused
+// alike, the same value, offset and error.
+template <class T>
+void ExpectSameWithInputAfter(const Bytes& form) {
+  Bytes padded = form;
+  padded.insert(padded.end(), 8, 0xC0);
+  pack::Reader alone(form);
+  pack::Reader followed(padded);
+  T a{};
+  T b{};
+  const bool ok = alone.ReadInteger(a);
+  EXPECT_EQ(followed.ReadInteger(b), ok) << testing::PrintToString(form);
+  EXPECT_EQ(a, b) << testing::PrintToString(form);
+  EXPECT_EQ(alone.offset(), followed.offset()) << testing::PrintToString(form);
+  EXPECT_EQ(alone.error().code, followed.error().code) << testing::PrintToString(form);
+}
+
+TEST(ReaderTest, IntegersReadAlikeWithMoreInputAfterThem) {
+  std::vector<Bytes> forms;
+  for (const auto& form : kForms) forms.push_back(form.bytes);
+  // Each form at the edges of the widths that take it.
+  const std::vector<Bytes> edges = {
+      {0x7F}, {0xE0}, {0xFF}, {0xCC, 0x7F}, {0xCC, 0x80}, {0xCC, 0xFF}, {0xCD, 0x7F, 0xFF}, {0xCD, 0x80, 0x00},
+      {0xCD, 0xFF, 0xFF}, {0xCE, 0x7F, 0xFF, 0xFF, 0xFF}, {0xCE, 0x80, 0x00, 0x00, 0x00},
+      {0xCE, 0xFF, 0xFF, 0xFF, 0xFF}, {0xCF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+      {0xCF, 0x80, 0, 0, 0, 0, 0, 0, 0}, {0xD0, 0x80}, {0xD0, 0xDF}, {0xD0, 0x05}, {0xD1, 0x80, 0x00},
+      {0xD1, 0xFF, 0x00}, {0xD1, 0x7F, 0xFF}, {0xD2, 0x80, 0, 0, 0}, {0xD2, 0xFF, 0xFF, 0x7F, 0xFF},
+      {0xD3, 0x80, 0, 0, 0, 0, 0, 0, 0}, {0xD3, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF},
+      {0xC0}, {0xCA, 0, 0, 0, 0}, {0xA1, 0x41}};
+  forms.insert(forms.end(), edges.begin(), edges.end());
+  for (const Bytes& form : forms) {
+    ExpectSameWithInputAfter<std::uint8_t>(form);
+    ExpectSameWithInputAfter<std::int8_t>(form);
+    ExpectSameWithInputAfter<std::uint16_t>(form);
+    ExpectSameWithInputAfter<std::int16_t>(form);
+    ExpectSameWithInputAfter<std::uint32_t>(form);
+    ExpectSameWithInputAfter<std::int32_t>(form);
+    ExpectSameWithInputAfter<std::uint64_t>(form);
+    ExpectSameWithInputAfter<std::int64_t>(form);
+  }
+  // And the values themselves, read inline.
+  const Bytes bytes{0xCE, 0x00, 0x07, 0xA1, 0x3B, 0xD2, 0xFF, 0xFE, 0x79, 0x60, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0};
+  pack::Reader reader(bytes);
+  std::uint32_t u = 0;
+  std::int32_t i = 0;
+  EXPECT_TRUE(reader.ReadInteger(u));
+  EXPECT_EQ(u, 500027u);
+  EXPECT_TRUE(reader.ReadInteger(i));
+  EXPECT_EQ(i, -100000);
+  EXPECT_EQ(reader.offset(), 10u);
+}
+
 TEST(ReaderTest, UnsignedFormAboveASignedFieldIsOutOfRange) {
   struct Case {
     Bytes bytes;
@@ -95,6 +148,23 @@ TEST(ReaderTest, UnsignedFormAboveASignedFieldIsOutOfRange) {
   std::int16_t fits = 0;
   EXPECT_TRUE(reader.ReadInteger(fits));
   EXPECT_EQ(fits, -256);
+}
+
+TEST(ReaderTest, FloatsReadAlikeWithMoreInputAfterThem) {
+  const Bytes forms[] = {{0xCA, 0x3F, 0xC0, 0x00, 0x00}, {0xCB, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0}, {0xD0, 0x92}, {0xC0}};
+  for (const Bytes& form : forms) {
+    Bytes padded = form;
+    padded.insert(padded.end(), 9, 0xC0);
+    float f1 = 0, f2 = 0;
+    double d1 = 0, d2 = 0;
+    pack::Reader a(form), b(padded), c(form), d(padded);
+    EXPECT_EQ(a.ReadFloat32(f1), b.ReadFloat32(f2)) << testing::PrintToString(form);
+    EXPECT_EQ(f1, f2);
+    EXPECT_EQ(a.offset(), b.offset());
+    EXPECT_EQ(c.ReadFloat64(d1), d.ReadFloat64(d2)) << testing::PrintToString(form);
+    EXPECT_EQ(d1, d2);
+    EXPECT_EQ(c.offset(), d.offset());
+  }
 }
 
 TEST(ReaderTest, FloatsAcceptIntegersButFloat32NeverFloat64) {

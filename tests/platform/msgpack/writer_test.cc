@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,64 @@ TEST(WriterTest, TimestampsTakeTheThreeForms) {
               w.WriteTimestamp({std::int64_t{1} << 34, 100});
             }),
             (Bytes{0xC7, 0x0C, 0xFF, 0x00, 0x00, 0x00, 0x64, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00}));
+}
+
+// Everything the writer can write, through `w`.
+void WriteAll(pack::Writer& w) {
+  for (const std::int64_t v : {0LL, 127LL, 128LL, 65535LL, 65536LL, 4294967296LL, -1LL, -33LL, -129LL, -32769LL,
+                               -2147483649LL}) {
+    w.WriteInteger(v);
+  }
+  w.WriteInteger(std::uint64_t{18446744073709551615ull});
+  w.WriteNil();
+  w.WriteBool(true);
+  w.WriteFloat32(1.5f);
+  w.WriteFloat64(-2.25);
+  for (const std::size_t length : {0u, 31u, 32u, 255u, 256u, 65536u}) w.WriteString(std::string(length, 'k'));
+  const Bytes blob(300, 0x5A);
+  w.WriteBinary(blob);
+  w.WriteArrayHeader(15);
+  w.WriteArrayHeader(16);
+  w.WriteMapHeader(70000);
+  w.WriteTimestamp({1, 0});
+  w.WriteTimestamp({1, 5});
+  w.WriteTimestamp({-1, 0});
+  const std::uint8_t raw[] = {0xA2, 0x69, 0x64};
+  w.WriteRaw(std::span<const std::uint8_t, 3>(raw));
+  w.WriteRaw(std::span<const std::uint8_t>(raw));
+}
+
+// Inside batches the writer runs ahead of the buffer; once the outermost one
+// closes the buffer holds exactly what single writes would have left, after
+// what it held before.
+TEST(WriterTest, ABatchLeavesTheBytesOfSingleWrites) {
+  Bytes single{0x01, 0x02};
+  {
+    pack::Writer w(single);
+    WriteAll(w);
+    EXPECT_EQ(w.size(), single.size());
+  }
+  Bytes batched{0x01, 0x02};
+  pack::Writer w(batched);
+  {
+    const pack::Writer::Batch outer(w);
+    w.WriteArrayHeader(1);
+    {
+      const pack::Writer::Batch inner(w);
+      WriteAll(w);
+    }
+    EXPECT_EQ(w.size(), single.size() + 1);
+  }
+  ASSERT_EQ(batched.size(), single.size() + 1);
+  // Outside a batch every write leaves the buffer exact.
+  w.WriteString("after");
+  ASSERT_EQ(batched.size(), single.size() + 1 + 6);
+  EXPECT_EQ(w.size(), batched.size());
+  EXPECT_EQ(batched[2], 0x91);
+  Bytes body(batched.begin(), batched.end() - 6);
+  body.erase(body.begin() + 2);
+  EXPECT_EQ(body, single);
+  EXPECT_EQ(Bytes(batched.end() - 6, batched.end()), (Bytes{0xA5, 'a', 'f', 't', 'e', 'r'}));
 }
 
 }  // namespace
