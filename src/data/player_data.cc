@@ -711,14 +711,23 @@ void PlayerData::RefreshFriendReceiveList(std::int32_t minutes) { DropExpired(fr
 
 void PlayerData::SetFriendChatList(std::int64_t usn, const Shared::Friend_ChatListAck& ack) {
   std::vector<Shared::Friend_DbWriteChatData>& history = friendchat_dic[usn];
-  history.clear();
-  if (ack.list) history = *ack.list;
-  bool unread = false;
-  if (!history.empty()) {
-    std::stable_sort(history.begin(), history.end(),
-                     [](const auto& a, const auto& b) { return a.reg_date < b.reg_date; });
-    unread = CheckNewFriendChat(usn, history.back().reg_date);
+  std::vector<Shared::Friend_DbWriteChatData> fetched = ack.list.value_or(std::vector<Shared::Friend_DbWriteChatData>{});
+  const auto older = [](const auto& a, const auto& b) { return a.reg_date < b.reg_date; };
+  std::stable_sort(fetched.begin(), fetched.end(), older);
+  // A message that came live while the history was on its way is newer than
+  // all of it, and stays.
+  const std::optional<engine::DateTime> newest =
+      fetched.empty() ? std::nullopt : std::optional<engine::DateTime>(fetched.back().reg_date);
+  for (const Shared::Friend_DbWriteChatData& live : history) {
+    if (!newest || *newest < live.reg_date) fetched.push_back(live);
   }
+  std::stable_sort(fetched.begin(), fetched.end(), older);
+  if (fetched.size() > kMaxFriendChatMsgs) {
+    fetched.erase(fetched.begin(), fetched.end() - static_cast<std::ptrdiff_t>(kMaxFriendChatMsgs));
+  }
+  history = std::move(fetched);
+  bool unread = false;
+  if (!history.empty()) unread = CheckNewFriendChat(usn, history.back().reg_date);
   friendchat_new_dic[usn] = unread;
   if (unread && setFriendChatReddot) setFriendChatReddot(true);
 }

@@ -112,6 +112,28 @@ TEST_F(FriendDataTest, AChatIsUnreadOnFirstSightAndReadOnTheSameReplyAgain) {
   EXPECT_TRUE(player.friendchat_new_dic[7]);
 }
 
+// The history is asked for at world entry; a line that comes live before its
+// reply is not in it and must not be lost to it.
+TEST_F(FriendDataTest, ALineThatCameWhileTheHistoryWasOnItsWayStays) {
+  player.AddFriendChatMsg(7, Chat(7, 1));
+  player.AddFriendChatMsg(7, Chat(7, 6));
+  Shared::Friend_ChatListAck ack;
+  ack.list = std::vector{Chat(7, 5), Chat(7, 1)};
+  player.SetFriendChatList(7, ack);
+  const auto& history = player.friendchat_dic[7];
+  ASSERT_EQ(history.size(), 3u) << "the line already in the history is not doubled";
+  EXPECT_EQ(history[0].msg, "m1");
+  EXPECT_EQ(history[1].msg, "m5");
+  EXPECT_EQ(history[2].msg, "m6");
+  EXPECT_TRUE(player.friendchat_new_dic[7]);
+
+  // With no history at all, the live lines are all there is.
+  player.AddFriendChatMsg(8, Chat(8, 2));
+  player.SetFriendChatList(8, Shared::Friend_ChatListAck());
+  ASSERT_EQ(player.friendchat_dic[8].size(), 1u);
+  EXPECT_EQ(player.friendchat_dic[8].front().msg, "m2");
+}
+
 TEST_F(FriendDataTest, TheFiftyFirstMessageEvictsTheOldestAndOwnNumberIsIgnored) {
   for (int i = 0; i < 51; ++i) player.AddFriendChatMsg(7, Chat(7, i));
   const auto& history = player.friendchat_dic[7];
