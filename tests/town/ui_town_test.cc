@@ -29,6 +29,18 @@ using zarvo::vrell::Ui::Common::UITown;
 
 constexpr const char* kPanel = "_Information_Group";
 
+// The login server's answer naming a parcel's owner.
+Shared::Town_MoreInfoAck OwnerOf(std::uint16_t area, std::uint16_t x, std::uint16_t y, std::uint32_t char_type,
+                                 std::string nick) {
+  Shared::Town_MoreInfoAck owner;
+  owner.area = area;
+  owner.x = x;
+  owner.y = y;
+  owner.char_type = char_type;
+  owner.nick = std::move(nick);
+  return owner;
+}
+
 class UITownTest : public town_test::TownTest {
  protected:
   UITownTest() {
@@ -147,13 +159,7 @@ TEST_F(UITownTest, TheSameCellOfAnotherAreaIsAnotherPlayersParcel) {
   GameDatas::Instance().SetAddSoldTown(Town_Data(5, 5, 2, 1, "Ann"));
   LayArea(2, 10, 13);
   ASSERT_TRUE(OpenMap(2, {Town_Data(5, 5, 2, 1, "Ann")}));
-  Shared::Town_MoreInfoAck owner;
-  owner.area = 2;
-  owner.x = 5;
-  owner.y = 5;
-  owner.char_type = 7;
-  owner.nick = "";  // no name from the server: the stored one shows
-  Answer(kMorePath, owner);
+  Answer(kMorePath, OwnerOf(2, 5, 5, 7, ""));  // no name from the server: the stored one shows
 
   town->ShowTileInfo(Town_Data(5, 5, 2, 1, "Ann"), zarvo::vrell::Data::TileKinds_Ground);
   EXPECT_FALSE(Shown(At(kPanel)));  // until the server names the owner
@@ -187,12 +193,7 @@ TEST_F(UITownTest, TheSameCellOfAnotherAreaIsAnotherPlayersParcel) {
 TEST_F(UITownTest, TheOwnersNameFromTheServerShowsAsWritten) {
   LayArea(2, 10, 13);
   ASSERT_TRUE(OpenMap(2, {Town_Data(5, 5, 2, 1, "Ann")}));
-  Shared::Town_MoreInfoAck owner;
-  owner.area = 2;
-  owner.x = 5;
-  owner.y = 5;
-  owner.nick = "<b>Ann</b>";
-  Answer(kMorePath, owner);
+  Answer(kMorePath, OwnerOf(2, 5, 5, 0, "<b>Ann</b>"));
   town->ShowTileInfo(Town_Data(5, 5, 2, 1, "Ann"), zarvo::vrell::Data::TileKinds_Ground);
   ASSERT_TRUE(WaitForPosts(kMorePath, 1));
   ASSERT_TRUE(RunUntil([&] { return Shown(At(kPanel)); }));
@@ -361,13 +362,7 @@ TEST_F(UITownTest, TheBackKeyClosesTheSearchThenThePanelThenTheMap) {
 TEST_F(UITownTest, ACardHolderWithoutAParcelVisitsASoldOne) {
   GiveCard();
   ASSERT_TRUE(OpenMap(3, {Town_Data(7, 4, 3, 2, "Ann")}));
-  Shared::Town_MoreInfoAck owner;
-  owner.area = 3;
-  owner.x = 7;
-  owner.y = 4;
-  owner.char_type = 3;
-  owner.nick = "Ann";
-  Answer(kMorePath, owner);
+  Answer(kMorePath, OwnerOf(3, 7, 4, 3, "Ann"));
   town->ShowTileInfo(7, 4);  // the cell reads as sold, not as for sale
   ASSERT_TRUE(WaitForPosts(kMorePath, 1));
   EXPECT_EQ(ActionButton(), "_btn_Visit");
