@@ -1,6 +1,9 @@
 #include "platform/hub/message.h"
 
+#include <simdjson.h>
+
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace hub {
@@ -15,10 +18,62 @@ std::string Record(const json& value) {
   return text;
 }
 
+json ToJson(simdjson::dom::element element) {
+  using Type = simdjson::dom::element_type;
+  switch (element.type()) {
+    case Type::OBJECT: {
+      json object = json::object();
+      const simdjson::dom::object members = element.get_object().value_unsafe();
+      // A repeated key keeps its last value.
+      for (const auto [key, value] : members) object[std::string(key)] = ToJson(value);
+      return object;
+    }
+    case Type::ARRAY: {
+      json array = json::array();
+      const simdjson::dom::array values = element.get_array().value_unsafe();
+      array.get_ref<json::array_t&>().reserve(values.size());
+      for (const simdjson::dom::element value : values) array.push_back(ToJson(value));
+      return array;
+    }
+    case Type::INT64: {
+      // Integers that are not negative read as unsigned, as the JSON parser
+      // of the rest of the system reads them.
+      const std::int64_t value = element.get_int64().value_unsafe();
+      return value >= 0 ? json(static_cast<std::uint64_t>(value)) : json(value);
+    }
+    case Type::UINT64:
+      return json(element.get_uint64().value_unsafe());
+    case Type::DOUBLE:
+      return json(element.get_double().value_unsafe());
+    case Type::STRING:
+      return json(std::string(element.get_string().value_unsafe()));
+    case Type::BOOL:
+      return json(element.get_bool().value_unsafe());
+    case Type::NULL_VALUE:
+      break;
+  }
+  return json(nullptr);
+}
+
+// Every push arrives as one record, its values as long Base64 texts: the
+// record is parsed by a parser that scans text many bytes at a time, kept
+// per thread with its room, unless one large record grew that past
+// kKeptParserBytes. Integers beyond 64 bits, which it does not read, are read
+// by the general parser as floating-point numbers.
+constexpr std::size_t kKeptParserBytes = 1u << 20;
+
 std::optional<json> ParseObject(std::string_view record) {
-  json value = json::parse(record, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded() || !value.is_object()) return std::nullopt;
-  return value;
+  thread_local simdjson::dom::parser parser;
+  std::optional<json> object;
+  const auto parsed = parser.parse(record.data(), record.size());
+  if (parsed.error() == simdjson::NUMBER_ERROR) {
+    json value = json::parse(record, nullptr, /*allow_exceptions=*/false);
+    if (!value.is_discarded() && value.is_object()) object = std::move(value);
+  } else if (!parsed.error() && parsed.value_unsafe().type() == simdjson::dom::element_type::OBJECT) {
+    object = ToJson(parsed.value_unsafe());
+  }
+  if (parser.capacity() > kKeptParserBytes) parser = simdjson::dom::parser();
+  return object;
 }
 
 // An optional text member: absent and null read as nothing; another type is malformed.

@@ -104,6 +104,28 @@ TEST(HubMessageTest, DecodesTheMessagesOfThePublicProtocol) {
   EXPECT_EQ(refused->error, "Requested protocol 'messagepack' is not available.");
 }
 
+// Arguments read exactly as the system's JSON parser reads them: kinds of
+// number included, and integers too long for 64 bits as floating-point.
+TEST(HubMessageTest, ArgumentsReadAsTheJsonParserReadsThem) {
+  for (const std::string& arguments : std::vector<std::string>{
+           R"([0,1,-1,9223372036854775807,9223372036854775808,18446744073709551615,-9223372036854775808])",
+           R"([1.5,-0.0,1e300,2.5E-3,123456789012345678901234567890])",
+           R"([true,false,null,"",{}])",
+           R"(["a\"b\\c\/\b\f\n\r\t","\u00e9\ud83d\ude00","é😀"])",
+           R"([{"a":1,"a":2},{"z":[[],[[{"y":null}]]],"b":{"c":"d"}}])",
+           "[\"" + std::string(10000, 'A') + "\"]",
+       }) {
+    const auto message = hub::DecodeMessage(R"({"type":1,"target":"t","arguments":)" + arguments + "}");
+    ASSERT_TRUE(message) << arguments;
+    const json expected = json::parse(arguments);
+    EXPECT_EQ(message->arguments, expected) << arguments;
+    EXPECT_EQ(message->arguments.dump(), expected.dump()) << arguments;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(message->arguments[i].type(), expected[i].type()) << arguments << " at " << i;
+    }
+  }
+}
+
 TEST(HubMessageTest, RefusesMalformedRecords) {
   for (std::string_view record : {
            "",
@@ -123,6 +145,11 @@ TEST(HubMessageTest, RefusesMalformedRecords) {
            R"({"type":7,"error":3})",
            R"({"type":7,"allowReconnect":"yes"})",
            "{\"type\":6}\x1e",
+           "{\"type\":1,\"target\":\"t\",\"arguments\":[\"\xff\"]}",
+           "{\"type\":1,\"target\":\"t\",\"arguments\":[\"a\x01\"]}",
+           R"({"type":1,"target":"t","arguments":[1,]})",
+           R"({"type":1,"target":"t","arguments":[]} {})",
+           R"({"type":1,"target":"t","arguments":["\ud83d"]})",
        }) {
     EXPECT_EQ(hub::DecodeMessage(record), std::nullopt) << record;
   }
