@@ -364,6 +364,9 @@ std::size_t Client::Pending() const { return impl_->transfers.size(); }
 
 void Client::Poll() {
   Impl& impl = *impl_;
+  // Nothing under way, nothing to do: an idle client costs a frame nothing,
+  // also where a process holds many.
+  if (impl.transfers.empty()) return;
   int running = 0;
   curl_multi_perform(impl.multi.get(), &running);
   int queued = 0;

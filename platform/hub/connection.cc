@@ -123,8 +123,9 @@ class LinkOver final : public Link, public std::enable_shared_from_this<LinkOver
   static constexpr bool kSecure = !std::is_same_v<Layer, beast::tcp_stream>;
 
   explicit LinkOver(asio::io_context& io) requires(!kSecure) : resolver_(io), ws_(io) {}
-  LinkOver(asio::io_context& io, asio::ssl::context& tls) requires kSecure : resolver_(io),
-                                                                             ws_(io, tls) {}
+  // The link holds the TLS context: on a shared loop it may outlive its connection.
+  LinkOver(asio::io_context& io, std::shared_ptr<asio::ssl::context> tls) requires kSecure
+      : tls_(std::move(tls)), resolver_(io), ws_(io, *tls_) {}
 
   void Connect(const Url& url, std::chrono::milliseconds timeout, Done done) override {
     host_ = url.host;
@@ -221,6 +222,7 @@ class LinkOver final : public Link, public std::enable_shared_from_this<LinkOver
                         [self = this->shared_from_this(), done](error_code ec) { done(ec); });
   }
 
+  std::shared_ptr<asio::ssl::context> tls_;
   tcp::resolver resolver_;
   websocket::stream<Layer> ws_;
   std::string host_;
@@ -272,11 +274,27 @@ std::shared_ptr<asio::ssl::context> SharedTls() {
 
 }  // namespace
 
-struct Connection::Impl {
-  // The TLS context outlives the io_context, and the io_context outlives every
-  // member its handlers use; pending handlers are dropped unrun with it.
-  std::shared_ptr<asio::ssl::context> tls;  // taken at the first secure link
+struct Loop::Impl {
   asio::io_context io;
+};
+
+Loop::Loop() : impl_(std::make_unique<Impl>()) {}
+
+Loop::~Loop() = default;
+
+void Loop::Poll() {
+  impl_->io.restart();
+  impl_->io.poll();
+}
+
+// Its handlers hold it weakly: on a shared loop they can outlive it, and then
+// do nothing.
+struct Connection::Impl : std::enable_shared_from_this<Connection::Impl> {
+  // The loop outlives every member its handlers use; on a loop of its own,
+  // pending handlers are dropped unrun with it.
+  std::shared_ptr<asio::ssl::context> tls;  // taken at the first secure link
+  std::shared_ptr<Loop> loop;
+  asio::io_context& io;
   asio::steady_timer ping_timer{io};
   asio::steady_timer timeout_timer{io};
 
@@ -302,21 +320,33 @@ struct Connection::Impl {
   std::map<std::string, Completion> open_invocations;
   std::uint64_t last_invocation_id = 0;
 
-  Impl(Connection& owner, std::string address, Options options)
-      : owner(owner), address(std::move(address)), options(options) {}
+  Impl(Connection& owner, std::string address, Options options, std::shared_ptr<Loop> shared)
+      : loop(shared ? std::move(shared) : std::make_shared<Loop>()),
+        io(loop->impl_->io),
+        owner(owner),
+        address(std::move(address)),
+        options(options) {}
 
-  // Wraps a handler so that it runs only while its attempt is current.
+  // What is pending on a shared loop ends at once: the socket closes, and
+  // the handlers that still come find the connection gone.
+  ~Impl() {
+    if (link) link->Abort();
+  }
+
+  // Wraps a handler so that it runs only while its connection lives and its
+  // attempt is current.
   template <typename F>
   auto Guarded(F f) {
-    return [this, mine = attempt, f = std::move(f)](auto&&... args) mutable {
-      if (mine == attempt) f(std::forward<decltype(args)>(args)...);
+    return [this, life = weak_from_this(), mine = attempt, f = std::move(f)](auto&&... args) mutable {
+      const auto alive = life.lock();
+      if (alive && mine == attempt) f(std::forward<decltype(args)>(args)...);
     };
   }
 
   std::shared_ptr<Link> MakeLink() {
     if (url.secure) {
       if (!tls) tls = SharedTls();
-      return std::make_shared<LinkOver<beast::ssl_stream<beast::tcp_stream>>>(io, *tls);
+      return std::make_shared<LinkOver<beast::ssl_stream<beast::tcp_stream>>>(io, tls);
     }
     return std::make_shared<LinkOver<beast::tcp_stream>>(io);
   }
@@ -587,8 +617,8 @@ struct Connection::Impl {
 
 Connection::Connection(std::string url) : Connection(std::move(url), Options()) {}
 
-Connection::Connection(std::string url, Options options)
-    : impl_(std::make_unique<Impl>(*this, std::move(url), options)) {}
+Connection::Connection(std::string url, Options options, std::shared_ptr<Loop> loop)
+    : impl_(std::make_shared<Impl>(*this, std::move(url), options, std::move(loop))) {}
 
 Connection::~Connection() = default;
 
@@ -596,10 +626,7 @@ bool Connection::Start() { return impl_->Start(); }
 
 void Connection::Stop() { impl_->Stop(); }
 
-void Connection::Poll() {
-  impl_->io.restart();
-  impl_->io.poll();
-}
+void Connection::Poll() { impl_->loop->Poll(); }
 
 Connection::State Connection::state() const { return impl_->state; }
 

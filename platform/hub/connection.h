@@ -11,6 +11,26 @@
 
 namespace hub {
 
+// What runs the network work of connections. A connection made without one
+// has a loop of its own; connections made with the same loop are all run by
+// one Poll of it, so a process with many connections polls once a frame
+// rather than once for each.
+class Loop {
+ public:
+  Loop();
+  ~Loop();
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+
+  // Runs whatever is ready on every connection of the loop without blocking.
+  void Poll();
+
+ private:
+  friend class Connection;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 // A hub connection speaking the JSON hub protocol over WebSocket (ws and wss;
 // http and https addresses are taken as their WebSocket forms). Nothing runs
 // between calls: Poll(), called once per frame, runs whatever is ready without
@@ -39,7 +59,9 @@ class Connection {
   using Completion = std::function<void(const InvokeResult&)>;
 
   explicit Connection(std::string url);
-  Connection(std::string url, Options options);
+  // On `loop`, when given, shared with other connections; a connection may
+  // be destroyed while the loop runs on.
+  Connection(std::string url, Options options, std::shared_ptr<Loop> loop = nullptr);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -49,6 +71,7 @@ class Connection {
   bool Start();
   // Starts closing; `closed` follows with an empty error text.
   void Stop();
+  // Polls the connection's loop: on a shared loop, every connection of it.
   void Poll();
 
   State state() const;
@@ -73,7 +96,7 @@ class Connection {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace hub

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/hub/connection.h"
 #include "src/core/game_state_base.h"
 #include "src/net/bot_world.h"
 #include "src/net/user_client.h"
@@ -23,12 +24,14 @@ class GameStateDummy : public GameStateBase {
   std::vector<std::unique_ptr<World::UserClient>> bot_list;
   std::int32_t test_num = 0;
 
-  // The bots' ticks run on the fixed step; their transports deliver every frame.
+  // The bots' ticks run on the fixed step; their transports deliver every
+  // frame, all their hub connections in one poll.
   void StateUpdate(float dt) override;
   void StateUpdate() override;
 
  private:
   World::BotWorld* world_ = nullptr;
+  std::shared_ptr<hub::Loop> hubs_ = std::make_shared<hub::Loop>();
 };
 
 }  // namespace zarvo::vrell::GameManager

@@ -8,8 +8,8 @@ using zarvo::vrell::Network::NetworkInfo;
 
 SignalrClient::~SignalrClient() = default;
 
-void SignalrClient::Init(const std::string& address) {
-  signalRConnection = std::make_unique<hub::Connection>(address);
+void SignalrClient::Init(const std::string& address, std::shared_ptr<hub::Loop> loop) {
+  signalRConnection = std::make_unique<hub::Connection>(address, hub::Connection::Options(), std::move(loop));
   opened_token_ = signalRConnection->opened.Add([this] { Event_OnConnected.Invoke(); });
   // The connection raises its error before it closes, and always closes after
   // one, so the closed event alone tells of every loss.

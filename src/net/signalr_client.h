@@ -31,8 +31,9 @@ class SignalrClient {
   SignalrClient(const SignalrClient&) = delete;
   SignalrClient& operator=(const SignalrClient&) = delete;
 
-  // Makes the connection to the hub at that address. Does not connect.
-  void Init(const std::string& address);
+  // Makes the connection to the hub at that address, on `loop` when given
+  // (else on a loop of its own). Does not connect.
+  void Init(const std::string& address, std::shared_ptr<hub::Loop> loop = nullptr);
   // The outcome arrives as Event_OnConnected, or Event_OnClosed when it fails.
   void NetStart();
   // Event_OnClosed follows once the connection has closed.
@@ -40,7 +41,8 @@ class SignalrClient {
   // Cuts the client off (connection events and client methods unbound), then
   // starts closing: nothing it receives afterwards reaches anyone.
   void Dispose();
-  // Delivers what the connection has ready; called once a frame by the owner.
+  // Delivers what the connection has ready (on a shared loop, what all of
+  // the loop's connections have); called once a frame by the owner.
   void Poll();
   bool IsClosed() const;
 

@@ -3,9 +3,9 @@
 #include "src/net/codec_registry.h"
 #include "src/net/network_ui.h"
 
-void SignalrClient1::Init(const std::string& address) {
+void SignalrClient1::Init(const std::string& address, std::shared_ptr<hub::Loop> loop) {
   MessagePack::MessagePackInitializer::Init();
-  SignalrClient::Init(address);
+  SignalrClient::Init(address, std::move(loop));
 }
 
 void SignalrClient1::OnConnectionClosed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "src/net/signalr_client.h"
@@ -19,7 +20,7 @@ class SignalrClient1 : private SignalrClient {
   using SignalrClient::Send;
 
   // Installs the codec chain first, unless it is in use already.
-  void Init(const std::string& address);
+  void Init(const std::string& address, std::shared_ptr<hub::Loop> loop = nullptr);
 
   // Binds the client method named after the reply type.
   template <class TAck>

@@ -28,7 +28,8 @@ std::string Address(const std::optional<Shared::ServerAddress>& address) {
 
 const std::array<double, 3570> UserClient::ran_pos = MakeWanderTable();
 
-UserClient::UserClient(std::int32_t number, BotWorld& world) : test_no(number), world_(world) {}
+UserClient::UserClient(std::int32_t number, BotWorld& world, std::shared_ptr<hub::Loop> hubs)
+    : test_no(number), world_(world), hubs_(std::move(hubs)) {}
 
 void UserClient::OnLoginComplete(const std::string&, Shared::LoginAck& login, Shared::HttpActionResult&) {
   ack = std::move(login);
@@ -47,9 +48,9 @@ void UserClient::OnLoginComplete(const std::string&, Shared::LoginAck& login, Sh
   net_info = std::make_unique<Network::NetworkInfo1>();
   net_info->Initialize();
   net_info->game_server = std::make_unique<SignalrClient1>();
-  net_info->game_server->Init(Address(ack->world_addr));
+  net_info->game_server->Init(Address(ack->world_addr), hubs_);
   net_info->chat_server = std::make_unique<SignalrClient1>();
-  net_info->chat_server->Init(Address(ack->chat_addr));
+  net_info->chat_server->Init(Address(ack->chat_addr), hubs_);
   client_signalr = net_info->game_server.get();
   net_info->SetNetworkInfo(*ack);
 
@@ -106,13 +107,7 @@ void UserClient::FrameUpdate(float dt) {
   net_info->CalcHeartbeat(dt);
 }
 
-void UserClient::Poll() {
-  client.road.Poll();
-  if (!net_info) return;
-  for (SignalrClient1* hub : {net_info->game_server.get(), net_info->chat_server.get()}) {
-    if (hub) hub->Poll();
-  }
-}
+void UserClient::Poll() { client.road.Poll(); }
 
 void UserClient::WanderStep() {
   if (!ready) return;

@@ -34,7 +34,8 @@ class UserClient {
     kInRoom = 4,
   };
 
-  UserClient(std::int32_t number, BotWorld& world);
+  // Its hub connections run on `hubs`, which its owner polls for all bots.
+  UserClient(std::int32_t number, BotWorld& world, std::shared_ptr<hub::Loop> hubs);
 
   // The completion of the bot's account login: starts its world-hub flow,
   // unless its table set does not register (net_state stays kAccountLogin).
@@ -42,7 +43,8 @@ class UserClient {
   void OnLoginComplete(const std::string& error, Shared::LoginAck& login, Shared::HttpActionResult& rest);
   // Once in the room: the pawn, the wander timer and the world-hub countdown.
   void FrameUpdate(float dt);
-  // Delivers what the bot's transfers and connections have ready; once a frame.
+  // Delivers what the bot's transfers have ready; once a frame. Its hub
+  // connections deliver when their loop is polled.
   void Poll();
 
   // The wander targets: 1190 points as x, y, z triples.
@@ -70,6 +72,7 @@ class UserClient {
   void SendPath(const std::vector<engine::Vector3>& corners);
 
   BotWorld& world_;
+  std::shared_ptr<hub::Loop> hubs_;
 };
 
 }  // namespace zarvo::vrell::World

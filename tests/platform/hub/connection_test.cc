@@ -4,7 +4,9 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <algorithm>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "devserver/net/http_server.h"
@@ -381,6 +383,50 @@ TEST_F(HubConnectionTest, UnknownConnectionTokenIsRefusedAtTheUpgrade) {
       << raised_[0].what;
   EXPECT_EQ(connection.state(), State::Disconnected);
   EXPECT_TRUE(log_.connected().empty());
+}
+
+
+// Many connections, one poll: a load test's bots poll their loop once a frame.
+// A connection destroyed while the loop runs on closes its socket at once, and
+// what was pending for it does nothing.
+TEST_F(HubConnectionTest, ConnectionsOnOneLoopRunInOnePollAndOneMayGoWhileItRunsOn) {
+  server_.Start();
+  const auto loop = std::make_shared<hub::Loop>();
+  auto first = std::make_unique<hub::Connection>(HubUrl(), hub::Connection::Options(), loop);
+  hub::Connection second(HubUrl(), hub::Connection::Options(), loop);
+  ASSERT_TRUE(first->Start());
+  ASSERT_TRUE(second.Start());
+  auto poll_until = [&](auto done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      loop->Poll();
+      std::this_thread::sleep_for(1ms);
+    }
+    return done();
+  };
+  ASSERT_TRUE(poll_until([&] { return first->state() == State::Connected && second.state() == State::Connected; }));
+
+  std::vector<json> sums;
+  ASSERT_TRUE(first->Invoke("Add", {1, 2}, [&](const auto& r) { sums.push_back(*r.result); }));
+  ASSERT_TRUE(second.Invoke("Add", {3, 4}, [&](const auto& r) { sums.push_back(*r.result); }));
+  ASSERT_TRUE(poll_until([&] { return sums.size() == 2; }));
+  EXPECT_EQ(std::multiset<int>({sums[0].get<int>(), sums[1].get<int>()}), std::multiset<int>({3, 7}));
+
+  // The first goes with a read and an invocation pending on the loop.
+  const std::string gone = first->connection_id();
+  bool completed = false;
+  ASSERT_TRUE(first->Invoke("Unanswered", json::array(), [&](const auto&) { completed = true; }));
+  first.reset();
+  std::vector<json> pushed;
+  second.On("common", [&](const json& arguments) { pushed.push_back(arguments); });
+  hub_.Invoke(second.connection_id(), "common", {5});
+  ASSERT_TRUE(poll_until([&] {
+    return !pushed.empty() && std::any_of(log_.disconnected().begin(), log_.disconnected().end(),
+                                          [&](const std::string& d) { return d.starts_with(gone); });
+  }));
+  EXPECT_EQ(pushed, std::vector<json>{json({5})});
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(second.state(), State::Connected);
 }
 
 }  // namespace
