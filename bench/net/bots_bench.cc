@@ -5,11 +5,13 @@
 // threads of their own and are not counted), the
 // moves the bots sent and the move notifications they handled per second of
 // wall time, and the resident memory each bot added (the servers' side of its
-// session included). The bots log nothing of their own. At the end it prints
-// the client's CPU per 20 ms frame, the CPU per bot per second of play and
-// the memory per bot for each count, and how they stand against the targets:
-// the frame within 10 ms at 1,000 bots, the cost per bot at 1,000 within
-// 1.3 times that at 100, and 200 KB a bot.
+// session included): once all are in the world, and what they keep after the
+// play, when what the room sent each newcomer has been read. The bots log
+// nothing of their own. At the end it prints the client's CPU per 20 ms frame,
+// the CPU per bot per second of play and the memory per bot for each count,
+// and how they stand against the targets: the frame within 10 ms at 1,000
+// bots, the cost per bot at 1,000 within 1.3 times that at 100, and 200 KB a
+// bot.
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +50,8 @@ double ThreadCpuSeconds() {
 struct Figures {
   double frame_ms = 0;            // the client's CPU per 20 ms frame
   double cpu_us_per_bot_s = 0;    // CPU per bot per second of play
-  double bytes_per_bot = 0;       // resident memory each bot added
+  double bytes_per_bot = 0;       // resident memory each bot added, all in the world
+  double kept_per_bot = 0;        // the same after the play
 };
 std::map<int, Figures> results;  // by bot count
 
@@ -119,6 +122,8 @@ void BM_Bots(benchmark::State& state) {
     std::this_thread::sleep_until(next_frame);
   }
   const double cpu = ThreadCpuSeconds() - cpu_before;
+  malloc_trim(0);
+  const std::int64_t kept = ResidentBytes();
   const double played = static_cast<double>(frames) * kFrame;
 
   state.counters["moves_sent"] = benchmark::Counter(static_cast<double>(world.moves_sent - moves),
@@ -126,11 +131,12 @@ void BM_Bots(benchmark::State& state) {
   state.counters["notifications"] = benchmark::Counter(static_cast<double>(world.moves_handled - handled),
                                                        benchmark::Counter::kIsRate);
   state.counters["bytes_per_bot"] = static_cast<double>(after - before) / count;
+  state.counters["kept_per_bot"] = static_cast<double>(kept - before) / count;
   state.counters["cpu_us_per_bot_per_play_s"] = played > 0 ? cpu * 1e6 / (count * played) : 0;
   state.counters["frame_cpu_ms"] = frames > 0 ? cpu * 1e3 / static_cast<double>(frames) : 0;
   results[count] = Figures{static_cast<double>(state.counters["frame_cpu_ms"]),
                            static_cast<double>(state.counters["cpu_us_per_bot_per_play_s"]),
-                           static_cast<double>(after - before) / count};
+                           static_cast<double>(after - before) / count, static_cast<double>(kept - before) / count};
   bots.bot_list.clear();
   zarvo::vrell::Util::SingletonRegistry::ReleaseAll();
 }
@@ -143,10 +149,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("\n%8s %22s %28s %18s\n", "bots", "client frame (CPU ms)", "CPU per bot per play s (us)",
-              "memory per bot (KB)");
+  std::printf("\n%8s %22s %28s %26s %26s\n", "bots", "client frame (CPU ms)", "CPU per bot per play s (us)",
+              "memory per bot, in (KB)", "kept after play (KB)");
   for (const auto& [count, f] : results) {
-    std::printf("%8d %22.2f %28.1f %18.1f\n", count, f.frame_ms, f.cpu_us_per_bot_s, f.bytes_per_bot / 1024);
+    std::printf("%8d %22.2f %28.1f %26.1f %26.1f\n", count, f.frame_ms, f.cpu_us_per_bot_s, f.bytes_per_bot / 1024,
+                f.kept_per_bot / 1024);
   }
   const auto hundred = results.find(100);
   const auto thousand = results.find(1000);
@@ -158,7 +165,8 @@ int main(int argc, char** argv) {
                 thousand->second.cpu_us_per_bot_s / hundred->second.cpu_us_per_bot_s);
   }
   for (const auto& [count, f] : results) {
-    std::printf("memory per bot at %d: %.1f KB of the 200 KB allowed\n", count, f.bytes_per_bot / 1024);
+    std::printf("memory per bot at %d: %.1f KB once in, %.1f KB kept after the play, of the 200 KB allowed\n",
+                count, f.bytes_per_bot / 1024, f.kept_per_bot / 1024);
   }
   benchmark::Shutdown();
   return 0;
