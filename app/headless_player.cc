@@ -308,6 +308,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : EventQuestSteps()) steps.push_back(std::move(step));
   for (Step& step : IdCardSteps()) steps.push_back(std::move(step));
   for (Step& step : HomeSteps()) steps.push_back(std::move(step));
+  for (Step& step : BlessSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }
 

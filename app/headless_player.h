@@ -71,6 +71,8 @@ class HeadlessPlayer {
   // town map, the new house, its yard, one object bought in the yard shop and
   // one placed in the editor, and the way back into the world.
   static std::vector<Step> HomeSteps();
+  // Then the square's temple: a wish paid in Qel, its box opened and its gifts.
+  static std::vector<Step> BlessSteps();
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.

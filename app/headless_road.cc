@@ -13,6 +13,7 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_base.h"
 #include "src/ui/ui_root_popup.h"
+#include "src/world/game_hud_item_target.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -102,6 +103,25 @@ bool Standing() { return Me() != nullptr && Me()->GetState() != Shared::ACTOR_ST
 bool ArrivedAt(const engine::Vector3& at) {
   return Me() != nullptr && engine::Vector3::Distance(Me()->curr_pos, at) < 0.01f &&
          Me()->GetState() != Shared::ACTOR_STATE::MOVE;
+}
+
+bool IconFor(World::CollFormType kind, std::int64_t form_id) {
+  engine::GameObject* shown = Find(kTargetIcon);
+  const auto* icon = shown ? shown->GetComponent<Ui::Game_Hud_ItemTarget>() : nullptr;
+  return icon != nullptr && shown->activeInHierarchy() && icon->_recData.param_6 == static_cast<std::int64_t>(kind) &&
+         icon->_recData.param_2 == form_id;
+}
+
+bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<engine::Vector3>& camera_was) {
+  constexpr float kLeg = 3.0f;
+  if (!Standing()) return false;
+  if (IconFor(spot.kind, spot.form_id)) return true;
+  engine::Vector3 way = engine::Vector3(spot.x, 0, spot.z) - Me()->curr_pos;
+  way.y = 0;
+  if (way.magnitude() > kLeg) way = way.normalized() * kLeg;
+  const engine::Vector3 leg = Me()->curr_pos + way;
+  if (GroundTappable(leg, camera_was)) TapGround(leg);
+  return false;
 }
 
 }  // namespace zarvo::vrell::app::road
