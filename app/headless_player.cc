@@ -309,6 +309,8 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : IdCardSteps()) steps.push_back(std::move(step));
   for (Step& step : HomeSteps()) steps.push_back(std::move(step));
   for (Step& step : BlessSteps()) steps.push_back(std::move(step));
+  for (Step& step : FisheryCentreSteps()) steps.push_back(std::move(step));
+  for (Step& step : ContestSteps()) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }
 

@@ -73,6 +73,11 @@ class HeadlessPlayer {
   static std::vector<Step> HomeSteps();
   // Then the square's temple: a wish paid in Qel, its box opened and its gifts.
   static std::vector<Step> BlessSteps();
+  // Then the agro-fishery centre: one fish of the catch sold in its shop.
+  static std::vector<Step> FisheryCentreSteps();
+  // Then the fishing contest from the HUD: its ticket, the day's free hook,
+  // and the rankings with one fish's board.
+  static std::vector<Step> ContestSteps();
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.

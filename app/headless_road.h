@@ -64,8 +64,9 @@ bool Standing();
 // The icon over the avatar shows, for the volume of that kind and form id.
 bool IconFor(World::CollFormType kind, std::int64_t form_id);
 // One frame of a walk into a volume of the field: while the avatar stands
-// short of it, a tap on the ground a few steps toward its middle, as far as
-// the view shows, once the ground there is tappable. True once the avatar
+// short of it, a tap on the ground a few steps toward its middle (fewer
+// where the view shows less ground that way), once the ground there is
+// tappable. True once the avatar
 // stands with the volume's icon over it.
 bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<engine::Vector3>& camera_was);
 
