@@ -78,6 +78,10 @@ class HeadlessPlayer {
   // Then the fishing contest from the HUD: its ticket, the day's free hook,
   // and the rankings with one fish's board.
   static std::vector<Step> ContestSteps();
+  // Then the settings' e-mail certification, with the code the mail brings.
+  static std::vector<Step> MailCertificationSteps();
+  // The very last: the account withdrawn from the settings with its password.
+  static std::vector<Step> WithdrawalSteps(const Account& account);
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.
