@@ -308,6 +308,12 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : EventQuestSteps()) steps.push_back(std::move(step));
   for (Step& step : IdCardSteps()) steps.push_back(std::move(step));
   for (Step& step : HomeSteps()) steps.push_back(std::move(step));
+  for (Step& step : BlessSteps()) steps.push_back(std::move(step));
+  for (Step& step : FisheryCentreSteps()) steps.push_back(std::move(step));
+  for (Step& step : ContestSteps()) steps.push_back(std::move(step));
+  for (Step& step : MailCertificationSteps()) steps.push_back(std::move(step));
+  // The account is gone after this one.
+  for (Step& step : WithdrawalSteps(account)) steps.push_back(std::move(step));
   return HeadlessPlayer(std::move(steps));
 }
 

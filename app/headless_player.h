@@ -71,6 +71,17 @@ class HeadlessPlayer {
   // town map, the new house, its yard, one object bought in the yard shop and
   // one placed in the editor, and the way back into the world.
   static std::vector<Step> HomeSteps();
+  // Then the square's temple: a wish paid in Qel, its box opened and its gifts.
+  static std::vector<Step> BlessSteps();
+  // Then the agro-fishery centre: one fish of the catch sold in its shop.
+  static std::vector<Step> FisheryCentreSteps();
+  // Then the fishing contest from the HUD: its ticket, the day's free hook,
+  // and the rankings with one fish's board.
+  static std::vector<Step> ContestSteps();
+  // Then the settings' e-mail certification, with the code the mail brings.
+  static std::vector<Step> MailCertificationSteps();
+  // The very last: the account withdrawn from the settings with its password.
+  static std::vector<Step> WithdrawalSteps(const Account& account);
 
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.

@@ -1,5 +1,6 @@
 #include "app/headless_road.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/engine/camera.h"
@@ -13,6 +14,7 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_base.h"
 #include "src/ui/ui_root_popup.h"
+#include "src/world/game_hud_item_target.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -75,15 +77,28 @@ std::optional<engine::Vector2> GroundOnScreen(const engine::Vector3& ground) {
   return engine::Vector2(point.x, point.y);
 }
 
+namespace {
+
+bool Inside(const engine::Vector2& screen) {
+  return screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(engine::Screen::width()) &&
+         screen.y < static_cast<float>(engine::Screen::height());
+}
+
+// The ground point shows on the screen.
+bool OnTheScreen(const engine::Vector3& ground) {
+  const auto screen = GroundOnScreen(ground);
+  return screen && Inside(*screen);
+}
+
+}  // namespace
+
 bool GroundTappable(const engine::Vector3& to, std::optional<engine::Vector3>& camera_was) {
   const auto screen = GroundOnScreen(to);
   if (!screen) return false;
   const engine::Vector3 camera = engine::Camera::main()->transform().position();
   const bool still = camera_was && engine::Vector3::Distance(*camera_was, camera) < 1e-5f;
   camera_was = camera;
-  const bool inside = screen->x >= 0 && screen->y >= 0 && screen->x < static_cast<float>(engine::Screen::width()) &&
-                      screen->y < static_cast<float>(engine::Screen::height());
-  return still && inside && engine::ui::EventSystem::current().Raycast(*screen) == nullptr &&
+  return still && Inside(*screen) && engine::ui::EventSystem::current().Raycast(*screen) == nullptr &&
          !net::NetProtocolMgr::Instance().Mute;
 }
 
@@ -102,6 +117,31 @@ bool Standing() { return Me() != nullptr && Me()->GetState() != Shared::ACTOR_ST
 bool ArrivedAt(const engine::Vector3& at) {
   return Me() != nullptr && engine::Vector3::Distance(Me()->curr_pos, at) < 0.01f &&
          Me()->GetState() != Shared::ACTOR_STATE::MOVE;
+}
+
+bool IconFor(World::CollFormType kind, std::int64_t form_id) {
+  engine::GameObject* shown = Find(kTargetIcon);
+  const auto* icon = shown ? shown->GetComponent<Ui::Game_Hud_ItemTarget>() : nullptr;
+  return icon != nullptr && shown->activeInHierarchy() && icon->_recData.param_6 == static_cast<std::int64_t>(kind) &&
+         icon->_recData.param_2 == form_id;
+}
+
+bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<engine::Vector3>& camera_was) {
+  // The longest leg, halved while its end lies off the screen (the view
+  // shows little of the ground between the camera and the avatar).
+  constexpr float kLongest = 3.0f;
+  constexpr float kShortest = 0.5f;
+  if (!Standing()) return false;
+  if (IconFor(spot.kind, spot.form_id)) return true;
+  engine::Vector3 way = engine::Vector3(spot.x, 0, spot.z) - Me()->curr_pos;
+  way.y = 0;
+  const float whole = way.magnitude();
+  if (whole < 1e-3f) return false;
+  const auto along = [&](float length) { return Me()->curr_pos + way * (length / whole); };
+  float length = std::min(whole, kLongest);
+  while (length / 2 >= kShortest && !OnTheScreen(along(length))) length /= 2;
+  if (GroundTappable(along(length), camera_was)) TapGround(along(length));
+  return false;
 }
 
 }  // namespace zarvo::vrell::app::road

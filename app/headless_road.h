@@ -10,6 +10,8 @@
 #include "src/core/game_state.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_type.h"
+#include "src/world/coll_form_type.h"
+#include "src/world/world_templates.h"
 
 namespace zarvo::vrell::World {
 class WorldActorClient;
@@ -58,6 +60,15 @@ std::string TapGround(const engine::Vector3& to);
 bool ArrivedAt(const engine::Vector3& at);
 // The own avatar stands, wherever its walk ended.
 bool Standing();
+
+// The icon over the avatar shows, for the volume of that kind and form id.
+bool IconFor(World::CollFormType kind, std::int64_t form_id);
+// One frame of a walk into a volume of the field: while the avatar stands
+// short of it, a tap on the ground a few steps toward its middle (fewer
+// where the view shows less ground that way), once the ground there is
+// tappable. True once the avatar
+// stands with the volume's icon over it.
+bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<engine::Vector3>& camera_was);
 
 // The screen of that type while it is open.
 template <class Screen>

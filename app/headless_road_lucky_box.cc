@@ -22,9 +22,8 @@ namespace {
 constexpr std::int64_t kLuckyBox = 41;
 constexpr const char* kReward = "uiParentPopup/UI_Reward_Popup_2";
 
-engine::Vector3 BoxGround() {
-  const auto* box = World::WorldTemplates::FieldTriggerOf(World::CollFormType::Random_Box, kLuckyBox);
-  return box ? engine::Vector3(box->x, 0, box->z) : engine::Vector3();
+const World::WorldTemplates::FieldTrigger& BoxSpot() {
+  return *World::WorldTemplates::FieldTriggerOf(World::CollFormType::Random_Box, kLuckyBox);
 }
 
 Ui::Common::UILuckyBox* Box() { return OpenScreen<Ui::Common::UILuckyBox>(Common::Ui_Type::UI_LuckyBox); }
@@ -40,17 +39,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::LuckyBoxSteps() {
   return {
       {
           .name = "walk to the lucky box",
-          // A few steps at a time, as far as the view shows, until the
-          // avatar's volume meets the box's.
-          .ready = [camera_was] {
-            if (Shown(kTargetIcon) && Standing()) return true;
-            if (!Standing() || Me() == nullptr) return false;
-            engine::Vector3 way = BoxGround() - Me()->curr_pos;
-            if (way.magnitude() > 3.0f) way = way.normalized() * 3.0f;
-            const engine::Vector3 leg = Me()->curr_pos + way;
-            if (GroundTappable(leg, *camera_was)) TapGround(leg);
-            return false;
-          },
+          .ready = [camera_was] { return WalkInto(BoxSpot(), *camera_was); },
           .act = [] { return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction"); },
           .passed = nullptr,
       },

@@ -3,6 +3,8 @@
 #include "src/world/friend_screens.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "platform/prefs/player_prefs.h"
@@ -116,6 +118,36 @@ engine::ui::RectTransform* RectOf(engine::GameObject& object) {
   return static_cast<engine::ui::RectTransform*>(&object.transform());
 }
 
+// The HUD leaves the middle of the screen, where the avatar stands, to the
+// ground, so a tap a few steps from the avatar walks there. The world is
+// played with the phone held sideways; the HUD's controls sit in two rows
+// along the top (its operations) and two along the bottom (the emotes), and
+// in a column at each side, near the screen's edge.
+constexpr float kEdge = 480;    // the outer rows' centre, from the middle
+constexpr float kSide = 880;    // the side columns' centre, from the middle
+constexpr float kCell = 90;     // from one control of a row to the next
+constexpr float kControl = 80;  // a row's control is a square this wide
+constexpr int kRowLength = 12;
+
+// The place of the index-th control of the rows along the top (side 1) or
+// the bottom (side -1), the outer row first.
+engine::Vector2 InRows(std::size_t index, float side) {
+  const auto column = static_cast<float>(index % kRowLength);
+  const auto row = static_cast<float>(index / kRowLength);
+  return {(column - (kRowLength - 1) / 2.0f) * kCell, side * (kEdge - row * kCell)};
+}
+
+// A button of the rows, sized to its cell.
+engine::ui::Button& RowButton(engine::GameObject& parent, const char* name, std::size_t index, float side) {
+  engine::ui::Button& button = WidgetBuilder::Button(parent, name, InRows(index, side));
+  static_cast<engine::ui::RectTransform&>(button.transform()).set_sizeDelta({kControl, kControl});
+  return button;
+}
+
+void Place(engine::GameObject& object, const engine::Vector2& at) {
+  static_cast<engine::ui::RectTransform&>(object.transform()).set_anchoredPosition(at);
+}
+
 // A hidden marker object, shown by the HUD's rules.
 engine::GameObject& HiddenPanel(engine::GameObject& parent, const char* name) {
   engine::GameObject& panel = WidgetBuilder::Panel(parent, name);
@@ -153,8 +185,11 @@ void Game_Hud::Build(engine::GameObject& root) {
   auto& hud = root.AddComponent<Game_Hud>();
   const engine::Handle<Game_Hud> self(&hud);
 
+  // The left column: the profile, the energy, the quests and the chat.
   hud._Gamem_Hud_Profile = &Game_Hud_Profile::Build(root);
+  Place(hud._Gamem_Hud_Profile->gameObject(), {-kSide, 400});
   hud._chatLayer = &Game_Hud_ChatLayer::Build(root);
+  Place(hud._chatLayer->gameObject(), {-kSide, -250});
 
   engine::ui::Button& goodsButton = WidgetBuilder::Button(root, "_img_GoodsButton", {-300, 300});
   hud._img_GoodsButton = goodsButton.GetComponent<engine::ui::Image>();
@@ -165,12 +200,16 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._goods_Layer = &Game_Hud_Goods::Build(goodsPopup);
 
   hud._imgPowEnergy = &WidgetBuilder::Image(root, "_imgPowEnergy");
+  Place(hud._imgPowEnergy->gameObject(), {-kSide, 300});
   hud._imgPowEnergy->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
   hud._txtPowEnergy = &WidgetBuilder::Text(root, "_txtPowEnergy");
+  Place(hud._txtPowEnergy->gameObject(), {-kSide, 300});
   hud._btnPowerEnergyShot = &WidgetBuilder::Button(root, "_btnPowerEnergyShot", {-300, 200});
   hud.game_Hud_Energy = &root.AddComponent<Common::Game_Hud_Energy>();
 
+  // The right column: the mini-map and the camera's controls.
   engine::GameObject& frame = WidgetBuilder::Panel(root, "obj_MiniMapFrame");
+  Place(frame, {kSide, 200});
   hud._miniMap = RectOf(WidgetBuilder::Image(frame, "_miniMap").gameObject());
   hud._miniMark = RectOf(WidgetBuilder::Image(frame, "_miniMark").gameObject());
   hud._btnMiniMap = &WidgetBuilder::Button(frame, "_btnMiniMap");
@@ -185,12 +224,15 @@ void Game_Hud::Build(engine::GameObject& root) {
     if (self) self->OnClickIDCardEvent();
   });
   engine::GameObject& zoom = WidgetBuilder::Panel(root, "zoom_Toggle");
+  Place(zoom, {kSide, 100});
   zoom.AddComponent<engine::ui::Image>();
   hud.zoom_Toggle = &zoom.AddComponent<engine::ui::Toggle>();
   hud.zoom_Toggle->onValueChanged.Add([self](bool on) {
     if (self) self->OnClickCamera(on);
   });
-  hud._sliderZoom = &WidgetBuilder::Panel(root, "_sliderZoom").AddComponent<engine::ui::Slider>();
+  engine::GameObject& slider = WidgetBuilder::Panel(root, "_sliderZoom");
+  Place(slider, {kSide, 0});
+  hud._sliderZoom = &slider.AddComponent<engine::ui::Slider>();
   hud._sliderZoom->onValueChanged.Add([self](float) {
     if (self) self->ChangeZoomSlide();
   });
@@ -205,20 +247,25 @@ void Game_Hud::Build(engine::GameObject& root) {
   Bind(fish, self, &Game_Hud::OnClickFishTournament);
   hud._obj_Emoticon = &HiddenPanel(root, "_obj_Emoticon");
   engine::GameObject& quests = WidgetBuilder::Panel(root, "obj_HUDQuests");
+  Place(quests, {-kSide, 150});
   for (int row = 0; row < kHUDQuestRows; ++row) {
     hud.HUDQuests.emplace_back(&HUDQuestItem::Build(quests, "HUDQuestItem_" + std::to_string(row)));
   }
 
   const auto emotes = [&](const char* name, std::span<const Action> buttons) -> engine::GameObject& {
     engine::GameObject& panel = HiddenPanel(root, name);
-    for (const Action& emote : buttons) Bind(WidgetBuilder::Button(panel, emote.button), self, emote.call);
+    // The two layers open one at a time, so they share the bottom rows.
+    for (std::size_t i = 0; i < buttons.size(); ++i) Bind(RowButton(panel, buttons[i].button, i, -1), self, buttons[i].call);
     return panel;
   };
   hud._objFaceEmotionsLayer = &emotes("_objFaceEmotionsLayer", kFaces);
   hud._objAnimationLayer = &emotes("_objAnimationLayer", kAnimations);
-  Bind(WidgetBuilder::Button(*hud._objAnimationLayer, "btn_RandomDance"), self, &Game_Hud::OnClickRandomDance);
+  Bind(RowButton(*hud._objAnimationLayer, "btn_RandomDance", std::size(kAnimations), -1), self,
+       &Game_Hud::OnClickRandomDance);
 
-  for (const Action& action : kActions) Bind(WidgetBuilder::Button(root, action.button), self, action.call);
+  for (std::size_t i = 0; i < std::size(kActions); ++i) {
+    Bind(RowButton(root, kActions[i].button, i, 1), self, kActions[i].call);
+  }
 }
 
 void Game_Hud::Awake() {

@@ -1,7 +1,8 @@
 // The assembled client at the square's temple and lucky box against the
 // devserver: a wish hides the banners, is paid and answered, and plays as a
 // banner once the temple closes; another player's wish reaches the client as
-// a banner; the lucky box opens once a UTC day.
+// a banner; the lucky box opens once a UTC day; and the headless player's
+// walk from the lucky box into the temple, with its wish.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -189,6 +190,27 @@ TEST_F(BlessRoadTest, ALuckyBoxOpensOnceAUtcDay) {
   ASSERT_TRUE(Tap(std::string(kLuckyBox) + "/_panel_Wish/_btn_Open"));
   ASSERT_TRUE(RunUntil([&] { return box->phase() == UILuckyBox::LuckyBoxPhase::UI_BoxOpen; }));
   EXPECT_EQ(player.blessbox_dic.at(devserver::kLuckyBoxBuilding).bless_cnt, 2);
+}
+
+// The steps of scripts/run: the lucky box, then a walk from it into the
+// temple, whose wish is paid on the server and answered with its gifts.
+TEST_F(BlessRoadTest, TheHeadlessPlayerWalksFromTheLuckyBoxIntoTheTempleAndWishes) {
+  ASSERT_TRUE(ReachField());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::LuckyBoxSteps(), printed)) << printed;
+  const std::int64_t qel = server().accounts.AccountById(kId)->goods[devserver::kGoodsQel];
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::BlessSteps(), printed)) << printed;
+
+  const auto wishes = server().world.Calls("Bless_TempleReq");
+  ASSERT_EQ(wishes.size(), 2u) << "the lucky box's, then the temple's";
+  EXPECT_EQ(wishes.back().request.value("building_id", 0u), devserver::kTempleBuilding);
+  EXPECT_EQ(wishes.back().request.value("msg", std::string()), "a good catch tomorrow");
+  EXPECT_EQ(server().accounts.AccountById(kId)->goods[devserver::kGoodsQel], qel - devserver::kWishPrice);
+  EXPECT_EQ(PlayerData::Instance().GetQelCnt(), qel - devserver::kWishPrice);
+  EXPECT_EQ(PlayerData::Instance().blessbox_dic.at(devserver::kTempleBuilding).bless_cnt, 1);
+  EXPECT_FALSE(Shown(kTemple));
+  EXPECT_TRUE(Shown(kHud));
+  EXPECT_NE(printed.find("player: take the temple's gifts: the reward pop-up shows"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/client_scene.h"
+#include "app/headless_player.h"
 #include "app/headless_pages.h"
 #include "devserver/dev_server.h"
 #include "platform/device/services.h"
@@ -186,6 +187,18 @@ class ClientRoadTest : public ::testing::Test {
     return RunUntil([&] {
       return !server_->world.Calls("Town_InfoNotiReq").empty() && !net::NetProtocolMgr::Instance().Mute;
     });
+  }
+  // The headless player takes `steps` as scripts/run does, its lines added to
+  // `printed`. False when a step gave up or the steps never ended.
+  bool PlaySteps(std::vector<app::HeadlessPlayer::Step> steps, std::string& printed) {
+    app::HeadlessPlayer player(std::move(steps));
+    ::testing::internal::CaptureStdout();
+    const bool done = RunUntil([&] {
+      player.Tick();
+      return player.done();
+    });
+    printed += ::testing::internal::GetCapturedStdout();
+    return done && !player.failed();
   }
   // The avatar selection while it is open.
   static Ui::UiCharacterSelectMain* Selection() {

@@ -148,5 +148,34 @@ TEST_F(SettingsRoadTest, ALevelUpFromNoExperienceShowsTheComparisonOfTheNewLevel
   EXPECT_FALSE(Shown("uiParentPopup/Ui_LevelUp"));
 }
 
+// The last steps of scripts/run: the e-mail certified with the code the
+// devserver takes, then the account, which holds its card's NFT, withdrawn
+// with its password; the client is back in the lobby, signed out, and the
+// devserver knows the account no more.
+TEST_F(SettingsRoadTest, TheHeadlessPlayerCertifiesItsMailThenWithdrawsTheAccountLast) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::EventQuestSteps(), printed)) << printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::IdCardSteps(), printed)) << printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::MailCertificationSteps(), printed)) << printed;
+  EXPECT_EQ(PlayerData::Instance().auth_mailState, Shared::eAuthState::Complete);
+  EXPECT_EQ(Posts("PlatformOAuth/AuthMail"), 1u);
+  EXPECT_EQ(Posts("PlatformOAuth/AuthMailNumber"), 1u);
+  EXPECT_EQ(TextAt(At(kSetting, "obj_Auth/btn_Email/txt_EMail_Button")), Text("option_permission_ok"));
+  ASSERT_TRUE(server().accounts.AccountById(kId).has_value());
+
+  app::HeadlessPlayer::Account account;
+  account.id = kId;
+  account.pw = kPw;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::WithdrawalSteps(account), printed)) << printed;
+  EXPECT_FALSE(server().accounts.AccountById(kId).has_value()) << "the account is gone";
+  EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
+  EXPECT_FALSE(PlayerData::Instance().IsLoginOn);
+  EXPECT_NE(printed.find("player: confirm the withdrawal: asked \"Your NFTs will be deleted"), std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("player: see the account withdrawn: \"Your account has been withdrawn.\""), std::string::npos)
+      << printed;
+}
+
 }  // namespace
 }  // namespace zarvo::vrell::testing

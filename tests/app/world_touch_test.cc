@@ -17,6 +17,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/touch_screen.h"
 #include "src/core/hierarchy_mgr.h"
@@ -120,6 +121,31 @@ TEST_F(WorldTouchTest, ATapWalksTheMeshPathWhenTheHubEchoesItAndTheCameraTrails)
   EXPECT_LT(Vector3::Distance(Camera().transform().position(), Avatar()), 1e-2f);
 }
 
+// The middle of the view, where the avatar stands, is the ground's: a step
+// ahead, behind or to either side is bare ground a tap walks to, with the HUD
+// open and either emote layer shown over it.
+TEST_F(WorldTouchTest, TheHudLeavesTheGroundAroundTheAvatarToTaps) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(Shown(kHud));
+  for (const char* layer : {"btn_OnOffEmotion", "btn_OnOffAnimation"}) {
+    SCOPED_TRACE(layer);
+    ASSERT_TRUE(Tap(std::string(kHud) + "/" + layer));
+    for (const Vector3 step : {Vector3(0, 0, 2), Vector3(0, 0, -2), Vector3(2, 0, 0), Vector3(-2, 0, 0)}) {
+      SCOPED_TRACE(step.x + 10 * step.z);
+      const Vector3 target = Own()->curr_pos + step;
+      const Vector2 on = OnScreen(target);
+      engine::GameObject* hit = engine::ui::EventSystem::current().Raycast(on);
+      EXPECT_EQ(hit, nullptr) << hit->transform().Path();
+      const std::size_t before = Moves().size();
+      TapAt(on);
+      ASSERT_TRUE(RunUntil([&] { return Moves().size() == before + 1; }));
+      ASSERT_TRUE(WalkEnds(LastMove().back()));
+      EXPECT_LT(Vector3::Distance(Own()->curr_pos, target), 0.5f);
+      RunFor(120);  // the camera closes up behind the avatar again
+    }
+  }
+}
+
 TEST_F(WorldTouchTest, ATouchThatBeganOnAButtonNeverWalks) {
   ASSERT_TRUE(ReachField());
   const std::size_t before = Moves().size();
@@ -212,7 +238,8 @@ TEST_F(WorldTouchTest, ADragReleasedWalksOnlyWithTheAutomaticCamera) {
 TEST_F(WorldTouchTest, APinchZoomsOnlyTheManualCamera) {
   ASSERT_TRUE(ReachField());
   const auto pinch = [&](float spread) {
-    const Vector2 centre(540, 960);
+    // The middle of the screen, which the HUD leaves to the world.
+    const Vector2 centre(static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2);
     TouchScreen::Down(0, centre - Vector2(100, 0));
     TouchScreen::Down(1, centre + Vector2(100, 0));
     RunFor(2);

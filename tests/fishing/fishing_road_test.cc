@@ -1,6 +1,7 @@
 // The assembled client fishing against the devserver: the spot's icon, the
 // seat, the hook, the rings as a player taps them, the end notice with its
-// catch shown fish by fish, and a second player's seat seen from beside.
+// catch shown fish by fish, and a second player's seat seen from beside; and
+// the headless player's catch sold at the centre and its contest.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_player.h"
 #include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -347,6 +349,46 @@ TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
   ASSERT_TRUE(Shown(at + "/_obj_StateGroup/_obj_Hook_Button"));
   ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
   ASSERT_TRUE(RunBoth([&] { return server().world.Calls("Event_RewardReq").size() == 2u; }));
+}
+
+// The steps of scripts/run: a catch, one fish of it sold at the centre the
+// avatar walks into, then the contest's ticket, its free hook and a board of
+// the rankings, each kept on the servers.
+TEST_F(FishingRoadTest, TheHeadlessPlayerSellsAFishOfItsCatchAndEntersTheContest) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::FishingSteps(), printed)) << printed;
+  ASSERT_EQ(player.items.at(20001).count, 1);
+  const auto qel = [&] { return server().accounts.AccountById(kId)->goods[devserver::kGoodsQel]; };
+  const std::int64_t before = qel();
+
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::FisheryCentreSteps(), printed)) << printed;
+  const auto trades = server().world.Calls("Shop_TradeReq");
+  ASSERT_EQ(trades.size(), 1u);
+  EXPECT_EQ(trades[0].request.at("trade_type").get<int>(), 1);  // a sale
+  EXPECT_EQ(trades[0].request.at("item_id").get<int>(), 20001);
+  EXPECT_EQ(trades[0].request.at("count").get<int>(), 1);
+  EXPECT_EQ(qel(), before + 12);
+  EXPECT_EQ(player.GetQelCnt(), before + 12);
+  EXPECT_EQ(player.items.at(20001).count, 0);
+  EXPECT_NE(printed.find("player: see the sale paid: Qel " + std::to_string(before + 12) + ", holding 20002 x1"),
+            std::string::npos)
+      << printed;
+
+  const std::int64_t hooks = player.items.at(devserver::FishingHub::kCommonHook).count;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::ContestSteps(), printed)) << printed;
+  EXPECT_EQ(qel(), before + 12 - devserver::FishingHub::kFee) << "the ticket is paid on the server";
+  EXPECT_TRUE(player.event_state.contains(static_cast<std::int32_t>(devserver::FishingHub::kContest)));
+  EXPECT_EQ(server().world.Calls("Event_RewardReq").size(), 1u);
+  EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, hooks + 1);
+  std::size_t boards = 0;
+  for (const auto& post : server().login.Posts()) boards += post.path == "Ranking/FishRanking";
+  EXPECT_EQ(boards, 1u);
+  // The first contest fish is the one caught first: the own line holds it.
+  EXPECT_NE(printed.find("player: read the board: Item_20001_name: 1 lines, the own rank 1 with 1"), std::string::npos)
+      << printed;
+  EXPECT_TRUE(Shown(kMainHud));
 }
 
 }  // namespace
