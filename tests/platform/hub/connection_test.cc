@@ -421,7 +421,8 @@ TEST_F(HubConnectionTest, ConnectionsOnOneLoopRunInOnePollAndOneMayGoWhileItRuns
   second.On("common", [&](const json& arguments) { pushed.push_back(arguments); });
   hub_.Invoke(second.connection_id(), "common", {5});
   ASSERT_TRUE(poll_until([&] {
-    return !pushed.empty() && std::any_of(log_.disconnected().begin(), log_.disconnected().end(),
+    const std::vector<std::string> disconnected = log_.disconnected();
+    return !pushed.empty() && std::any_of(disconnected.begin(), disconnected.end(),
                                           [&](const std::string& d) { return d.starts_with(gone); });
   }));
   EXPECT_EQ(pushed, std::vector<json>{json({5})});
