@@ -222,8 +222,19 @@ struct Formatter<std::vector<T>> {
     std::uint32_t count = 0;
     if (!r.ReadArrayHeader(count)) return false;
     value.clear();
-    value.reserve(detail::Reservable(r, count));
-    for (std::uint32_t i = 0; i < count; ++i) {
+    if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+      // Numbers are read in one pass straight into the vector's storage.
+      value.resize(detail::Reservable(r, count));
+      std::size_t read = 0;
+      const bool ok = r.ReadIntegers(value.data(), value.size(), read);
+      value.resize(read);
+      if (!ok) return false;
+    } else {
+      value.reserve(detail::Reservable(r, count));
+    }
+    // Each element takes a byte at least, so numbers get here only to fail
+    // at the end of the input.
+    for (std::size_t i = value.size(); i < count; ++i) {
       // Read in place: no element is built twice.
       if (!Formatter<T>::Deserialize(r, value.emplace_back())) {
         value.pop_back();
