@@ -278,9 +278,21 @@ struct Formatter<std::map<K, V>> {
     value.clear();
     for (std::uint32_t i = 0; i < count; ++i) {
       K k{};
-      V v{};
-      if (!Formatter<K>::Deserialize(r, k) || !Formatter<V>::Deserialize(r, v)) return false;
-      value.insert_or_assign(std::move(k), std::move(v));
+      if (!Formatter<K>::Deserialize(r, k)) return false;
+      // Keys mostly come in ascending order: the hint at the end then places
+      // each without a search, and the value is read in its node.
+      const std::size_t before = value.size();
+      const auto at = value.try_emplace(value.end(), std::move(k));
+      if (value.size() != before) {
+        if (!Formatter<V>::Deserialize(r, at->second)) {
+          value.erase(at);
+          return false;
+        }
+      } else {
+        V v{};
+        if (!Formatter<V>::Deserialize(r, v)) return false;
+        at->second = std::move(v);
+      }
     }
     return true;
   }
