@@ -73,11 +73,45 @@ class Reader {
       value = static_cast<T>(bytes_[offset_++]);
       return true;
     }
-    if (TryFastInteger(value)) [[likely]]
-      return true;
-    Integer raw;
-    if (!ReadIntegerForm<std::numeric_limits<T>::min(), std::numeric_limits<T>::max()>(raw)) return false;
-    value = raw.negative ? static_cast<T>(static_cast<std::int64_t>(raw.bits)) : static_cast<T>(raw.bits);
+    if (ok() && remaining() >= kLongestInteger) [[likely]] {
+      if (const std::size_t width = FastInteger(bytes_.data() + offset_, value)) [[likely]] {
+        offset_ += width;
+        return true;
+      }
+    }
+    return ReadIntegerChecked(value);
+  }
+  // Reads `count` integers into out[0..count) as that many ReadInteger calls
+  // would, in one pass over the bytes; stops at the first that fails. `read`
+  // gets how many were stored.
+  template <std::integral T>
+  requires(!std::same_as<T, bool>) bool ReadIntegers(T* out, std::size_t count, std::size_t& read) {
+    read = 0;
+    if (!ok()) return false;
+    const std::uint8_t* const data = bytes_.data();
+    const std::uint8_t* p = data + offset_;
+    // Up to here every form, the longest too, lies within the input.
+    const std::uint8_t* const roomy = remaining() >= kLongestInteger ? data + bytes_.size() - kLongestInteger + 1 : p;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (p < roomy) [[likely]] {
+        if (*p <= 0x7F) {
+          out[i] = static_cast<T>(*p++);
+          continue;
+        }
+        if (const std::size_t width = FastInteger(p, out[i])) [[likely]] {
+          p += width;
+          continue;
+        }
+      }
+      offset_ = static_cast<std::size_t>(p - data);
+      if (!ReadInteger(out[i])) {
+        read = i;
+        return false;
+      }
+      p = data + offset_;
+    }
+    offset_ = static_cast<std::size_t>(p - data);
+    read = count;
     return true;
   }
   // float 32 or any integer form; never float 64.
@@ -122,65 +156,71 @@ class Reader {
   std::size_t remaining() const { return bytes_.size() - offset_; }
 
  private:
-  // The integer forms that T accepts and whose value fits, read inline with
-  // room for the longest form ahead; everything else (a form T refuses, a
-  // value out of range, the end of the input) takes the checked road, which
-  // gives the error. Accepts exactly what that road accepts.
+  // A format byte and eight bytes of value.
+  static constexpr std::size_t kLongestInteger = 9;
+  // The integer forms that T accepts and whose value fits, read inline at `p`
+  // with room for the longest form ahead; gives the bytes taken, or 0 for
+  // everything else (a form T refuses, a value out of range), which takes the
+  // checked road and its error. Accepts exactly what that road accepts.
   template <std::integral T>
-  bool TryFastInteger(T& value) {
+  static std::size_t FastInteger(const std::uint8_t* p, T& value) {
     constexpr std::int64_t kMin = std::numeric_limits<T>::min();
     constexpr std::uint64_t kMax = std::numeric_limits<T>::max();
-    if (!ok() || remaining() < 9) return false;
-    const std::uint8_t* p = bytes_.data() + offset_;
     std::uint64_t bits = 0;
     int width = 0;
     switch (p[0]) {
       case 0xCC:
-        if constexpr (kMax < 0x80) return false;
+        if constexpr (kMax < 0x80) return 0;
         bits = p[1], width = 1;
         break;
       case 0xCD:
-        if constexpr (kMax < 0x100) return false;
+        if constexpr (kMax < 0x100) return 0;
         bits = Load<2>(p + 1), width = 2;
         break;
       case 0xCE:
-        if constexpr (kMax < 0x10000) return false;
+        if constexpr (kMax < 0x10000) return 0;
         bits = Load<4>(p + 1), width = 4;
         break;
       case 0xCF:
-        if constexpr (kMax < 0x100000000) return false;
+        if constexpr (kMax < 0x100000000) return 0;
         bits = Load<8>(p + 1), width = 8;
         break;
       case 0xD0:
-        if constexpr (kMin > -33) return false;
+        if constexpr (kMin > -33) return 0;
         return TakeSigned(value, static_cast<std::int8_t>(p[1]), 1);
       case 0xD1:
-        if constexpr (kMin > -129) return false;
+        if constexpr (kMin > -129) return 0;
         return TakeSigned(value, static_cast<std::int16_t>(Load<2>(p + 1)), 2);
       case 0xD2:
-        if constexpr (kMin > -32769) return false;
+        if constexpr (kMin > -32769) return 0;
         return TakeSigned(value, static_cast<std::int32_t>(Load<4>(p + 1)), 4);
       case 0xD3:
-        if constexpr (kMin > -2147483649LL) return false;
+        if constexpr (kMin > -2147483649LL) return 0;
         return TakeSigned(value, static_cast<std::int64_t>(Load<8>(p + 1)), 8);
       default:
-        if (p[0] < 0xE0 || kMin > -1) return false;
+        if (p[0] < 0xE0 || kMin > -1) return 0;
         value = static_cast<T>(static_cast<std::int8_t>(p[0]));  // negative fixint
-        ++offset_;
-        return true;
+        return 1;
     }
-    if (bits > kMax) return false;
+    if (bits > kMax) return 0;
     value = static_cast<T>(bits);
-    offset_ += 1 + static_cast<std::size_t>(width);
-    return true;
+    return 1 + static_cast<std::size_t>(width);
   }
   template <std::integral T>
-  bool TakeSigned(T& value, std::int64_t read, int width) {
+  static std::size_t TakeSigned(T& value, std::int64_t read, int width) {
     constexpr std::int64_t kMin = std::numeric_limits<T>::min();
     constexpr std::uint64_t kMax = std::numeric_limits<T>::max();
-    if (read < 0 ? read < kMin : static_cast<std::uint64_t>(read) > kMax) return false;
+    if (read < 0 ? read < kMin : static_cast<std::uint64_t>(read) > kMax) return 0;
     value = static_cast<T>(read);
-    offset_ += 1 + static_cast<std::size_t>(width);
+    return 1 + static_cast<std::size_t>(width);
+  }
+  // Every form with every check, out of the way of the inline reads: the end
+  // of the input, forms T refuses and values out of its range.
+  template <std::integral T>
+  [[gnu::noinline]] bool ReadIntegerChecked(T& value) {
+    Integer raw;
+    if (!ReadIntegerForm<std::numeric_limits<T>::min(), std::numeric_limits<T>::max()>(raw)) return false;
+    value = raw.negative ? static_cast<T>(static_cast<std::int64_t>(raw.bits)) : static_cast<T>(raw.bits);
     return true;
   }
   template <int width>

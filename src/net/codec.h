@@ -222,8 +222,19 @@ struct Formatter<std::vector<T>> {
     std::uint32_t count = 0;
     if (!r.ReadArrayHeader(count)) return false;
     value.clear();
-    value.reserve(detail::Reservable(r, count));
-    for (std::uint32_t i = 0; i < count; ++i) {
+    if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+      // Numbers are read in one pass straight into the vector's storage.
+      value.resize(detail::Reservable(r, count));
+      std::size_t read = 0;
+      const bool ok = r.ReadIntegers(value.data(), value.size(), read);
+      value.resize(read);
+      if (!ok) return false;
+    } else {
+      value.reserve(detail::Reservable(r, count));
+    }
+    // Each element takes a byte at least, so numbers get here only to fail
+    // at the end of the input.
+    for (std::size_t i = value.size(); i < count; ++i) {
       // Read in place: no element is built twice.
       if (!Formatter<T>::Deserialize(r, value.emplace_back())) {
         value.pop_back();
@@ -267,9 +278,21 @@ struct Formatter<std::map<K, V>> {
     value.clear();
     for (std::uint32_t i = 0; i < count; ++i) {
       K k{};
-      V v{};
-      if (!Formatter<K>::Deserialize(r, k) || !Formatter<V>::Deserialize(r, v)) return false;
-      value.insert_or_assign(std::move(k), std::move(v));
+      if (!Formatter<K>::Deserialize(r, k)) return false;
+      // Keys mostly come in ascending order: the hint at the end then places
+      // each without a search, and the value is read in its node.
+      const std::size_t before = value.size();
+      const auto at = value.try_emplace(value.end(), std::move(k));
+      if (value.size() != before) {
+        if (!Formatter<V>::Deserialize(r, at->second)) {
+          value.erase(at);
+          return false;
+        }
+      } else {
+        V v{};
+        if (!Formatter<V>::Deserialize(r, v)) return false;
+        at->second = std::move(v);
+      }
     }
     return true;
   }
@@ -373,15 +396,6 @@ struct RecordInfo {
   static constexpr std::span<const std::uint8_t, kKeyOffsets[I + 1] - kKeyOffsets[I]> kEncodedKey{
       kEncodedKeys.data() + kKeyOffsets[I], kKeyOffsets[I + 1] - kKeyOffsets[I]};
 
-  // Consumes field `index`'s key when the input continues with its bytes; the
-  // compare has a fixed length per field, so it compiles to a few loads.
-  static bool TryConsumeKey(std::size_t index, pack::Reader& r) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      return ((index == I && r.TryConsume(kEncodedKey<I>)) || ...);
-    }
-    (std::make_index_sequence<kCount>{});
-  }
-
 };
 
 // The codecs of one part of a record's fields.
@@ -393,8 +407,15 @@ struct RecordPart {
 
   // Writes the part's keys and values.
   static void Write(pack::Writer& w, const T& value);
-  // Reads field `index`, which is in this part; the dispatch inlines each codec.
-  static bool Read(std::size_t index, pack::Reader& r, T& value);
+  // Reads the run of fields that starts at `next`, a field of this part, and
+  // follows declaration order: field `next` itself, whose key the caller has
+  // consumed when `keyed` (else it must come next), then each later field of
+  // the part whose key comes next. Every field is a step of straight-line
+  // code, its key compared in a few loads of fixed length and its codec
+  // inlined, with no lookup or dispatch per field while the keys keep their
+  // order. Leaves `next` after the last field read and `left` counting the
+  // map's entries still to come; false when a value fails to read.
+  static bool ReadRun(std::size_t& next, bool keyed, std::uint32_t& left, pack::Reader& r, T& value);
 };
 
 // The codec of a record. Formatter<T> takes it over by deriving from it: the
@@ -429,17 +450,22 @@ void RecordPart<T, Part>::Write(pack::Writer& w, const T& value) {
 }
 
 template <WireRecord T, std::size_t Part>
-bool RecordPart<T, Part>::Read(std::size_t index, pack::Reader& r, T& value) {
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    bool ok = false;
-    static_cast<void>(((index == kBegin + I &&
-                        (ok = Formatter<typename Info::template FieldType<kBegin + I>>::Deserialize(
-                             r, value.*(Get<kBegin + I>(Info::kFields).member)),
-                         true)) ||
+bool RecordPart<T, Part>::ReadRun(std::size_t& next, bool keyed, std::uint32_t& left, pack::Reader& r, T& value) {
+  const std::size_t start = next;
+  bool ok = true;
+  // Field by field: those before `start` pass; the run stops at the first
+  // key out of order or the first value that fails.
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    static_cast<void>(((kBegin + I < start ||
+                        (((keyed && kBegin + I == start) ||
+                          (left > 0 && r.TryConsume(Info::template kEncodedKey<kBegin + I>) && (--left, true))) &&
+                         (next = kBegin + I + 1,
+                          ok = Formatter<typename Info::template FieldType<kBegin + I>>::Deserialize(
+                              r, value.*(Get<kBegin + I>(Info::kFields).member))))) &&
                        ...));
-    return ok;
   }
   (std::make_index_sequence<kSize>{});
+  return ok;
 }
 
 template <WireRecord T>
@@ -457,24 +483,35 @@ bool RecordFormatter<T>::Deserialize(pack::Reader& r, T& value) {
   std::uint32_t count = 0;
   if (!r.ReadMapHeader(count)) return false;
   Info::kFields.Apply([&](const auto&... f) { ((value.*(f.member) = {}), ...); });
-  std::size_t next = 0;  // keys mostly arrive in wire order: try the next one's bytes first
-  for (std::uint32_t i = 0; i < count; ++i) {
-    std::size_t index = next;
-    if (!Info::TryConsumeKey(next, r)) {
-      std::string_view key;
-      if (!r.ReadString(key)) return false;
-      index = Info::Find(key);
-      if (index == Info::kCount) {
-        if (!r.Skip()) return false;
-        continue;
-      }
+  std::uint32_t left = count;
+  std::size_t next = 0;  // the field whose key is expected next: keys mostly arrive in wire order
+  bool keyed = false;    // whether field `next`'s key is consumed already
+  for (;;) {
+    // Runs of fields in wire order, part after part.
+    while (next < Info::kCount && (keyed || left > 0)) {
+      std::size_t end = 0;
+      const bool read = Info::Layout::WithPart(next, [&](auto part) {
+        constexpr std::size_t kPart = decltype(part)::value;
+        end = Info::Layout::End(kPart);
+        return RecordPart<T, kPart>::ReadRun(next, keyed, left, r, value);
+      });
+      if (!read) return false;
+      keyed = false;
+      if (next != end) break;  // a key out of order, or no entry left
     }
-    const bool read = Info::Layout::WithPart(
-        index, [&](auto part) { return RecordPart<T, decltype(part)::value>::Read(index, r, value); });
-    if (!read) return false;
-    next = index + 1;
+    if (left == 0) return true;
+    // A key out of order, repeated or unknown: looked up by its bytes.
+    --left;
+    std::string_view key;
+    if (!r.ReadString(key)) return false;
+    const std::size_t index = Info::Find(key);
+    if (index == Info::kCount) {
+      if (!r.Skip()) return false;
+      continue;
+    }
+    next = index;
+    keyed = true;
   }
-  return true;
 }
 
 std::string InvalidUnionText(std::string_view base_name);

@@ -76,6 +76,23 @@ void ExpectRecordInParts() {
   EXPECT_EQ(repeated.value.b, "x");
   EXPECT_EQ(repeated.value.a, 0);
 
+  // Keys in order from a later field on with one left out, then the first
+  // ones; and the whole record again after it, the later values winning.
+  const auto rotated = DecodeWith<R>(Hex("84 A1 63 92 02 03 A1 65 CD 01 2C A1 61 01 A1 62 A2 68 69"));
+  ASSERT_TRUE(rotated.ok) << rotated.error.message;
+  EXPECT_EQ(rotated.value.a, 1);
+  EXPECT_EQ(rotated.value.b, "hi");
+  EXPECT_EQ(rotated.value.c, (std::vector<std::int32_t>{2, 3}));
+  EXPECT_FALSE(rotated.value.d);
+  EXPECT_EQ(rotated.value.e, 300);
+  const Bytes twice_bytes = Hex("87 A1 61 01 A1 62 A2 68 69 A1 63 92 02 03 A1 64 C3 A1 65 CD 01 2C A1 61 05 A1 62 A1 78");
+  const auto twice = DecodeWith<R>(twice_bytes);
+  ASSERT_TRUE(twice.ok) << twice.error.message;
+  EXPECT_EQ(twice.value.a, 5);
+  EXPECT_EQ(twice.value.b, "x");
+  EXPECT_EQ(twice.value.e, 300);
+  EXPECT_EQ(twice.consumed, twice_bytes.size());
+
   // A bad value in a later part fails the record.
   EXPECT_FALSE(DecodeWith<R>(Hex("82 A1 61 01 A1 65 A1 78")).ok);
   EXPECT_FALSE(DecodeWith<R>(Hex("82 A1 61 01 A1 63 C3")).ok);

@@ -166,6 +166,63 @@ TEST(DecodeRulesTest, AcceptedFormsReadTheirValues) {
   EXPECT_EQ(*bytes, (MessagePack::ByteString{std::byte{'a'}}));
 }
 
+// The value bytes of OneEntry's map start after its header and key.
+std::size_t ValueOffset(std::string_view key) { return 2 + key.size(); }
+
+TEST(DecodeRulesTest, ListsAndMapsReadEveryElementOrFailAtTheBadOne) {
+  struct Collection {
+    const char* key;
+    const char* value;
+    pack::ErrorCode error;  // kNone: read
+    std::size_t error_at;   // from the value's first byte
+  };
+  const Collection cases[] = {
+      {"list", "93 01 D0 80 CE 7F FF FF FF", pack::ErrorCode::kNone, 0},
+      {"list", "DC 00 03 E0 CD 01 00 D2 80 00 00 00", pack::ErrorCode::kNone, 0},
+      {"list", "93 01 CE 80 00 00 00 02", pack::ErrorCode::kOutOfRange, 2},
+      {"list", "93 01 C0 02", pack::ErrorCode::kWrongForm, 2},
+      {"list", "93 01 02", pack::ErrorCode::kEndOfInput, 3},
+      {"list", "92 01 CD 01", pack::ErrorCode::kEndOfInput, 2},
+      {"counts", "83 03 1E 01 0A 02 14", pack::ErrorCode::kNone, 0},
+      {"counts", "83 01 0A 02 14 01 1E", pack::ErrorCode::kNone, 0},
+      {"counts", "82 01 0A 02 C0", pack::ErrorCode::kWrongForm, 4},
+      {"counts", "82 02 0A 01 C0", pack::ErrorCode::kWrongForm, 4},
+  };
+  for (const auto& c : cases) {
+    const auto decoded = wire_test::DecodeWith<Probe>(OneEntry(c.key, c.value));
+    EXPECT_EQ(decoded.ok, c.error == pack::ErrorCode::kNone) << c.key << " " << c.value;
+    EXPECT_EQ(decoded.error.code, c.error) << c.key << " " << c.value;
+    if (!decoded.ok) {
+      EXPECT_EQ(decoded.error.offset, ValueOffset(c.key) + c.error_at) << c.value;
+    }
+  }
+  const auto list = [](const char* value) { return wire_test::DecodeWith<Probe>(OneEntry("list", value)).value.list; };
+  EXPECT_EQ(list("93 01 D0 80 CE 7F FF FF FF"), (std::vector<std::int32_t>{1, -128, INT32_MAX}));
+  EXPECT_EQ(list("DC 00 03 E0 CD 01 00 D2 80 00 00 00"), (std::vector<std::int32_t>{-32, 256, INT32_MIN}));
+  // Keys in any order, the later of a repeated key winning.
+  const auto counts = [](const char* value) {
+    return wire_test::DecodeWith<Probe>(OneEntry("counts", value)).value.counts;
+  };
+  EXPECT_EQ(counts("83 03 1E 01 0A 02 14"), (std::map<std::uint32_t, std::int32_t>{{1, 10}, {2, 20}, {3, 30}}));
+  EXPECT_EQ(counts("83 01 0A 02 14 01 1E"), (std::map<std::uint32_t, std::int32_t>{{1, 30}, {2, 20}}));
+}
+
+TEST(DecodeRulesTest, LongListsOfNumbersRoundTrip) {
+  // Every form a 32-bit signed field takes, many times over, so that most
+  // elements have plenty of input after them and the last few do not.
+  Probe in;
+  in.list.emplace();
+  for (std::int32_t i = 0; i < 300; ++i) {
+    const std::int32_t magnitude[] = {1, 100, 200, 40000, 70000, 2000000000};
+    in.list->push_back((i % 2 ? -1 : 1) * magnitude[i % 6] - i);
+  }
+  const Bytes bytes = wire_test::EncodeWith(in);
+  const auto out = wire_test::DecodeWith<Probe>(bytes);
+  ASSERT_TRUE(out.ok) << out.error.message;
+  EXPECT_EQ(out.value.list, in.list);
+  EXPECT_EQ(out.consumed, bytes.size());
+}
+
 TEST(DecodeRulesTest, EveryFieldRoundTrips) {
   Probe in;
   in.flag = true;

@@ -109,6 +109,92 @@ TEST(ReaderTest, IntegersReadAlikeWithMoreInputAfterThem) {
   EXPECT_EQ(reader.offset(), 10u);
 }
 
+// Reading a run of integers at once gives what reading them one by one
+// gives: the same values, the same count read before a failure, the same
+// offset and error, wherever in the input the failing value lies.
+template <class T>
+void ExpectRunReadsAsOneByOne(const Bytes& bytes, std::size_t count) {
+  pack::Reader one_by_one(bytes);
+  std::vector<T> expected;
+  for (std::size_t i = 0; i < count; ++i) {
+    T value{};
+    if (!one_by_one.ReadInteger(value)) break;
+    expected.push_back(value);
+  }
+  pack::Reader at_once(bytes);
+  std::vector<T> values(count);
+  std::size_t read = count + 1;
+  EXPECT_EQ(at_once.ReadIntegers(values.data(), count, read), expected.size() == count);
+  ASSERT_EQ(read, expected.size());
+  values.resize(read);
+  EXPECT_EQ(values, expected);
+  EXPECT_EQ(at_once.offset(), one_by_one.offset());
+  EXPECT_EQ(at_once.error().code, one_by_one.error().code);
+  EXPECT_EQ(at_once.error().offset, one_by_one.error().offset);
+}
+
+template <class T>
+void ExpectRunsReadAsOneByOne(const std::vector<Bytes>& forms) {
+  SCOPED_TRACE(sizeof(T));
+  // Values that every type takes, the form under test twice, then one more
+  // value: with input after them and at its very end.
+  const Bytes lead{0x01, 0x7F, 0x00, 0x05};
+  for (const Bytes& form : forms) {
+    SCOPED_TRACE(testing::PrintToString(form));
+    Bytes run = lead;
+    run.insert(run.end(), form.begin(), form.end());
+    run.insert(run.end(), form.begin(), form.end());
+    run.push_back(0x02);
+    Bytes padded = run;
+    padded.insert(padded.end(), 12, 0x03);
+    ExpectRunReadsAsOneByOne<T>(run, 7);
+    ExpectRunReadsAsOneByOne<T>(padded, 7);
+    ExpectRunReadsAsOneByOne<T>(padded, 19);
+    ExpectRunReadsAsOneByOne<T>(run, 8);  // one more than the input holds
+    ExpectRunReadsAsOneByOne<T>(form, 1);
+    ExpectRunReadsAsOneByOne<T>(Bytes(form.begin(), form.end() - 1), 1);  // cut short
+  }
+  ExpectRunReadsAsOneByOne<T>({}, 0);
+  ExpectRunReadsAsOneByOne<T>({}, 1);
+}
+
+TEST(ReaderTest, IntegerRunsReadAsOneByOne) {
+  std::vector<Bytes> forms;
+  for (const auto& form : kForms) forms.push_back(form.bytes);
+  const std::vector<Bytes> more = {{0x7F},
+                                   {0xE0},
+                                   {0xCC, 0xFF},
+                                   {0xCD, 0x80, 0x00},
+                                   {0xCE, 0x80, 0x00, 0x00, 0x00},
+                                   {0xCE, 0xFF, 0xFF, 0xFF, 0xFF},
+                                   {0xCF, 0x80, 0, 0, 0, 0, 0, 0, 0},
+                                   {0xD0, 0x80},
+                                   {0xD1, 0x80, 0x00},
+                                   {0xD2, 0x80, 0, 0, 0},
+                                   {0xD3, 0x80, 0, 0, 0, 0, 0, 0, 0},
+                                   {0xC0},
+                                   {0xCA, 0, 0, 0, 0}};
+  forms.insert(forms.end(), more.begin(), more.end());
+  ExpectRunsReadAsOneByOne<std::uint8_t>(forms);
+  ExpectRunsReadAsOneByOne<std::int8_t>(forms);
+  ExpectRunsReadAsOneByOne<std::uint16_t>(forms);
+  ExpectRunsReadAsOneByOne<std::int16_t>(forms);
+  ExpectRunsReadAsOneByOne<std::uint32_t>(forms);
+  ExpectRunsReadAsOneByOne<std::int32_t>(forms);
+  ExpectRunsReadAsOneByOne<std::uint64_t>(forms);
+  ExpectRunsReadAsOneByOne<std::int64_t>(forms);
+
+  // After a failure a run reads nothing.
+  const Bytes bytes{0xC0, 0x01};
+  pack::Reader reader(bytes);
+  bool flag = false;
+  EXPECT_FALSE(reader.ReadBool(flag));
+  std::int32_t value = 0;
+  std::size_t read = 1;
+  EXPECT_FALSE(reader.ReadIntegers(&value, 1, read));
+  EXPECT_EQ(read, 0u);
+}
+
 TEST(ReaderTest, UnsignedFormAboveASignedFieldIsOutOfRange) {
   struct Case {
     Bytes bytes;
