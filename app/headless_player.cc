@@ -311,6 +311,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : BlessSteps()) steps.push_back(std::move(step));
   for (Step& step : FisheryCentreSteps()) steps.push_back(std::move(step));
   for (Step& step : ContestSteps()) steps.push_back(std::move(step));
+  for (Step& step : FriendRequestSteps()) steps.push_back(std::move(step));
   for (Step& step : MailCertificationSteps()) steps.push_back(std::move(step));
   // The account is gone after this one.
   for (Step& step : WithdrawalSteps(account)) steps.push_back(std::move(step));

@@ -78,6 +78,10 @@ class HeadlessPlayer {
   // Then the fishing contest from the HUD: its ticket, the day's free hook,
   // and the rankings with one fish's board.
   static std::vector<Step> ContestSteps();
+  // Then a friend request: the neighbour's nickname searched on the friend
+  // screen's request tab, the found player asked, and the request shown
+  // pending on the sent tab.
+  static std::vector<Step> FriendRequestSteps();
   // Then the settings' e-mail certification, with the code the mail brings.
   static std::vector<Step> MailCertificationSteps();
   // The very last: the account withdrawn from the settings with its password.

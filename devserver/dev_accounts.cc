@@ -129,6 +129,11 @@ std::optional<DevAccounts::Session> DevAccounts::SignUp(const std::string& id, c
   return session;
 }
 
+void DevAccounts::EndSession(std::int64_t usn) {
+  std::lock_guard lock(mutex_);
+  sessions_.erase(usn);
+}
+
 std::optional<DevAccounts::Account> DevAccounts::AccountById(const std::string& id) const {
   std::lock_guard lock(mutex_);
   const auto found = accounts_.find(id);

@@ -41,6 +41,9 @@ class DevAccounts {
     // The avatar the account shows; 0 until the first pick.
     std::uint32_t avatar_id = 0;
     std::string nick;  // empty until the account has one
+    // The name other players find and see: the nickname, or the id while
+    // the account has none.
+    const std::string& name() const { return nick.empty() ? id : nick; }
     // An integration account, and the set-up step it still has to take.
     bool integration = false;
     Shared::eLoginState login_state = Shared::eLoginState::None;
@@ -84,6 +87,9 @@ class DevAccounts {
   // A new account for the id with its nickname and a session for it; nothing
   // when the id is taken.
   std::optional<Session> SignUp(const std::string& id, const std::string& pw, const std::string& nick);
+  // The session of the user number ends, as when its player leaves; its
+  // tokens are valid no more.
+  void EndSession(std::int64_t usn);
   std::optional<Account> AccountById(const std::string& id) const;
   std::optional<Account> AccountByUsn(std::int64_t usn) const;
   // Every account, by id.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <utility>
@@ -86,6 +87,27 @@ std::optional<std::uint32_t> Uint32Of(const nlohmann::json& request, const char*
   return it->get<std::uint32_t>();
 }
 
+// A password of 24 letters and digits drawn from the system's randomness.
+std::string UnknownPassword() {
+  static constexpr std::string_view kSigns = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, kSigns.size() - 1);
+  std::string pw(24, ' ');
+  for (char& sign : pw) sign = kSigns[pick(random)];
+  return pw;
+}
+
+// The neighbour signs up as a player would, picks the first normal avatar and
+// leaves: its session ends with the sign-up.
+void AddNeighbour(DevAccounts& accounts) {
+  const auto session = accounts.SignUp(kNeighbourId, UnknownPassword(), kNeighbourNick);
+  if (!session) return;  // there already
+  const std::vector<Shared::avatar_price_spec> prices = DevAvatarPrices();
+  const auto normal = std::ranges::find(prices, 0, &Shared::avatar_price_spec::special);
+  if (normal != prices.end()) accounts.ChooseAvatar(session->usn, *normal);
+  accounts.EndSession(session->usn);
+}
+
 }  // namespace
 
 DevServer::DevServer(const std::filesystem::path& content_folder)
@@ -134,6 +156,7 @@ void DefaultScript(DevServer& server) {
   });
 
   DevAccounts& accounts = server.accounts;
+  AddNeighbour(accounts);
   server.login.Script("Account/Login", [=, &accounts](const ReceivedPost& post) {
     const auto req = Decoded<Shared::LoginReq>(post);
     if (!req) return PostAnswer::Status(400);

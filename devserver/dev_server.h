@@ -88,12 +88,20 @@ class DevServer {
 // The SMS and e-mail code that the default script accepts.
 inline constexpr const char* kDevAuthCode = "123456";
 
+// The player the default script's world holds before anyone signs in: an
+// account that signed up earlier with this nickname and picked an avatar, and
+// whose session has ended. Its password is drawn at each start and known to
+// no one, so no client signs in as it.
+inline constexpr const char* kNeighbourId = "01000000001";
+inline constexpr const char* kNeighbourNick = "Neighbour";
+
 // The answers of a plain session: connect info pointing at this login server
 // and the content server's bundle folder, account logins (an unknown id makes its account),
 // session checks and token re-issues, SMS and e-mail codes, the push token,
 // both hub logins for the sessions it opened, and for a player signed in on
 // the world hub the avatar choice and the shared world of WorldHub: rooms,
-// walks, emotes, items and chat among the players of a room. Set after
+// walks, emotes, items and chat among the players of a room; the accounts
+// start with the neighbour's (kNeighbourNick). Set after
 // Start, since the answers carry the bound addresses.
 void DefaultScript(DevServer& server);
 

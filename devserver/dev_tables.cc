@@ -9,6 +9,7 @@
 #include "devserver/dev_accounts.h"
 #include "devserver/economy_answers.h"
 #include "devserver/fishing_hub.h"
+#include "devserver/friend_answers.h"
 #include "devserver/quest_answers.h"
 #include "devserver/synthetic_answers.h"
 
@@ -135,7 +136,14 @@ std::vector<Shared::avatar_price_spec> DevAvatarPrices() {
 Shared::GameTableAll DevTables() {
   Shared::GameTableAll set;
   set.major_table_version = 1;
-  set.config_table = SpecOf<Shared::ConfigTableInfo>(Shared::config_spec{});
+  // The friend caps the login server holds players to.
+  Shared::config_spec config;
+  config.friends_list_max = static_cast<std::int32_t>(FriendAnswers::kMaxFriends);
+  config.friends_invite_send_max = static_cast<std::int32_t>(FriendAnswers::kMaxRequests);
+  config.friends_invite_receive_max = static_cast<std::int32_t>(FriendAnswers::kMaxRequests);
+  config.friends_search_list_max = static_cast<std::int32_t>(FriendAnswers::kMaxSearchResults);
+  config.friends_invite_duedate = FriendAnswers::kRequestDays * 24 * 60;
+  set.config_table = SpecOf<Shared::ConfigTableInfo>(config);
   // The two currencies; the world login reports a balance for each row.
   set.goods_table = ListOf<Shared::GoodsTableInfo>(std::vector{Goods(kGoodsQel), Goods(kGoodsRocks)});
   // Energy: maximum, use, recovery and recovery at home; speed; fishing.

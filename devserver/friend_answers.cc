@@ -38,8 +38,7 @@ Shared::Friend_Info FriendAnswers::InfoOf(std::int64_t usn, engine::DateTime reg
   info.reg_date = reg_date;
   info.date_logout = ServerNow();
   if (const auto account = accounts_.AccountByUsn(usn)) {
-    // The world shows a player under its account id; so do the friend lists.
-    info.nick = account->id;
+    info.nick = account->name();
     info.avatar_id = account->avatar_id;
   }
   info.state = hub_.Player(usn) ? 1 : 0;
@@ -64,6 +63,13 @@ void FriendAnswers::TellWorld(std::int64_t usn, T noti) {
 void FriendAnswers::MakeFriends(std::int64_t a, std::int64_t b) {
   const std::lock_guard lock(mutex_);
   friends_[PairOf(a, b)] = ServerNow();
+}
+
+std::vector<std::pair<std::int64_t, std::int64_t>> FriendAnswers::Requests() const {
+  const std::lock_guard lock(mutex_);
+  std::vector<Pair> waiting;
+  for (const auto& [pair, sent] : requests_) waiting.push_back(pair);
+  return waiting;
 }
 
 void FriendAnswers::Install(PostServer& login) {
@@ -105,7 +111,8 @@ void FriendAnswers::Install(PostServer& login) {
     if (!ActsForSession(accounts_, *req)) return Refuse<Shared::Friend_ConnectAck>(Shared::eError::Invalid_SessionToken);
     return Answer(Shared::Friend_ConnectAck());
   });
-  // Any account whose id holds the text; the client leaves itself out.
+  // Any account whose name (its nickname, or its id while it has none) holds
+  // the text; the client leaves itself out.
   login.Script("Friend/NickSearch", [this](const ReceivedPost& post) {
     const auto req = Decoded<Shared::Friend_NickSearchReq>(post);
     if (!req) return PostAnswer::Status(400);
@@ -118,7 +125,7 @@ void FriendAnswers::Install(PostServer& login) {
     {
       const std::lock_guard lock(mutex_);
       for (const DevAccounts::Account& account : accounts_.Accounts()) {
-        if (account.id.find(text) == std::string::npos) continue;
+        if (account.name().find(text) == std::string::npos) continue;
         if (ack.list->size() == kMaxSearchResults) break;
         ack.list->push_back(InfoOf(account.usn, ServerNow()));
       }

@@ -32,6 +32,9 @@ class FriendAnswers {
   static constexpr std::size_t kMaxChatUnits = 50;
   static constexpr std::size_t kKeptChats = 100;
   static constexpr std::size_t kMaxSearchResults = 20;
+  // The days the clients show a request as waiting; the devserver keeps it
+  // until it is answered or withdrawn.
+  static constexpr std::int32_t kRequestDays = 7;
 
   FriendAnswers(DevAccounts& accounts, WorldHub& hub, HubServer& world, HubServer& chat)
       : accounts_(accounts), hub_(hub), world_(world), chat_(chat) {}
@@ -41,6 +44,8 @@ class FriendAnswers {
 
   // Makes two players friends at once, for tests that start from there.
   void MakeFriends(std::int64_t a, std::int64_t b);
+  // The requests waiting for an answer, each as (from, to), in that order.
+  std::vector<std::pair<std::int64_t, std::int64_t>> Requests() const;
 
  private:
   using Pair = std::pair<std::int64_t, std::int64_t>;  // the lower user number first

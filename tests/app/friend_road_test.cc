@@ -10,7 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "devserver/dev_server.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/input_field.h"
 #include "src/data/player_data.h"
@@ -238,6 +241,40 @@ TEST_F(FriendRoadTest, TheUnreadMarkAndTheLastReadMarkerSurviveRestartsOfTheClie
   EXPECT_FALSE(PlayerData::Instance().friendchat_new_dic[friend_usn]);
   EXPECT_EQ(Marker(friend_usn), latest);
   EXPECT_EQ(Named(Screen(Common::Ui_Type::Ui_MainHud), "_obj_FriendChat_Reddot"), nullptr);
+}
+
+// The run's request: the headless player finds the neighbour the devserver
+// starts with by its nickname on the request tab, asks it and sees the
+// request on the sent tab; the devserver holds it, from the player to the
+// neighbour. The neighbour's sign-up left no session open, and its id finds
+// no one.
+TEST_F(FriendRoadTest, TheHeadlessPlayerAsksTheNeighbourItFindsByNickname) {
+  ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded());
+  const auto neighbour = server().accounts.AccountById(devserver::kNeighbourId);
+  ASSERT_TRUE(neighbour);
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::FriendRequestSteps(), printed)) << printed;
+
+  const std::vector<std::pair<std::int64_t, std::int64_t>> held{{PlayerData::Instance().id, neighbour->usn}};
+  EXPECT_EQ(server().friends.Requests(), held);
+  EXPECT_EQ(Posts("Friend/NickSearch"), 1u);
+  EXPECT_EQ(Posts("Friend/RequestFriend"), 1u);
+  // The sent tab lists the request as the reply gave it.
+  const Shared::Friend_Info* pending = PlayerData::FindFriend(PlayerData::Instance().friend_request_list, neighbour->usn);
+  ASSERT_NE(pending, nullptr);
+  EXPECT_EQ(pending->nick, devserver::kNeighbourNick);
+  EXPECT_NE(printed.find("player: list the sent requests: "), std::string::npos) << printed;
+  EXPECT_FALSE(Shown("uiParentTop/UI_Friend")) << "the screen is closed for the steps after";
+
+  // The sign-up's session has ended, and its id is no name to search by.
+  const std::string key = std::to_string(neighbour->usn);
+  EXPECT_EQ(server().accounts.CheckSession(key, "access-1", "refresh-1"), devserver::DevAccounts::Check::Ended);
+  other.Start();
+  ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
+  const auto by_id = Ask<Shared::Friend_NickSearchReq, Shared::Friend_NickSearchAck>(
+      Shared::Friend_NickSearchReq(other.usn(), devserver::kNeighbourId));
+  ASSERT_TRUE(by_id);
+  EXPECT_EQ(by_id->error, Shared::eError::Friend_NickSearch_NotFound);
 }
 
 }  // namespace

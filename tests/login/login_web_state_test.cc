@@ -115,7 +115,8 @@ class SignInKindTest : public LoginWebTest, public ::testing::WithParamInterface
 
 TEST_P(SignInKindTest, OnlyATypedSignInReplacesTheStoredSession) {
   const bool isAuto = GetParam();
-  StoreSession("1001", "access-old", "refresh-old");
+  // A session key that no account of the devserver has.
+  StoreSession("999", "access-old", "refresh-old");
   SignInWeb(isAuto);
 
   const auto sent = Sent<Shared::LoginReq>(server.login, kLoginPath);
@@ -146,14 +147,14 @@ TEST_P(SignInKindTest, OnlyATypedSignInReplacesTheStoredSession) {
   EXPECT_EQ(network().GetGameURL(), server.world.url());
   EXPECT_EQ(network().GetChatURL(), server.chat.url());
   if (isAuto) {
-    EXPECT_EQ(Stored(Root::KEY_Session), "1001");
+    EXPECT_EQ(Stored(Root::KEY_Session), "999");
     EXPECT_EQ(Stored(Root::KEY_Session_access_token), "access-old");
     EXPECT_EQ(Stored(Root::KEY_Session_refresh_access_token), "refresh-old");
   } else {
     const auto key = Stored(Root::KEY_Session);
     const auto access = Stored(Root::KEY_Session_access_token);
     ASSERT_TRUE(key && access);
-    EXPECT_NE(*key, "1001");
+    EXPECT_NE(*key, "999");
     EXPECT_TRUE(server.accounts.IsValid(*key, *access));
     EXPECT_EQ(network().session_key, *key);
   }

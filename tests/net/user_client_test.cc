@@ -91,11 +91,14 @@ TEST_F(UserClientTest, ABotWalksTheRoadIntoTheWorldAndMoves) {
   ASSERT_TRUE(RunUntil([&] { return world.moves_sent >= 1 && world.moves_handled >= 1; }));
   EXPECT_EQ(bot.net_state, UserClient::kInRoom);
   EXPECT_TRUE(bot.ready);
-  EXPECT_EQ(bot.usn, 1000);
+  // The bot signs in without an id: the account the devserver made for it.
+  const auto account = server.accounts.AccountById("");
+  ASSERT_TRUE(account);
+  EXPECT_EQ(bot.usn, account->usn);
   EXPECT_EQ(world.table_sets, 1) << "the account login's tables are handed to the table manager";
   ASSERT_TRUE(bot.ack);
   EXPECT_FALSE(bot.ack->tables) << "the bot keeps its login reply without the table set";
-  EXPECT_EQ(bot.ack->session_key, "1000");
+  EXPECT_EQ(bot.ack->session_key, std::to_string(account->usn));
 
   const auto calls = server.world.Calls();
   ASSERT_GE(calls.size(), 4u);
@@ -103,13 +106,13 @@ TEST_F(UserClientTest, ABotWalksTheRoadIntoTheWorldAndMoves) {
   EXPECT_EQ(calls[0].request["protocol_version"], 83);
   EXPECT_EQ(calls[0].request["device_model_name"], "Windows");
   EXPECT_EQ(calls[0].request["device_os_version"], "10 Pro");
-  EXPECT_EQ(calls[0].request["session_key"], "1000");
+  EXPECT_EQ(calls[0].request["session_key"], std::to_string(account->usn));
   EXPECT_EQ(calls[1].target, "Avatar_SelectReq");
   EXPECT_EQ(calls[1].request["avatar_id"], 1);
   EXPECT_EQ(calls[2].target, "Room_EnterRoomReq");
   EXPECT_EQ(calls[2].request["building_id"], 11);
   EXPECT_EQ(calls[3].target, "Player_MoveReq");
-  EXPECT_EQ(calls[3].request["user_id"], 1000);
+  EXPECT_EQ(calls[3].request["user_id"], account->usn);
   EXPECT_EQ(calls[3].request["move_pos_x_list"].size(), 2u);
 }
 
