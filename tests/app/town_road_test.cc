@@ -222,20 +222,10 @@ TEST_F(TownRoadTest, TheYardSwitchesTheWorldCameraAndItsWayOutEndsTheOwnRoom) {
 TEST_F(TownRoadTest, TheHeadlessPlayerBuysAParcelFurnishesItsYardAndEndsInTheWorld) {
   ASSERT_TRUE(EnterWorld());
   std::string printed;
-  const auto play = [&](std::vector<app::HeadlessPlayer::Step> steps) {
-    app::HeadlessPlayer player(std::move(steps));
-    ::testing::internal::CaptureStdout();
-    const bool done = RunUntil([&] {
-      player.Tick();
-      return player.done();
-    });
-    printed += ::testing::internal::GetCapturedStdout();
-    return done && !player.failed();
-  };
-  ASSERT_TRUE(play(app::HeadlessPlayer::EventQuestSteps())) << printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::EventQuestSteps(), printed)) << printed;
   ASSERT_TRUE(Player::PlayerData::Instance().IsMyGroundOwnSelect());
   const std::int64_t qel = server().accounts.AccountById(kId)->goods[devserver::kGoodsQel];
-  ASSERT_TRUE(play(app::HeadlessPlayer::HomeSteps())) << printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::HomeSteps(), printed)) << printed;
 
   const auto& own = Player::PlayerData::Instance()._tonw_Data;
   ASSERT_TRUE(own.has_value());
