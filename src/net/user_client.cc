@@ -24,12 +24,24 @@ std::string Address(const std::optional<Shared::ServerAddress>& address) {
   return address && address->ip ? *address->ip : std::string();
 }
 
+// Seeded from the tick count and the bot's number: bots created or stepping
+// in the same millisecond would otherwise draw the same pauses and targets
+// and walk the same paths in step.
+std::mt19937 WanderRandom(std::int32_t number) {
+  const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+  std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
+                     static_cast<std::uint32_t>(number)};
+  return std::mt19937(seed);
+}
+
 }  // namespace
 
 const std::array<double, 3570> UserClient::ran_pos = MakeWanderTable();
 
 UserClient::UserClient(std::int32_t number, BotWorld& world, std::shared_ptr<hub::Loop> hubs)
-    : test_no(number), world_(world), hubs_(std::move(hubs)) {}
+    : test_no(number), world_(world), hubs_(std::move(hubs)), random_(WanderRandom(number)) {}
 
 void UserClient::OnLoginComplete(const std::string&, Shared::LoginAck& login, Shared::HttpActionResult&) {
   ack = std::move(login);
@@ -111,12 +123,9 @@ void UserClient::Poll() { client.road.Poll(); }
 
 void UserClient::WanderStep() {
   if (!ready) return;
-  std::mt19937 random(static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-          .count()));
-  path_time = static_cast<float>(std::uniform_int_distribution<int>(2, 9)(random));
+  path_time = static_cast<float>(std::uniform_int_distribution<int>(2, 9)(random_));
   // A point starts at a multiple of 3, so x, y and z come from one triple.
-  const int drawn = std::uniform_int_distribution<int>(0, static_cast<int>(ran_pos.size()) - 4)(random);
+  const int drawn = std::uniform_int_distribution<int>(0, static_cast<int>(ran_pos.size()) - 4)(random_);
   const std::size_t at = static_cast<std::size_t>(drawn - drawn % 3);
   if (!test_player) return;
   const engine::Vector3 target(static_cast<float>(ran_pos[at]), static_cast<float>(ran_pos[at + 1]),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ class UserClient {
 
   BotWorld& world_;
   std::shared_ptr<hub::Loop> hubs_;
+  std::mt19937 random_;  // the wander pauses and targets
 };
 
 }  // namespace zarvo::vrell::World

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <tuple>
+#include <vector>
 
 #include "platform/engine/game_object.h"
 #include "src/net/game_state_dummy.h"
@@ -64,6 +67,35 @@ TEST_F(UserClientTest, AWanderStepPausesWholeSecondsAndTargetsOnePointOfTheTable
     EXPECT_EQ(*index % 3, 0u);
   }
   EXPECT_EQ(world.move_requests, 20);
+}
+
+// Bots that step in the same millisecond, and one bot stepping again within
+// it, still walk their own ways: a load of bots in step would all crowd the
+// same points.
+TEST_F(UserClientTest, BotsSteppingInTheSameMillisecondDrawTheirOwnPausesAndTargets) {
+  world.keep_targets = true;
+  std::vector<UserClient*> crowd;
+  for (int i = 0; i < 50; ++i) crowd.push_back(&BotInRoom());
+  std::set<float> pauses;
+  for (UserClient* bot : crowd) {
+    bot->path_time = 0.01f;
+    bot->FrameUpdate(0.02f);
+    pauses.insert(bot->path_time);
+  }
+  UserClient& again = *crowd.front();
+  for (int step = 0; step < 10; ++step) {
+    again.path_time = 0.01f;
+    again.FrameUpdate(0.02f);
+  }
+  ASSERT_EQ(world.targets.size(), 60u);
+  const auto distinct = [](auto first, auto last) {
+    std::set<std::tuple<float, float, float>> points;
+    for (auto it = first; it != last; ++it) points.emplace(it->x, it->y, it->z);
+    return points.size();
+  };
+  EXPECT_GT(distinct(world.targets.begin(), world.targets.begin() + 50), 25u);
+  EXPECT_GT(distinct(world.targets.begin() + 50, world.targets.end()), 5u);
+  EXPECT_GT(pauses.size(), 3u);
 }
 
 TEST_F(UserClientTest, APawnGoingHomeSendsNoMoveButTheNextStepIsStillPlanned) {
