@@ -44,6 +44,10 @@ void HubServer::Push(const std::string& connection_id, const Replies& replies, c
 void HubServer::PushElements(const std::string& connection_id, std::vector<MessagePack::ByteString> elements,
                              const std::string& method) {
   Shared::MessagePackDataShuttle shuttle;
+  std::uint64_t bytes = 0;
+  for (const auto& element : elements) bytes += element.size();
+  pushed_elements_ += elements.size();
+  pushed_bytes_ += bytes;
   for (auto& element : elements) shuttle.AddData(std::move(element));
   hub_.Invoke(connection_id, method, nlohmann::json::array({shuttle.ToJson()}));
 }

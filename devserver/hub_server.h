@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +44,13 @@ class HubServer {
   // Pushes encoded elements as they are, well-formed or not.
   void PushElements(const std::string& connection_id, std::vector<MessagePack::ByteString> elements,
                     const std::string& method = "common");
+  // What the hub has pushed since it started: reply-union values and their
+  // MessagePack bytes, whether or not they reached their connection.
+  struct Pushed {
+    std::uint64_t elements = 0;
+    std::uint64_t bytes = 0;
+  };
+  Pushed pushed() const { return {pushed_elements_.load(), pushed_bytes_.load()}; }
   // Closes the connection from the server's side.
   void Close(const std::string& connection_id);
 
@@ -69,6 +77,8 @@ class HubServer {
   bool keep_calls_ = true;
   std::vector<HubCall> calls_;
   std::vector<std::string> connections_;
+  std::atomic<std::uint64_t> pushed_elements_{0};
+  std::atomic<std::uint64_t> pushed_bytes_{0};
 };
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 // Many load-test bots in one process against the devserver on loopback: each
 // logs in over HTTP, walks the road into the world on its own hub connection
-// and wanders, ten seconds of play at the pace of play. Reports the client
+// and wanders: ten seconds of play to spread out from the way in, then ten
+// measured seconds, at the pace of play. Reports the client
 // thread's CPU time per bot for each second of play (the servers run on
 // threads of their own and are not counted), the
 // moves the bots sent and the move notifications they handled per second of
@@ -11,7 +12,8 @@
 // the CPU per bot per second of play and the memory per bot for each count,
 // and how they stand against the targets: the frame within 10 ms at 1,000
 // bots, the cost per bot at 1,000 within 1.3 times that at 100, and 200 KB a
-// bot.
+// bot; and the world hub's records each bot was sent per second of play, with
+// the client's CPU per record.
 
 #include <benchmark/benchmark.h>
 
@@ -49,9 +51,13 @@ double ThreadCpuSeconds() {
 
 struct Figures {
   double frame_ms = 0;            // the client's CPU per 20 ms frame
+  double spread_frame_ms = 0;     // the same while the bots spread out from the way in
   double cpu_us_per_bot_s = 0;    // CPU per bot per second of play
   double bytes_per_bot = 0;       // resident memory each bot added, all in the world
   double kept_per_bot = 0;        // the same after the play
+  double records_per_bot_s = 0;   // hub records each bot received per second of play
+  double kb_per_bot_s = 0;        // their MessagePack bytes
+  double cpu_us_per_record = 0;   // the client's CPU per record received
 };
 std::map<int, Figures> results;  // by bot count
 
@@ -107,14 +113,29 @@ void BM_Bots(benchmark::State& state) {
   }
   const std::int64_t after = ResidentBytes();
 
+  constexpr float kFrame = 0.02f;
+  // Every bot entered at the field's one way in, in sight of all who came
+  // before it. Ten seconds of play, longer than the longest wander pause,
+  // take each one out into the town and let the rush of the entry be read;
+  // then the play is measured.
+  constexpr int kSpreadFrames = 500;
+  const double spread_cpu_before = ThreadCpuSeconds();
+  auto next_frame = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < kSpreadFrames; ++frame) {
+    engine.Tick(kFrame);
+    next_frame += std::chrono::milliseconds(20);
+    std::this_thread::sleep_until(next_frame);
+  }
+  const double spread_frame_ms = (ThreadCpuSeconds() - spread_cpu_before) * 1e3 / kSpreadFrames;
+
+  const auto pushed = server.world.pushed();
   const std::int64_t moves = world.moves_sent;
   const std::int64_t handled = world.moves_handled;
-  constexpr float kFrame = 0.02f;
   std::int64_t frames = 0;
   const double cpu_before = ThreadCpuSeconds();
   // Frames at the pace of play, so the hub's answers arrive as they would;
   // the thread's CPU time leaves the waits out.
-  auto next_frame = std::chrono::steady_clock::now();
+  next_frame = std::chrono::steady_clock::now();
   for (auto _ : state) {
     engine.Tick(kFrame);
     ++frames;
@@ -125,6 +146,8 @@ void BM_Bots(benchmark::State& state) {
   malloc_trim(0);
   const std::int64_t kept = ResidentBytes();
   const double played = static_cast<double>(frames) * kFrame;
+  const auto records = static_cast<double>(server.world.pushed().elements - pushed.elements);
+  const auto record_bytes = static_cast<double>(server.world.pushed().bytes - pushed.bytes);
 
   state.counters["moves_sent"] = benchmark::Counter(static_cast<double>(world.moves_sent - moves),
                                                     benchmark::Counter::kIsRate);
@@ -134,9 +157,14 @@ void BM_Bots(benchmark::State& state) {
   state.counters["kept_per_bot"] = static_cast<double>(kept - before) / count;
   state.counters["cpu_us_per_bot_per_play_s"] = played > 0 ? cpu * 1e6 / (count * played) : 0;
   state.counters["frame_cpu_ms"] = frames > 0 ? cpu * 1e3 / static_cast<double>(frames) : 0;
-  results[count] = Figures{static_cast<double>(state.counters["frame_cpu_ms"]),
+  state.counters["records"] = benchmark::Counter(records, benchmark::Counter::kIsRate);
+  results[count] = Figures{static_cast<double>(state.counters["frame_cpu_ms"]), spread_frame_ms,
                            static_cast<double>(state.counters["cpu_us_per_bot_per_play_s"]),
-                           static_cast<double>(after - before) / count, static_cast<double>(kept - before) / count};
+                           static_cast<double>(after - before) / count,
+                           static_cast<double>(kept - before) / count,
+                           played > 0 ? records / (count * played) : 0,
+                           played > 0 ? record_bytes / 1024 / (count * played) : 0,
+                           records > 0 ? cpu * 1e6 / records : 0};
   bots.bot_list.clear();
   zarvo::vrell::Util::SingletonRegistry::ReleaseAll();
 }
@@ -155,8 +183,17 @@ int main(int argc, char** argv) {
     std::printf("%8d %22.2f %28.1f %26.1f %26.1f\n", count, f.frame_ms, f.cpu_us_per_bot_s, f.bytes_per_bot / 1024,
                 f.kept_per_bot / 1024);
   }
+  // What each bot is sent grows with the players it sees; the CPU per record
+  // shows whether the client's own cost grows faster than that.
+  std::printf("\n%8s %28s %28s %26s\n", "bots", "records per bot per play s", "KB per bot per play s",
+              "CPU per record (us)");
+  for (const auto& [count, f] : results) {
+    std::printf("%8d %28.1f %28.2f %26.2f\n", count, f.records_per_bot_s, f.kb_per_bot_s, f.cpu_us_per_record);
+  }
   const auto hundred = results.find(100);
   const auto thousand = results.find(1000);
+  std::printf("\n%8s %40s\n", "bots", "frame while spreading out (CPU ms)");
+  for (const auto& [count, f] : results) std::printf("%8d %40.2f\n", count, f.spread_frame_ms);
   if (thousand != results.end()) {
     std::printf("\nframe at 1,000 bots: %.2f ms of the 10 ms allowed\n", thousand->second.frame_ms);
   }
@@ -167,6 +204,12 @@ int main(int argc, char** argv) {
   for (const auto& [count, f] : results) {
     std::printf("memory per bot at %d: %.1f KB once in, %.1f KB kept after the play, of the 200 KB allowed\n",
                 count, f.bytes_per_bot / 1024, f.kept_per_bot / 1024);
+  }
+  // What is made once for all bots (the table registry, the heap's arenas)
+  // weighs on the few; the difference between two counts is what a bot adds.
+  if (hundred != results.end() && thousand != results.end()) {
+    const double added = (thousand->second.kept_per_bot * 1000 - hundred->second.kept_per_bot * 100) / 900;
+    std::printf("memory each bot past 100 adds, kept after the play: %.1f KB\n", added / 1024);
   }
   benchmark::Shutdown();
   return 0;

@@ -9,13 +9,16 @@ namespace zarvo::vrell::World {
 
 namespace {
 
-// A grid of 35 by 34 points on the ground of the town, y 0.
+// A grid of 35 by 34 points, 11 apart, over the walkable ground of the
+// town's field (400 by 400 about its centre), y 0: bots spread over the town
+// as its players do, and do not crowd its middle where every one sees most
+// of the others.
 constexpr std::array<double, 3570> MakeWanderTable() {
   std::array<double, 3570> table{};
   for (std::size_t i = 0; i < table.size() / 3; ++i) {
-    table[3 * i] = -50.0 + 3.0 * static_cast<double>(i % 35);
+    table[3 * i] = -187.0 + 11.0 * static_cast<double>(i % 35);
     table[3 * i + 1] = 0.0;
-    table[3 * i + 2] = -50.0 + 3.0 * static_cast<double>(i / 35);
+    table[3 * i + 2] = -182.0 + 11.0 * static_cast<double>(i / 35);
   }
   return table;
 }

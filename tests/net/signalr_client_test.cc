@@ -180,10 +180,17 @@ TEST_F(SignalrClientTest, ElementsThatAreNoReplySkipAndTheRestStillArrive) {
   elements.push_back(Bytes(wire_test::Hex("92 CD 13 88 80")));  // a key nobody knows
   elements.push_back(Bytes(wire_test::Hex("93 00 80 C0")));     // not a union value
   elements.push_back(devserver::EncodeReply(std::make_unique<Shared::Player_LoginNoti>()));
+  std::uint64_t bytes = 0;
+  for (const auto& element : elements) bytes += element.size();
+  const auto before = server.world.pushed();
   server.world.PushElements(Connection(), std::move(elements));
   server.world.PushElements(Connection(), {});  // an empty push delivers nothing
   server.world.Push(Connection(), MakeReplies(Shared::ErrorAck()));
   ASSERT_TRUE(Poll([&] { return received.size() == 3; }));
+  // The hub counts what it pushed, element by element, whatever it holds.
+  EXPECT_EQ(server.world.pushed().elements - before.elements, 5u);
+  EXPECT_EQ(server.world.pushed().bytes - before.bytes,
+            bytes + devserver::EncodeReply(std::make_unique<Shared::ErrorAck>()).size());
   EXPECT_EQ(received[0].type, Name<Shared::ErrorAck>());
   EXPECT_EQ(received[1].type, Name<Shared::Player_LoginNoti>());
   EXPECT_EQ(received[2].type, Name<Shared::ErrorAck>());

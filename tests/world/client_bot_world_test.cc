@@ -1,17 +1,22 @@
 #include "src/world/client_bot_world.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "platform/engine/nav_mesh.h"
+#include "platform/engine/object_template.h"
+#include "src/net/user_client.h"
 #include "src/data/client_table.h"
 #include "src/data/table_mgr.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_ground_form.h"
 #include "src/world/world_ground_form_list.h"
 #include "src/world/world_map_obj_mgr.h"
+#include "src/world/world_templates.h"
 #include "tests/world/pooled_world_fixture.h"
 #include "tests/world/stat_tables.h"
 
@@ -100,6 +105,39 @@ TEST_F(ClientBotWorldTest, TheLoginTablesGoToTheTableManager) {
   set.config_table.emplace().spec.emplace();
   bots.SetGameTableAllUpdate(set);
   EXPECT_NE(Table::TableMgr::Instance().game_table_mgr->Get<Table::ConfigTable>(), nullptr);
+}
+
+// The load-test bots wander over the town's field as players do: every point
+// of their table is on its walkable ground, and the table reaches near each
+// of the ground's edges, so a thousand bots do not crowd one corner of it.
+class BotWanderTableTest : public testing::WorldTest {};
+
+TEST_F(BotWanderTableTest, ThePointsLieOnTheFieldsGroundAndSpreadOverIt) {
+  WorldTemplates::Register();
+  const engine::ObjectTemplate* field = engine::TemplateRegistry::Instance().Find("World");
+  ASSERT_NE(field, nullptr);
+  field->build(engine::GameObject::Create("World"));
+
+  const auto on_ground = [](const Vector3& at) {
+    engine::NavMeshHit hit;
+    return engine::NavMesh::SamplePosition(at, hit, 0.5f, engine::NavMesh::AllAreas);
+  };
+  const auto& table = UserClient::ran_pos;
+  Vector3 low(1e9f, 0, 1e9f);
+  Vector3 high(-1e9f, 0, -1e9f);
+  for (std::size_t i = 0; i + 2 < table.size(); i += 3) {
+    const Vector3 point(static_cast<float>(table[i]), static_cast<float>(table[i + 1]),
+                        static_cast<float>(table[i + 2]));
+    ASSERT_TRUE(on_ground(point)) << "point " << i / 3;
+    low = Vector3(std::min(low.x, point.x), 0, std::min(low.z, point.z));
+    high = Vector3(std::max(high.x, point.x), 0, std::max(high.z, point.z));
+  }
+  // Twenty units past the table on each side is off the ground.
+  const Vector3 middle((low.x + high.x) / 2, 0, (low.z + high.z) / 2);
+  for (const Vector3& beyond : {Vector3(low.x - 20, 0, middle.z), Vector3(high.x + 20, 0, middle.z),
+                                Vector3(middle.x, 0, low.z - 20), Vector3(middle.x, 0, high.z + 20)}) {
+    EXPECT_FALSE(on_ground(beyond)) << beyond.x << ", " << beyond.z;
+  }
 }
 
 }  // namespace
