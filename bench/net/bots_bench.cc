@@ -1,6 +1,6 @@
 // Many load-test bots in one process against the devserver on loopback: each
 // logs in over HTTP, walks the road into the world on its own hub connection
-// and wanders: ten seconds of play to spread out from the way in, then ten
+// and wanders: ten seconds of play to spread out from the way in, then thirty
 // measured seconds, at the pace of play. Reports the client
 // thread's CPU time per bot for each second of play (the servers run on
 // threads of their own and are not counted), the
@@ -169,7 +169,7 @@ void BM_Bots(benchmark::State& state) {
   zarvo::vrell::Util::SingletonRegistry::ReleaseAll();
 }
 
-BENCHMARK(BM_Bots)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(500)->UseRealTime();
+BENCHMARK(BM_Bots)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(1500)->UseRealTime();
 
 }  // namespace
 
