@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/screen.h"
@@ -142,6 +143,16 @@ bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<eng
   while (length / 2 >= kShortest && !OnTheScreen(along(length))) length /= 2;
   if (GroundTappable(along(length), camera_was)) TapGround(along(length));
   return false;
+}
+
+HeadlessPlayer::Step WalkIntoStep(std::string name, const World::WorldTemplates::FieldTrigger& (*spot)()) {
+  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
+  return {
+      .name = std::move(name),
+      .ready = [spot, camera_was] { return WalkInto(spot(), *camera_was); },
+      .act = [] { return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction"); },
+      .passed = nullptr,
+  };
 }
 
 }  // namespace zarvo::vrell::app::road

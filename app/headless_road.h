@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
+#include "app/headless_player.h"
 #include "src/core/game_state.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_type.h"
@@ -69,6 +70,9 @@ bool IconFor(World::CollFormType kind, std::int64_t form_id);
 // tappable. True once the avatar
 // stands with the volume's icon over it.
 bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<engine::Vector3>& camera_was);
+// The step of a road that walks into the volume `spot` gives and taps the
+// icon that shows there; says where the avatar stood.
+HeadlessPlayer::Step WalkIntoStep(std::string name, const World::WorldTemplates::FieldTrigger& (*spot)());
 
 // The screen of that type while it is open.
 template <class Screen>

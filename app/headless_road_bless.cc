@@ -41,14 +41,8 @@ std::string Qel() { return "Qel " + std::to_string(Player::PlayerData::Instance(
 // The square's temple: walked into, one wish typed and paid, the box it
 // answers with opened, its gifts taken.
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::BlessSteps() {
-  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   return {
-      {
-          .name = "walk to the temple",
-          .ready = [camera_was] { return WalkInto(TempleSpot(), *camera_was); },
-          .act = [] { return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction"); },
-          .passed = nullptr,
-      },
+      WalkIntoStep("walk to the temple", &TempleSpot),
       {
           .name = "make a wish at the temple",
           .ready = [] { return TempleAt(Phase::UI_Wish); },

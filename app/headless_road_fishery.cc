@@ -67,16 +67,10 @@ std::int64_t Hooks() {
 // The square's agro-fishery centre: walked into, one fish of the catch sold
 // in its fish shop, and left.
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::FisheryCentreSteps() {
-  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   // The balance before the sale, to tell its reply.
   auto qel_was = std::make_shared<std::int64_t>(0);
   return {
-      {
-          .name = "walk to the agro-fishery centre",
-          .ready = [camera_was] { return WalkInto(CentreSpot(), *camera_was); },
-          .act = [] { return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction"); },
-          .passed = nullptr,
-      },
+      WalkIntoStep("walk to the agro-fishery centre", &CentreSpot),
       {
           .name = "open the fish shop",
           .ready = [] { return Centre() != nullptr; },

@@ -35,14 +35,8 @@ std::string Qel() { return std::to_string(Player::PlayerData::Instance().GetQelC
 }  // namespace
 
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::LuckyBoxSteps() {
-  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   return {
-      {
-          .name = "walk to the lucky box",
-          .ready = [camera_was] { return WalkInto(BoxSpot(), *camera_was); },
-          .act = [] { return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction"); },
-          .passed = nullptr,
-      },
+      WalkIntoStep("walk to the lucky box", &BoxSpot),
       {
           .name = "make a wish at the box",
           .ready = [] { return Box() && Box()->phase() == Ui::Common::UILuckyBox::LuckyBoxPhase::UI_Wish; },
