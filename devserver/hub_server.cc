@@ -45,10 +45,12 @@ void HubServer::PushElements(const std::string& connection_id, std::vector<Messa
                              const std::string& method) {
   Shared::MessagePackDataShuttle shuttle;
   std::uint64_t bytes = 0;
-  for (const auto& element : elements) bytes += element.size();
+  for (auto& element : elements) {
+    bytes += element.size();
+    shuttle.AddData(std::move(element));
+  }
   pushed_elements_ += elements.size();
   pushed_bytes_ += bytes;
-  for (auto& element : elements) shuttle.AddData(std::move(element));
   hub_.Invoke(connection_id, method, nlohmann::json::array({shuttle.ToJson()}));
 }
 

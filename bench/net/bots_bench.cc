@@ -146,8 +146,9 @@ void BM_Bots(benchmark::State& state) {
   malloc_trim(0);
   const std::int64_t kept = ResidentBytes();
   const double played = static_cast<double>(frames) * kFrame;
-  const auto records = static_cast<double>(server.world.pushed().elements - pushed.elements);
-  const auto record_bytes = static_cast<double>(server.world.pushed().bytes - pushed.bytes);
+  const auto pushed_after = server.world.pushed();
+  const auto records = static_cast<double>(pushed_after.elements - pushed.elements);
+  const auto record_bytes = static_cast<double>(pushed_after.bytes - pushed.bytes);
 
   state.counters["moves_sent"] = benchmark::Counter(static_cast<double>(world.moves_sent - moves),
                                                     benchmark::Counter::kIsRate);
