@@ -332,12 +332,30 @@ void DefaultScript(DevServer& server) {
   // ground; they last as long as the devserver.
   WorldHub& hub = server.world_hub;
   std::set<std::uint32_t> buildings;
+  std::map<std::uint32_t, WorldHub::FieldArrival> arrivals;
   if (const auto tables = DevTables(); tables.building_info_table && tables.building_info_table->rows) {
-    for (const auto& building : *tables.building_info_table->rows) buildings.insert(building.id);
+    std::set<std::uint32_t> field_rooms;
+    if (tables.room_info_table && tables.room_info_table->rows) {
+      for (const auto& room : *tables.room_info_table->rows) {
+        if (room.type == Shared::eRoomtype::Field) field_rooms.insert(room.id);
+      }
+    }
+    for (const auto& building : *tables.building_info_table->rows) {
+      buildings.insert(building.id);
+      // A portal into the field sets the player down where its row stands.
+      if (building.type == Shared::eBuildingType::Portal && field_rooms.contains(building.room_id)) {
+        arrivals[building.id] = {building.area_no, building.x, building.y, building.z};
+      }
+    }
   }
-  hub.Install(std::move(buildings));
+  hub.Install(std::move(buildings), std::move(arrivals));
   MailAnswers& mail = server.mail;
   FishingHub& fishing = server.fishing_hub;
+  // What a player picks up goes into the bag the fishing hub keeps.
+  hub.OnPickedUp([&fishing](std::int64_t usn, std::uint32_t item_id, std::int64_t count) {
+    fishing.Give(usn, item_id, count);
+  });
+  hub.SpawnItem(WorldHub::kWorldBuilding, WorldHub::kFirstArea, EconomyAnswers::kTrash, kFieldItemX, 0, kFieldItemZ);
   fishing.Install();
   server.synthetic.Install();
   server.economy.Install();

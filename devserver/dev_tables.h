@@ -26,6 +26,11 @@ inline constexpr std::uint32_t kYardBuilding = 42;
 inline constexpr std::uint32_t kEBikeSpot = 701;
 inline constexpr std::uint32_t kEBikeBuilding = 43;
 
+// The piece of trash the devserver lays on the field's first area, south
+// of the square, for the first player who comes by to pick up.
+inline constexpr float kFieldItemX = 3;
+inline constexpr float kFieldItemZ = -16;
+
 // The static tables the devserver's login reply carries: a small town with
 // the rows the client's stat rules, rooms and town map read, and the two
 // currencies, in the servers' own version and group.

@@ -76,6 +76,13 @@ bool Sellable(Shared::eItemType type) {
 
 }  // namespace
 
+const FishingHub::SpotRow* FishingHub::SpotOf(std::uint32_t spot) {
+  for (const SpotRow& row : kSpots) {
+    if (row.spot == spot) return &row;
+  }
+  return nullptr;
+}
+
 std::vector<std::uint8_t> FishingHub::Line() { return {1, 2, 3, 4}; }
 std::vector<float> FishingHub::Places() { return {6, 20, 34, 48}; }
 
@@ -157,18 +164,25 @@ Replies FishingHub::OnEnter(const HubCall& call) {
   if (!player) return Refuse<Shared::Fishing_EnterAck>(Shared::eError::Not_In_World);
   const auto obj_id = Uint32Of(call.request, "obj_id");
   const auto building_id = Uint32Of(call.request, "building_id");
-  if (!obj_id || !building_id || *obj_id != kSpot || *building_id != kHole) {
+  const SpotRow* row = obj_id ? SpotOf(*obj_id) : nullptr;
+  if (!row || !building_id || *building_id != row->hole) {
     return Refuse<Shared::Fishing_EnterAck>(Shared::eError::Invalid_Packet_data);
   }
   {
     const std::lock_guard lock(mutex_);
+    Angler& angler = AnglerOf(player->usn);
+    // The contest's holes take only its ticket holders (the contest runs for
+    // as long as the devserver's tables say).
+    if ((row->hole == kCatHole || row->hole == kIceHole) && !angler.ticket) {
+      return Refuse<Shared::Fishing_EnterAck>(Shared::eError::Can_Not_Fish);
+    }
     const auto taken = seats_.find(*obj_id);
     if (taken != seats_.end() && taken->second != player->usn) {
       return Refuse<Shared::Fishing_EnterAck>(Shared::eError::Invalid_Packet_data);
     }
     seats_[*obj_id] = player->usn;
-    Angler& angler = AnglerOf(player->usn);
     angler.seat = *obj_id;
+    angler.hole = row->hole;
     angler.game.reset();
   }
   Shared::Fishing_EnterAck ack(*obj_id, *building_id);
@@ -200,13 +214,13 @@ Replies FishingHub::OnStart(const HubCall& call) {
   }
   if (played >= kMaxGamesPerDay) return Refuse<Shared::Fishing_StartAck>(Shared::eError::Invalid_Packet_data);
   --hooks;
-  Shared::Fishing_StateData& state = angler.fishing_state[kHole];
+  Shared::Fishing_StateData& state = angler.fishing_state[angler.hole];
   if (state.fishing_date.Date() != today) state.fishing_cnt = 0;
-  state.fishing_id = kHole;
+  state.fishing_id = angler.hole;
   ++state.fishing_cnt;
   state.fishing_date = ServerNow();
   angler.game = Game{*hook, {}};
-  Shared::Fishing_StartAck ack(*angler.seat, kHole, 0, 1, Line(), Places());
+  Shared::Fishing_StartAck ack(*angler.seat, angler.hole, 0, 1, Line(), Places());
   ack.state_data = state;
   ack.server_time = ServerNow();
   world_.Push(call.connection_id, MakeReplies(ack), std::string(Shared::Fishing_StartAck::kTypeName));
@@ -244,7 +258,7 @@ void FishingHub::OnPlay(const HubCall& call) {
       stats.push_back(gain);
       angler.fishing_stat += gain;
     }
-    end.emplace(player->usn, *angler.seat, kHole, std::move(catches), std::move(stats), std::nullopt);
+    end.emplace(player->usn, *angler.seat, angler.hole, std::move(catches), std::move(stats), std::nullopt);
     seats_.erase(*angler.seat);
     angler.seat.reset();
     angler.game.reset();
@@ -267,11 +281,13 @@ void FishingHub::OnExit(const HubCall& call) {
   const auto player = hub_.PlayerOn(call.connection_id);
   if (!player) return;
   std::uint32_t spot = 0;
+  std::uint32_t hole = 0;
   {
     const std::lock_guard lock(mutex_);
     Angler& angler = AnglerOf(player->usn);
     if (!angler.seat) return;
     spot = *angler.seat;
+    hole = angler.hole;
     seats_.erase(spot);
     angler.seat.reset();
     angler.game.reset();
@@ -279,7 +295,7 @@ void FishingHub::OnExit(const HubCall& call) {
   Shared::Fishing_ExitAck ack;
   ack.server_time = ServerNow();
   world_.Push(call.connection_id, MakeReplies(ack));
-  TellNear(call.connection_id, Shared::Fishing_ExitNoti(player->usn, spot, kHole));
+  TellNear(call.connection_id, Shared::Fishing_ExitNoti(player->usn, spot, hole));
 }
 
 Replies FishingHub::OnTrade(const HubCall& call) {
@@ -496,19 +512,45 @@ void AddFishingTables(Shared::GameTableAll& set) {
   set.rankingtypeto_fish_table->table_version = 1;
   set.rankingtypeto_fish_table->group = Shared::eStaticTableGroup::Server;
   set.rankingtypeto_fish_table->rows = std::move(ranks);
-  Shared::fishing_spot_spec spot;
-  spot.id = FishingHub::kSpot;
-  spot.fish_x = FishingHub::kSeat[0];
-  spot.fish_y = FishingHub::kSeat[1];
-  spot.fish_z = FishingHub::kSeat[2];
-  spot.fish_dir_y = 90;
-  spot.exit_x = FishingHub::kExit[0];
-  spot.exit_y = FishingHub::kExit[1];
-  spot.exit_z = FishingHub::kExit[2];
+  std::vector<Shared::fishing_spot_spec> spots;
+  for (const FishingHub::SpotRow& row : FishingHub::kSpots) {
+    Shared::fishing_spot_spec& spot = spots.emplace_back();
+    spot.id = row.spot;
+    spot.fish_x = row.seat[0];
+    spot.fish_y = row.seat[1];
+    spot.fish_z = row.seat[2];
+    spot.fish_dir_y = row.dir_y;
+    spot.exit_x = row.exit[0];
+    spot.exit_y = row.exit[1];
+    spot.exit_z = row.exit[2];
+  }
   set.fishing_spot_table.emplace();
   set.fishing_spot_table->table_version = 1;
   set.fishing_spot_table->group = Shared::eStaticTableGroup::Server;
-  set.fishing_spot_table->rows = std::vector{spot};
+  set.fishing_spot_table->rows = std::move(spots);
+  // The contest's holes stand on the field: their buildings are portals into
+  // it, which set a player down at the hole. Each has a kiosk of the centre.
+  if (!set.building_info_table) set.building_info_table.emplace();
+  if (!set.building_info_table->rows) set.building_info_table->rows.emplace();
+  for (const FishingHub::Arrival& arrival : FishingHub::kArrivals) {
+    Shared::building_info_spec hole;
+    hole.id = arrival.hole;
+    hole.area_no = static_cast<std::uint8_t>(WorldHub::kFirstArea);
+    hole.type = Shared::eBuildingType::Portal;
+    hole.room_id = 1;
+    hole.parent_room_id = 1;
+    hole.x = arrival.x;
+    hole.z = arrival.z;
+    set.building_info_table->rows->push_back(hole);
+  }
+  for (const std::uint32_t id : {FishingHub::kCatKiosk, FishingHub::kPenguinKiosk}) {
+    Shared::building_info_spec kiosk;
+    kiosk.id = id;
+    kiosk.type = Shared::eBuildingType::AgroFisheryMarket;
+    kiosk.room_id = 1;
+    kiosk.parent_room_id = 1;
+    set.building_info_table->rows->push_back(kiosk);
+  }
 }
 
 }  // namespace devserver

@@ -17,7 +17,7 @@
 namespace devserver {
 
 // The fishing of the devserver's world hub: one player a seat at a spot of
-// the fishing-spot rows, a game on a fixed fish line started with a held
+// the fishing-spot rows (at the contest's holes only with its ticket), a game on a fixed fish line started with a held
 // hook, every fish reported once, and the game's end with a catch drawn from
 // the fish rows of the item table for each fish hit. Nearby players hear of
 // every seat, stand-up and end. Every shop's trade is answered here from the
@@ -30,6 +30,13 @@ class FishingHub {
   // The dev tables' fishing rows.
   static constexpr std::uint32_t kSpot = 2201;      // a spot of the east hole
   static constexpr std::uint32_t kHole = 22;        // the east hole
+  // The contest's two holes, one spot each, and the kiosk of the centre by each.
+  static constexpr std::uint32_t kCatSpot = 2701;
+  static constexpr std::uint32_t kCatHole = 27;
+  static constexpr std::uint32_t kCatKiosk = 26;
+  static constexpr std::uint32_t kIceSpot = 3101;
+  static constexpr std::uint32_t kIceHole = 31;
+  static constexpr std::uint32_t kPenguinKiosk = 32;
   static constexpr std::uint32_t kCommonHook = 10009;
   static constexpr std::uint32_t kGoldHook = 10010;
   static constexpr std::uint32_t kFirstFish = 20001;  // the fish rows 20001 to 20004
@@ -43,9 +50,27 @@ class FishingHub {
   static constexpr std::uint32_t kContest = 2;
   static constexpr std::uint32_t kFeeItem = 10011;
   static constexpr std::int64_t kFee = 50;
-  // Where the spot's player sits and stands up.
-  static constexpr float kSeat[3] = {4, 0, 6};
-  static constexpr float kExit[3] = {4, 0, 4};
+  // A spot of a hole: where its player sits, facing which way, and stands up.
+  struct SpotRow {
+    std::uint32_t spot;
+    std::uint32_t hole;
+    float seat[3];
+    float dir_y;
+    float exit[3];
+  };
+  static constexpr SpotRow kSpots[] = {
+      {kSpot, kHole, {4, 0, 6}, 90, {4, 0, 4}},
+      {kCatSpot, kCatHole, {20, 0, -17}, 180, {17, 0, -17}},
+      {kIceSpot, kIceHole, {-6, 0, -19}, 180, {-9, 0, -19}},
+  };
+  static const SpotRow* SpotOf(std::uint32_t spot);
+  // Where the contest's teleport sets a player down on the field, a few steps
+  // from each contest hole's spot.
+  struct Arrival {
+    std::uint32_t hole;
+    float x, z;
+  };
+  static constexpr Arrival kArrivals[] = {{kCatHole, 20, -10}, {kIceHole, -6, -12}};
 
   FishingHub(HubServer& world, WorldHub& hub, DevAccounts& accounts)
       : world_(world), hub_(hub), accounts_(accounts) {}
@@ -91,6 +116,7 @@ class FishingHub {
     std::map<std::uint32_t, Shared::Fishing_StateData> fishing_state;
     std::int64_t fishing_stat = 0;  // what the catches added
     std::optional<std::uint32_t> seat;  // the spot held
+    std::uint32_t hole = 0;             // the hole of that spot
     std::optional<Game> game;
     bool ticket = false;
     std::string nick;

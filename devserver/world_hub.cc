@@ -108,10 +108,11 @@ WorldHub::WorldHub(HubServer& world, HubServer& chat) : world_(world), chat_(cha
   });
 }
 
-void WorldHub::Install(std::set<std::uint32_t> buildings) {
+void WorldHub::Install(std::set<std::uint32_t> buildings, std::map<std::uint32_t, FieldArrival> arrivals) {
   {
     const std::lock_guard lock(mutex_);
     buildings_ = std::move(buildings);
+    arrivals_ = std::move(arrivals);
   }
   world_.Script("Room_EnterRoomReq", [this](const HubCall& call) { return OnRoomEnter(call); });
   world_.Script("Room_MoveAreaReq", [this](const HubCall& call) { return OnMoveArea(call); });
@@ -137,6 +138,11 @@ Replies WorldHub::Answer(const HubCall& call, T reply) {
 template <class T>
 void WorldHub::AnswerNow(const HubCall& call, T reply) {
   world_.Push(call.connection_id, Answer(call, std::move(reply)));
+}
+
+void WorldHub::OnPickedUp(std::function<void(std::int64_t, std::uint32_t, std::int64_t)> told) {
+  const std::lock_guard lock(mutex_);
+  picked_up_ = std::move(told);
 }
 
 void WorldHub::SignIn(const std::string& connection_id, std::int64_t usn, const std::string& nick,
@@ -399,13 +405,22 @@ Replies WorldHub::OnRoomEnter(const HubCall& call) {
       return Answer(call, Ack(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
     }
     Member& member = it->second;
-    const bool field = *building_id == kWorldBuilding && !home;
-    const Place place{*building_id, field ? kFirstArea : *building_id, home ? member.player.usn : 0};
+    const auto arrival = home ? arrivals_.end() : arrivals_.find(*building_id);
+    const bool portal = arrival != arrivals_.end();
+    const bool field = (*building_id == kWorldBuilding && !home) || portal;
+    const std::uint32_t room = portal ? arrival->second.area : field ? kFirstArea : *building_id;
+    const Place place{field ? kWorldBuilding : *building_id, room, home ? member.player.usn : 0};
     Leave(call.connection_id, member, out);
+    if (portal) {
+      member.player.pos_x = arrival->second.x;
+      member.player.pos_y = arrival->second.y;
+      member.player.pos_z = arrival->second.z;
+    }
     const Shared::eRoomtype room_type = home    ? Shared::eRoomtype::Home
                                         : field ? Shared::eRoomtype::Field
                                                 : Shared::eRoomtype::Building;
-    ack = Ack(room_type, *building_id, place.room, 0);
+    // A portal's player stands in the open world.
+    ack = Ack(room_type, place.building, place.room, 0);
     ack.curr_energy = member.player.energy;
     Enter(call.connection_id, member, place, out, std::nullopt, 0);
   }
@@ -575,6 +590,7 @@ Replies WorldHub::OnPickup(const HubCall& call) {
   using Ack = Shared::Item_PickupAck;
   const auto obj_id = NumberOf<std::int64_t>(call.request, "obj_id");
   Outbox out;
+  std::function<void()> tell;
   {
     const std::lock_guard lock(mutex_);
     const auto it = members_.find(call.connection_id);
@@ -586,8 +602,15 @@ Replies WorldHub::OnPickup(const HubCall& call) {
     Shared::Item_PickupNoti picked(it->second.player.usn, item->second.item_id, 1);
     picked.obj_id = item->first;
     out.To(Seeing(item->second), picked);
+    if (picked_up_) {
+      tell = [told = picked_up_, usn = picked.user_id, item_id = picked.item_id, count = picked.count] {
+        told(usn, item_id, count);
+      };
+    }
     items_.erase(item);
   }
+  // Held before the notice tells the client it holds it.
+  if (tell) tell();
   Replies replies = Answer(call, Ack(*obj_id));
   out.Send(world_);
   return replies;

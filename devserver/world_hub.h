@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -51,9 +52,18 @@ class WorldHub {
 
   WorldHub(HubServer& world, HubServer& chat);
 
+  // A building whose room is the field itself (a portal): entering it sets
+  // the player down in that area of the field, at that point.
+  struct FieldArrival {
+    std::uint32_t area = kFirstArea;
+    float x = 0, y = 0, z = 0;
+  };
   // The scripts of rooms, walks, emotes, items and chat on both hubs; the
   // buildings are those of the table set the login hands out.
-  void Install(std::set<std::uint32_t> buildings);
+  void Install(std::set<std::uint32_t> buildings, std::map<std::uint32_t, FieldArrival> arrivals = {});
+  // Told of every item picked up, once the hub has let go of its lock: who
+  // took how many of which item, for the holdings kept elsewhere.
+  void OnPickedUp(std::function<void(std::int64_t usn, std::uint32_t item_id, std::int64_t count)> told);
 
   // The world login of a connection, whose session named this account; an
   // earlier connection of the same player is forgotten.
@@ -146,6 +156,8 @@ class WorldHub {
   HubServer& world_;
   HubServer& chat_;
   std::set<std::uint32_t> buildings_;
+  std::map<std::uint32_t, FieldArrival> arrivals_;
+  std::function<void(std::int64_t, std::uint32_t, std::int64_t)> picked_up_;
   mutable std::mutex mutex_;
   std::map<std::string, Member> members_;          // world connection -> player
   std::map<std::string, std::int64_t> chatters_;   // chat connection -> user number

@@ -139,6 +139,7 @@ TEST_F(WorldPresenceTest, ASectorBundleCreatesOnceAndARemotePickUpTakesTheItemAw
   const std::int64_t item = server().world_hub.SpawnItem(kField, 1, 500, 2, 0, 2);
   auto& items = WorldActorMgr::Instance().dic_item;
   ASSERT_TRUE(RunBoth([&] { return items.contains(item); }));
+  const std::size_t lying = items.size();  // with the trash the devserver lays on the field
 
   // The same bundle twice: what is shown stays as it is.
   Shared::Player_EnterListNoti players;
@@ -153,7 +154,7 @@ TEST_F(WorldPresenceTest, ASectorBundleCreatesOnceAndARemotePickUpTakesTheItemAw
   server().world.Push(ClientConnection(), devserver::MakeReplies(bundle, bundle));
   ASSERT_TRUE(RunBoth([&] { return Players().contains(9'000'001) && items.contains(9'100); }));
   EXPECT_EQ(Players().size(), 3u);
-  EXPECT_EQ(items.size(), 2u);
+  EXPECT_EQ(items.size(), lying + 1);
 
   // The other picks the item up first; a second ask finds nothing.
   ASSERT_TRUE(other.Pickup(item));
@@ -191,8 +192,10 @@ TEST_F(WorldPresenceTest, WalkingOutOfSightRemovesThePlayerAndWalkingBackBringsI
   const auto left = other.Heard<Shared::Sector_LeaveNoti>().back();
   ASSERT_EQ(left.player_removelistnoti->player_action->size(), 1u);
   EXPECT_EQ((*left.player_removelistnoti->player_action)[0].user_id, Me());
-  ASSERT_EQ(left.Item_removelistnoti->remove_itemlist->size(), 1u);
-  EXPECT_EQ((*left.Item_removelistnoti->remove_itemlist)[0].id, near_item);
+  // The near item and the trash the devserver lays on the field go out of its sight.
+  const auto& gone = *left.Item_removelistnoti->remove_itemlist;
+  ASSERT_EQ(gone.size(), 2u);
+  EXPECT_TRUE(std::ranges::any_of(gone, [&](const auto& lost) { return lost.id == near_item; }));
   const auto found = other.Heard<Shared::Sector_EnterNoti>().back();
   ASSERT_EQ(found.Item_enterlistnoti->regen_itemlist->size(), 1u) << "the far item comes into its sight";
   EXPECT_EQ((*found.Item_enterlistnoti->regen_itemlist)[0].id, far_item);
