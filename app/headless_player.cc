@@ -310,7 +310,11 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : HomeSteps()) steps.push_back(std::move(step));
   for (Step& step : BlessSteps()) steps.push_back(std::move(step));
   for (Step& step : FisheryCentreSteps()) steps.push_back(std::move(step));
+  for (Step& step : ContestHoleRefusedSteps()) steps.push_back(std::move(step));
   for (Step& step : ContestSteps()) steps.push_back(std::move(step));
+  for (Step& step : ContestHoleSteps()) steps.push_back(std::move(step));
+  for (Step& step : BankQuestManSteps()) steps.push_back(std::move(step));
+  for (Step& step : PickUpSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendRequestSteps()) steps.push_back(std::move(step));
   for (Step& step : MailCertificationSteps()) steps.push_back(std::move(step));
   // The account is gone after this one.

@@ -90,9 +90,22 @@ class HeadlessPlayer {
   // Its steps at a fishing spot, after the world steps: the seat, the
   // common hook, every ring tapped in its window, and the catch.
   static std::vector<Step> FishingSteps();
-  // At the synthesis facility: the grades the fish stat opens and the SEMIPRO
-  // panel; then the 3D view of the synthetic fish owned.
+  // The game at the hole whose screen the spot's icon opened: the common
+  // hook, every ring tapped in its window, and the catch.
+  static std::vector<Step> FishingGameSteps();
+  // Walked into the synthesis buildings east of the square: at the facility
+  // the grades the fish stat opens and the SEMIPRO panel, at the pass office
+  // the passes held, at the shop the 3D view of the synthetic fish owned.
   static std::vector<Step> SynthesisSteps();
+  // Before the contest's ticket: the cat hole walked to and its seat refused.
+  static std::vector<Step> ContestHoleRefusedSteps();
+  // With the ticket: the contest's teleport to the cat hole, a game there,
+  // and the cat kiosk's record tab with the score of the fish just caught.
+  static std::vector<Step> ContestHoleSteps();
+  // The partner bank's quest-man on the field and the box its talk opens.
+  static std::vector<Step> BankQuestManSteps();
+  // The item the devserver laid on the field, walked to and picked up.
+  static std::vector<Step> PickUpSteps();
 
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 

@@ -49,7 +49,6 @@ constexpr std::int64_t kEBikeBuilding = 43;
 const World::WorldTemplates::FieldTrigger& Spot() {
   return *World::WorldTemplates::FieldTriggerOf(World::CollFormType::EBike_Spot, kEBikeBuilding);
 }
-engine::Vector3 SpotGround() { return {Spot().x, 0, Spot().z}; }
 // A tap every few frames: a player's pace, not the frame rate's.
 constexpr int kFramesPerTap = 6;
 
@@ -81,26 +80,10 @@ void Pedal(Ui::UiBike& ride, int& frame) {
 // After the world steps: the square's e-bike spot, its ready pop-up, one ride
 // of taps, charge bars and a roadside character, and the score.
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::EBikeSteps() {
-  const std::string hud = kHud;
   auto frame = std::make_shared<int>(0);
-  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   return {
-      {
-          .name = "walk onto the e-bike spot",
-          .ready = [hud, camera_was] { return Shown(hud) && GroundTappable(SpotGround(), *camera_was); },
-          .act = [] { return TapGround(SpotGround()); },
-          .passed = nullptr,
-      },
-      {
-          .name = "tap the e-bike spot's icon",
-          // The avatar's volume met the spot's on the way.
-          .ready = [] { return Standing() && Shown(kTargetIcon); },
-          .act = [] {
-            return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction") +
-                   ", asked to ride at spot " + std::to_string(Spot().obj_id);
-          },
-          .passed = nullptr,
-      },
+      // From the synthesis row east of the square, a walk of a few legs.
+      WalkIntoStep("walk onto the e-bike spot and tap its icon", &Spot),
       {
           .name = "start the ride",
           .ready = [] { return OpenScreen<Ui::UiBikeReady>(Common::Ui_Type::Ui_BikeGameReady) != nullptr; },

@@ -59,11 +59,9 @@ engine::GameObject* EffectPopup() {
 }  // namespace
 
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::FishingSteps() {
-  // What each fish panel showed: old point, gain.
-  auto panels = std::make_shared<std::vector<std::string>>();
   const std::string hud = kHud;
   auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
-  return {
+  std::vector<Step> steps{
       {
           .name = "walk onto the fishing spot",
           .ready = [hud, camera_was] { return Shown(hud) && GroundTappable(SpotGround(), *camera_was); },
@@ -77,6 +75,15 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FishingSteps() {
           .act = [] { return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction"); },
           .passed = nullptr,
       },
+  };
+  for (Step& step : FishingGameSteps()) steps.push_back(std::move(step));
+  return steps;
+}
+
+std::vector<HeadlessPlayer::Step> HeadlessPlayer::FishingGameSteps() {
+  // What each fish panel showed: old point, gain.
+  auto panels = std::make_shared<std::vector<std::string>>();
+  return {
       {
           .name = "sit at the hole",
           .ready = [] { return Hole() && Hole()->phase() == Ui::Common::UIFishingHole::FishingHolePhase::UI_Hole; },

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "app/headless_road.h"
-#include "src/core/command_mgr.h"
 #include "src/data/player_data.h"
 #include "src/fishing/ui_fish_synthetic.h"
 #include "src/fishing/ui_fish_synthetic_3d.h"
 #include "src/fishing/ui_fish_synthetic_main.h"
-#include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_type.h"
 #include "src/world/coll_form_type.h"
+#include "src/world/world_templates.h"
 
 namespace zarvo::vrell::app {
 
@@ -19,42 +18,50 @@ using namespace road;
 
 namespace {
 
-// The dev world's synthesis facility and the shop of the synthetic fish.
+using World::WorldTemplates;
+
+// The row of the synthesis buildings east of the square.
 constexpr std::int64_t kSynthesisFacility = 50;
 constexpr std::int64_t kSyntheticShop = 51;
+constexpr std::int64_t kSynthesisPass = 52;
 
-void EnterBuilding(std::int64_t building) {
-  brenn::system::CommandInfo cmd;
-  cmd.command_type = brenn::system::CMD_BUILDING_ENTER;
-  cmd.param_2 = building;
-  cmd.param_6 = static_cast<std::int64_t>(World::CollFormType::Building);
-  brenn::system::CommandMgr::Instance().Invoke(cmd);
+const WorldTemplates::FieldTrigger& FacilitySpot() {
+  return *WorldTemplates::FieldTriggerOf(World::CollFormType::Building, kSynthesisFacility);
+}
+const WorldTemplates::FieldTrigger& PassSpot() {
+  return *WorldTemplates::FieldTriggerOf(World::CollFormType::Building, kSynthesisPass);
+}
+const WorldTemplates::FieldTrigger& ShopSpot() {
+  return *WorldTemplates::FieldTriggerOf(World::CollFormType::Building, kSyntheticShop);
 }
 
 Ui::Common::UIFishSynthetic_Main* Facility() {
   return OpenScreen<Ui::Common::UIFishSynthetic_Main>(Common::Ui_Type::UI_Fish_Synthetic);
 }
+Ui::Common::UIFishSynthetic_Pass* PassOffice() {
+  return OpenScreen<Ui::Common::UIFishSynthetic_Pass>(Common::Ui_Type::UI_Fish_Synthetic_Pass);
+}
 Ui::Common::UIFishSynthetic3D* Shop() {
   return OpenScreen<Ui::Common::UIFishSynthetic3D>(Common::Ui_Type::UI_Fish_Synthetic_3D);
 }
 
+std::string HudBack() { return Shown(kHud) ? ", the world HUD is back" : ", no HUD"; }
+
 }  // namespace
 
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::SynthesisSteps() {
-  const std::string hud = kHud;
   return {
+      WalkIntoStep("walk into the synthesis facility", &FacilitySpot),
       {
-          .name = "enter the synthesis facility",
-          .ready = [hud] { return Shown(hud) && !net::NetProtocolMgr::Instance().Mute; },
+          .name = "read the facility",
+          .ready = [] { return Facility() != nullptr; },
           .act =
               [] {
-                EnterBuilding(kSynthesisFacility);
-                auto* facility = Facility();
-                if (facility == nullptr) return std::string("no facility screen");
-                const std::string at = facility->transform().Path();
+                const Ui::Common::UIFishSynthetic_Main& facility = *Facility();
+                const std::string at = facility.transform().Path();
                 return "fish stat '" + TextAt(at + "/_obj_GradeGroup/_txt_FishStat") + "', PRO " +
-                       (facility->_obj_Grade2Block->activeSelf() ? "locked" : "open") + ", Master " +
-                       (facility->_obj_Grade3Block->activeSelf() ? "locked" : "open");
+                       (facility._obj_Grade2Block->activeSelf() ? "locked" : "open") + ", Master " +
+                       (facility._obj_Grade3Block->activeSelf() ? "locked" : "open");
               },
           .passed = nullptr,
       },
@@ -79,24 +86,38 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::SynthesisSteps() {
               [] {
                 const std::string at = Facility()->transform().Path();
                 Tap(at + "/UIFishSynthetic/_btn_Close");
-                return Tap(at + "/_btn_Close");
+                const std::string tapped = Tap(at + "/_btn_Close");
+                return tapped + HudBack();
               },
           .passed = nullptr,
       },
+      WalkIntoStep("walk into the pass office", &PassSpot),
       {
-          .name = "look at the synthetic fish",
-          .ready = [hud] { return Facility() == nullptr && Shown(hud); },
+          .name = "read the passes held",
+          .ready = [] { return PassOffice() != nullptr; },
           .act =
               [] {
-                EnterBuilding(kSyntheticShop);
-                auto* shop = Shop();
-                if (shop == nullptr) return std::string("no 3D view");
+                const std::string at = PassOffice()->transform().Path();
+                const std::string held = "PRO passes '" + TextAt(at + "/_txt_ProCount") + "', Master passes '" +
+                                         TextAt(at + "/_txt_MasterCount") + "'";
+                const std::string tapped = Tap(at + "/_btn_Close");
+                return held + ", " + tapped + HudBack();
+              },
+          .passed = nullptr,
+      },
+      WalkIntoStep("walk into the synthetic fish shop", &ShopSpot),
+      {
+          .name = "look at the synthetic fish",
+          .ready = [] { return Shop() != nullptr; },
+          .act =
+              [] {
+                const Ui::Common::UIFishSynthetic3D& shop = *Shop();
                 const std::size_t owned = Player::PlayerData::Instance().syntheticFish_Datas.size();
-                std::string seen = std::to_string(owned) + " owned, " +
-                                   (shop->_obj_noneFish_UI->activeSelf() ? "the empty notice shown"
-                                                                         : std::to_string(shop->rows().size()) + " rows");
-                shop->CloseUI();
-                return seen;
+                const std::string seen = std::to_string(owned) + " owned, " +
+                                         (shop._obj_noneFish_UI->activeSelf() ? "the empty notice shown"
+                                                                               : std::to_string(shop.rows().size()) + " rows");
+                const std::string tapped = Tap(shop.transform().Path() + "/Canvas/_obj_UI/_btn_Back");
+                return seen + ", " + tapped + HudBack();
               },
           .passed = nullptr,
       },

@@ -97,7 +97,7 @@ void BuildGround(engine::GameObject& field) {
 }
 
 // The field's triggers: a box on the ground as tall as an avatar, on the
-// default layer, which touches never hit. The two spots carry their static
+// default layer, which touches never hit. The spots carry their static
 // forms, whose ids write through to the volume.
 void BuildFieldTriggers(engine::GameObject& field) {
   constexpr float kHeight = 2.0f;
@@ -113,6 +113,8 @@ void BuildFieldTriggers(engine::GameObject& field) {
     volume.coll_form_type = spot.kind;
     volume.obj_id = spot.obj_id;
     volume.form_id = spot.form_id;
+    // A townsperson standing in its volume shows its figure.
+    if (spot.kind == CollFormType::Npc) Child(object, "Body").AddComponent<engine::MeshRenderer>();
     const bool fishing = spot.kind == CollFormType::Fishing_Spot;
     if (!fishing && spot.kind != CollFormType::EBike_Spot) continue;
     // The body first: the form takes its renderer when it wakes.

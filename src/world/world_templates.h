@@ -37,10 +37,14 @@ struct WorldTemplates {
   // box and the agro-fishery centre a few steps off, and to the west the
   // two strips of the gate between the first and the second area (leaving a
   // strip moves the avatar into its area, so crossing both lands on the far
-  // side's). They stand clear of the quest-men's places and of the spots'
-  // seats and exits, so a player getting up trips nothing again, and no
-  // volume left on the way closes the icon of one just met.
-  static constexpr std::array<FieldTrigger, 9> kFieldTriggers = {{
+  // side's). East of the square the row of the synthesis buildings: the
+  // facility, the pass office and the shop of the synthetic fish. To the
+  // south-east the contest's cat hole with its kiosk, to the south-west the
+  // ice hole with its kiosk, and between them the partner bank's quest-man.
+  // They stand clear of the quest-men's places and of the spots' seats and
+  // exits, so a player getting up trips nothing again, and no volume left on
+  // the way closes the icon of one just met.
+  static constexpr std::array<FieldTrigger, 17> kFieldTriggers = {{
       {"FishingSpot_2201", CollFormType::Fishing_Spot, 2201, 22, 7, 6, 1, 1},
       {"FishRanking_22", CollFormType::Fishing_Screen, 0, 22, 10, 9, 1, 1},
       {"EBikeSpot_701", CollFormType::EBike_Spot, 701, 43, 9, 1, 1, 1},
@@ -50,6 +54,14 @@ struct WorldTemplates {
       {"AgroFisheryCenter_24", CollFormType::Building, 0, 24, 5, -6, 2, 2},
       {"AreaGate_1", CollFormType::Area_Gate, 1, 0, -14, 0, 1, 60},
       {"AreaGate_2", CollFormType::Area_Gate, 2, 0, -15, 0, 1, 60},
+      {"FishSyntheticFacility_50", CollFormType::Building, 0, 50, 18, 4, 2, 2},
+      {"FishSyntheticPass_52", CollFormType::Building, 0, 52, 18, 8, 2, 2},
+      {"FishSyntheticShop_51", CollFormType::Building, 0, 51, 18, 12, 2, 2},
+      {"FishingSpot_2701", CollFormType::Fishing_Spot, 2701, 27, 20, -14, 1, 1},
+      {"CatKiosk_26", CollFormType::Building, 0, 26, 13, -18, 2, 2},
+      {"BankQuestMan_100", CollFormType::Npc, 0, 100, 8, -21, 1, 1},
+      {"FishingSpot_3101", CollFormType::Fishing_Spot, 3101, 31, -6, -16, 1, 1},
+      {"PenguinKiosk_32", CollFormType::Building, 0, 32, -10, -13, 2, 2},
   }};
   // The first trigger of that kind and form id; null when the field has none.
   static const FieldTrigger* FieldTriggerOf(CollFormType kind, std::int64_t form_id);

@@ -1,5 +1,5 @@
-// The assembled client at the synthesis buildings against the devserver: a
-// PRO synthesis with the pass through the panel's pick pop-ups, the new fish
+// The assembled client at the synthesis buildings against the devserver,
+// each walked into on the field as a player does: a PRO synthesis with the pass through the panel's pick pop-ups, the new fish
 // in the 3D view, the list newest first and a sale of one exact fish; then a
 // mint whose clip the recorder records through every phase and the upload
 // service verifies, and the ways a mint can fail, each ending with the
@@ -21,7 +21,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/text.h"
-#include "src/core/command_mgr.h"
 #include "src/data/config_data.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
@@ -34,7 +33,8 @@
 #include "src/ui/popup_close_action.h"
 #include "src/ui/ui_root.h"
 #include "src/world/coll_form_type.h"
-#include "tests/app/client_fixture.h"
+#include "src/world/world_templates.h"
+#include "tests/app/field_road_fixture.h"
 #include "tests/peers/frame_loop.h"
 
 namespace zarvo::vrell::testing {
@@ -45,20 +45,17 @@ using View = Ui::Common::UIFishSynthetic3D;
 using Phase = View::FishSynthetic3DPhase;
 using Common::Ui_Type;
 
-constexpr const char* kMainHud = "uiParentTop/UI_Main_Hud_New";
 constexpr const char* kApiKey = "Dev7Key2Test9X";  // keys of the forms the service issues, for this test only
 constexpr const char* kHmacKey = "DevHmac0Key1Abcd";
 
 std::string PathOf(const engine::GameObject& object) { return object.transform().Path(); }
 
-class FishSyntheticRoadTest : public ClientRoadTest {
+class FishSyntheticRoadTest : public FieldRoadTest {
  protected:
   // The player's account exists before the client signs in, holding what a
   // synthesis takes: three fish kinds, two of them twice, three common tools
   // and one PRO pass.
   FishSyntheticRoadTest() : usn(server().accounts.Login(kId, kPw)->usn) {
-    // The upload service takes a signing date only within a day of its own clock.
-    engine_.clock().SetUtcNow(devserver::ServerNow());
     devserver::FishingHub& hub = server().fishing_hub;
     hub.Grant(usn, 20001, 2);
     hub.Grant(usn, 20002, 2);
@@ -68,18 +65,13 @@ class FishSyntheticRoadTest : public ClientRoadTest {
     server().upload.SetKeys(kApiKey, kHmacKey);
   }
 
-  bool InWorld() {
-    return ReachLobby() && SignInOnPage() && ReachWorld() &&
-           RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
-  }
   // The world hub free for a request, as after every reply.
   bool HubFree() { return RunUntil([] { return !net::NetProtocolMgr::Instance().Mute; }); }
-  static void Enter(std::uint32_t building) {
-    brenn::system::CommandInfo cmd;
-    cmd.command_type = brenn::system::CMD_BUILDING_ENTER;
-    cmd.param_2 = building;
-    cmd.param_6 = static_cast<std::int64_t>(World::CollFormType::Building);
-    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  // Walked into on the field, its icon tapped.
+  bool Enter(std::uint32_t building) {
+    const World::WorldTemplates::FieldTrigger* spot =
+        World::WorldTemplates::FieldTriggerOf(World::CollFormType::Building, building);
+    return spot != nullptr && WalkInAndTap(*spot);
   }
   template <class T>
   static T* Open(Ui_Type type) {
@@ -114,7 +106,7 @@ class FishSyntheticRoadTest : public ClientRoadTest {
   }
   // A synthesis at the pass office with the PRO pass: three fish, two tools.
   bool ProSynthesis() {
-    Enter(devserver::kSynthesisPassBuilding);
+    if (!Enter(devserver::kSynthesisPassBuilding)) return false;
     auto* pass = Open<Ui::Common::UIFishSynthetic_Pass>(Ui_Type::UI_Fish_Synthetic_Pass);
     if (pass == nullptr || !TapIn(*pass, "_btn_Pro")) return false;
     Ui::Common::UIFishSynthetic& panel = *pass->_ui_FishSynthetic;
@@ -125,7 +117,7 @@ class FishSyntheticRoadTest : public ClientRoadTest {
   }
   // A SEMIPRO synthesis at the facility: two fish, one tool, no pass.
   bool SemiProSynthesis() {
-    Enter(devserver::kSynthesisBuilding);
+    if (!Enter(devserver::kSynthesisBuilding)) return false;
     auto* main = Open<Ui::Common::UIFishSynthetic_Main>(Ui_Type::UI_Fish_Synthetic);
     if (main == nullptr || !TapIn(*main, "_obj_GradeGroup/_btn_SEMIPRO")) return false;
     const std::size_t before = PlayerData::Instance().syntheticFish_Datas.size();
@@ -136,8 +128,7 @@ class FishSyntheticRoadTest : public ClientRoadTest {
   // The shop of the synthetic fish, on its list view.
   bool OpenShop() {
     if (View* view = View3D()) view->CloseUI();
-    Enter(devserver::kSyntheticShopBuilding);
-    return View3D() != nullptr;
+    return Enter(devserver::kSyntheticShopBuilding) && View3D() != nullptr;
   }
 
   // The upload goes to `url` whichever key set the build uses.

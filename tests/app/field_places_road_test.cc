@@ -1,0 +1,71 @@
+// The assembled client at two places of the devserver's field, walked to as
+// a player walks: the partner bank's quest-man, whose talk opens the box of
+// its quiz and its talk; and the piece of trash lying south of the square,
+// picked up into a bag with room, refused with the warning into a full one.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/headless_player.h"
+#include "devserver/economy_answers.h"
+#include "src/core/localization_mgr.h"
+#include "src/data/player_data.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/world/world_actor_mgr.h"
+#include "tests/app/field_road_fixture.h"
+
+namespace zarvo::vrell::testing {
+namespace {
+
+using devserver::EconomyAnswers;
+
+class FieldPlacesRoadTest : public FieldRoadTest {
+ protected:
+  FieldPlacesRoadTest() : usn(server().accounts.Login(kId, kPw)->usn) {}
+
+  std::int64_t usn;
+};
+
+TEST_F(FieldPlacesRoadTest, TheBankQuestMansTalkOpensItsBoxWhichClosesChoosingNeither) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::BankQuestManSteps(), printed)) << printed;
+  EXPECT_NE(printed.find("read the quest-man's box: \"" + Text("VQ_Bank_Npc_Title") + "\": \"" +
+                         Text("VQ_Bank_Npc_Text") + "\", [" + Text("VQ_Bank_Npc_Quiz_Button_1") + "] [" +
+                         Text("VQ_Bank_Npc_Quiz_Button_2") + "]"),
+            std::string::npos)
+      << printed;
+  EXPECT_TRUE(Shown(kMainHud));
+  EXPECT_TRUE(server().world.Calls("QuestMan_RewardReq").empty()) << "no quiz was started";
+}
+
+TEST_F(FieldPlacesRoadTest, TheItemOnTheFieldGoesIntoTheBagWithItsToastAndStaysThere) {
+  ASSERT_TRUE(InWorld());
+  const std::int64_t before = server().fishing_hub.Holding(usn, EconomyAnswers::kTrash);
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::PickUpSteps(), printed)) << printed;
+  const std::string toast =
+      Common::LocalizationMgr::Instance().GetTextOfIdWithArgs("Toastmessage_GetItem", {Text("Item_10000_name")});
+  EXPECT_NE(printed.find("the toast says \"" + toast + "\", holding " + std::to_string(before + 1) +
+                         ", gone from the ground"),
+            std::string::npos)
+      << printed;
+  EXPECT_EQ(server().fishing_hub.Holding(usn, EconomyAnswers::kTrash), before + 1) << "kept on the server";
+  EXPECT_EQ(server().world.Calls("Item_PickupReq").size(), 1u);
+}
+
+TEST_F(FieldPlacesRoadTest, AFullBagIsWarnedAtTheItemAndAsksNothing) {
+  server().fishing_hub.Grant(usn, EconomyAnswers::kTrash, EconomyAnswers::kFirstSize);
+  ASSERT_TRUE(InWorld());
+  const std::int64_t before = server().fishing_hub.Holding(usn, EconomyAnswers::kTrash);
+  std::string printed;
+  EXPECT_FALSE(PlaySteps(app::HeadlessPlayer::PickUpSteps(), printed)) << "the warning box ends the steps";
+  EXPECT_NE(printed.find("an error box opened: " + Text("Toastmessage_Inventoryfull")), std::string::npos) << printed;
+  EXPECT_TRUE(server().world.Calls("Item_PickupReq").empty());
+  EXPECT_EQ(server().fishing_hub.Holding(usn, EconomyAnswers::kTrash), before);
+  EXPECT_FALSE(GameManager::WorldActorMgr::Instance().dic_item.empty()) << "the item still lies there";
+}
+
+}  // namespace
+}  // namespace zarvo::vrell::testing

@@ -1,0 +1,39 @@
+#pragma once
+
+// The assembled client standing on the devserver's field, free to walk: the
+// world's load has ended, the opening slides are closed as a player closes
+// them, and the hub takes requests.
+#include <optional>
+#include <string>
+
+#include "app/headless_road.h"
+#include "platform/engine/vector3.h"
+#include "src/net/net_protocol_mgr.h"
+#include "src/world/world_templates.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell::testing {
+
+class FieldRoadTest : public ClientRoadTest {
+ protected:
+  static constexpr const char* kMainHud = "uiParentTop/UI_Main_Hud_New";
+  static constexpr const char* kSlides = "uiParentPopup/Pop_Slider";
+
+  // The client's clock reads the day the devserver stamps its states with.
+  FieldRoadTest() { engine_.clock().SetUtcNow(devserver::ServerNow()); }
+
+  bool InWorld() {
+    if (!ReachLobby() || !SignInOnPage() || !ReachWorld() || !WorldLoadEnded()) return false;
+    if (!RunUntil([] { return Shown(kMainHud) && app::road::Standing(); })) return false;
+    if (Shown(kSlides) && !Tap(std::string(kSlides) + "/btn_Close")) return false;
+    return RunUntil([] { return !Shown(kSlides) && !net::NetProtocolMgr::Instance().Mute; });
+  }
+  // A walk on the field into the volume, and a tap on the icon that shows there.
+  bool WalkInAndTap(const World::WorldTemplates::FieldTrigger& spot) {
+    std::optional<engine::Vector3> camera_was;
+    return RunUntil([&] { return app::road::WalkInto(spot, camera_was); }) &&
+           Tap(std::string(app::road::kTargetIcon) + "/_btnAction");
+  }
+};
+
+}  // namespace zarvo::vrell::testing
