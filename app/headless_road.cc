@@ -12,6 +12,7 @@
 #include "platform/ui/touch_screen.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/string_format.h"
+#include "src/data/player_data.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_base.h"
 #include "src/ui/ui_root_popup.h"
@@ -118,6 +119,12 @@ bool Standing() { return Me() != nullptr && Me()->GetState() != Shared::ACTOR_ST
 bool ArrivedAt(const engine::Vector3& at) {
   return Me() != nullptr && engine::Vector3::Distance(Me()->curr_pos, at) < 0.01f &&
          Me()->GetState() != Shared::ACTOR_STATE::MOVE;
+}
+
+std::int64_t Holding(std::uint32_t item_id) {
+  const auto& items = Player::PlayerData::Instance().items;
+  const auto held = items.find(item_id);
+  return held == items.end() ? 0 : held->second.count;
 }
 
 bool IconFor(World::CollFormType kind, std::int64_t form_id) {

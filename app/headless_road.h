@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ std::string TapGround(const engine::Vector3& to);
 bool ArrivedAt(const engine::Vector3& at);
 // The own avatar stands, wherever its walk ended.
 bool Standing();
+
+// How many of an item the player holds, 0 for none.
+std::int64_t Holding(std::uint32_t item_id);
 
 // The icon over the avatar shows, for the volume of that kind and form id.
 bool IconFor(World::CollFormType kind, std::int64_t form_id);

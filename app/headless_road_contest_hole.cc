@@ -50,13 +50,6 @@ Ui::Common::UIAgroFisheryCenter* Kiosk() {
 }
 std::string KioskPart(const std::string& part) { return Kiosk() ? Kiosk()->transform().Path() + "/" + part : part; }
 
-// How many of an item the player holds.
-std::int64_t Holding(std::uint32_t item_id) {
-  const auto& items = Player::PlayerData::Instance().items;
-  const auto held = items.find(item_id);
-  return held == items.end() ? 0 : held->second.count;
-}
-
 // The record lines of the kiosk's record tab, once the scores are in.
 std::vector<const Ui::Common::FishRecordScrollItem*> RecordLines() {
   std::vector<const Ui::Common::FishRecordScrollItem*> lines;

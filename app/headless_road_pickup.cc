@@ -27,14 +27,8 @@ std::optional<World::WorldTemplates::FieldTrigger> ItemOnTheGround() {
   const auto& items = GameManager::WorldActorMgr::Instance().dic_item;
   if (items.empty()) return std::nullopt;
   const auto& [obj_id, pawn] = *items.begin();
-  return World::WorldTemplates::FieldTrigger{"Item", World::CollFormType::Item, obj_id, pawn->item_id,
-                                             pawn->pos().x,   pawn->pos().z,             1,      1};
-}
-
-std::int64_t Holding(std::uint32_t item_id) {
-  const auto& items = Player::PlayerData::Instance().items;
-  const auto held = items.find(item_id);
-  return held == items.end() ? 0 : held->second.count;
+  return World::WorldTemplates::FieldTrigger{
+      "Item", World::CollFormType::Item, obj_id, pawn->item_id, pawn->pos().x, pawn->pos().z, 1, 1};
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // The assembled client in the devserver's field, walked by taps on the
 // ground into the square's volumes: meeting one shows its icon over the
 // avatar, and a tap on the icon opens what stands there (the temple, the
-// lucky box, the agro-fishery centre, the fish ranking, the e-bike score
-// board) or asks for the spot's seat (fishing, e-bike); crossing the area
-// gate moves the player into the next area.
+// lucky box, the agro-fishery centre and the ice hole's kiosk, the fish
+// ranking, the e-bike score board) or asks for the spot's seat (fishing,
+// e-bike); crossing the area gate moves the player into the next area.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "devserver/dev_tables.h"
+#include "devserver/fishing_hub.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
@@ -98,6 +99,7 @@ TEST_F(FieldTriggerRoadTest, WalkingIntoAVolumeShowsItsIconWhoseTapOpensWhatStan
       {CollFormType::Building, devserver::kAgroFisheryBuilding, Ui_Type::UI_AgroFisheryCenter},
       {CollFormType::Fishing_Screen, 22, Ui_Type::UI_FishRanking},
       {CollFormType::EBike_Screen, devserver::kEBikeBuilding, Ui_Type::Ui_BikeGameScore},
+      {CollFormType::Building, devserver::FishingHub::kPenguinKiosk, Ui_Type::UI_AgroFisheryCenter},
   };
   ASSERT_TRUE(ReachField());
   const Vector3 home = Own()->curr_pos;
