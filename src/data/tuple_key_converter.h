@@ -24,12 +24,15 @@ class TupleKeyConverter {
   using Dictionary = std::map<Key, ValueT>;
 
   // The pieces of a member name between its parentheses, split at every
-  // comma and not trimmed; none without a comma or without "(".
+  // comma and not trimmed: at least two, or none without "(" or without a
+  // comma between the parentheses.
   static std::optional<std::vector<std::string>> ConvertTuple(std::string_view _string) {
     if (_string.find('(') == std::string_view::npos) return std::nullopt;
     std::string_view working = _string.substr(1);
     if (_string.find(')') != std::string_view::npos && !working.empty()) working.remove_suffix(1);
-    if (_string.find(',') == std::string_view::npos) return std::nullopt;
+    // The comma is looked for in what is split: one cut off with the first or
+    // the last character would leave a single piece.
+    if (working.find(',') == std::string_view::npos) return std::nullopt;
     std::vector<std::string> pieces;
     for (std::size_t start = 0;;) {
       const std::size_t comma = working.find(',', start);

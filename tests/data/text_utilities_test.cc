@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,9 +66,69 @@ TEST(TupleKeyConverterTest, TextPiecesAreTrimmedAndWrittenBackInPairForm) {
 }
 
 TEST(TupleKeyConverterTest, ConvertTupleSplitsBetweenTheParentheses) {
-  EXPECT_EQ(IntPairs::ConvertTuple("(1, 2)"), (std::vector<std::string>{"1", " 2"}));
-  EXPECT_EQ(IntPairs::ConvertTuple("(1)"), std::nullopt);
-  EXPECT_EQ(IntPairs::ConvertTuple("1, 2"), std::nullopt) << "no opening parenthesis, no pieces";
+  using Pieces = std::optional<std::vector<std::string>>;
+  struct Case {
+    const char* name;
+    Pieces pieces;
+  };
+  const std::vector<Case> cases = {
+      {"(1, 2)", std::vector<std::string>{"1", " 2"}},
+      {"(1,2,)", std::vector<std::string>{"1", "2", ""}},
+      {"(,", std::vector<std::string>{"", ""}},
+      {"(1,2", std::vector<std::string>{"1", "2"}},
+      {"(1)", std::nullopt},
+      {"1, 2", std::nullopt},
+      {"(", std::nullopt},
+      {"", std::nullopt},
+      // A comma only in a character that is cut off leaves nothing to split.
+      {"( o 7w)(n,", std::nullopt},
+      {"(1),", std::nullopt},
+      {",(1)", std::nullopt},
+      {"(,)", std::vector<std::string>{"", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IntPairs::ConvertTuple(c.name), c.pieces) << c.name;
+}
+
+// Each name is read ahead of a good member: whether that member is still read
+// shows whether the name ended the reading, was passed over or spoiled it.
+TEST(TupleKeyConverterTest, NamesOnTheEdgesOfTheRulesAreNeverReadPastTheirPieces) {
+  using Read = std::optional<std::map<std::pair<int, std::int64_t>, int>>;
+  using Map = Read::value_type;
+  struct Case {
+    const char* name;
+    Read read;
+  };
+  const Map after_only = {{{3, 4}, 6}};
+  const std::vector<Case> cases = {
+      // Passed over: no comma between the parentheses.
+      {"( o 7w)(n,", after_only},
+      {"(1),", after_only},
+      {",(1)", after_only},
+      {"(),", after_only},
+      {"()", after_only},
+      {")(", after_only},
+      // Ends the reading: a parenthesis missing.
+      {"(1,2", Map{}},
+      {"1,2)", Map{}},
+      {",", Map{}},
+      {"", Map{}},
+      // Pieces after the second are ignored.
+      {"(1,2,)", Map{{{1, 2}, 5}, {{3, 4}, 6}}},
+      {"(1,2,x,)", Map{{{1, 2}, 5}, {{3, 4}, 6}}},
+      // A piece that does not read gives nothing.
+      {"(1,)", std::nullopt},
+      {"(,2)", std::nullopt},
+      {"(,)", std::nullopt},
+      {"(1,,2)", std::nullopt},
+      {"x(1,2)", std::nullopt},
+      {"(1,2)x", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    object[c.name] = 5;
+    object["(3, 4)"] = 6;
+    EXPECT_EQ((TupleKeyConverter<int, std::int64_t, int>::Read(object)), c.read) << c.name;
+  }
 }
 
 }  // namespace
