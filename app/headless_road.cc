@@ -24,6 +24,8 @@
 #include "src/ui/ui_base.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/world/game_hud_item_target.h"
+#include "src/world/actor_form.h"
+#include "src/world/collision_model_base.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -142,6 +144,20 @@ std::string TapGround(const engine::Vector3& to) {
   const auto screen = GroundOnScreen(to);
   if (!screen) return "no ground on the screen";
   return "tapped the ground at " + TouchAt(*screen) + ", toward " + Where(to);
+}
+
+std::optional<World::WorldTemplates::FieldTrigger> QuestManSpot(std::int64_t qman_no) {
+  if (!GameManager::WorldActorMgr::Exists()) return std::nullopt;
+  for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
+    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
+    if (actor == nullptr || !actor->actor_form || !actor->actor_form->collsion_model) continue;
+    const World::CollisionModelBase& volume = *actor->actor_form->collsion_model;
+    if (volume.form_id != qman_no) continue;
+    const engine::Vector3 at = volume.transform().position();
+    return World::WorldTemplates::FieldTrigger{"QuestMan", volume.coll_form_type, volume.obj_id, volume.form_id,
+                                               at.x, at.z, 2, 2};
+  }
+  return std::nullopt;
 }
 
 std::optional<engine::Vector2> LotOnScreen(int x, int y) {

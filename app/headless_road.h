@@ -83,6 +83,10 @@ HeadlessPlayer::Step WalkIntoStep(std::string name, const World::WorldTemplates:
 HeadlessPlayer::Step WalkIntoStep(std::string name,
                                   std::function<std::optional<World::WorldTemplates::FieldTrigger>()> spot);
 
+// Where the quest-man's figure stands in the world, as a volume to walk
+// into; none before the world shows it.
+std::optional<World::WorldTemplates::FieldTrigger> QuestManSpot(std::int64_t qman_no);
+
 // Where the open town map shows the lot (x, y) of its area; none while no map
 // takes touches.
 std::optional<engine::Vector2> LotOnScreen(int x, int y);

@@ -37,22 +37,6 @@ namespace {
 // The quest-man whose ordinary quest the player takes.
 constexpr std::int64_t kQuestMan = 2;
 
-// Where that quest-man's figure stands in the world, as a volume to walk
-// into; none before the world shows it.
-std::optional<World::WorldTemplates::FieldTrigger> QuestManSpot() {
-  if (!GameManager::WorldActorMgr::Exists()) return std::nullopt;
-  for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
-    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
-    if (actor == nullptr || !actor->actor_form || !actor->actor_form->collsion_model) continue;
-    const World::CollisionModelBase& volume = *actor->actor_form->collsion_model;
-    if (volume.form_id != kQuestMan) continue;
-    const engine::Vector3 at = volume.transform().position();
-    return World::WorldTemplates::FieldTrigger{"QuestMan", volume.coll_form_type, volume.obj_id, volume.form_id,
-                                               at.x, at.z, 2, 2};
-  }
-  return std::nullopt;
-}
-
 Ui::Common::UIDialog* OpenDialog() {
   auto* dialog = Ui::UiRoot::inst ? Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Common::Ui_Type::Ui_Dialog) : nullptr;
   return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
@@ -73,7 +57,7 @@ std::string QuestRow() {
 
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestSteps() {
   return {
-      WalkIntoStep("walk up to a quest-man", QuestManSpot),
+      WalkIntoStep("walk up to a quest-man", [] { return QuestManSpot(kQuestMan); }),
       {
           .name = "read the dialogue",
           .ready = [] { return OpenDialog() != nullptr; },
