@@ -193,9 +193,8 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
             engine::GameObject* field = Find(hud + "/Game_Hud_ChatLayer/_inputMessage");
             auto* input = field ? field->GetComponent<engine::ui::InputField>() : nullptr;
             if (input == nullptr) return std::string("no chat input");
-            input->ActivateInputField();
-            input->TypeText(kChatLine);
-            input->DeactivateInputField();
+            // The keyboard's enter sends the line.
+            TypeInto(*input, std::string(kChatLine) + "\n");
             return std::string("sent \"") + kChatLine + "\"";
           },
           .passed = nullptr,

@@ -3,20 +3,30 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/tilemap.h"
+#include "platform/engine/vector_int.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_screen.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/town/game_town.h"
+#include "src/town/game_town_tiles.h"
 #include "src/ui/ui_base.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/world/game_hud_item_target.h"
+#include "src/world/actor_form.h"
+#include "src/world/collision_model_base.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 
@@ -92,26 +102,135 @@ bool OnTheScreen(const engine::Vector3& ground) {
   return screen && Inside(*screen);
 }
 
+// The camera stands where it stood at the last look, which is kept.
+bool AtRest(const engine::Camera& camera, std::optional<engine::Vector3>& camera_was) {
+  const engine::Vector3 now = camera.transform().position();
+  const bool still = camera_was && engine::Vector3::Distance(*camera_was, now) < 1e-5f;
+  camera_was = now;
+  return still;
+}
+
+// A point of the screen that a touch reaches: inside it, under no screen.
+bool Uncovered(const engine::Vector2& screen) {
+  return Inside(screen) && engine::ui::EventSystem::current().Raycast(screen) == nullptr;
+}
+
+// A finger put down and lifted at once at the screen point.
+std::string TouchAt(const engine::Vector2& screen) {
+  engine::ui::TouchScreen::Down(0, screen);
+  engine::ui::TouchScreen::Up(0, screen);
+  return Util::StringFormat::Format("({0:0}, {1:0}) on the screen", screen.x, screen.y);
+}
+
+// The open town map's view while it takes touches.
+const Ui::GameTownTiles* TownTiles() {
+  const Ui::Game_Town* town = Ui::Game_Town::inst.get();
+  const engine::Transform* tiles = town ? town->transform().Find("TownMap/TownTiles") : nullptr;
+  const auto* view = tiles ? tiles->gameObject().GetComponent<Ui::GameTownTiles>() : nullptr;
+  if (view == nullptr || !view->gameObject().activeInHierarchy() || !view->_isOnTileView || !view->_camera) {
+    return nullptr;
+  }
+  return view;
+}
+
 }  // namespace
 
 bool GroundTappable(const engine::Vector3& to, std::optional<engine::Vector3>& camera_was) {
   const auto screen = GroundOnScreen(to);
   if (!screen) return false;
-  const engine::Vector3 camera = engine::Camera::main()->transform().position();
-  const bool still = camera_was && engine::Vector3::Distance(*camera_was, camera) < 1e-5f;
-  camera_was = camera;
-  return still && Inside(*screen) && engine::ui::EventSystem::current().Raycast(*screen) == nullptr &&
-         !net::NetProtocolMgr::Instance().Mute;
+  return AtRest(*engine::Camera::main(), camera_was) && Uncovered(*screen) && !net::NetProtocolMgr::Instance().Mute;
 }
 
 std::string TapGround(const engine::Vector3& to) {
   const auto screen = GroundOnScreen(to);
   if (!screen) return "no ground on the screen";
-  engine::ui::TouchScreen::Down(0, *screen);
-  engine::ui::TouchScreen::Up(0, *screen);
-  return Util::StringFormat::Format("tapped the ground at ({0:0}, {1:0}) on the screen, toward ", screen->x,
-                                    screen->y) +
-         Where(to);
+  return "tapped the ground at " + TouchAt(*screen) + ", toward " + Where(to);
+}
+
+std::optional<World::WorldTemplates::FieldTrigger> QuestManSpot(std::int64_t qman_no) {
+  if (!GameManager::WorldActorMgr::Exists()) return std::nullopt;
+  for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
+    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
+    if (actor == nullptr || !actor->actor_form || !actor->actor_form->collsion_model) continue;
+    const World::CollisionModelBase& volume = *actor->actor_form->collsion_model;
+    if (volume.form_id != qman_no) continue;
+    const engine::Vector3 at = volume.transform().position();
+    return World::WorldTemplates::FieldTrigger{"QuestMan", volume.coll_form_type, volume.obj_id, volume.form_id,
+                                               at.x, at.z, 2, 2};
+  }
+  return std::nullopt;
+}
+
+std::optional<engine::Vector2> LotOnScreen(int x, int y) {
+  const Ui::GameTownTiles* view = TownTiles();
+  const auto area = view ? static_cast<std::size_t>(view->_nTownTilesTag) : 0;
+  if (view == nullptr || area >= view->_townTileMaps.size() || !view->_townTileMaps[area]) return std::nullopt;
+  const engine::Vector3 cell = view->_townTileMaps[area]->GetCellCenterWorld(engine::Vector3Int(x, y, 0));
+  const engine::Vector3 point = view->_camera->WorldToScreenPoint(cell);
+  return engine::Vector2(point.x, point.y);
+}
+
+bool LotTappable(int x, int y, std::optional<engine::Vector3>& camera_was) {
+  const auto screen = LotOnScreen(x, y);
+  return screen && AtRest(*TownTiles()->_camera, camera_was) && Uncovered(*screen);
+}
+
+std::string TapLot(int x, int y) {
+  const auto screen = LotOnScreen(x, y);
+  if (!screen) return "no town map";
+  return Util::StringFormat::Format("touched lot ({0}, {1}) at ", x, y) + TouchAt(*screen);
+}
+
+std::string TypeInto(engine::ui::InputField& field, const std::string& text) {
+  const std::string tapped = Tap(field.transform().Path());
+  field.TypeText(text);
+  return tapped;
+}
+
+std::string DragSlider(const std::string& path, float value) {
+  engine::GameObject* object = Find(path);
+  auto* slider = object ? object->GetComponent<engine::ui::Slider>() : nullptr;
+  auto* rect = object ? dynamic_cast<engine::ui::RectTransform*>(&object->transform()) : nullptr;
+  if (slider == nullptr || rect == nullptr) return "no slider at " + path;
+  using Direction = engine::ui::Slider::Direction;
+  // The rect's corners on the screen: bottom left, top left, top right, bottom right.
+  const auto corners = rect->GetWorldCorners();
+  const engine::Vector2 low(corners[0]);
+  const engine::Vector2 high(corners[2]);
+  const engine::Vector2 middle = (low + high) * 0.5f;
+  engine::Vector2 start(low.x, middle.y);
+  engine::Vector2 end(high.x, middle.y);
+  switch (slider->direction()) {
+    case Direction::RightToLeft:
+      std::swap(start, end);
+      break;
+    case Direction::BottomToTop:
+      start = engine::Vector2(middle.x, low.y);
+      end = engine::Vector2(middle.x, high.y);
+      break;
+    case Direction::TopToBottom:
+      start = engine::Vector2(middle.x, high.y);
+      end = engine::Vector2(middle.x, low.y);
+      break;
+    case Direction::LeftToRight:
+      break;
+  }
+  const float range = slider->maxValue() - slider->minValue();
+  const auto at = [&](float of) {
+    const float along = range > 0 ? (of - slider->minValue()) / range : 0;
+    // A finger aiming at an end runs a little past it.
+    return engine::Vector2::LerpUnclamped(start, end, along <= 0 ? -0.1f : along >= 1 ? 1.1f : along);
+  };
+  const engine::Vector2 from = engine::Vector2::LerpUnclamped(start, end, slider->normalizedValue());
+  const engine::Vector2 to = at(value);
+  constexpr int kMoves = 10;
+  engine::ui::TouchScreen::Down(0, from);
+  for (int i = 1; i <= kMoves; ++i) {
+    engine::ui::TouchScreen::Move(0, engine::Vector2::LerpUnclamped(from, to, static_cast<float>(i) / kMoves));
+  }
+  engine::ui::TouchScreen::Up(0, to);
+  return Util::StringFormat::Format("dragged {0} from ({1:0}, {2:0}) to ({3:0}, {4:0}): at {5:0.##}", path, from.x,
+                                    from.y, to.x, to.y, slider->value());
 }
 
 bool Standing() { return Me() != nullptr && Me()->GetState() != Shared::ACTOR_STATE::MOVE; }
@@ -153,10 +272,19 @@ bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<eng
 }
 
 HeadlessPlayer::Step WalkIntoStep(std::string name, const World::WorldTemplates::FieldTrigger& (*spot)()) {
+  return WalkIntoStep(std::move(name), [spot] { return std::optional(spot()); });
+}
+
+HeadlessPlayer::Step WalkIntoStep(std::string name,
+                                  std::function<std::optional<World::WorldTemplates::FieldTrigger>()> spot) {
   auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   return {
       .name = std::move(name),
-      .ready = [spot, camera_was] { return WalkInto(spot(), *camera_was); },
+      .ready =
+          [spot = std::move(spot), camera_was] {
+            const auto there = spot();
+            return there && WalkInto(*there, *camera_was);
+          },
       .act = [] { return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction"); },
       .passed = nullptr,
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include "src/ui/ui_type.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/world_templates.h"
+
+namespace engine::ui {
+class InputField;
+}
 
 namespace zarvo::vrell::World {
 class WorldActorClient;
@@ -77,6 +82,33 @@ bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<eng
 // The step of a road that walks into the volume `spot` gives and taps the
 // icon that shows there; says where the avatar stood.
 HeadlessPlayer::Step WalkIntoStep(std::string name, const World::WorldTemplates::FieldTrigger& (*spot)());
+// The same for a volume that stands where the world puts it (a quest-man's
+// figure), while `spot` gives one.
+HeadlessPlayer::Step WalkIntoStep(std::string name,
+                                  std::function<std::optional<World::WorldTemplates::FieldTrigger>()> spot);
+
+// Where the quest-man's figure stands in the world, as a volume to walk
+// into; none before the world shows it.
+std::optional<World::WorldTemplates::FieldTrigger> QuestManSpot(std::int64_t qman_no);
+
+// Where the open town map shows the lot (x, y) of its area; none while no map
+// takes touches.
+std::optional<engine::Vector2> LotOnScreen(int x, int y);
+// Whether a touch on the lot lands on it now: the map shows it uncovered by
+// any screen and its view has come to rest since the last look, kept in
+// `camera_was` (a pan or a glide puts the touch on another lot).
+bool LotTappable(int x, int y, std::optional<engine::Vector3>& camera_was);
+// A finger's tap on the lot (x, y) of the open town map.
+std::string TapLot(int x, int y);
+
+// A finger on the input field, then the device's keyboard typing `text`
+// into it; a line break at its end is the keyboard's enter, which ends the
+// editing, as a tap elsewhere does. Says what was tapped.
+std::string TypeInto(engine::ui::InputField& field, const std::string& text);
+
+// A finger pressing the slider at path where its handle stands and dragging
+// it to `value` along its rect; says where the slider ended.
+std::string DragSlider(const std::string& path, float value);
 
 // The screen of that type while it is open.
 template <class Screen>

@@ -43,13 +43,6 @@ PopWithdrawal* WithdrawalPop() { return OpenScreen<PopWithdrawal>(Common::Ui_Typ
 
 bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
 
-// Types into the field as a finger on its keyboard would.
-void TypeInto(engine::ui::InputField& field, const std::string& text) {
-  field.ActivateInputField();
-  field.TypeText(text);
-  field.DeactivateInputField();
-}
-
 std::string MailState() {
   switch (Player::PlayerData::Instance().auth_mailState) {
     case Shared::eAuthState::Complete:

@@ -48,9 +48,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::BlessSteps() {
           .ready = [] { return TempleAt(Phase::UI_Wish); },
           .act = [] {
             engine::ui::InputField& field = *Temple()->_inputField;
-            field.ActivateInputField();
-            field.TypeText(kWish);
-            field.DeactivateInputField();
+            TypeInto(field, kWish);
             const std::string cost = "the wish costs " + std::to_string(Temple()->bless_Cost()) + ", " + Qel();
             return cost + ", wished \"" + field.text() + "\", " + Tap(TemplePart("_panel_Wish/_btn_Bless"));
           },

@@ -11,7 +11,6 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector3.h"
-#include "platform/ui/slider.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
@@ -73,12 +72,8 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::CameraSteps() {
       },
       {
           .name = "zoom out",
-          .ready = [] { return Ui::Game_Hud::inst && Ui::Game_Hud::inst->_sliderZoom; },
-          .act =
-              [] {
-                Ui::Game_Hud::inst->_sliderZoom->set_value(1);
-                return Util::StringFormat::Format("the zoom slider at {0:0.##}", Ui::Game_Hud::inst->_sliderZoom->value());
-              },
+          .ready = [hud] { return Shown(hud + "/_sliderZoom"); },
+          .act = [hud] { return DragSlider(hud + "/_sliderZoom", 1); },
           .passed = nullptr,
       },
       {

@@ -110,9 +110,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendRequestSteps() {
                 engine::GameObject* field = Find(screen + "/obj_Friend_Request/input_ReqSearch");
                 auto* input = field ? field->GetComponent<engine::ui::InputField>() : nullptr;
                 if (input == nullptr) return std::string("no search field");
-                input->ActivateInputField();
-                input->TypeText(kNeighbour);
-                input->DeactivateInputField();
+                TypeInto(*input, kNeighbour);
                 return "typed \"" + input->text() + "\", " + Tap(screen + "/obj_Friend_Request/btn_ReqSearch");
               },
           .passed = nullptr,

@@ -1,3 +1,5 @@
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,8 @@ constexpr const char* kShop = "uiParentPopup/UI_YardShop_Main";
 // What the yard shop's box says of a purchase that went through.
 constexpr const char* kBought = "_구매성공";
 // A free lot of town A, beside the one the town road looked at.
-constexpr std::uint16_t kParcelX = 2;
-constexpr std::uint16_t kParcelY = 1;
+constexpr int kParcelX = 2;
+constexpr int kParcelY = 1;
 constexpr int kYardRoom = 42;
 
 bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
@@ -57,6 +59,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::HomeSteps() {
   const std::string make = yard + "/_obj_MakeMode";
   const std::string shop = kShop;
   const std::string box = kPopupBox;
+  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   return {
       {
           .name = "open the town map to choose a parcel",
@@ -68,11 +71,16 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::HomeSteps() {
           .passed = nullptr,
       },
       {
+          .name = "touch a free parcel",
+          .ready = [camera_was] { return MapShown() && Idle() && LotTappable(kParcelX, kParcelY, *camera_was); },
+          .act = [] { return TapLot(kParcelX, kParcelY); },
+          .passed = nullptr,
+      },
+      {
           .name = "choose a parcel",
-          .ready = [] { return MapShown() && Idle(); },
+          .ready = [town] { return Shown(town + "/_Information_Group/_btn_Select") && Idle(); },
           .act = [town, box] {
-            // The panel a tap on the lot opens, then its choice and the question.
-            Ui::Game_Town::inst->ShowTileInfo(kParcelX, kParcelY);
+            // The panel the touch opened, then its choice and the question.
             const std::string panel = town + "/_Information_Group";
             const std::string lot = TextAt(panel + "/_txt_HomeInfo_Coordinate");
             const std::string chosen = Tap(panel + "/_btn_Select");

@@ -10,8 +10,19 @@ namespace zarvo::vrell::app {
 
 using namespace road;
 
-// A resident asks for the card's NFT, as the profile's NFT button opens the
-// request screen; a traveller has no card and takes no step.
+namespace {
+
+// The profile pop-up the HUD's portrait opens, while it is open.
+std::string Profile() {
+  const Ui::Common::UiBase* pop = OpenScreen<Ui::Common::UiBase>(Common::Ui_Type::Ui_Pop_MyInfo);
+  return pop ? pop->transform().Path() : std::string("UI_MyInfo");
+}
+
+}  // namespace
+
+// A resident asks for the card's NFT on the profile pop-up, whose NFT button
+// opens the request screen while the issue window runs; a traveller has no
+// card and takes no step.
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::IdCardSteps() {
   const std::string request = "uiParentTop/UI_NFT_Publish_Request";
   const auto traveller = [] {
@@ -20,12 +31,18 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::IdCardSteps() {
   };
   return {
       {
+          .name = "open the profile",
+          .ready = [] { return Shown(std::string(kHud) + "/Game_Hud_Profile/Img_Thumb"); },
+          .act = [] { return Tap(std::string(kHud) + "/Game_Hud_Profile/Img_Thumb"); },
+          .passed = traveller,
+      },
+      {
           .name = "open the NFT request",
-          .ready = [] { return Ui::UiRoot::inst && Shown(kHud); },
+          .ready = [] { return Shown(Profile() + "/btnNFTGet"); },
           .act =
               [request] {
-                Ui::UiRoot::inst->OpenUi(Common::Ui_Type::Ui_NFTPublishRequest);
-                return Shown(request) ? std::string("the request screen is shown") : std::string("not shown");
+                const std::string tapped = Tap(Profile() + "/btnNFTGet");
+                return tapped + (Shown(request) ? ": the request screen is shown" : ": not shown");
               },
           .passed = traveller,
       },
@@ -45,11 +62,17 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::IdCardSteps() {
               [] {
                 auto* done = OpenScreen<Ui::Common::UINFTPublishComplete>(Common::Ui_Type::Ui_NFTPublishComplete);
                 const std::string keyword = done->_txt_Keyword->text();
-                done->OnClickClose();
+                const std::string closed = Tap(done->transform().Path() + "/btn_Close");
                 return "keyword " + keyword + ", card state " +
-                       Player::PlayerData::Instance()._myIDCard->nft_state.value_or("none");
+                       Player::PlayerData::Instance()._myIDCard->nft_state.value_or("none") + ", " + closed;
               },
           .passed = [] { return !Player::PlayerData::Instance()._myIDCard; },
+      },
+      {
+          .name = "close the profile",
+          .ready = [] { return true; },
+          .act = [] { return Tap(Profile() + "/btn_Close"); },
+          .passed = [] { return !Shown(Profile() + "/btn_Close"); },
       },
   };
 }

@@ -9,12 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector2.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "src/core/command_mgr.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/localization_mgr.h"
@@ -26,7 +24,6 @@
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_type.h"
 #include "src/world/game_hud.h"
-#include "src/world/game_hud_item_target.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 #include "app/headless_road.h"
@@ -39,17 +36,6 @@ namespace {
 
 // The quest-man whose ordinary quest the player takes.
 constexpr std::int64_t kQuestMan = 2;
-
-// The trigger volume of that quest-man's figure in the world.
-const World::CollisionModelBase* QuestManVolume() {
-  if (!GameManager::WorldActorMgr::Exists()) return nullptr;
-  for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
-    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
-    if (actor == nullptr || !actor->actor_form || !actor->actor_form->collsion_model) continue;
-    if (actor->actor_form->collsion_model->form_id == kQuestMan) return actor->actor_form->collsion_model.get();
-  }
-  return nullptr;
-}
 
 Ui::Common::UIDialog* OpenDialog() {
   auto* dialog = Ui::UiRoot::inst ? Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Common::Ui_Type::Ui_Dialog) : nullptr;
@@ -71,24 +57,7 @@ std::string QuestRow() {
 
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestSteps() {
   return {
-      {
-          .name = "walk up to a quest-man",
-          .ready = [] { return QuestManVolume() != nullptr && !net::NetProtocolMgr::Instance().Mute; },
-          .act = [] {
-            // What the avatar's contact with the figure's volume raises: the talk icon.
-            const World::CollisionModelBase* volume = QuestManVolume();
-            brenn::system::CommandInfo near;
-            near.command_type = brenn::system::CommandType::CMD_EVENTOBJ_TARGET_ON;
-            near.param_2 = volume->form_id;
-            near.param_6 = static_cast<std::int64_t>(volume->coll_form_type);
-            brenn::system::CommandMgr::Instance().Invoke(near);
-            auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
-            if (icon == nullptr) return std::string("no talk icon");
-            icon->_btnAction->onClick.Invoke();
-            return "tapped the talk icon of quest-man " + std::to_string(volume->form_id);
-          },
-          .passed = nullptr,
-      },
+      WalkIntoStep("walk up to a quest-man", [] { return QuestManSpot(kQuestMan); }),
       {
           .name = "read the dialogue",
           .ready = [] { return OpenDialog() != nullptr; },
@@ -96,7 +65,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestSteps() {
             std::string said;
             for (int page = 0; page < 10 && OpenDialog() != nullptr; ++page) {
               said += (said.empty() ? "\"" : " / \"") + OpenDialog()->text_dialog + "\"";
-              OpenDialog()->OnClickDialog();
+              Tap(OpenDialog()->transform().Path() + "/btnDialog");
             }
             // The offer follows the last page; its button takes the quest.
             const std::string offer = OpenBoxText();

@@ -103,10 +103,10 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestBookSteps() {
           .name = "reach the trail",
           .ready = [] { return TrailIcon() != nullptr; },
           .act = [] {
-            TrailIcon()->_btnAction->onClick.Invoke();
+            const std::string tapped = Tap(std::string(kTargetIcon) + "/_btnAction");
             auto* trail = OpenScreen<Ui::Common::UITrail>(Common::Ui_Type::Ui_Trail);
             if (trail == nullptr) return std::string("no trail screen");
-            return "the trail icon opens \"" + trail->_txt_Trail_Name->text() + "\"";
+            return tapped + ": the trail icon opens \"" + trail->_txt_Trail_Name->text() + "\"";
           },
           .passed = nullptr,
       },
@@ -137,8 +137,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestBookSteps() {
             std::string said = "trail \"" + map->_txt_Trail_Title[0]->text() + "\" at " +
                                Util::StringFormat::Format("({0}, {1})", map->_MiniMap->rect_Trails[0]->anchoredPosition().x,
                                                           map->_MiniMap->rect_Trails[0]->anchoredPosition().y);
-            map->CloseUI();
-            return said;
+            return said + ", " + Tap(map->transform().Path() + "/btn_Close");
           },
           .passed = nullptr,
       },
@@ -179,9 +178,10 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::EventQuestSteps() {
           },
           .act = [] {
             const Player::PlayerData& player = Player::PlayerData::Instance();
-            Ui::UiRoot::inst->UiClose(Common::Ui_Type::Ui_PopGetCard);
+            // The backdrop around the card puts it away.
+            const std::string closed = Tap(Ui::UiRoot::inst->UiGet(Common::Ui_Type::Ui_PopGetCard)->transform().Path() + "/Bg");
             return std::string("the card is issued; a parcel may be chosen: ") +
-                   (player.IsMyGroundOwnSelect() ? "yes" : "no");
+                   (player.IsMyGroundOwnSelect() ? "yes" : "no") + ", " + closed;
           },
           .passed = nullptr,
       },

@@ -27,6 +27,10 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::TownSteps() {
   const std::string hud = kHud;
   const std::string picker = "uiParentTop/Ui_Quest_Map_Select_new";
   const std::string town = "uiParentTop/UI_Town_new";
+  // The lot whose panel the player looks at.
+  constexpr int kLotX = 1;
+  constexpr int kLotY = 1;
+  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   const auto mapShown = [town] {
     return Ui::Game_Town::inst && Shown(town) && Ui::Game_Town::inst->transform().Find("TownMap") &&
            Ui::Game_Town::inst->transform().Find("TownMap")->gameObject().activeSelf();
@@ -58,13 +62,16 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::TownSteps() {
           .passed = nullptr,
       },
       {
+          .name = "touch a parcel",
+          .ready = [mapShown, camera_was] { return mapShown() && LotTappable(kLotX, kLotY, *camera_was); },
+          .act = [] { return TapLot(kLotX, kLotY); },
+          .passed = nullptr,
+      },
+      {
           .name = "look at a parcel",
-          .ready = mapShown,
+          .ready = [town] { return Shown(town + "/_Information_Group"); },
           .act = [town] {
-            // The parcel a tap on cell (1, 1) opens.
-            Ui::Game_Town::inst->ShowTileInfo(1, 1);
             const std::string panel = town + "/_Information_Group";
-            if (!Shown(panel)) return std::string("no parcel panel");
             return TextAt(panel + "/_txt_HomeInfo_Title") + " " + TextAt(panel + "/_txt_HomeInfo_Coordinate");
           },
           .passed = nullptr,

@@ -244,8 +244,13 @@ void EventSystem::Click(const Vector2& screenPoint) {
 }
 
 bool EventSystem::Click(std::string_view path) {
-  const Handle<GameObject> target(GameObject::Find(path));
-  if (!target) return false;
+  GameObject* target = GameObject::Find(path);
+  return target != nullptr && Click(*target);
+}
+
+bool EventSystem::Click(GameObject& object) {
+  const Handle<GameObject> target(&object);
+  if (!object.activeInHierarchy()) return false;
   if (pressed_) PointerUp(pointer_.position);
   const Vector2 centre = Centre(*target);
   Press(target.get(), centre);

@@ -48,6 +48,9 @@ class EventSystem : public EngineService {
   // as GameObject::Find reads it) at its centre, whatever covers it. False
   // when there is no such object.
   bool Click(std::string_view path);
+  // The same for the object itself: one row of a list whose rows share a
+  // name, which a path cannot tell apart. False when it is not active.
+  bool Click(GameObject& target);
   // Down at from, `steps` moves along the line, up at to.
   void Drag(const Vector2& from, const Vector2& to, int steps = 10);
   // A scroll wheel (or two-finger scroll) of delta over a point.

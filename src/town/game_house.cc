@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/ui/rect_transform.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/ui/ui_root.h"
@@ -23,6 +24,13 @@ const void* ListenerKey() {
   return &key;
 }
 
+// The house HUD also stands over the town map, which a portal opens with
+// it: its profile and energy panel keep to the top corners, so a touch on
+// the map's middle reaches the map.
+void Place(engine::GameObject& object, const engine::Vector2& at) {
+  static_cast<engine::ui::RectTransform&>(object.transform()).set_anchoredPosition(at);
+}
+
 void SetMyRoomEnter(bool enter) {
   if (World::Game_World::_inst) World::Game_World::_inst->SetRoomEnter(enter);
 }
@@ -38,6 +46,7 @@ void Game_House::Build(engine::GameObject& root) {
     });
   };
   house._profile = &Game_Hud_Profile::Build(root);
+  Place(house._profile->gameObject(), {-880, 400});
   bind(WidgetBuilder::Button(root, "_btnGoWorld", {-450, 800}), &Game_House::OnClickGoWorld);
   engine::ui::Button& town = WidgetBuilder::Button(root, "_btnTown", {-450, 650});
   bind(town, &Game_House::OnClickBackTown);
@@ -47,6 +56,7 @@ void Game_House::Build(engine::GameObject& root) {
   house._objBtnYard = &yard.gameObject();
 
   engine::GameObject& energy = WidgetBuilder::Panel(root, "_obj_EnergyPanel");
+  Place(energy, {600, 400});
   house._obj_EnergyPanel = &energy;
   house._imageEnergyBar = &WidgetBuilder::Image(energy, "_imageEnergyBar");
   house._imageEnergyBar->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);

@@ -232,6 +232,8 @@ void Game_Hud::Build(engine::GameObject& root) {
   });
   engine::GameObject& slider = WidgetBuilder::Panel(root, "_sliderZoom");
   Place(slider, {kSide, 0});
+  // Its track: what a finger presses and drags.
+  slider.AddComponent<engine::ui::Image>();
   hud._sliderZoom = &slider.AddComponent<engine::ui::Slider>();
   hud._sliderZoom->onValueChanged.Add([self](float) {
     if (self) self->ChangeZoomSlide();

@@ -12,7 +12,7 @@
 
 #include "devserver/dev_tables.h"
 #include "devserver/replies.h"
-#include "src/core/command_mgr.h"
+#include "app/headless_road.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
 #include "src/economy/ui_lucky_box.h"
@@ -24,6 +24,7 @@
 #include "src/ui/ui_root.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/world_actor_mgr.h"
+#include "src/world/world_templates.h"
 #include "tests/app/client_fixture.h"
 #include "tests/app/wire_player.h"
 #include "tests/peers/frame_loop.h"
@@ -31,7 +32,6 @@
 namespace zarvo::vrell::testing {
 namespace {
 
-using brenn::system::CommandType;
 using Player::PlayerData;
 using Ui::Common::BroadcastManager;
 using Ui::Common::UIBlessBox;
@@ -79,12 +79,15 @@ class BlessRoadTest : public ClientRoadTest {
     other.EnterRoom(kField);
     return RunBoth([&] { return GameManager::WorldActorMgr::Instance().dic_player.contains(other.usn()); });
   }
-  static void Raise(CommandType type, std::int64_t building, World::CollFormType kind) {
-    brenn::system::CommandInfo cmd;
-    cmd.command_type = type;
-    cmd.param_2 = building;
-    cmd.param_6 = static_cast<std::int64_t>(kind);
-    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  // A walk into the volume of that kind and form id, and a tap on its icon.
+  bool Enter(World::CollFormType kind, std::int64_t form_id) {
+    const auto* spot = World::WorldTemplates::FieldTriggerOf(kind, form_id);
+    return spot != nullptr && WalkIntoAndTap(*spot);
+  }
+  // Out of that volume again, a few steps east of it, and back in.
+  bool EnterAgain(World::CollFormType kind, std::int64_t form_id) {
+    const auto* spot = World::WorldTemplates::FieldTriggerOf(kind, form_id);
+    return spot != nullptr && WalkTo(engine::Vector3(spot->x + 3, 0, spot->z)) && Enter(kind, form_id);
   }
   static UIBlessBox* Temple() { return Ui::UiRoot::inst->UiGet<UIBlessBox>(Common::Ui_Type::Ui_BlessBox); }
   static UILuckyBox* LuckyBox() { return Ui::UiRoot::inst->UiGet<UILuckyBox>(Common::Ui_Type::UI_LuckyBox); }
@@ -100,7 +103,7 @@ TEST_F(BlessRoadTest, AWishHidesTheBannersIsPaidAndPlaysAsABannerOnceTheTempleCl
   PlayerData& player = PlayerData::Instance();
   EXPECT_EQ(player.GetQelCnt(), 77);
 
-  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kTempleBuilding, World::CollFormType::Building);
+  ASSERT_TRUE(Enter(World::CollFormType::Building, devserver::kTempleBuilding));
   UIBlessBox* temple = Temple();
   ASSERT_NE(temple, nullptr);
   ASSERT_TRUE(Shown(kTemple));
@@ -109,7 +112,7 @@ TEST_F(BlessRoadTest, AWishHidesTheBannersIsPaidAndPlaysAsABannerOnceTheTempleCl
   EXPECT_TRUE(Banners().Force_Disable) << "the temple hides the banners";
   EXPECT_FALSE(Shown(kHud));
 
-  temple->_inputField->set_text("rain tomorrow");
+  app::road::TypeInto(*temple->_inputField, "rain tomorrow");
   ASSERT_TRUE(Tap(std::string(kTemple) + "/_panel_Wish/_btn_Bless"));
   EXPECT_EQ(temple->phase(), UIBlessBox::BlessBoxPhase::UI_Wait);
   ASSERT_TRUE(RunBoth([&] { return temple->phase() == UIBlessBox::BlessBoxPhase::UI_BoxOpen; }));
@@ -139,7 +142,7 @@ TEST_F(BlessRoadTest, AWishHidesTheBannersIsPaidAndPlaysAsABannerOnceTheTempleCl
 
   // Back on the same UTC day the wish is spent.
   ASSERT_TRUE(RunBoth([] { return !Banners().ActivationBroadcastUI(); }));
-  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kTempleBuilding, World::CollFormType::Building);
+  ASSERT_TRUE(EnterAgain(World::CollFormType::Building, devserver::kTempleBuilding));
   EXPECT_EQ(temple->phase(), UIBlessBox::BlessBoxPhase::UI_Complete);
   ASSERT_TRUE(Tap(std::string(kTemple) + "/_btn_Close"));
   EXPECT_TRUE(Shown(kHud));
@@ -162,7 +165,7 @@ TEST_F(BlessRoadTest, ALuckyBoxOpensOnceAUtcDay) {
   auto now = std::make_shared<engine::DateTime>(engine_.clock().UtcNow());
   server().mail.SetClock([now] { return *now; });
 
-  Raise(CommandType::CMD_EVENTOBJ_TRIGGEROFF, devserver::kLuckyBoxBuilding, World::CollFormType::Random_Box);
+  ASSERT_TRUE(Enter(World::CollFormType::Random_Box, devserver::kLuckyBoxBuilding));
   UILuckyBox* box = LuckyBox();
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(Shown(kLuckyBox));
@@ -178,14 +181,14 @@ TEST_F(BlessRoadTest, ALuckyBoxOpensOnceAUtcDay) {
   EXPECT_FALSE(Shown(kLuckyBox));
 
   // The same UTC day: spent.
-  Raise(CommandType::CMD_EVENTOBJ_TRIGGEROFF, devserver::kLuckyBoxBuilding, World::CollFormType::Random_Box);
+  ASSERT_TRUE(EnterAgain(World::CollFormType::Random_Box, devserver::kLuckyBoxBuilding));
   EXPECT_EQ(box->phase(), UILuckyBox::LuckyBoxPhase::UI_Complete);
   ASSERT_TRUE(Tap(std::string(kLuckyBox) + "/_btn_Close"));
 
   // The next UTC day: open again.
   *now = now->AddDays(1);
   engine_.clock().SetUtcNow(*now);
-  Raise(CommandType::CMD_EVENTOBJ_TRIGGEROFF, devserver::kLuckyBoxBuilding, World::CollFormType::Random_Box);
+  ASSERT_TRUE(EnterAgain(World::CollFormType::Random_Box, devserver::kLuckyBoxBuilding));
   EXPECT_EQ(box->phase(), UILuckyBox::LuckyBoxPhase::UI_Wish);
   ASSERT_TRUE(Tap(std::string(kLuckyBox) + "/_panel_Wish/_btn_Open"));
   ASSERT_TRUE(RunUntil([&] { return box->phase() == UILuckyBox::LuckyBoxPhase::UI_BoxOpen; }));

@@ -11,11 +11,13 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/client_scene.h"
 #include "app/headless_player.h"
+#include "app/headless_road.h"
 #include "app/headless_pages.h"
 #include "devserver/dev_server.h"
 #include "platform/device/services.h"
@@ -24,7 +26,12 @@
 #include "platform/engine/game_object.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/vector3.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/touch_screen.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_templates.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/core/localization_mgr.h"
@@ -199,6 +206,54 @@ class ClientRoadTest : public ::testing::Test {
     });
     printed += ::testing::internal::GetCapturedStdout();
     return done && !player.failed();
+  }
+  // A finger on the lot (x, y) of the open town map, once the map shows it at
+  // rest, up to the lot's panel, which opens when the map has moved onto it.
+  bool TouchLot(int x, int y) {
+    std::optional<engine::Vector3> camera_was;
+    if (!RunUntil([&] { return app::road::LotTappable(x, y, camera_was); })) return false;
+    app::road::TapLot(x, y);
+    return RunUntil([] { return Shown("uiParentTop/UI_Town_new/_Information_Group"); });
+  }
+  // The own avatar walked into the volume, up to its icon, which is tapped.
+  bool WalkIntoAndTap(const World::WorldTemplates::FieldTrigger& spot) {
+    std::optional<engine::Vector3> camera_was;
+    if (!RunUntil([&] { return app::road::WalkInto(spot, camera_was); })) return false;
+    return Tap(std::string(app::road::kTargetIcon) + "/_btnAction");
+  }
+  // Until the view stops trailing the avatar, so a tap lands where it shows.
+  bool Settle() {
+    engine::Vector3 was = engine::Camera::main()->transform().position();
+    return RunUntil([&] {
+      const engine::Vector3 now = engine::Camera::main()->transform().position();
+      const bool still = engine::Vector3::Distance(now, was) < 1e-5f;
+      was = now;
+      return still;
+    });
+  }
+  // Taps on the ground a few steps at a time, as far as the view shows,
+  // until the avatar stands within reach of `target` (a tap lands a little
+  // off where the view still moves), each tap on bare ground: one on the
+  // icon over the avatar would take the icon up.
+  bool WalkTo(const engine::Vector3& target) {
+    constexpr float kStep = 3.0f;
+    constexpr float kReach = 0.5f;
+    const auto walking = [] { return app::road::Me() != nullptr && !app::road::Standing(); };
+    const auto standing = [] { return app::road::Standing() && app::road::Me()->actor_form; };
+    for (int leg = 0; leg < 16; ++leg) {
+      if (!RunUntil(standing)) return false;
+      const engine::Vector3 from = app::road::Me()->curr_pos;
+      if (engine::Vector3::Distance(from, target) < kReach) return true;
+      engine::Vector3 way = target - from;
+      if (way.magnitude() > kStep) way = way.normalized() * kStep;
+      if (!Settle()) return false;
+      const engine::Vector3 on = engine::Camera::main()->WorldToScreenPoint(from + way);
+      if (engine::ui::EventSystem::current().Raycast({on.x, on.y}) != nullptr) return false;
+      engine::ui::TouchScreen::Down(0, {on.x, on.y});
+      engine::ui::TouchScreen::Up(0, {on.x, on.y});
+      if (!RunUntil(walking) || !RunUntil(standing)) return false;
+    }
+    return false;
   }
   // The avatar selection while it is open.
   static Ui::UiCharacterSelectMain* Selection() {

@@ -10,7 +10,6 @@
 #include "devserver/ebike_answers.h"
 #include "platform/engine/random.h"
 #include "platform/ui/touch_screen.h"
-#include "src/core/command_mgr.h"
 #include "src/data/bike_game_data.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
@@ -19,13 +18,12 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
 #include "src/world/coll_form_type.h"
+#include "src/world/world_templates.h"
 #include "tests/app/client_fixture.h"
 
 namespace zarvo::vrell {
 namespace {
 
-using brenn::system::CommandInfo;
-using brenn::system::CommandType;
 using Common::Ui_Type;
 using World::CollFormType;
 
@@ -48,14 +46,9 @@ class EBikeRoadTest : public testing::ClientRoadTest {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
            RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
   }
-  // The tap on the spot's target icon.
-  static void TapSpot() {
-    CommandInfo cmd;
-    cmd.command_type = CommandType::CMD_EVENTOBJ_TRIGGEROFF;
-    cmd.param_1 = devserver::kEBikeSpot;
-    cmd.param_2 = devserver::kEBikeBuilding;
-    cmd.param_6 = static_cast<std::int64_t>(CollFormType::EBike_Spot);
-    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  // A walk into the square's spot and a tap on its target icon.
+  bool TapSpot() {
+    return WalkIntoAndTap(*World::WorldTemplates::FieldTriggerOf(CollFormType::EBike_Spot, devserver::kEBikeBuilding));
   }
   static Ui::UiBikeReady* Ready() {
     auto* ready = Ui::UiRoot::inst->UiGet<Ui::UiBikeReady>(Ui_Type::Ui_BikeGameReady);
@@ -70,7 +63,7 @@ class EBikeRoadTest : public testing::ClientRoadTest {
 
 TEST_F(EBikeRoadTest, TheReadyPopUpCountsFiveSecondsFromTheSpotThenClosesSendingNothing) {
   ASSERT_TRUE(InWorld());
-  TapSpot();
+  ASSERT_TRUE(TapSpot());
   ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
   EXPECT_EQ(Sent("EBike_EnterReq"), 1u);
   const std::string at = PathOf(Ready()->gameObject());
@@ -89,7 +82,7 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
   ASSERT_TRUE(InWorld());
   engine::Random::InitState(23);
   const std::int64_t rocksBefore = Player::PlayerData::Instance().GetRocksCnt();
-  TapSpot();
+  ASSERT_TRUE(TapSpot());
   ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
   ASSERT_TRUE(Tap(PathOf(Ready()->gameObject()) + "/_btnGameStart"));
   ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr; }));
@@ -149,7 +142,7 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
 TEST_F(EBikeRoadTest, TheRidesEndWaitsForARequestHeldOnTheHubAndStillPays) {
   ASSERT_TRUE(InWorld());
   const std::int64_t rocksBefore = Player::PlayerData::Instance().GetRocksCnt();
-  TapSpot();
+  ASSERT_TRUE(TapSpot());
   ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
   ASSERT_TRUE(Tap(PathOf(Ready()->gameObject()) + "/_btnGameStart"));
   ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr && Ride()->_isGameIng; }));
@@ -188,7 +181,7 @@ TEST_F(EBikeRoadTest, AScoreNoRideCouldGiveIsRefusedAndPaysNothing) {
   }
   EXPECT_EQ(EBikeRides::kMaxScore, 6 * 20 + 10 + 20) << "one charge bar and one character fit in a ride";
   const std::int64_t rocksBefore = Player::PlayerData::Instance().GetRocksCnt();
-  TapSpot();
+  ASSERT_TRUE(TapSpot());
   ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
   ASSERT_TRUE(Tap(PathOf(Ready()->gameObject()) + "/_btnGameStart"));
   ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr && Ride()->_isGameIng; }));

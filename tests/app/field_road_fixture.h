@@ -28,12 +28,6 @@ class FieldRoadTest : public ClientRoadTest {
     if (Shown(kSlides) && !Tap(std::string(kSlides) + "/btn_Close")) return false;
     return RunUntil([] { return !Shown(kSlides) && !net::NetProtocolMgr::Instance().Mute; });
   }
-  // A walk on the field into the volume, and a tap on the icon that shows there.
-  bool WalkInAndTap(const World::WorldTemplates::FieldTrigger& spot) {
-    std::optional<engine::Vector3> camera_was;
-    return RunUntil([&] { return app::road::WalkInto(spot, camera_was); }) &&
-           Tap(std::string(app::road::kTargetIcon) + "/_btnAction");
-  }
 };
 
 }  // namespace zarvo::vrell::testing

@@ -48,38 +48,6 @@ class FieldTriggerRoadTest : public ClientRoadTest {
     return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() &&
            RunUntil(Standing);
   }
-  // Until the view stops trailing the avatar, so a tap lands where it shows.
-  bool Settle() {
-    Vector3 was = engine::Camera::main()->transform().position();
-    return RunUntil([&] {
-      const Vector3 now = engine::Camera::main()->transform().position();
-      const bool still = Vector3::Distance(now, was) < 1e-5f;
-      was = now;
-      return still;
-    });
-  }
-  // Taps on the ground a few steps at a time, as far as the view shows,
-  // until the avatar stands within reach of `target` (a tap lands a little
-  // off where the view still moves), each tap on bare ground: one on the
-  // icon over the avatar would take the icon up.
-  bool WalkTo(const Vector3& target) {
-    constexpr float kStep = 3.0f;
-    constexpr float kReach = 0.5f;
-    for (int leg = 0; leg < 16; ++leg) {
-      if (!RunUntil(Standing)) return false;
-      const Vector3 from = Own()->curr_pos;
-      if (Vector3::Distance(from, target) < kReach) return true;
-      Vector3 way = target - from;
-      if (way.magnitude() > kStep) way = way.normalized() * kStep;
-      if (!Settle()) return false;
-      const Vector3 on = engine::Camera::main()->WorldToScreenPoint(from + way);
-      if (engine::ui::EventSystem::current().Raycast({on.x, on.y}) != nullptr) return false;
-      engine::ui::TouchScreen::Down(0, {on.x, on.y});
-      engine::ui::TouchScreen::Up(0, {on.x, on.y});
-      if (!RunUntil(Walking) || !RunUntil(Standing)) return false;
-    }
-    return false;
-  }
   static Vector3 Ground(const WorldTemplates::FieldTrigger& spot) { return {spot.x, 0, spot.z}; }
   static bool Open(Ui_Type type) {
     const Ui::UiBase* screen = Ui::UiRoot::inst->UiGet(type);
@@ -92,14 +60,15 @@ TEST_F(FieldTriggerRoadTest, WalkingIntoAVolumeShowsItsIconWhoseTapOpensWhatStan
     CollFormType kind;
     std::int64_t form_id;
     Ui_Type opens;
+    const char* close;  // the screen's close control
   };
   const Case cases[] = {
-      {CollFormType::Building, devserver::kTempleBuilding, Ui_Type::Ui_BlessBox},
-      {CollFormType::Random_Box, devserver::kLuckyBoxBuilding, Ui_Type::UI_LuckyBox},
-      {CollFormType::Building, devserver::kAgroFisheryBuilding, Ui_Type::UI_AgroFisheryCenter},
-      {CollFormType::Fishing_Screen, 22, Ui_Type::UI_FishRanking},
-      {CollFormType::EBike_Screen, devserver::kEBikeBuilding, Ui_Type::Ui_BikeGameScore},
-      {CollFormType::Building, devserver::FishingHub::kPenguinKiosk, Ui_Type::UI_AgroFisheryCenter},
+      {CollFormType::Building, devserver::kTempleBuilding, Ui_Type::Ui_BlessBox, "_btn_Close"},
+      {CollFormType::Random_Box, devserver::kLuckyBoxBuilding, Ui_Type::UI_LuckyBox, "_btn_Close"},
+      {CollFormType::Building, devserver::kAgroFisheryBuilding, Ui_Type::UI_AgroFisheryCenter, "_btn_Close"},
+      {CollFormType::Fishing_Screen, 22, Ui_Type::UI_FishRanking, "_btn_Close"},
+      {CollFormType::EBike_Screen, devserver::kEBikeBuilding, Ui_Type::Ui_BikeGameScore, "_btnClose"},
+      {CollFormType::Building, devserver::FishingHub::kPenguinKiosk, Ui_Type::UI_AgroFisheryCenter, "_btn_Close"},
   };
   ASSERT_TRUE(ReachField());
   const Vector3 home = Own()->curr_pos;
@@ -115,11 +84,10 @@ TEST_F(FieldTriggerRoadTest, WalkingIntoAVolumeShowsItsIconWhoseTapOpensWhatStan
     ASSERT_TRUE(RunUntil([&] { return Open(c.opens); }));
     EXPECT_FALSE(Shown(kIcon)) << "the tap took the icon up";
 
-    // Back out: the screen closes to the HUD, and the way home leaves the
-    // volume, so the next one starts clear.
-    Ui::UiRoot::inst->CloseAllUi();
-    Ui::UiRoot::inst->OpenUi(Ui_Type::Ui_MainHud);
-    ASSERT_TRUE(Shown(kHud));
+    // Back out: the screen's close control leads back to the HUD, and the
+    // way home leaves the volume, so the next one starts clear.
+    ASSERT_TRUE(Tap(Ui::UiRoot::inst->UiGet(c.opens)->transform().Path() + "/" + c.close));
+    ASSERT_TRUE(RunUntil([] { return Shown(kHud); }));
     ASSERT_TRUE(WalkTo(home));
   }
 }

@@ -24,6 +24,8 @@ using Common::Ui_Type;
 using Player::PlayerData;
 using Root = GameManager::GameManager;
 
+constexpr const char* kHud = "uiParentTop/UI_Main_Hud_New";
+constexpr const char* kSetting = "uiParentPopup/Pop_Option";
 constexpr const char* kRequest = "uiParentTop/UI_NFT_Publish_Request/_btn_Request";
 constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
 
@@ -48,10 +50,16 @@ class IdCardRoadTest : public testing::ClientRoadTest {
     auto* toast = Ui::UiRoot::inst->UiGet(Ui_Type::Ui_Toast);
     return toast && toast->gameObject().activeInHierarchy() ? TextOfChild(*toast) : std::string();
   }
-  // Asks for the card's NFT on the request screen, as the profile opens it.
+  // A part of the profile pop-up, which the HUD's portrait opens.
+  static std::string ProfileAt(const std::string& part) {
+    const auto* pop = Ui::UiRoot::inst->UiGet(Ui_Type::Ui_Pop_MyInfo);
+    return (pop ? pop->transform().Path() : std::string("UI_MyInfo")) + "/" + part;
+  }
+  // Asks for the card's NFT on the request screen the profile's NFT button opens.
   bool RequestNft() {
-    Ui::UiRoot::inst->OpenUi(Ui_Type::Ui_NFTPublishRequest);
-    if (!Tap(kRequest)) return false;
+    if (!Tap(std::string(kHud) + "/Game_Hud_Profile/Img_Thumb") || !Tap(ProfileAt("btnNFTGet")) || !Tap(kRequest)) {
+      return false;
+    }
     return RunUntil([] { return Ui::UiRoot::inst->UiIsOpen(Ui_Type::Ui_NFTPublishComplete); });
   }
 
@@ -74,13 +82,15 @@ TEST_F(IdCardRoadTest, AResidentRequestsTheCardsNftSeesTheKeywordAndHearsOfTheIs
   EXPECT_EQ(player.IDCardKeyWorld, devserver::IdCardAnswers::KeywordOf(usn));
   EXPECT_EQ(player._myIDCard->nft_state, "01");
 
-  // A second request is the server's to refuse; nothing changes.
-  Ui::UiRoot::inst->OpenUi(Ui_Type::Ui_NFTPublishRequest);
+  // The profile behind keeps the button it opened with: a second request
+  // from it is the server's to refuse, and nothing changes.
+  ASSERT_TRUE(Tap(complete->transform().Path() + "/btn_Close"));
+  ASSERT_TRUE(Tap(ProfileAt("btnNFTGet")));
   ASSERT_TRUE(Tap(kRequest));
   ASSERT_TRUE(RunUntil([] { return !OpenBoxText().empty(); }));
   EXPECT_NE(OpenBoxText().find("10128"), std::string::npos) << OpenBoxText();
   EXPECT_EQ(player._myIDCard->nft_state, "01");
-  Ui::UiRoot::inst->UiAllClosePop();
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
 
   // The mint ends: the world hub tells the player.
   ASSERT_TRUE(server().id_cards.Issue(usn));
@@ -94,16 +104,20 @@ void IdCardRoadTest::WithdrawAndCheck(bool holder) {
   ASSERT_TRUE(ReachWorldAs(holder));
   if (holder) {
     ASSERT_TRUE(RequestNft());
-    Ui::UiRoot::inst->UiClose(Ui_Type::Ui_NFTPublishComplete);
+    ASSERT_TRUE(Tap(Ui::UiRoot::inst->UiGet(Ui_Type::Ui_NFTPublishComplete)->transform().Path() + "/btn_Close"));
+    ASSERT_TRUE(Tap(ProfileAt("btn_Close")));
   }
   prefs::PlayerPrefs::SetString(PlayerData::KEY_ID, kId);
   prefs::ProtectedPrefs::Set(PlayerData::KEY_PW, kPw);
   ASSERT_FALSE(Stored(Root::KEY_Session).empty());
 
-  auto* pop = Ui::UiRoot::inst->GetOpenUi<PopWithdrawal>(Ui_Type::Ui_Pop_UnRegister);
-  ASSERT_NE(pop, nullptr) << Ui::UiRoot::inst->UiOpenError();
-  pop->OpenUi(Ui_Type::Ui_Pop_UnRegister);
-  pop->inputPhoneNumber->set_text(kPw);
+  // The settings' withdrawal, the password typed into its field.
+  ASSERT_TRUE(Tap(std::string(kHud) + "/btn_Setting"));
+  ASSERT_TRUE(Tap(std::string(kSetting) + "/obj_Option/btn_Withdrawal"));
+  auto* pop = Ui::UiRoot::inst->UiGet<PopWithdrawal>(Ui_Type::Ui_Pop_UnRegister);
+  ASSERT_TRUE(pop != nullptr && pop->gameObject().activeInHierarchy());
+  ASSERT_TRUE(Tap(pop->transform().Path() + "/" + pop->inputPhoneNumber->gameObject().name()));
+  pop->inputPhoneNumber->TypeText(kPw);
   ASSERT_TRUE(Tap("uiParentPopup/Pop_Withdrawal/btn_withdrawl"));
   ASSERT_TRUE(RunUntil([] { return Shown(std::string(kBox) + "/btnDoubleOk"); }));
   EXPECT_EQ(OpenBoxText(), Text(holder ? "Popup_Delete_Account_Confirm" : "quit_popup_text_1"));

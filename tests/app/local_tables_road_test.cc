@@ -60,11 +60,9 @@ TEST_F(LocalTablesRoadTest, TheSquaresTownspersonTalksTheLinesOfTheTalkTable) {
   ASSERT_NE(lines, talks.end()) << "the talk table has the townsperson";
   ASSERT_EQ(lines->second, 2);
 
-  // What the avatar's contact with the figure raises: the talk icon, then its tap.
-  Raise(CommandType::CMD_EVENTOBJ_TARGET_ON, volume->form_id, CollFormType::Npc);
-  auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
-  ASSERT_NE(icon, nullptr);
-  icon->_btnAction->onClick.Invoke();
+  // The avatar walks into the figure's volume; its talk icon takes the tap.
+  const engine::Vector3 at = npc->position();
+  ASSERT_TRUE(WalkIntoAndTap({"Npc_Square", CollFormType::Npc, volume->obj_id, volume->form_id, at.x, at.z, 1, 1}));
   ASSERT_TRUE(RunUntil([] { return Dialog() != nullptr && !Dialog()->text_dialog.empty(); }));
 
   std::vector<std::string> said;
@@ -72,7 +70,7 @@ TEST_F(LocalTablesRoadTest, TheSquaresTownspersonTalksTheLinesOfTheTalkTable) {
     ASSERT_TRUE(RunUntil([] { return Dialog() == nullptr || !Dialog()->text_dialog.empty(); }));
     if (Dialog() == nullptr) break;
     said.push_back(Dialog()->text_dialog);
-    Dialog()->OnClickDialog();
+    ASSERT_TRUE(Tap(Dialog()->transform().Path() + "/btnDialog"));
     RunFor(1);
   }
   // The table's two lines, in the player's language (English on this device).

@@ -1,5 +1,5 @@
-// The assembled client in the town: a town building entered from the world
-// opens the map of its area with the devserver's sold parcels; a free parcel
+// The assembled client in the town: the town picker's portal opens the map
+// of an area with the devserver's sold parcels; a free parcel touched on it
 // is bought, the sale comes back from the world hub, the new house opens
 // with its HUD and leads into the yard, whose HUD switches the world camera
 // and whose way out ends the own room; another player's house is visited;
@@ -54,15 +54,20 @@ class TownRoadTest : public testing::ClientRoadTest {
     auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : "<no text at " + path + ">";
   }
-  bool EnterWorld() {
-    if (!ReachLobby() || !SignInOnPage() || !ReachWorld() || !WorldLoadEnded()) return false;
+  // `card`: the account holds the identity card, which the world login brings.
+  bool EnterWorld(bool card = false) {
+    if (!ReachLobby() || !SignInOnPage()) return false;
+    if (card) server().id_cards.Grant(server().accounts.AccountById(kId)->usn);
+    if (!ReachWorld() || !WorldLoadEnded()) return false;
     return RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
   }
-  static void Raise(CommandType type, std::int64_t param_2) {
-    CommandInfo command;
-    command.command_type = type;
-    command.param_2 = param_2;
-    CommandMgr::Instance().Invoke(command);
+  // Town D's map through the HUD's town picker and its portal.
+  bool OpenTownD() {
+    if (!Tap(std::string(kMainHud) + "/btn_SelectTown") || !Tap(std::string(kPicker) + "/_btnPortal") ||
+        !Tap(std::string(kPicker) + "/PopPortalSelect/Portal_3")) {
+      return false;
+    }
+    return MapShown(3);
   }
   // The area's map on screen once its sold parcels came.
   bool MapShown(int area) {
@@ -84,10 +89,7 @@ class TownRoadTest : public testing::ClientRoadTest {
   // Town D's free parcel (5, 2) chosen and bought with the identity card;
   // the map stays open behind the sale's notice, which is declined.
   bool BuyParcelInTownD() {
-    Player::PlayerData::Instance()._myIDCard = Shared::IDCardData();
-    Raise(CommandType::CMD_BUILDING_ENTER, 3);
-    if (!MapShown(3)) return false;
-    Ui::Game_Town::inst->ShowTileInfo(5, 2);
+    if (!OpenTownD() || !TouchLot(5, 2)) return false;
     if (!Tap(std::string(kTown) + "/_Information_Group/_btn_Select") || !Tap(std::string(kBox) + "/btnDoubleOk")) {
       return false;
     }
@@ -104,12 +106,10 @@ class TownRoadTest : public testing::ClientRoadTest {
 };
 
 TEST_F(TownRoadTest, AParcelBoughtInTownDLeadsIntoTheNewHouseAndItsYard) {
-  ASSERT_TRUE(EnterWorld());
-  // The identity card, as the event quest hands it over.
-  Player::PlayerData::Instance()._myIDCard = Shared::IDCardData();
+  ASSERT_TRUE(EnterWorld(true));
+  ASSERT_TRUE(Player::PlayerData::Instance()._myIDCard.has_value());
 
-  Raise(CommandType::CMD_BUILDING_ENTER, 3);
-  ASSERT_TRUE(MapShown(3));
+  ASSERT_TRUE(OpenTownD());
   EXPECT_EQ(Posts("Town/AreaSellInfo"), 1u);
   EXPECT_EQ(ColorAt(3, 2, 1), "FF8C00");  // Ann's, grade 4
   EXPECT_EQ(ColorAt(3, 3, 1), "FF002A");  // Bob's, grade 6
@@ -120,7 +120,7 @@ TEST_F(TownRoadTest, AParcelBoughtInTownDLeadsIntoTheNewHouseAndItsYard) {
   EXPECT_FALSE(engine::Camera::main() && engine::Camera::main()->gameObject().activeInHierarchy());
 
   // A tap on the free parcel (5, 2) opens its panel with the choice.
-  Ui::Game_Town::inst->ShowTileInfo(5, 2);
+  ASSERT_TRUE(TouchLot(5, 2));
   const std::string panel = std::string(kTown) + "/_Information_Group";
   ASSERT_TRUE(Shown(panel + "/_btn_Select"));
   ASSERT_TRUE(Tap(panel + "/_btn_Select"));
@@ -146,8 +146,13 @@ TEST_F(TownRoadTest, AParcelBoughtInTownDLeadsIntoTheNewHouseAndItsYard) {
   EXPECT_EQ(commands[0].param_2, 2);
   EXPECT_EQ(commands[0].param_6, 3);
   const std::string energy = std::string(kHouse) + "/_obj_EnergyPanel/_txtEnergyValue";
-  ASSERT_TRUE(RunUntil([&] { return Shown(kHouse) && !TextAt(energy).empty(); }));
-  EXPECT_EQ(TextAt(energy), "37 / 100");
+  // The portal's map came with the house HUD already; the house is entered
+  // once the room is the own home.
+  ASSERT_TRUE(RunUntil([&] {
+    return Shown(kHouse) && Player::PlayerData::Instance().actor_stat.room_type == Shared::eRoomtype::Home &&
+           !net::NetProtocolMgr::Instance().Mute;
+  }));
+  EXPECT_TRUE(RunUntil([&] { return TextAt(energy) == "37 / 100"; })) << TextAt(energy);
   const auto entries = RoomEntries();
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries.back()["town_Position"]["area"], 3);
@@ -180,7 +185,7 @@ TEST_F(TownRoadTest, AParcelBoughtInTownDLeadsIntoTheNewHouseAndItsYard) {
 }
 
 TEST_F(TownRoadTest, TheYardSwitchesTheWorldCameraAndItsWayOutEndsTheOwnRoom) {
-  ASSERT_TRUE(EnterWorld());
+  ASSERT_TRUE(EnterWorld(true));
   ASSERT_TRUE(BuyParcelInTownD());
   // Home through the town's own button, which marks the own room.
   ASSERT_TRUE(Tap(std::string(kTown) + "/_btnGoHome"));
@@ -208,8 +213,7 @@ TEST_F(TownRoadTest, TheYardSwitchesTheWorldCameraAndItsWayOutEndsTheOwnRoom) {
   ASSERT_TRUE(Tap(std::string(kYard) + "/_btn_GoWorld"));
   ASSERT_TRUE(RunUntil([&] { return BackInTheField() && !net::NetProtocolMgr::Instance().Mute; }));
   EXPECT_FALSE(World::Game_World::_inst->isMyRoomEnter);
-  Raise(CommandType::CMD_BUILDING_ENTER, 3);
-  ASSERT_TRUE(MapShown(3));
+  ASSERT_TRUE(OpenTownD());
   commands.clear();
   ASSERT_TRUE(Tap(std::string(kTown) + "/_btn_World"));
   ASSERT_FALSE(commands.empty());
@@ -248,13 +252,11 @@ TEST_F(TownRoadTest, TheHeadlessPlayerBuysAParcelFurnishesItsYardAndEndsInTheWor
 }
 
 TEST_F(TownRoadTest, AVisitTheTownPickerAndThePortalsLeadBackIntoTheWorld) {
-  ASSERT_TRUE(EnterWorld());
-  Player::PlayerData::Instance()._myIDCard = Shared::IDCardData();
+  ASSERT_TRUE(EnterWorld(true));
 
   // Visit on Ann's house, for a card holder without a parcel: a visit, no purchase.
-  Raise(CommandType::CMD_BUILDING_ENTER, 3);
-  ASSERT_TRUE(MapShown(3));
-  Ui::Game_Town::inst->ShowTileInfo(2, 1);
+  ASSERT_TRUE(OpenTownD());
+  ASSERT_TRUE(TouchLot(2, 1));
   const std::string panel = std::string(kTown) + "/_Information_Group";
   ASSERT_TRUE(RunUntil([&] { return Shown(panel + "/_btn_Visit"); }));
   EXPECT_EQ(TextAt(panel + "/_txt_HomeInfo_Title"), "Ann");

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/headless_road.h"
 #include "platform/engine/vector3.h"
 #include "platform/prefs/player_prefs.h"
 #include "src/core/hierarchy_mgr.h"
@@ -75,11 +76,13 @@ TEST_F(WorldCameraTest, TheCameraFollowsTheOwnAvatarAndTheHudSwitchesIt) {
   EXPECT_LT(Vector3::Distance(Rig(), Avatar() - FieldOffset()), 1e-2f);
   EXPECT_LT(Vector3::Distance(Camera().cameraObject()->transform().localPosition(), Vector3::zero()), 1e-3f);
 
-  // Back to manual; the zoom slider sets the camera's distance from the rig.
+  // Back to manual; the zoom slider, dragged to its end by a finger, sets
+  // the camera's distance from the rig.
   ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/zoom_Toggle"));
   EXPECT_FALSE(Camera().isControlOn());
   RunFor(120);
-  Ui::Game_Hud::inst->_sliderZoom->set_value(1);
+  app::road::DragSlider("uiParentTop/UI_Main_Hud_New/_sliderZoom", 1);
+  EXPECT_FLOAT_EQ(Ui::Game_Hud::inst->_sliderZoom->value(), 1);
   RunFor(60);
   const auto& tuning = Camera().GetCameraControlData();
   EXPECT_NEAR(Camera().cameraObject()->transform().localPosition().magnitude(),

@@ -98,7 +98,7 @@ TEST_F(ContestHoleRoadTest, AGameAtTheIceHoleShowsTheIceLook) {
 
   const WorldTemplates::FieldTrigger* spot = WorldTemplates::FieldTriggerOf(CollFormType::Fishing_Spot, FishingHub::kIceHole);
   ASSERT_NE(spot, nullptr);
-  ASSERT_TRUE(WalkInAndTap(*spot));
+  ASSERT_TRUE(WalkIntoAndTap(*spot));
   ASSERT_TRUE(RunUntil([] { return Hole() != nullptr; }));
   const std::string at = Hole()->transform().Path();
   EXPECT_EQ(app::road::TextAt(at + "/_txt_Title"), Text("ice_fishhole"));

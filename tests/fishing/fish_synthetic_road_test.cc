@@ -71,7 +71,7 @@ class FishSyntheticRoadTest : public FieldRoadTest {
   bool Enter(std::uint32_t building) {
     const World::WorldTemplates::FieldTrigger* spot =
         World::WorldTemplates::FieldTriggerOf(World::CollFormType::Building, building);
-    return spot != nullptr && WalkInAndTap(*spot);
+    return spot != nullptr && WalkIntoAndTap(*spot);
   }
   template <class T>
   static T* Open(Ui_Type type) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/text.h"
-#include "src/core/command_mgr.h"
+#include "app/headless_road.h"
 #include "src/data/player_data.h"
 #include "src/fishing/ui_agro_fishery_center.h"
 #include "src/fishing/ui_fishing_hole.h"
@@ -23,6 +24,7 @@
 #include "src/ui/ui_root.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/world_actor_mgr.h"
+#include "src/world/world_templates.h"
 #include "tests/app/client_fixture.h"
 #include "tests/app/wire_player.h"
 #include "tests/peers/frame_loop.h"
@@ -72,14 +74,11 @@ class FishingRoadTest : public ClientRoadTest {
                     !net::NetProtocolMgr::Instance().Mute;
            });
   }
-  // What the avatar's trigger reports on entering the spot.
-  static void StepOntoSpot() {
-    brenn::system::CommandInfo cmd;
-    cmd.command_type = brenn::system::CMD_EVENTOBJ_TARGET_ON;
-    cmd.param_1 = devserver::FishingHub::kSpot;
-    cmd.param_2 = devserver::FishingHub::kHole;
-    cmd.param_6 = static_cast<std::int64_t>(World::CollFormType::Fishing_Spot);
-    brenn::system::CommandMgr::Instance().Invoke(cmd);
+  // A walk into the east hole's spot, up to its icon over the avatar.
+  bool StepOntoSpot() {
+    const auto* spot = World::WorldTemplates::FieldTriggerOf(World::CollFormType::Fishing_Spot, devserver::FishingHub::kHole);
+    std::optional<engine::Vector3> camera_was;
+    return spot != nullptr && RunBoth([&] { return app::road::WalkInto(*spot, camera_was); });
   }
 
   WirePlayer other;
@@ -90,7 +89,7 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   Player::PlayerData& player = Player::PlayerData::Instance();
   ASSERT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, 3);
 
-  StepOntoSpot();
+  ASSERT_TRUE(StepOntoSpot());
   ASSERT_TRUE(Shown(kIcon));
   ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
   ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr; }));
@@ -240,7 +239,7 @@ TEST_F(FishingRoadTest, ANearbyPlayersSeatIsSeenAtTheSpotsRow) {
   }));
   EXPECT_LT(engine::Vector3::Distance(them.curr_pos, engine::Vector3(4, 0, 6)), 1e-3f);
   // The seat is his: the client's own tap is refused by the hub.
-  StepOntoSpot();
+  ASSERT_TRUE(StepOntoSpot());
   ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
   ASSERT_TRUE(RunBoth([&] { return server().world.Calls("Fishing_EnterReq").size() == 2u && Shown(kBox); }));
   EXPECT_EQ(OpenHole(), nullptr);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "devserver/quest_answers.h"
-#include "src/core/command_mgr.h"
+#include "app/headless_road.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/string_format.h"
@@ -23,7 +23,6 @@
 #include "src/world/actor_form.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/game_hud.h"
-#include "src/world/game_hud_item_target.h"
 #include "src/world/game_world.h"
 #include "src/world/game_state_world.h"
 #include "src/world/ui_youtube_count.h"
@@ -82,27 +81,15 @@ class QuestRoadTest : public testing::ClientRoadTest {
     return RunUntil([&] { return !net::NetProtocolMgr::Instance().Mute; });
   }
 
-  // The avatar at a quest-man's figure, whose volume puts up the talk icon,
-  // and a tap on the icon. False when no figure has that number.
-  static bool TalkTo(std::int64_t qman_no) {
-    const World::CollisionModelBase* volume = nullptr;
-    for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {
-      const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
-      if (actor && actor->actor_form && actor->actor_form->collsion_model &&
-          actor->actor_form->collsion_model->form_id == qman_no) {
-        volume = actor->actor_form->collsion_model.get();
-      }
-    }
-    if (volume == nullptr) return false;
-    brenn::system::CommandInfo near;
-    near.command_type = brenn::system::CommandType::CMD_EVENTOBJ_TARGET_ON;
-    near.param_2 = volume->form_id;
-    near.param_6 = static_cast<std::int64_t>(volume->coll_form_type);
-    brenn::system::CommandMgr::Instance().Invoke(near);
-    auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
-    if (icon == nullptr) return false;
-    icon->_btnAction->onClick.Invoke();
-    return true;
+  // The avatar walks into a quest-man's figure, whose volume puts up the
+  // talk icon, and taps the icon; standing there already, it first steps
+  // back toward the square's middle. False when no figure has that number.
+  bool TalkTo(std::int64_t qman_no) {
+    const auto spot = app::road::QuestManSpot(qman_no);
+    if (!spot) return false;
+    const engine::Vector3 at(spot->x, 0, spot->z);
+    if (engine::Vector3::Distance(app::road::Me()->curr_pos, at) < 3 && !WalkTo(at - at.normalized() * 3)) return false;
+    return WalkIntoAndTap(*spot);
   }
   static Ui::Common::UIDialog* OpenDialog() {
     auto* dialog = Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Common::Ui_Type::Ui_Dialog);
@@ -312,7 +299,7 @@ TEST_F(QuestRoadTest, AnOrdinaryQuestFollowsItsPushedProgressOnTheHudAndIsPaidAt
   }));
   EXPECT_EQ(player.GetQelCnt(), qel + DevQuests::kRewardQel);
   EXPECT_TRUE(HudRows().empty()) << "the paid quest leaves the HUD";
-  Ui::UiRoot::inst->GetPopReward()->CloseUI();
+  ASSERT_TRUE(Tap(Ui::UiRoot::inst->GetPopReward()->transform().Path() + "/btn_Confirm"));
 
   ASSERT_TRUE(TalkTo(DevQuests::kItemMan));
   EXPECT_EQ(GameManager::QuestManManager::Instance().text_dialog, "QuestMan_2_End");

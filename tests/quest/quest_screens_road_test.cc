@@ -10,7 +10,6 @@
 #include "devserver/quest_answers.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/touch_screen.h"
-#include "src/core/command_mgr.h"
 #include "src/data/player_data.h"
 #include "src/economy/pop_get_card.h"
 #include "src/net/net_protocol_mgr.h"
@@ -18,9 +17,7 @@
 #include "src/quest/ui_quest_main.h"
 #include "src/quest/ui_quest_situation.h"
 #include "src/quest/ui_trail.h"
-#include "src/town/game_town.h"
 #include "src/world/game_hud.h"
-#include "src/world/game_hud_item_target.h"
 #include "src/world/world_actor_client.h"
 #include "tests/app/client_fixture.h"
 
@@ -67,13 +64,10 @@ TEST_F(QuestScreensRoadTest, WalkingIntoTheTrailMarkerLeadsToTheArrivalAndTheBoo
   const engine::Vector2 screen = *app::road::GroundOnScreen(marker);
   engine::ui::TouchScreen::Down(0, screen);
   engine::ui::TouchScreen::Up(0, screen);
-  Ui::Game_Hud_ItemTarget* icon = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
-    return icon != nullptr && icon->gameObject().activeInHierarchy();
-  }));
+  const std::string icon = std::string(app::road::kTargetIcon) + "/_btnAction";
+  ASSERT_TRUE(RunUntil([&] { return Shown(icon); }));
   EXPECT_EQ(Calls("Quest_TrailArrivalReq"), 0u);
-  icon->_btnAction->onClick.Invoke();
+  ASSERT_TRUE(Tap(icon));
   ASSERT_TRUE(Shown(kTrail));
   auto* trail = Root().UiGet<Ui::Common::UITrail>(Common::Ui_Type::Ui_Trail);
   EXPECT_EQ(trail->_current_Trail_Num, DevQuests::kTrailGroup);
@@ -94,7 +88,8 @@ TEST_F(QuestScreensRoadTest, WalkingIntoTheTrailMarkerLeadsToTheArrivalAndTheBoo
   engine::GameObject* row = book->_trail_Scroll->items().at(0).get();
   ASSERT_TRUE(row->activeSelf());
   const std::int64_t qel = Qel();
-  row->GetComponent<Ui::Common::QuestTrailScrollItem>()->_btn_Get->onClick.Invoke();
+  engine::GameObject& get = row->GetComponent<Ui::Common::QuestTrailScrollItem>()->_btn_Get->gameObject();
+  ASSERT_TRUE(engine::ui::EventSystem::current().Click(get));
   ASSERT_TRUE(RunUntil([&] { return TrailState() == 2; }));
   EXPECT_EQ(Qel(), qel + DevQuests::kRewardQel);
   EXPECT_TRUE(Root().UiIsOpen(Common::Ui_Type::Ui_PopReward));
@@ -133,21 +128,27 @@ TEST_F(QuestScreensRoadTest, TheCardClaimSetsTheCardOpensItsPopupAndTheTownThenS
   EXPECT_FALSE(Ui::Game_Hud::inst->_btnIDCardEvent->gameObject().activeSelf());
   EXPECT_TRUE(PlayerData::Instance().IsMyGroundOwnSelect());
 
-  // A second claim is refused, and says so.
+  // No second claim: its screen and button are gone, and the server would
+  // refuse one.
   ASSERT_TRUE(RunUntil([&] { return !net::NetProtocolMgr::Instance().Mute; }));
-  screen->GetMorvaIDCard();
-  ASSERT_TRUE(RunUntil([&] { return Shown(kBox); }));
-  EXPECT_EQ(Calls("QuestEvent_RewardReq"), 2u);
-  Tap(std::string(kBox) + "/btnSingle");
+  EXPECT_FALSE(Shown(std::string(kEvent) + "/_btnGet"));
+  EXPECT_EQ(Calls("QuestEvent_RewardReq"), 1u);
+  const std::int64_t usn = server().accounts.AccountById(kId)->usn;
+  const nlohmann::json again = {{"group_id", DevQuests::kEventGroup}};
+  EXPECT_EQ(server().quests.EventReward(usn, again, server().id_cards.CardOf(usn).has_value(), [] {
+    return Shared::IDCardData();
+  }).error, Shared::eError::QuestEvent_Reward_State_Wrong);
 
-  // The town: a free parcel of town D is the player's to buy.
-  brenn::system::CommandInfo enter;
-  enter.command_type = brenn::system::CommandType::CMD_BUILDING_ENTER;
-  enter.param_2 = 3;
-  brenn::system::CommandMgr::Instance().Invoke(enter);
+  // The town through the card's own button, the picker and its portal to
+  // town D: a free parcel there is the player's to buy.
+  const std::string picker = "uiParentTop/Ui_Quest_Map_Select_new";
+  ASSERT_TRUE(Tap(Root().UiGet(Common::Ui_Type::Ui_PopGetCard)->transform().Path() + "/_btnTown"));
+  ASSERT_TRUE(Shown(picker));
+  ASSERT_TRUE(Tap(picker + "/_btnPortal"));
+  ASSERT_TRUE(Tap(picker + "/PopPortalSelect/Portal_3"));
   ASSERT_TRUE(RunUntil([&] { return Shown("uiParentTop/UI_Town_new") && Posts("Town/AreaSellInfo") == 1; }));
   ASSERT_TRUE(RunUntil([&] { return !net::NetProtocolMgr::Instance().Mute; }));
-  Ui::Game_Town::inst->ShowTileInfo(5, 2);
+  ASSERT_TRUE(TouchLot(5, 2));
   ASSERT_TRUE(Tap("uiParentTop/UI_Town_new/_Information_Group/_btn_Select"));
   ASSERT_TRUE(Tap(std::string(kBox) + "/btnDoubleOk"));
   ASSERT_TRUE(RunUntil([&] { return PlayerData::Instance()._tonw_Data.has_value(); }));

@@ -136,6 +136,24 @@ TEST_F(EventSystemTest, ClickByPathPressesTheObjectWhateverCoversIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Rows of a list share one name: a path finds the first, the row itself is
+// clicked as it is, and a hidden one not at all.
+TEST_F(EventSystemTest, ClickOnAnObjectPressesThatOneOfItsNamesakes) {
+  std::vector<int> clicks(3, 0);
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& row = Target("Row", canvas_object, {0, static_cast<float>(60 * i), 200, 50});
+    row.AddComponent<Button>().onClick.Add([&clicks, i] { ++clicks[static_cast<std::size_t>(i)]; });
+    rows.push_back(&row);
+  }
+  EXPECT_TRUE(events().Click(*rows[2]));
+  EXPECT_TRUE(events().Click("Canvas/Row"));
+  EXPECT_EQ(clicks, (std::vector<int>{1, 0, 1}));
+  rows[1]->SetActive(false);
+  EXPECT_FALSE(events().Click(*rows[1]));
+  EXPECT_EQ(clicks, (std::vector<int>{1, 0, 1}));
+}
+
 TEST_F(EventSystemTest, ButtonsClickOnlyWhenInteractableAndReleasedOverThem) {
   GameObject& panel = Box("Panel", canvas_object, {0, 0, 1000, 800});
   GameObject& object = Target("Buy", panel, {0, 0, 100, 100});
