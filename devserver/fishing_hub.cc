@@ -174,7 +174,6 @@ Replies FishingHub::OnEnter(const HubCall& call) {
   Shared::Fishing_EnterAck ack(*obj_id, *building_id);
   ack.server_time = ServerNow();
   // The reply first, then the notice to everyone near, the player included.
-  world_.Push(call.connection_id, MakeReplies(ack), std::string(Shared::Fishing_EnterAck::kTypeName));
   world_.Push(call.connection_id, MakeReplies(ack));
   TellNear(call.connection_id, Shared::Fishing_EnterNoti(player->usn, *obj_id, *building_id));
   return Replies();
@@ -209,7 +208,6 @@ Replies FishingHub::OnStart(const HubCall& call) {
   Shared::Fishing_StartAck ack(*angler.seat, kHole, 0, 1, Line(), Places());
   ack.state_data = state;
   ack.server_time = ServerNow();
-  world_.Push(call.connection_id, MakeReplies(ack), std::string(Shared::Fishing_StartAck::kTypeName));
   return MakeReplies(std::move(ack));
 }
 
@@ -322,7 +320,6 @@ Replies FishingHub::OnTrade(const HubCall& call) {
     ack.remains = held;
   }
   ack.server_time = ServerNow();
-  world_.Push(call.connection_id, MakeReplies(ack), std::string(Shared::Shop_TradeAck::kTypeName));
   return MakeReplies(std::move(ack));
 }
 
@@ -362,7 +359,6 @@ Replies FishingHub::OnTicket(const HubCall& call) {
   Ack ack(true);
   ack.remains_goods = *left;
   ack.server_time = ServerNow();
-  world_.Push(call.connection_id, MakeReplies(ack), std::string(Ack::kTypeName));
   return MakeReplies(std::move(ack));
 }
 
