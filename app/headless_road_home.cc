@@ -27,7 +27,7 @@ constexpr const char* kHouse = "uiParentTop/Ui_House_new";
 constexpr const char* kYard = "uiParentTop/UI_Forecourt_Hud";
 constexpr const char* kShop = "uiParentPopup/UI_YardShop_Main";
 // What the yard shop's box says of a purchase that went through.
-constexpr const char* kBought = "_구매성공";
+constexpr const char* kBought = "The purchase is complete.";
 // A free lot of town A, beside the one the town road looked at.
 constexpr int kParcelX = 2;
 constexpr int kParcelY = 1;

@@ -17,6 +17,7 @@
 #include "platform/prefs/protected_prefs.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
+#include "src/core/localization_mgr.h"
 #include "src/core/singleton.h"
 #include "src/login/game_state_title.h"
 #include "src/net/http_client.h"
@@ -154,6 +155,9 @@ int main(int argc, char** argv) {
   using zarvo::vrell::GameManager::GameStateMgr;
   const char* state = GameStateMgr::Exists() ? StateName(GameStateMgr::Instance().game_state) : "NONE";
   std::printf("vrell_client: %lld frames, state %s, login server %s\n", frames, state, LoginHost().c_str());
+  // A text the player was shown as its bare key fails the run as an error box does.
+  const auto& missing = zarvo::vrell::Common::LocalizationMgr::MissingKeys();
+  for (const std::string& key : missing) std::printf("vrell_client: no text for the key \"%s\"\n", key.c_str());
   zarvo::vrell::Util::SingletonRegistry::ReleaseAll();
-  return player.failed() ? 1 : 0;
+  return player.failed() || !missing.empty() ? 1 : 0;
 }

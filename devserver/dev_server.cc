@@ -309,13 +309,10 @@ void DefaultScript(DevServer& server) {
   server.login.Script("Account/FirebaseToken",
                       [](const ReceivedPost&) { return PostAnswer::Of(Stamped(Shared::FirebaseTokenAck())); });
 
-  // A reply to a request goes out through "common" and, for the load-test
-  // bots, also under its own type's name; each client hears one of the two.
+  // A reply to a request goes out once, through "common".
   HubServer& world = server.world;
-  const auto answer = [&world](const HubCall& call, auto reply, devserver::Replies more = {}) {
-    using Reply = decltype(reply);
+  const auto answer = [](auto reply, devserver::Replies more = {}) {
     reply.server_time = UtcNow();
-    world.Push(call.connection_id, MakeReplies(reply), std::string(Reply::kTypeName));
     devserver::Replies replies = MakeReplies(std::move(reply));
     for (auto& extra : more) replies.push_back(std::move(extra));
     return replies;
@@ -392,9 +389,9 @@ void DefaultScript(DevServer& server) {
   world.Script("Player_LoginReq", [answer, session_of, &accounts, &hub, &fishing, &economy, &mail, town, &id_cards,
                                    &synthetic = server.synthetic](const HubCall& call) {
     const auto key = session_of(call);
-    if (!key) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
+    if (!key) return answer(Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     const auto account = accounts.AccountOf(*key);
-    if (!account) return answer(call, Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
+    if (!account) return answer(Shared::Player_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     Shared::Player_LoginAck ack;
     ack.user_id = account->usn;
     ack.nick = account->id;
@@ -417,7 +414,7 @@ void DefaultScript(DevServer& server) {
     ack.mail_list = mail.Mails(account->usn);
     ack.bless_box_state = mail.Boxes(account->usn);
     hub.SignIn(call.connection_id, account->usn, account->id, account->avatar_id);
-    return answer(call, std::move(ack));
+    return answer(std::move(ack));
   });
   // A portal purchase is booked only on a connection signed in for it.
   struct PortalShop {
@@ -428,10 +425,10 @@ void DefaultScript(DevServer& server) {
     const auto key = session_of(call);
     const auto account = key ? accounts.AccountOf(*key) : std::nullopt;
     if (!account) {
-      return answer(call, Shared::Portal_Shop_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
+      return answer(Shared::Portal_Shop_LoginAck(engine::DateTime(), Shared::eError::Invalid_SessionToken));
     }
     portal->signed_in[call.connection_id] = account->usn;
-    return answer(call, Shared::Portal_Shop_LoginAck());
+    return answer(Shared::Portal_Shop_LoginAck());
   });
   // The purchase is paid from the account's balance of that goods, as the
   // shops are paid: a count of zero or less, or one past the balance, is
@@ -439,24 +436,24 @@ void DefaultScript(DevServer& server) {
   world.Script("Portal_TradeReq", [answer, portal, &accounts](const HubCall& call) {
     const auto user = portal->signed_in.find(call.connection_id);
     if (user == portal->signed_in.end()) {
-      return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Not_Logined));
+      return answer(Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Not_Logined));
     }
     const auto goods_id = Uint32Of(call.request, "goods_id");
     const auto count = call.request.value("count", nlohmann::json());
     if (!goods_id || !count.is_number_integer()) {
-      return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Invalid_Packet_data));
+      return answer(Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Invalid_Packet_data));
     }
     // A count past 63 bits is past any balance.
     if (count.is_number_unsigned() && count.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
-      return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Goods_NotEnough));
+      return answer(Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Goods_NotEnough));
     }
     const auto amount = count.get<std::int64_t>();
     if (amount <= 0) {
-      return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Invalid_Packet_data));
+      return answer(Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Invalid_Packet_data));
     }
     const auto left = accounts.Spend(user->second, *goods_id, amount);
-    if (!left) return answer(call, Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Goods_NotEnough));
-    return answer(call, Shared::Portal_TradeAck(*goods_id, *left, 0, 0));
+    if (!left) return answer(Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Goods_NotEnough));
+    return answer(Shared::Portal_TradeAck(*goods_id, *left, 0, 0));
   });
   // The road into the world: an avatar, a room, then walks. Each needs the
   // connection's world login.
@@ -464,7 +461,7 @@ void DefaultScript(DevServer& server) {
   // for; those who see the player hear of the change, the chooser after the reply.
   world.Script("Avatar_SelectReq", [answer, &hub, &accounts](const HubCall& call) {
     const auto refuse = [&](Shared::eError error) {
-      return answer(call, Shared::Avatar_SelectAck(engine::DateTime(), error));
+      return answer(Shared::Avatar_SelectAck(engine::DateTime(), error));
     };
     const auto player = hub.PlayerOn(call.connection_id);
     if (!player) return refuse(Shared::eError::Not_In_World);
@@ -480,11 +477,11 @@ void DefaultScript(DevServer& server) {
     hub.SetAvatar(call.connection_id, *avatar_id);
     Shared::Avatar_SelectNoti changed(*avatar_id);
     changed.user_id = usn;
-    return answer(call, Shared::Avatar_SelectAck(), MakeReplies(Stamped(std::move(changed))));
+    return answer(Shared::Avatar_SelectAck(), MakeReplies(Stamped(std::move(changed))));
   });
   InstallQuestAnswers(world, hub, server.quests, server.id_cards);
   // A yard-shop purchase, paid by the player signed in on the connection.
-  world.Script("House_BuyReq", [&accounts, &hub, &world](const HubCall& call) {
+  world.Script("House_BuyReq", [&accounts, &hub](const HubCall& call) {
     const auto player = hub.PlayerOn(call.connection_id);
     HousePurchase purchase;
     if (!player) {
@@ -492,7 +489,6 @@ void DefaultScript(DevServer& server) {
     } else {
       purchase = HousePurchase::Make(call.request, player->usn, accounts);
     }
-    world.Push(call.connection_id, MakeReplies(purchase.Ack(UtcNow())), std::string(Shared::House_BuyAck::kTypeName));
     return MakeReplies(purchase.Ack(UtcNow()));
   });
   // The mailbox and the daily boxes of the player signed in on the connection;
@@ -503,8 +499,8 @@ void DefaultScript(DevServer& server) {
   };
   world.Script("Mail_OpenReq", [answer, signed_in, &mail](const HubCall& call) {
     const auto usn = signed_in(call);
-    if (!usn) return answer(call, Shared::Mail_OpenAck(engine::DateTime(), Shared::eError::Not_In_World));
-    return answer(call, mail.Open(*usn));
+    if (!usn) return answer(Shared::Mail_OpenAck(engine::DateTime(), Shared::eError::Not_In_World));
+    return answer(mail.Open(*usn));
   });
   // The replies that carry gifts go through "common" alone.
   world.Script("Mail_ConfirmReq", [signed_in, &mail, &accounts](const HubCall& call) {
@@ -514,8 +510,8 @@ void DefaultScript(DevServer& server) {
   });
   world.Script("Mail_DelReq", [answer, signed_in, &mail](const HubCall& call) {
     const auto usn = signed_in(call);
-    if (!usn) return answer(call, Shared::Mail_DelAck(engine::DateTime(), Shared::eError::Not_In_World));
-    return answer(call, mail.Delete(*usn));
+    if (!usn) return answer(Shared::Mail_DelAck(engine::DateTime(), Shared::eError::Not_In_World));
+    return answer(mail.Delete(*usn));
   });
   world.Script("Bless_TempleReq", [signed_in, &mail, &accounts, &hub, &server](const HubCall& call) {
     const auto usn = signed_in(call);
@@ -534,16 +530,15 @@ void DefaultScript(DevServer& server) {
   });
   // The e-bike rides; their riders and the shared score last as long as the devserver.
   const auto rides = std::make_shared<EBikeRides>(world, hub, accounts);
-  world.Script("EBike_EnterReq", [answer, rides](const HubCall& call) { return answer(call, rides->Enter(call)); });
+  world.Script("EBike_EnterReq", [answer, rides](const HubCall& call) { return answer(rides->Enter(call)); });
   world.Script("EBike_StartReq", [answer, rides](const HubCall& call) {
-    Replies replies = answer(call, rides->Start(call));
+    Replies replies = answer(rides->Start(call));
     rides->Started(call.connection_id);
     return replies;
   });
-  world.Script("EBike_ExitReq", [answer, rides](const HubCall& call) { return answer(call, rides->Exit(call)); });
-  world.Script("EBike_EndReq", [rides, &world](const HubCall& call) {
+  world.Script("EBike_ExitReq", [answer, rides](const HubCall& call) { return answer(rides->Exit(call)); });
+  world.Script("EBike_EndReq", [rides](const HubCall& call) {
     const EBikeEnd end = rides->End(call);
-    world.Push(call.connection_id, MakeReplies(end.Ack(UtcNow())), std::string(Shared::EBike_EndAck::kTypeName));
     return MakeReplies(end.Ack(UtcNow()));
   });
   server.friends.Install(server.login);

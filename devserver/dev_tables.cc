@@ -225,7 +225,8 @@ Shared::GameTableAll DevTables() {
   const auto item = [](std::uint32_t id, Shared::eItemType type) {
     Shared::item_spec row;
     row.id = id;
-    row.string_id_name = "Item_Name_" + std::to_string(id);
+    row.string_id_name = "Item_" + std::to_string(id) + "_name";
+    row.string_id_desc = "Item_" + std::to_string(id) + "_desc";
     row.type = type;
     row.storage = 1;
     return row;

@@ -123,7 +123,6 @@ Replies EconomyAnswers::OnLevel(const HubCall& call) {
     ack = Ack(next->level, next->size);
   }
   ack.server_time = ServerNow();
-  world_.Push(call.connection_id, MakeReplies(ack), std::string(Ack::kTypeName));
   return MakeReplies(std::move(ack));
 }
 

@@ -188,7 +188,6 @@ Replies FishingHub::OnEnter(const HubCall& call) {
   Shared::Fishing_EnterAck ack(*obj_id, *building_id);
   ack.server_time = ServerNow();
   // The reply first, then the notice to everyone near, the player included.
-  world_.Push(call.connection_id, MakeReplies(ack), std::string(Shared::Fishing_EnterAck::kTypeName));
   world_.Push(call.connection_id, MakeReplies(ack));
   TellNear(call.connection_id, Shared::Fishing_EnterNoti(player->usn, *obj_id, *building_id));
   return Replies();
@@ -223,7 +222,6 @@ Replies FishingHub::OnStart(const HubCall& call) {
   Shared::Fishing_StartAck ack(*angler.seat, angler.hole, 0, 1, Line(), Places());
   ack.state_data = state;
   ack.server_time = ServerNow();
-  world_.Push(call.connection_id, MakeReplies(ack), std::string(Shared::Fishing_StartAck::kTypeName));
   return MakeReplies(std::move(ack));
 }
 
@@ -338,7 +336,6 @@ Replies FishingHub::OnTrade(const HubCall& call) {
     ack.remains = held;
   }
   ack.server_time = ServerNow();
-  world_.Push(call.connection_id, MakeReplies(ack), std::string(Shared::Shop_TradeAck::kTypeName));
   return MakeReplies(std::move(ack));
 }
 
@@ -378,7 +375,6 @@ Replies FishingHub::OnTicket(const HubCall& call) {
   Ack ack(true);
   ack.remains_goods = *left;
   ack.server_time = ServerNow();
-  world_.Push(call.connection_id, MakeReplies(ack), std::string(Ack::kTypeName));
   return MakeReplies(std::move(ack));
 }
 

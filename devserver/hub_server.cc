@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "src/net/message_pack_data_shuttle.h"
+#include "src/net/messages/session_messages.h"
+#include "src/net/messages/world_messages.h"
 
 namespace devserver {
 
@@ -34,11 +38,33 @@ void HubServer::OnClosed(std::function<void(const std::string& connection_id)> l
   closed_listeners_.push_back(std::move(listener));
 }
 
+namespace {
+
+// The load-test bots wait for the replies of their way into the world and of
+// their walk under the reply's own type name, not on "common".
+std::optional<std::string_view> BotMethodOf(const Shared::ActionResultBase& reply) {
+  if (dynamic_cast<const Shared::Player_LoginAck*>(&reply)) return Shared::Player_LoginAck::kTypeName;
+  if (dynamic_cast<const Shared::Avatar_SelectAck*>(&reply)) return Shared::Avatar_SelectAck::kTypeName;
+  if (dynamic_cast<const Shared::Room_EnterRoomAck*>(&reply)) return Shared::Room_EnterRoomAck::kTypeName;
+  if (dynamic_cast<const Shared::Player_MoveAck*>(&reply)) return Shared::Player_MoveAck::kTypeName;
+  return std::nullopt;
+}
+
+}  // namespace
+
 void HubServer::Push(const std::string& connection_id, const Replies& replies, const std::string& method) {
   std::vector<MessagePack::ByteString> elements;
   elements.reserve(replies.size());
   for (const auto& reply : replies) elements.push_back(EncodeReply(reply));
   PushElements(connection_id, std::move(elements), method);
+  if (method != "common") return;
+  for (const auto& reply : replies) {
+    if (const auto bot_method = reply ? BotMethodOf(*reply) : std::nullopt) {
+      std::vector<MessagePack::ByteString> element;
+      element.push_back(EncodeReply(reply));
+      PushElements(connection_id, std::move(element), std::string(*bot_method));
+    }
+  }
 }
 
 void HubServer::PushElements(const std::string& connection_id, std::vector<MessagePack::ByteString> elements,

@@ -39,7 +39,9 @@ class HubServer {
   void Script(const std::string& target, HubScript script);
   // Told of every connection that closes, after it is forgotten; set before Start.
   void OnClosed(std::function<void(const std::string& connection_id)> listener);
-  // Pushes the replies in one call of the client method ("common" unless named).
+  // Pushes the replies in one call of the client method ("common" unless
+  // named). On "common", the few replies the load-test bots wait for under
+  // their own type's name also go out under it.
   void Push(const std::string& connection_id, const Replies& replies, const std::string& method = "common");
   // Pushes encoded elements as they are, well-formed or not.
   void PushElements(const std::string& connection_id, std::vector<MessagePack::ByteString> elements,

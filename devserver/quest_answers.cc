@@ -393,14 +393,12 @@ void InstallQuestAnswers(HubServer& world, WorldHub& hub, DevQuests& quests, IdC
   // Each answer goes to the player of the connection; a connection without
   // a world login is refused.
   const auto route = [&world, &hub](const char* target, auto answer) {
-    world.Script(target, [&world, &hub, answer](const HubCall& call) {
+    world.Script(target, [&hub, answer](const HubCall& call) {
       using Reply = decltype(answer(std::int64_t{}, call.request));
       const auto player = hub.PlayerOn(call.connection_id);
       Reply reply = player ? answer(player->usn, call.request) : Reply(engine::DateTime(), eError::Not_In_World);
       reply.server_time = ServerNow();
-      Replies replies = MakeReplies(std::move(reply));
-      world.Push(call.connection_id, replies, std::string(Reply::kTypeName));
-      return replies;
+      return MakeReplies(std::move(reply));
     });
   };
   route("Quest_InfoReq", [&quests](std::int64_t usn, const nlohmann::json&) { return quests.Quests(usn); });

@@ -129,15 +129,14 @@ void WorldHub::Install(std::set<std::uint32_t> buildings, std::map<std::uint32_t
 }
 
 template <class T>
-Replies WorldHub::Answer(const HubCall& call, T reply) {
+Replies WorldHub::Answer(T reply) {
   reply.server_time = ServerNow();
-  world_.Push(call.connection_id, MakeReplies(reply), std::string(T::kTypeName));
   return MakeReplies(std::move(reply));
 }
 
 template <class T>
 void WorldHub::AnswerNow(const HubCall& call, T reply) {
-  world_.Push(call.connection_id, Answer(call, std::move(reply)));
+  world_.Push(call.connection_id, Answer(std::move(reply)));
 }
 
 void WorldHub::OnPickedUp(std::function<void(std::int64_t, std::uint32_t, std::int64_t)> told) {
@@ -400,9 +399,9 @@ Replies WorldHub::OnRoomEnter(const HubCall& call) {
   {
     const std::lock_guard lock(mutex_);
     const auto it = members_.find(call.connection_id);
-    if (it == members_.end()) return Answer(call, Ack(engine::DateTime(), Shared::eError::Not_In_World));
+    if (it == members_.end()) return Answer(Ack(engine::DateTime(), Shared::eError::Not_In_World));
     if (!building_id || (!home && !buildings_.contains(*building_id))) {
-      return Answer(call, Ack(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
+      return Answer(Ack(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
     }
     Member& member = it->second;
     const auto arrival = home ? arrivals_.end() : arrivals_.find(*building_id);
@@ -442,14 +441,14 @@ Replies WorldHub::OnMoveArea(const HubCall& call) {
   {
     const std::lock_guard lock(mutex_);
     const auto it = members_.find(call.connection_id);
-    if (it == members_.end()) return Answer(call, Ack(engine::DateTime(), Shared::eError::Not_In_World));
+    if (it == members_.end()) return Answer(Ack(engine::DateTime(), Shared::eError::Not_In_World));
     Member& member = it->second;
     if (!member.place || member.place->building != kWorldBuilding || member.place->owner != 0) {
-      return Answer(call, Ack(engine::DateTime(), Shared::eError::Not_In_World));
+      return Answer(Ack(engine::DateTime(), Shared::eError::Not_In_World));
     }
     if (!area || *area < kFirstArea || *area > kFieldAreas || *area == member.place->room || !path || !progress ||
         !x || !y || !z) {
-      return Answer(call, Ack(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
+      return Answer(Ack(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
     }
     Leave(call.connection_id, member, out);
     member.player.pos_x = *x;
@@ -472,8 +471,8 @@ Replies WorldHub::OnMove(const HubCall& call) {
   {
     const std::lock_guard lock(mutex_);
     const auto it = members_.find(call.connection_id);
-    if (it == members_.end() || !it->second.place) return Answer(call, Ack(engine::DateTime(), Shared::eError::Not_In_World));
-    if (!path || (*path)[0].size() < 2) return Answer(call, Ack(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
+    if (it == members_.end() || !it->second.place) return Answer(Ack(engine::DateTime(), Shared::eError::Not_In_World));
+    if (!path || (*path)[0].size() < 2) return Answer(Ack(engine::DateTime(), Shared::eError::Invalid_Request_Param1));
     Member& member = it->second;
     WorldPlayer& player = member.player;
     Shared::Player_MoveNoti moved;
@@ -548,7 +547,7 @@ Replies WorldHub::OnMove(const HubCall& call) {
     out.To(kept, std::move(moved));
   }
   out.Send(world_);
-  return Answer(call, Ack());
+  return Answer(Ack());
 }
 
 // Sent without a reply: a request the hub refuses is dropped unanswered.
@@ -594,10 +593,10 @@ Replies WorldHub::OnPickup(const HubCall& call) {
   {
     const std::lock_guard lock(mutex_);
     const auto it = members_.find(call.connection_id);
-    if (it == members_.end() || !it->second.place) return Answer(call, Ack(engine::DateTime(), Shared::eError::Not_In_World));
+    if (it == members_.end() || !it->second.place) return Answer(Ack(engine::DateTime(), Shared::eError::Not_In_World));
     const auto item = obj_id ? items_.find(*obj_id) : items_.end();
     if (item == items_.end() || !Sees(it->second, item->second)) {
-      return Answer(call, Ack(engine::DateTime(), Shared::eError::Item_NotFound));
+      return Answer(Ack(engine::DateTime(), Shared::eError::Item_NotFound));
     }
     Shared::Item_PickupNoti picked(it->second.player.usn, item->second.item_id, 1);
     picked.obj_id = item->first;
@@ -611,7 +610,7 @@ Replies WorldHub::OnPickup(const HubCall& call) {
   }
   // Held before the notice tells the client it holds it.
   if (tell) tell();
-  Replies replies = Answer(call, Ack(*obj_id));
+  Replies replies = Answer(Ack(*obj_id));
   out.Send(world_);
   return replies;
 }

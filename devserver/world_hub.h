@@ -145,10 +145,9 @@ class WorldHub {
   std::vector<std::string> Seeing(const Item& item) const;
   static bool Sees(const Member& member, const Item& item);
   std::string ChatConnectionOf(std::int64_t usn) const;
-  // The reply as the caller hears it, also under its own type's name for
-  // the load-test bots.
+  // The reply stamped with the servers' clock, as the script hands it to the caller.
   template <class T>
-  Replies Answer(const HubCall& call, T reply);
+  static Replies Answer(T reply);
   // The same pushed at once, ahead of what the script tells next.
   template <class T>
   void AnswerNow(const HubCall& call, T reply);

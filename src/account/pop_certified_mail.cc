@@ -101,6 +101,7 @@ void PopCertifiedMail::OnClickSendCertified() {
       if (auto* setting = UiRoot::inst->UiGet<Popup::PopSetting>(Ui_Type::Ui_Popup_Setting)) setting->CompleteAuthMail();
     }
     pop.callBackComplete.Invoke(true);
+    if (connectEventQuestInfo) connectEventQuestInfo();
   };
   Post<Shared::AuthMailNumberReq, Shared::AuthMailNumberAck>(Shared::AuthMailNumberReq(code, PlayerData::Instance().id),
                                                              this, checked);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/engine/event.h"
@@ -36,6 +37,11 @@ class PopCertifiedMail : public Common::UiBase {
   // The outcome of the code step; listeners added after an opening stay
   // until the next one.
   CallBackCompete callBackComplete;
+
+  // After an accepted code, whichever screen opened the pop-up: the event
+  // quest asks for its state again when its screen exists. The quest feature
+  // installs it at assembly.
+  static inline std::function<void()> connectEventQuestInfo;
 
  private:
   void SetSides(bool addressSide);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "src/core/command_mgr.h"
+#include "src/core/localization_mgr.h"
 #include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::Ui::Common {
@@ -63,7 +64,9 @@ void UIBank::CloseUI() {
 
 void UIBank::SetText() {
   for (const Part& part : kParts) {
-    if (part.placeholder != nullptr) (this->*part.text)->set_text(part.placeholder);
+    if (part.placeholder != nullptr) {
+      (this->*part.text)->set_text(zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(part.placeholder));
+    }
   }
 }
 

@@ -7,8 +7,8 @@
 namespace zarvo::vrell::Ui::Common {
 
 // The bank's overview of the player's holdings (UI_Bank): currencies,
-// assets, digital assets and a banker's recommendation. It shows placeholder
-// labels; the numbers, sign-up and transfer texts are not filled yet.
+// assets, digital assets and a banker's recommendation. It shows its labels'
+// texts; the numbers, sign-up and transfer texts are not filled yet.
 class UIBank : public UiBase {
  public:
   static void Build(engine::GameObject& root);
@@ -22,8 +22,8 @@ class UIBank : public UiBase {
   void SetText();
 
  private:
-  // A text part: its section, its name and where it is kept, and its
-  // placeholder text (none for the texts left unfilled).
+  // A text part: its section, its name and where it is kept, and the key of
+  // its label's text (none for the texts left unfilled).
   struct Part {
     const char* section;
     const char* name;

@@ -1,6 +1,7 @@
 #include "src/core/localization_mgr.h"
 
 #include <array>
+#include <iostream>
 #include <utility>
 
 #include "src/core/string_format.h"
@@ -24,6 +25,12 @@ std::string WithLineBreaks(std::string_view text) {
     }
   }
   return out;
+}
+
+// Kept past the store itself, so a key is logged once per process.
+std::set<std::string, std::less<>>& Missing() {
+  static std::set<std::string, std::less<>> keys;
+  return keys;
 }
 
 }  // namespace
@@ -62,12 +69,23 @@ std::optional<std::string> LocalizationMgr::Prepare(const Table& table, std::str
   return Util::StringFormat::FormatWith(text, args);
 }
 
+std::optional<std::string> LocalizationMgr::Lookup(const Table& table, std::string_view id) const {
+  std::optional<std::string> text = Prepare(table, id);
+  // An empty key asks for no text; a screen shows nothing for it.
+  if (!text && !id.empty() && Missing().emplace(id).second) {
+    std::clog << "texts: \"" << id << "\" is in no loaded text table; the key shows instead\n";
+  }
+  return text;
+}
+
+const std::set<std::string, std::less<>>& LocalizationMgr::MissingKeys() { return Missing(); }
+
 std::string LocalizationMgr::GetTextOfId(std::string_view id) const {
-  return Prepare(dic_ui_text, id).value_or(std::string(id));
+  return Lookup(dic_ui_text, id).value_or(std::string(id));
 }
 
 std::string LocalizationMgr::GetDialogTextOfId(std::string_view id) const {
-  return Prepare(_dic_dialog_text, id).value_or(std::string(id));
+  return Lookup(_dic_dialog_text, id).value_or(std::string(id));
 }
 
 std::string LocalizationMgr::GetErrorTextOfId(std::string_view id) const {
@@ -76,7 +94,7 @@ std::string LocalizationMgr::GetErrorTextOfId(std::string_view id) const {
 }
 
 std::string LocalizationMgr::GetTextOfIdWithArgs(std::string_view id, const std::vector<std::string>& args) const {
-  std::optional<std::string> text = Prepare(dic_ui_text, id);
+  std::optional<std::string> text = Lookup(dic_ui_text, id);
   if (!text) return std::string(id);
   const std::vector<Util::FormatArg> list(args.begin(), args.end());
   return Util::StringFormat::FormatWith(*text, list);

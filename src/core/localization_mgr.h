@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ struct LocalizeOption {
 
 // The store of texts by key: screen, dialogue and error texts of one
 // language. Looking a text up turns a written "\n" into a line break and fills
-// its placeholder; a missing key never fails.
+// its placeholder; a missing key never fails, but is logged once.
 class LocalizationMgr : public zarvo::vrell::Util::Singleton<LocalizationMgr> {
  public:
   engine::SystemLanguage Language() const { return _language; }
@@ -43,6 +44,10 @@ class LocalizationMgr : public zarvo::vrell::Util::Singleton<LocalizationMgr> {
   // The prepared screen text formatted with args; a missing key gives the key, unformatted.
   std::string GetTextOfIdWithArgs(std::string_view id, const std::vector<std::string>& args) const;
 
+  // The screen and dialogue keys looked up in this process that had no text,
+  // each logged once when first missed, whichever store held the texts.
+  static const std::set<std::string, std::less<>>& MissingKeys();
+
   // A download size: "1.5 KB", "1024 Bytes", "0 Bytes" for one byte or less.
   static std::string FormatBytes(std::int64_t bytes);
 
@@ -59,6 +64,8 @@ class LocalizationMgr : public zarvo::vrell::Util::Singleton<LocalizationMgr> {
 
   using Table = std::map<std::string, LocalizeOption, std::less<>>;
   std::optional<std::string> Prepare(const Table& table, std::string_view id) const;
+  // Prepare, and the key logged when the table has no text for it.
+  std::optional<std::string> Lookup(const Table& table, std::string_view id) const;
 
   engine::SystemLanguage _language = engine::SystemLanguage::Korean;
   std::map<std::string, std::string, std::less<>> dic_ui_string;

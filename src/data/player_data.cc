@@ -109,6 +109,8 @@ void PlayerData::SetInitData() {
   mail_info.reset();
   friendchat_dic.clear();
   friendchat_new_dic.clear();
+  // The camera is placed again for the first room of the new login.
+  isCameraSetting = false;
   bikeGameTotalScore = 0;
   bikeCount = 0;
   ResetQuestData();

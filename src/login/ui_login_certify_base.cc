@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/utf8_char.h"
 #include "src/core/string_format.h"
+#include "src/core/ui_text_localize.h"
 #include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::GameManager {
@@ -28,7 +29,8 @@ void UiLoginCertifyBase::BuildWidgets(engine::GameObject& root) {
     if (self) self->OnClickReissue();
   });
   _txtReissueCertify = &WidgetBuilder::Text(_btnReissueCertifyNumber->gameObject(), "_txtReissueCertify");
-  _txtReissueCertify->set_text(Text("UILoginType_Reissue_Certify"));
+  // Read when the screen shows, once the downloaded texts are in.
+  _txtReissueCertify->gameObject().AddComponent<Common::UITextLocalize>("UILoginType_Reissue_Certify");
   bind("btnConfirm", {0, -200}, &UiLoginCertifyBase::OnConnectRequestCertify);
   bind("btnBack", {-300, 400}, &UiLoginCertifyBase::OnClickBack);
 }

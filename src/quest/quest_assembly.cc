@@ -10,6 +10,7 @@
 #include "src/core/string_format.h"
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
+#include "src/account/pop_certified_mail.h"
 #include "src/quest/dialog_manager.h"
 #include "src/quest/quest_man_manager.h"
 #include "src/quest/ui_dialog.h"
@@ -69,6 +70,12 @@ void QuestAssembly::Assemble() {
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Trail, &Ui::Common::UITrail::Build);
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Event_Quest, &Ui::UiQuestEvent::Build);
   Ui::UiTemplates::RegisterUiScreen(Common::Ui_Type::Ui_Quest_Event, &Ui::UiQuest_Event::Build);
+  Ui::PopCertifiedMail::connectEventQuestInfo = [] {
+    Ui::UiRoot* ui = Ui::UiRoot::inst.get();
+    if (auto* event = ui ? ui->UiGet<Ui::UiQuestEvent>(Common::Ui_Type::Ui_Event_Quest) : nullptr) {
+      event->ConnectEventQuestInfo();
+    }
+  };
   World::WorldTemplates::buildTrailSpots = [](engine::GameObject& root) { World::TrailSpots::Build(root); };
   GameStateWorld::setTrailSpots = [] {
     engine::GameObject* root = system::HierarchyMgr::Instance().world_object_trail();

@@ -242,13 +242,6 @@ void UiQuestEvent::SetInit() {
   OnRefreshUiData();
 }
 
-void UiQuestEvent::Subscribe(UiQuestEvent_RawN& row) {
-  const engine::Handle<UiQuestEvent> self(this);
-  row._onCallBackComplete.Add([self] {
-    if (self) self->ConnectEventQuestInfo();
-  });
-}
-
 void UiQuestEvent::SetQuest() {
   const auto& steps = Player::PlayerData::Instance()._dic_quest_event_datas;
   _listRaws.clear();
@@ -268,7 +261,6 @@ void UiQuestEvent::SetQuest() {
     }
     row->gameObject().SetActive(true);
     row->SetInit(step);
-    Subscribe(*row);
     ++i;
   }
   // Rows of an earlier, longer list show nothing of this one.
@@ -292,7 +284,6 @@ void UiQuestEvent::OnRefreshUiData() {
       UiQuestEvent_RawN& row = *_listRaws[i];
       row.transform().SetAsLastSibling();
       row.SetInit(step);
-      Subscribe(row);
     }
     all = all && step.state == kStepComplete;
     ++i;

@@ -103,7 +103,6 @@ class UiQuestEvent : public Common::UiBase {
  private:
   // Makes the rows of the stored steps anew: more steps than rows, or fewer.
   void RebuildRows();
-  void Subscribe(UiQuestEvent_RawN& row);
 
   engine::ObjectTemplate _raw{UiQuestEvent_RawN::kAsset, &UiQuestEvent_RawN::Build};
   bool _setUp = false;

@@ -8,6 +8,7 @@
 #include "platform/ui/rect_transform.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/net_protocol_mgr.h"
@@ -107,8 +108,8 @@ void MailBoxScrollItem::SetDatas(const Shared::MailList_Data& mail) {
   _current_MailId = mail.id;
   std::string title = mail.sender.value_or("");
   if (std::ranges::find(etcMailSender, mail.mail_type) != std::end(etcMailSender)) {
-    title = Texts().GetTextOfIdWithArgs("mailbox_text_rocks_sender_{0}",
-                                        {std::to_string(static_cast<std::int32_t>(mail.mail_type))});
+    // The type's number is part of the key: one title per kind of mail.
+    title = TextOf(Util::StringFormat::Format("mailbox_text_rocks_sender_{0}", static_cast<std::int32_t>(mail.mail_type)));
   }
   _text_Title->set_text(title);
   _text_Content->set_text(mail.msg.value_or(""));

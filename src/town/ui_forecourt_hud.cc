@@ -256,10 +256,10 @@ void UIForecourtHUD::OnClickCameraChangeButton() {
   if (!_forecourtManager) return;
   if (_forecourtManager->makeCameraState == MakeCameraState::Top_View) {
     _forecourtManager->SetMakeCamera(MakeCameraState::Quarter_View);
-    if (_txt_Make_CameraText) _txt_Make_CameraText->set_text("_쿼터뷰");
+    if (_txt_Make_CameraText) _txt_Make_CameraText->set_text(TextOf("_쿼터뷰"));
   } else if (_forecourtManager->makeCameraState == MakeCameraState::Quarter_View) {
     _forecourtManager->SetMakeCamera(MakeCameraState::Top_View);
-    if (_txt_Make_CameraText) _txt_Make_CameraText->set_text("_탑뷰");
+    if (_txt_Make_CameraText) _txt_Make_CameraText->set_text(TextOf("_탑뷰"));
   }
 }
 

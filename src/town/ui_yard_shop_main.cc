@@ -124,7 +124,7 @@ void UIYardShop_Main::OnBuy(Shared::ActionResultBase& ack) {
     auto& player = Player::PlayerData::Instance();
     for (const auto& result : *buy->results->results) player.AddGiftResultBase(result.get());
   }
-  _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), "_구매성공");
+  _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("_구매성공"));
 }
 
 }  // namespace zarvo::vrell::Ui::Common

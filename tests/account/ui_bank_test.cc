@@ -25,35 +25,39 @@ class UIBankTest : public account_test::PartnerBankTest {
   UIBank* bank;
 };
 
-TEST_F(UIBankTest, OpeningShowsThePlaceholderLabelsAndLeavesTheNumbersEmpty) {
+TEST_F(UIBankTest, OpeningShowsTheLabelsTextsAndLeavesTheNumbersEmpty) {
   ASSERT_NE(bank, nullptr);
-  bank->OpenUI();
-  EXPECT_TRUE(bank->gameObject().activeSelf());
   struct Part {
     const char* path;
-    const char* text;
+    const char* key;  // none for a number left unfilled
   };
-  for (const Part& part : {
-           Part{"obj_Goods/txt_Goods_Title", "_보유 재화 현황"},
-           Part{"obj_Goods/txt_Dia_Title", "_다이아"},
-           Part{"obj_Goods/txt_Qels_Title", "_골드"},
-           Part{"obj_Goods/txt_Exchange_Button", "_교환하기"},
-           Part{"obj_Asset/txt_Asset_Title", "_보유 자산 현황"},
-           Part{"obj_Asset/txt_Cash_Title", "_현금"},
-           Part{"obj_Asset/txt_Stock_Title", "_주식"},
-           Part{"obj_Digital/txt_Digital_Title", "_디지털 자산 현황"},
-           Part{"obj_Digital/txt_Coin_Title", "_마이 크레딧 코인"},
-           Part{"obj_Recommendation/txt_Recommendation_Title", "_은행원의 투자 추천"},
-           Part{"obj_Recommendation/txt_Recommendation", "_공백"},
-           Part{"obj_Goods/txt_Dia_Num", ""},
-           Part{"obj_Goods/txt_Qels_Num", ""},
-           Part{"obj_Asset/txt_Cash_Num", ""},
-           Part{"obj_Asset/txt_Stock_Num", ""},
-           Part{"obj_Digital/txt_Coin_Num", ""},
-           Part{"obj_Digital/txt_Sign_up", ""},
-           Part{"obj_Digital/txt_Transfer", ""},
-       }) {
-    EXPECT_EQ(TextOf(part.path), part.text) << part.path;
+  const Part parts[] = {
+      {"obj_Goods/txt_Goods_Title", "_보유 재화 현황"},
+      {"obj_Goods/txt_Dia_Title", "_다이아"},
+      {"obj_Goods/txt_Qels_Title", "_골드"},
+      {"obj_Goods/txt_Exchange_Button", "_교환하기"},
+      {"obj_Asset/txt_Asset_Title", "_보유 자산 현황"},
+      {"obj_Asset/txt_Cash_Title", "_현금"},
+      {"obj_Asset/txt_Stock_Title", "_주식"},
+      {"obj_Digital/txt_Digital_Title", "_디지털 자산 현황"},
+      {"obj_Digital/txt_Coin_Title", "_마이 크레딧 코인"},
+      {"obj_Recommendation/txt_Recommendation_Title", "_은행원의 투자 추천"},
+      {"obj_Recommendation/txt_Recommendation", "_공백"},
+      {"obj_Goods/txt_Dia_Num", nullptr},
+      {"obj_Goods/txt_Qels_Num", nullptr},
+      {"obj_Asset/txt_Cash_Num", nullptr},
+      {"obj_Asset/txt_Stock_Num", nullptr},
+      {"obj_Digital/txt_Coin_Num", nullptr},
+      {"obj_Digital/txt_Sign_up", nullptr},
+      {"obj_Digital/txt_Transfer", nullptr},
+  };
+  for (const Part& part : parts) {
+    if (part.key != nullptr) SetText(part.key, std::string("text of ") + part.path);
+  }
+  bank->OpenUI();
+  EXPECT_TRUE(bank->gameObject().activeSelf());
+  for (const Part& part : parts) {
+    EXPECT_EQ(TextOf(part.path), part.key != nullptr ? std::string("text of ") + part.path : std::string()) << part.path;
   }
 }
 

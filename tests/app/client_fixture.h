@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,17 @@ class ClientRoadTest : public ::testing::Test {
     app::ClientScene::Assemble();
     title()->addresses.content_host = server_->content_url();
   }
+
+  // A text the client looked up with no row in the content set fails the
+  // test that reached it, naming the key.
+  void TearDown() override { ExpectEveryTextFound(); }
+  void ExpectEveryTextFound() const {
+    for (const std::string& key : Common::LocalizationMgr::MissingKeys()) {
+      if (!missing_before_.contains(key)) ADD_FAILURE() << "no text for the key \"" << key << "\"";
+    }
+  }
+  // For a test that makes a key miss on purpose and has checked the report.
+  void ForgiveMissingTexts() { missing_before_ = Common::LocalizationMgr::MissingKeys(); }
 
   ~ClientRoadTest() override {
     server_->Stop();
@@ -343,6 +355,8 @@ class ClientRoadTest : public ::testing::Test {
   static constexpr const char* kHeldTarget = "Inventory_LevelReq";
 
   std::size_t connect_infos_before_ = 0;
+  // Keys an earlier test of this process missed, which failed that test.
+  std::set<std::string, std::less<>> missing_before_ = Common::LocalizationMgr::MissingKeys();
   std::filesystem::path folder_;
   std::unique_ptr<devserver::DevServer> server_;
 };

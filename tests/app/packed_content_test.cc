@@ -24,6 +24,7 @@
 
 #include "app/client_scene.h"
 #include "devserver/dev_server.h"
+#include "devserver/dev_tables.h"
 #include "platform/device/services.h"
 #include "platform/engine/application.h"
 #include "platform/engine/asset_bundle.h"
@@ -46,6 +47,7 @@
 #include "src/data/stream_key_generate_helper.h"
 #include "src/data/table_mgr.h"
 #include "src/net/http_action_result.h"
+#include "src/net/messages/game_table_all.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/protocol_serializer.h"
 #include "src/ui/ui_root_3d.h"
@@ -352,6 +354,56 @@ TEST_P(PackedContentLanguageTest, TheTextsAndLocalTablesReadWholeAndNameOnlyShip
   // The error pop-up's title and message come from the error texts.
   EXPECT_EQ(texts.GetErrorTextOfId("Popup_Common_Title"), texts.GetTextOfId("Popup_Common_Title"));
   EXPECT_EQ(texts.GetErrorTextOfId("Login_Invalid_Pw"), texts.GetTextOfId("Login_Invalid_Pw"));
+
+  // Every text key the devserver's tables and the local tables name reads as
+  // a text of the language: item, yard object, quest and quiz texts, the
+  // guide's rows, and the quest-men's lines in the dialogue texts.
+  const Shared::GameTableAll set = devserver::DevTables();
+  std::vector<std::string> keys;
+  const auto add = [&keys](const std::optional<std::string>& key) {
+    if (key && !key->empty()) keys.push_back(*key);
+  };
+  for (const auto& row : set.item_table->rows.value()) {
+    add(row.string_id_name);
+    add(row.string_id_desc);
+  }
+  for (const auto& row : set.house_object_table->rows.value()) {
+    add(row.string_id_name);
+    add(row.string_id_desc);
+  }
+  for (const auto& row : set.quest_table->rows.value()) {
+    add(row.quest_title);
+    add(row.quest_desc);
+  }
+  for (const auto& row : set.quiz_table->rows.value()) {
+    for (const auto* key : {&row.quiz_title_1, &row.quiz_multiplechoice_1, &row.quiz_multiplechoice_2,
+                            &row.quiz_multiplechoice_3, &row.quiz_multiplechoice_4}) {
+      add(*key);
+    }
+  }
+  for (const auto& row : set.quest_event_table->rows.value()) {
+    add(row.event_title);
+    add(row.event_desc);
+  }
+  for (const auto& [index, row] : tables.guide_local_table) {
+    add(row.title_id_desc);
+    add(row.string_id_desc);
+  }
+  ASSERT_GT(keys.size(), 40u);
+  for (const std::string& key : keys) {
+    const std::string text = texts.GetTextOfId(key);
+    EXPECT_NE(text, key) << key << " has no text";
+    EXPECT_TRUE(InScriptOf(text, language)) << key << " reads \"" << text << "\"";
+  }
+  ASSERT_FALSE(tables.questman_dialog_table.empty());
+  for (const auto& [no, row] : tables.questman_dialog_table) {
+    for (const std::string* lines : {&row.Script_Start, &row.Script_Process, &row.Script_Reward, &row.Script_End}) {
+      std::istringstream split(*lines);
+      for (std::string key; std::getline(split, key, '&');) {
+        EXPECT_NE(texts.GetDialogTextOfId(key), key) << "quest-man line " << key << " has no text";
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PackedContentLanguageTest,

@@ -157,8 +157,14 @@ TEST_F(SettingsRoadTest, TheHeadlessPlayerCertifiesItsMailThenWithdrawsTheAccoun
   std::string printed;
   ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::EventQuestSteps(), printed)) << printed;
   ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::IdCardSteps(), printed)) << printed;
+  const std::size_t refreshes = server().world.Calls("QuestEvent_InfoReq").size();
   ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::MailCertificationSteps(), printed)) << printed;
   EXPECT_EQ(PlayerData::Instance().auth_mailState, Shared::eAuthState::Complete);
+  // Opened from the settings, the accepted code still refreshes the event
+  // quest, whose screen exists since the card was claimed: one request.
+  EXPECT_TRUE(RunUntil([&] { return server().world.Calls("QuestEvent_InfoReq").size() > refreshes; }));
+  RunFor(25);
+  EXPECT_EQ(server().world.Calls("QuestEvent_InfoReq").size(), refreshes + 1);
   EXPECT_EQ(Posts("PlatformOAuth/AuthMail"), 1u);
   EXPECT_EQ(Posts("PlatformOAuth/AuthMailNumber"), 1u);
   EXPECT_EQ(TextAt(At(kSetting, "obj_Auth/btn_Email/txt_EMail_Button")), Text("option_permission_ok"));

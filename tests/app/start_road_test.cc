@@ -138,7 +138,7 @@ TEST_F(BundleScreensTest, AfterTheDownloadTheSharedPopUpsOpenFromTheirBundleTemp
 
   auto* cost = root.GetOpenUi<Ui::Common::PopCost>(Ui_Type::UI_PopCost);
   ASSERT_NE(cost, nullptr) << root.UiOpenError();
-  cost->SetData(Ui::Common::PopCostData(Shared::GoodsData(4000, 10, {}), "comment", "", "", nullptr, false));
+  cost->SetData(Ui::Common::PopCostData(Shared::GoodsData(4000, 10, {}), "Inventory_Extend_Popup_Ask", "", "", nullptr, false));
   EXPECT_TRUE(cost->gameObject().activeInHierarchy());
 }
 

@@ -46,8 +46,9 @@ class YardRoadTest : public testing::ClientRoadTest {
   }
   // The yard HUD, opened as its screen type opens it, in the world.
   Ui::UIForecourtHUD* EnterYard() {
-    if (!ReachLobby() || !SignInOnPage() || !ReachWorld()) return nullptr;
-    // In, with no world-hub request left waiting.
+    // In, the world's load run to its end (its town request under the
+    // loading cover), with no world-hub request left waiting.
+    if (!ReachLobby() || !SignInOnPage() || !ReachWorld() || !WorldLoadEnded()) return nullptr;
     if (!RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; })) return nullptr;
     return Ui::UiRoot::inst->UiOpen<Ui::UIForecourtHUD>(Common::Ui_Type::UI_Forecourt_HUD);
   }
@@ -69,7 +70,7 @@ TEST_F(YardRoadTest, TheShopBuysOneUnderTheStoreRowAndTheBalancesFollowTheReply)
   ASSERT_TRUE(Tap(shopAt + "/_btn_Buy"));
   ASSERT_TRUE(Shown(kBox));
   ASSERT_TRUE(Tap(std::string(kBox) + "/btnDoubleOk"));
-  ASSERT_TRUE(RunUntil([&] { return TextAt(std::string(kBox) + "/txtMessage") == "_구매성공"; }))
+  ASSERT_TRUE(RunUntil([&] { return TextAt(std::string(kBox) + "/txtMessage") == Text("_구매성공"); }))
       << TextAt(std::string(kBox) + "/txtMessage") << " calls " << server().world.Calls("House_BuyReq").size();
 
   const auto calls = server().world.Calls("House_BuyReq");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
+#include <string>
+
 #include "platform/ui/text.h"
 #include "src/core/ui_text_localize.h"
 #include "tests/core/core_fixture.h"
@@ -16,16 +20,32 @@ class LocalizationMgrTest : public testing::CoreTest {
   LocalizationMgr& texts = LocalizationMgr::Instance();
 };
 
-TEST_F(LocalizationMgrTest, MissingKeysFallBack) {
+TEST_F(LocalizationMgrTest, MissingKeysFallBackAndAreLoggedOncePerProcess) {
+  std::ostringstream said;
+  std::streambuf* const log = std::clog.rdbuf(said.rdbuf());
   EXPECT_EQ(texts.GetTextOfId("No_Such_Key"), "No_Such_Key");
   EXPECT_EQ(texts.GetDialogTextOfId("No_Such_Line"), "No_Such_Line");
   EXPECT_EQ(texts.GetTextOfIdWithArgs("No_{0}", {"x"}), "No_{0}");  // unformatted
+  EXPECT_EQ(texts.GetTextOfId(""), "");
   // Error texts fall back to the network error text, or its key when that is missing too.
   EXPECT_EQ(texts.GetErrorTextOfId("Net_500"), "Popup_Network_Error_2");
   texts.SetText({"Popup_Network_Error_2", "Network error", {}});
   EXPECT_EQ(texts.GetErrorTextOfId("Net_500"), "Network error");
   texts.SetErrorText({"Net_500", "Cannot connect", {}});
   EXPECT_EQ(texts.GetErrorTextOfId("Net_500"), "Cannot connect");
+  // Asked again, by a new store too, a missing key is not logged again.
+  EXPECT_EQ(texts.GetTextOfId("No_Such_Key"), "No_Such_Key");
+  Util::SingletonRegistry::ReleaseAll();
+  EXPECT_EQ(LocalizationMgr::Instance().GetTextOfId("No_Such_Key"), "No_Such_Key");
+  std::clog.rdbuf(log);
+
+  const std::string line = " is in no loaded text table; the key shows instead\n";
+  EXPECT_EQ(said.str(), "texts: \"No_Such_Key\"" + line + "texts: \"No_Such_Line\"" + line + "texts: \"No_{0}\"" + line +
+                            "texts: \"Popup_Network_Error_2\"" + line);
+  for (const char* key : {"No_Such_Key", "No_Such_Line", "No_{0}", "Popup_Network_Error_2"}) {
+    EXPECT_TRUE(LocalizationMgr::MissingKeys().contains(key)) << key;
+  }
+  EXPECT_FALSE(LocalizationMgr::MissingKeys().contains("Net_500")) << "an error without its text has the fallback";
 }
 
 TEST_F(LocalizationMgrTest, LookupBreaksLinesAndFillsPlaceholders) {

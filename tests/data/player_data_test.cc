@@ -232,7 +232,9 @@ TEST_F(PlayerDataTest, WorldLoginResetsThenTakesTheReplyOver) {
   second.my_recommender_code = "";
   second.mail_info = Shared::MailInfo_Data(1);
   second.mail_list = std::vector<Shared::MailList_Data>(2);
+  player.isCameraSetting = true;  // placed in the first login's last room
   player.SetPlayerData(second);
+  EXPECT_FALSE(player.isCameraSetting);
   EXPECT_EQ(player.nick, "");
   EXPECT_FALSE(player._myIDCard);
   EXPECT_FALSE(player._tonw_Data);

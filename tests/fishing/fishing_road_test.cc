@@ -28,6 +28,7 @@
 #include "tests/app/client_fixture.h"
 #include "tests/app/wire_player.h"
 #include "tests/peers/frame_loop.h"
+#include "devserver/fishing_hub.h"
 #include "devserver/replies.h"
 
 namespace zarvo::vrell::testing {
@@ -185,7 +186,7 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   ASSERT_TRUE(Tap(book + "/Cell_2"));
   ASSERT_TRUE(detailShown());
   const std::string detail = PathOf(Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_ItemDetail)->gameObject());
-  EXPECT_EQ(TextAt(detail + "/text_Item_Name"), "Item_20003_name");
+  EXPECT_EQ(TextAt(detail + "/text_Item_Name"), Text("Item_20003_name"));
   ASSERT_TRUE(Tap(detail + "/btn_Close"));
   ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Fish_Shop"));
   ASSERT_EQ(center->fishShopEntries().size(), 2u);
@@ -218,7 +219,7 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
     amounts.push_back(TextAt(records + "/Row_" + std::to_string(i) + "/_txt_Amount"));
   }
   EXPECT_EQ(amounts, (std::vector<std::string>{"1", "0", "1"}));
-  EXPECT_EQ(TextAt(records + "/Row_2/_txt_Name"), "Item_20003_name");
+  EXPECT_EQ(TextAt(records + "/Row_2/_txt_Name"), Text("Item_20003_name"));
   const engine::Transform* fourth = engine::GameObject::Find(records)->transform().Find("Row_3");
   ASSERT_NE(fourth, nullptr) << "every contest fish has its line";
   EXPECT_FALSE(fourth->gameObject().activeSelf()) << "past the lines the layout shows";
@@ -307,7 +308,10 @@ TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
   ASSERT_NE(screen, nullptr);
   const std::string at = PathOf(*screen);
   ASSERT_TRUE(Shown(at + "/_obj_InfoGroup"));
-  EXPECT_EQ(TextAt(at + "/_obj_InfoGroup/_txt_PayFee"), "desc_fee_winterfish");
+  // The fee's text with its amount.
+  EXPECT_EQ(TextAt(at + "/_obj_InfoGroup/_txt_PayFee"),
+            Common::LocalizationMgr::Instance().GetTextOfIdWithArgs(
+                "desc_fee_winterfish", {std::to_string(devserver::FishingHub::kFee)}));
 
   // The state page: no ticket, so the hook asks for it first. Its label takes
   // the layout's active colour, the other goes white.
@@ -321,7 +325,7 @@ TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
   EXPECT_EQ(label("_toggle_Info"), engine::Color::white());
   ASSERT_TRUE(Shown(at + "/_obj_StateGroup/_obj_Fee_Button"));
   ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
-  EXPECT_EQ(TextAt(std::string(kBox) + "/txtMessage"), "desc_need_fee1");
+  EXPECT_EQ(TextAt(std::string(kBox) + "/txtMessage"), Text("desc_need_fee1"));
   ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
 
   // The ticket: the confirmation, then Qel lowered to what the hub left.
@@ -385,7 +389,8 @@ TEST_F(FishingRoadTest, TheHeadlessPlayerSellsAFishOfItsCatchAndEntersTheContest
   for (const auto& post : server().login.Posts()) boards += post.path == "Ranking/FishRanking";
   EXPECT_EQ(boards, 1u);
   // The first contest fish is the one caught first: the own line holds it.
-  EXPECT_NE(printed.find("player: read the board: Item_20001_name: 1 lines, the own rank 1 with 1"), std::string::npos)
+  EXPECT_NE(printed.find("player: read the board: " + Text("Item_20001_name") + ": 1 lines, the own rank 1 with 1"),
+            std::string::npos)
       << printed;
   EXPECT_TRUE(Shown(kMainHud));
 }

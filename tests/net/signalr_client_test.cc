@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -17,6 +18,7 @@
 #include "src/net/messages/quest_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
+#include "src/net/messages/world_messages.h"
 #include "src/net/messages/world_requests.h"
 #include "src/net/network_info.h"
 #include "tests/net/network_test.h"
@@ -235,6 +237,35 @@ TEST_F(SignalrClientTest, ADisposedClientDeliversNothingMore) {
   RunFor(0.2f);
   EXPECT_TRUE(received.empty());
   EXPECT_EQ(events, std::vector<std::string>{"connected"});
+}
+
+// The world hub answers a request once, on "common"; only the replies the
+// load-test bots wait for under their own type's name go out under it too.
+TEST_F(SignalrClientTest, TheWorldHubPushesEachAnswerOnceOnCommon) {
+  devserver::DefaultScript(server);
+  std::map<std::string, int> named;
+  for (const char* method : {"Quest_InfoAck", "Mail_OpenAck", "Room_EnterRoomAck"}) {
+    client.AddCallback_ForMsgPack(method, [&named, method](Shared::ActionResultBase&, bool) { ++named[method]; });
+  }
+  Connect();
+  const auto before = server.world.pushed();
+  Shared::Quest_InfoReq quests;
+  Shared::Mail_OpenReq mail;
+  Shared::Room_EnterRoomReq room(11, std::nullopt);
+  ASSERT_TRUE((client.Send<Shared::Quest_InfoReq, Shared::Quest_InfoAck>(quests)));
+  ASSERT_TRUE((client.Send<Shared::Mail_OpenReq, Shared::Mail_OpenAck>(mail)));
+  ASSERT_TRUE((client.Send<Shared::Room_EnterRoomReq, Shared::Room_EnterRoomAck>(room)));
+  // The hub answers in order: once the last answer is in, whatever it
+  // pushed for the first three is in too.
+  ASSERT_TRUE((client.Send<Shared::Quest_InfoReq, Shared::Quest_InfoAck>(quests)));
+  ASSERT_TRUE(Poll([&] { return received.size() >= 4; }));
+
+  std::vector<std::string> types;
+  for (const Received& reply : received) types.push_back(reply.type);
+  EXPECT_EQ(types, (std::vector<std::string>{Name<Shared::Quest_InfoAck>(), Name<Shared::Mail_OpenAck>(),
+                                             Name<Shared::Room_EnterRoomAck>(), Name<Shared::Quest_InfoAck>()}));
+  EXPECT_EQ(named, (std::map<std::string, int>{{"Room_EnterRoomAck", 1}}));
+  EXPECT_EQ(server.world.pushed().elements - before.elements, 5u);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class MailBoxTest : public UiTest {
     Ui::MailAssembly::Assemble();
     engine.clock().SetUtcNow(kNow);
     SetText("mailbax_text_time", "{0}d {1}h {2}m");
-    SetText("mailbox_text_rocks_sender_{0}", "Shop #{0}");
+    SetText("mailbox_text_rocks_sender_1", "Shop");
     SetText("mailbox_Button_empty", "Nothing to take");
   }
 
@@ -108,7 +108,7 @@ TEST_F(MailBoxTest, EachRowTakesItsStateFromGiftsReceiptAndExpiry) {
     }
   }
   EXPECT_EQ(box->RowOf(3)->_txt_Items[2]->text(), "2");
-  EXPECT_EQ(box->RowOf(5)->_text_Title->text(), "Shop #1");
+  EXPECT_EQ(box->RowOf(5)->_text_Title->text(), "Shop");
   EXPECT_EQ(box->RowOf(1)->_text_Title->text(), "Vrell");
   // An expired row runs no countdown; the others show their time at once.
   EXPECT_EQ(TimeOf(*box->RowOf(2)), "");
