@@ -28,6 +28,7 @@
 #include "src/data/str_data_manager.h"
 #include "src/data/stream_helper.h"
 #include "src/data/stream_key_generate_helper.h"
+#include "src/ui/rich_text.h"
 
 namespace zarvo::vrell::Data {
 
@@ -291,7 +292,9 @@ void AssetbundleMgr::Update() {
       StartCoroutine(_Finish());
       break;
     case PATCH_STATE::ERROR:
-      ShowErrorPopup("<size=27>" + Text(kBundleError) + "</size>\n<size=17>[" + _strErro + "]</size>");
+      // The detail may name a file of the downloaded list: it must not open tags of its own.
+      ShowErrorPopup("<size=27>" + Text(kBundleError) + "</size>\n<size=17>[" + Ui::EscapeRichText(_strErro) +
+                     "]</size>");
       ePatchState = PATCH_STATE::NONE;
       break;
     default:

@@ -114,9 +114,10 @@ void GameDatas::SetSoldTown(const std::optional<std::vector<Shared::Town_Data>>&
   for (const Shared::Town_Data& data : *list) {
     const TilePos cell(data.x, data.y);
     _dicTileSoldDatas[data.area].insert_or_assign(cell, data);
-    // A plot of an area outside the grid is filed, with no cell or count to change.
+    // A plot off the grid is filed, with no cell to change: a cell made here
+    // would lie where no map lays cells out.
     if (const auto grid = _dicTileMapsDraws.find(data.area); grid != _dicTileMapsDraws.end()) {
-      grid->second.insert_or_assign(cell, SoldTileCode(data.grade));
+      if (const auto code = grid->second.find(cell); code != grid->second.end()) code->second = SoldTileCode(data.grade);
     }
     if (const auto count = _dicPopulations.find(data.area); count != _dicPopulations.end()) ++count->second.x;
   }
@@ -125,11 +126,12 @@ void GameDatas::SetSoldTown(const std::optional<std::vector<Shared::Town_Data>>&
 void GameDatas::SetAddSoldTown(const Shared::Town_Data& data) {
   const TilePos cell(data.x, data.y);
   if (!_dicTileSoldDatas[data.area].try_emplace(cell, data).second) return;
-  if (const auto grid = _dicTileMapsDraws.find(data.area); grid != _dicTileMapsDraws.end()) {
-    if (const auto code = grid->second.find(cell); code != grid->second.end()) {
-      code->second = SoldTileCode(data.grade);
-    }
-  }
+  // A notified plot off the grid is filed only: no cell reads it, no resident is counted.
+  const auto grid = _dicTileMapsDraws.find(data.area);
+  if (grid == _dicTileMapsDraws.end()) return;
+  const auto code = grid->second.find(cell);
+  if (code == grid->second.end()) return;
+  code->second = SoldTileCode(data.grade);
   if (const auto count = _dicPopulations.find(data.area); count != _dicPopulations.end()) ++count->second.x;
 }
 

@@ -328,23 +328,22 @@ void UIInventory::ReqInvenUpgrade(const Shared::inventory_level_spec& spec) {
     }
     return;
   }
-  _upgrade_Row = spec;
+  // Each request carries the row it pays for: a refused or later one must
+  // not change what an earlier one pays.
   net::NetProtocolMgr::Instance().Send<Shared::Inventory_LevelReq, Shared::Inventory_LevelAck>(
       Shared::Inventory_LevelReq(),
-      [self](Shared::ActionResultBase& ack) {
-        if (self) self->OnInvenUpgrade(ack);
+      [self, spec](Shared::ActionResultBase& ack) {
+        if (self) self->OnInvenUpgrade(ack, spec);
       },
       [reopen](Shared::eError) { reopen(); });
 }
 
-void UIInventory::OnInvenUpgrade(Shared::ActionResultBase& ack) {
+void UIInventory::OnInvenUpgrade(Shared::ActionResultBase& ack, const Shared::inventory_level_spec& row) {
   if (_uiRoot && _uiRoot->IsErrorPopOn(ack.error)) return;
   const auto* reply = dynamic_cast<const Shared::Inventory_LevelAck*>(&ack);
-  if (ack.error != Shared::eError::None || reply == nullptr || !_upgrade_Row) return;
+  if (ack.error != Shared::eError::None || reply == nullptr) return;
   PlayerData& player = PlayerData::Instance();
   player.UpgradeInventory(reply->next_level, reply->size);
-  const Shared::inventory_level_spec row = *_upgrade_Row;
-  _upgrade_Row.reset();
   if (row.cost_id == PlayerData::kRocks) {
     player.MinusRocks(row.cost);
   } else if (row.cost_id == PlayerData::kQel) {

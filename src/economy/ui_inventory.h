@@ -56,7 +56,7 @@ class UIInventory : public UiBase {
   void OpenDetailPopup(std::int32_t item_index, engine::GameObject* cell, const Shared::item_spec& spec);
   void OnClickStoragePlusButton();
   void ReqInvenUpgrade(const Shared::inventory_level_spec& spec);
-  void OnInvenUpgrade(Shared::ActionResultBase& ack);
+  void OnInvenUpgrade(Shared::ActionResultBase& ack, const Shared::inventory_level_spec& row);
   void OnClickBankButton();
   void OnClickRocketButton();
   void OnClickDropDown(std::int32_t num);
@@ -96,8 +96,6 @@ class UIInventory : public UiBase {
   engine::Color _color_TgOn = engine::Color::blue();
   std::vector<Shared::ItemData> _TabItem_List;
   std::int32_t _bag_item_index = 0;
-  // The level row offered by the cost pop-up, charged when the reply comes.
-  std::optional<Shared::inventory_level_spec> _upgrade_Row;
   engine::tween::Tween _tw_Chart;
 };
 

@@ -322,7 +322,7 @@ void GameStateLobby::OnAutoLoginBeforeCompleteConnectInfo(const Shared::Connect_
   // Decides what a failed session check does: inside the window it shows nothing.
   _isServerBlockTime =
       !ack.white_list_user && IsCheckBlock(ack.kr_time, ack.server_block_begin, ack.server_block_end);
-  _serverBlockMsg = ack.server_block_msg.value_or(std::string());
+  _serverBlockMsg = ack.ServerBlockMessage();
   SetChangeState(GameStateLobbyState_EnterSessionCheck);
 }
 
@@ -642,7 +642,7 @@ bool GameStateLobby::IsRoadClosed(const Shared::Connect_InfoAck& ack) {
   }
   if (!ack.white_list_user && IsCheckBlock(ack.kr_time, ack.server_block_begin, ack.server_block_end)) {
     _lobby_state = LobbyState_WEB;
-    ShowWebviewPop(Text(ack.server_block_msg.value_or(std::string())));
+    ShowWebviewPop(Text(ack.ServerBlockMessage()));
     return true;
   }
   return false;

@@ -22,6 +22,7 @@
 #include "src/login/ui_ver.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
+#include "src/net/trusted_address.h"
 #include "src/ui/ui_root.h"
 
 namespace zarvo::vrell::GameManager {
@@ -129,12 +130,19 @@ bool GameStateLogin::OnLoginComplete(const std::string&, Shared::LoginAck& ack, 
     fail(ack.error);
     return false;
   }
+  const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
+  const bool live = settings == nullptr || settings->IsGameLive();
+  // The session goes to the hubs the reply names: one this build may not use
+  // ends the sign-in as a failed transfer does, before anything is kept.
+  if (live && !Network::TrustedAddress::AreHubsOrNone(ack.world_addr, ack.chat_addr, true)) {
+    fail(Shared::eError::Net_500);
+    return false;
+  }
   auto& datas = Data::GameDatas::Instance();
   datas.strGameServer_Addr = ack.world_addr.value_or(Shared::ServerAddress{});
   datas.strChatServer_Addr = ack.chat_addr.value_or(Shared::ServerAddress{});
   auto& network = Network::NetworkInfo::Instance();
-  const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
-  if (settings == nullptr || settings->IsGameLive()) {
+  if (live) {
     network.SetServerURl(datas.strGameServer_Addr.ip.value_or(std::string()),
                          datas.strChatServer_Addr.ip.value_or(std::string()));
   } else {

@@ -106,11 +106,7 @@ void GameStateLoginWeb::OnLoginSucceeded(Shared::LoginAck& ack) {
   // The session goes to the hubs the reply names: a hub this build may not
   // use stops the sign-in as a failed transfer does, before anything is kept.
   // (A reply that names none leaves the hub road to fail when it is taken.)
-  const auto refused = [](const std::optional<Shared::ServerAddress>& address) {
-    const std::string ip = address ? address->ip.value_or(std::string()) : std::string();
-    return !ip.empty() && !Network::TrustedAddress::IsHub(ip, true);
-  };
-  if (live && (refused(ack.world_addr) || refused(ack.chat_addr))) {
+  if (live && !Network::TrustedAddress::AreHubsOrNone(ack.world_addr, ack.chat_addr, true)) {
     ack.error = Shared::eError::Net_500;
     OnLoginFailed(ack);
     return;

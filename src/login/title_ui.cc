@@ -257,7 +257,7 @@ void TitleUi::OnCompleteConnectInfo(const std::string& error, Shared::Connect_In
     return;
   }
   if (ack.IsServerBlocked()) {
-    if (root != nullptr) root->ShowSingleWarringPop(Text(kCommonTitle), Text(ack.server_block_msg.value_or("")));
+    if (root != nullptr) root->ShowSingleWarringPop(Text(kCommonTitle), Text(ack.ServerBlockMessage()));
     return;
   }
   const std::string server = ack.server_address.value_or("");

@@ -335,14 +335,16 @@ void UiCharacterSelectMain::ShowSelectCharacterConfirmPop() {
 void UiCharacterSelectMain::ConnectSelectCharacter() {
   if (!_avatar_data) return;
   const engine::Handle<UiCharacterSelectMain> self(this);
+  // The reply is for the avatar sent, whichever row is highlighted by then.
+  const Shared::avatar_price_spec chosen = *_avatar_data;
   net::NetProtocolMgr::Instance().Send<Shared::Avatar_SelectReq, Shared::Avatar_SelectAck>(
-      Shared::Avatar_SelectReq(_avatar_data->avatar_id), [self](Shared::ActionResultBase& ack) {
-        if (self) self->OnSelectAck(&ack);
+      Shared::Avatar_SelectReq(chosen.avatar_id), [self, chosen](Shared::ActionResultBase& ack) {
+        if (self) self->OnSelectAck(&ack, chosen);
       });
 }
 
-void UiCharacterSelectMain::OnSelectAck(Shared::ActionResultBase* ack) {
-  if (ack == nullptr || !_avatar_data) return;
+void UiCharacterSelectMain::OnSelectAck(Shared::ActionResultBase* ack, const Shared::avatar_price_spec& chosen) {
+  if (ack == nullptr) return;
   if (ack->error != Shared::eError::None) {
     if (_uiRoot) {
       if (!IsSelectionRefusal(ack->error)) _uiRoot->CloseLoading();
@@ -350,7 +352,6 @@ void UiCharacterSelectMain::OnSelectAck(Shared::ActionResultBase* ack) {
     }
     return;
   }
-  const Shared::avatar_price_spec chosen = *_avatar_data;
   PlayerData& player = PlayerData::Instance();
   if (!_isCharacterChange) {
     CloseLayer();

@@ -90,7 +90,7 @@ class UiCharacterSelectMain : public Common::UiBase, public UiCharacterInterface
   void SetInitUi();
   void SetCharacterRaw();
   void OnCharacterChange(const Shared::avatar_price_spec& data);
-  void OnSelectAck(Shared::ActionResultBase* ack);
+  void OnSelectAck(Shared::ActionResultBase* ack, const Shared::avatar_price_spec& chosen);
   // The world state's rooms behind a change-mode screen: hidden on opening,
   // shown again on closing; nothing outside a known building.
   void SetPopupRoom(bool isPopupRoomExit);

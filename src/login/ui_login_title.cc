@@ -53,7 +53,7 @@ void UiLoginTitle::OnCompleteConnectInfo(const Shared::Connect_InfoAck& ack) {
     ShowUpdatePopup();
   } else if (ack.IsServerBlocked()) {
     // The message is a text key; a missing key shows the text itself.
-    Warn(kBackTitle, ack.server_block_msg.value_or(std::string()));
+    Warn(kBackTitle, ack.ServerBlockMessage());
   } else if (!ack.server_address.value_or(std::string()).empty()) {
     if (state != nullptr) state->_isAuthServerCheck = true;
     OpenLoginUi(UiLoginType::UiLoginType_Base);

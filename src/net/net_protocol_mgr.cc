@@ -1,16 +1,24 @@
 #include "src/net/net_protocol_mgr.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <utility>
 
 #include "platform/engine/engine.h"
 #include "src/core/game_state_mgr.h"
+#include "src/net/error_ack.h"
 #include "src/net/network_ui.h"
 
 namespace zarvo::vrell::net {
 
 using Network::NetworkInfo;
+
+namespace {
+
+constexpr const char* kClosedHub = "was kept for a hub that closed";
+
+}  // namespace
 
 void NetProtocolMgr::NetInit() {
   ResetData();
@@ -30,6 +38,8 @@ void NetProtocolMgr::ResetData() {
   // The requests of the last connections are not for the next ones.
   queue_.clear();
   chat_queue_.clear();
+  overflow_.clear();
+  chat_overflow_.clear();
 }
 
 void NetProtocolMgr::GameNetInit() {
@@ -58,6 +68,7 @@ NetProtocolMgr::Hub NetProtocolMgr::World() {
           errorCallback,
           pending_,
           queue_,
+          overflow_,
           &NetworkInfo::RefreshHeartbeat,
           false};
 }
@@ -69,16 +80,27 @@ NetProtocolMgr::Hub NetProtocolMgr::Chat() {
           chat_error_callback,
           chat_pending_,
           chat_queue_,
+          chat_overflow_,
           &NetworkInfo::RefreshHeartbeatChat,
           true};
 }
 
-bool NetProtocolMgr::Take(Hub& hub, Queued queued) {
-  if (hub.mute || !hub.queue.empty()) {
-    hub.queue.push_back(std::move(queued));
+bool NetProtocolMgr::Take(Hub& hub, Queued queued) const {
+  if (hub.mute && hub.pending.req == queued.type) return false;
+  const auto kept = std::find_if(hub.queue.begin(), hub.queue.end(),
+                                 [&](const Queued& other) { return other.type == queued.type; });
+  if (kept != hub.queue.end()) {
+    if (!queued.replaceable) return false;
+    *kept = std::move(queued);
     return true;
   }
-  return queued.go(hub);
+  if (!hub.mute && hub.queue.empty()) return queued.go(hub);
+  if (hub.queue.size() >= maxKeptSends) {
+    hub.overflow.push_back(std::move(queued));
+    return true;
+  }
+  hub.queue.push_back(std::move(queued));
+  return true;
 }
 
 void NetProtocolMgr::Pump(Hub hub) {
@@ -92,25 +114,41 @@ void NetProtocolMgr::Pump(Hub hub) {
   }
 }
 
-void NetProtocolMgr::FailQueued(std::deque<Queued> queued) {
+void NetProtocolMgr::FailQueued(std::deque<Queued> queued, const char* why) {
   for (Queued& request : queued) {
-    std::clog << "hub: " << request.name << " was kept for a hub that closed\n";
+    std::clog << "hub: " << request.name << " " << why << "\n";
     if (request.fail) request.fail();
   }
 }
 
-void NetProtocolMgr::Lost(bool chat, const AckAction& success, const ErrorAction& error,
-                          Shared::ActionResultBase& lost) {
-  if (!chat) {
-    if (success) success(lost);
-    return;
-  }
-  ErrorProcess(lost.error);
-  if (error) error(lost.error);
+std::deque<NetProtocolMgr::Queued> NetProtocolMgr::TakeKept(Hub hub) {
+  std::deque<Queued> kept = std::exchange(hub.queue, {});
+  for (Queued& over : hub.overflow) kept.push_back(std::move(over));
+  hub.overflow.clear();
+  return kept;
 }
 
-bool NetProtocolMgr::Completes(const Hub& hub, const Shared::ActionResultBase& ack) {
-  return hub.pending.ack == std::type_index(typeid(ack));
+void NetProtocolMgr::DeliverFailure(bool chat, const AckAction& success, const ErrorAction& error,
+                                    Shared::ActionResultBase& reply) {
+  if (!chat) {
+    if (success) success(reply);
+    return;
+  }
+  ErrorProcess(reply.error);
+  if (error) error(reply.error);
+}
+
+bool NetProtocolMgr::Completes(const Hub& hub, const Shared::ActionResultBase& ack, bool failed) {
+  if (!hub.pending.ack) return false;
+  return *hub.pending.ack == std::type_index(typeid(ack)) ||
+         (failed && typeid(ack) == typeid(Shared::ErrorAck));
+}
+
+std::unique_ptr<Shared::ActionResultBase> NetProtocolMgr::AsAwaited(const Hub& hub, Shared::ActionResultBase& ack) {
+  if (std::type_index(typeid(ack)) == *hub.pending.ack) return nullptr;
+  std::unique_ptr<Shared::ActionResultBase> own = hub.pending.failed(ack.error);
+  own->server_time = ack.server_time;
+  return own;
 }
 
 namespace {
@@ -152,20 +190,22 @@ bool NetProtocolMgr::Notify(const HandlerTable& handlers, Shared::ActionResultBa
 void NetProtocolMgr::OnNotiRoot(Shared::ActionResultBase& ack, bool failed) {
   if (Notify(dicAckNotiList, ack, failed)) return;
   Hub hub = World();
-  if (!Completes(hub, ack)) {
+  if (!Completes(hub, ack, failed)) {
     DropLate(hub.pending.ack.has_value(), ack);
     return;
   }
+  // The caller reads its own reply type, whatever the server sent.
+  const std::unique_ptr<Shared::ActionResultBase> own = AsAwaited(hub, ack);
   // A failed reply also goes to the success callback: the caller tests `error`.
   const auto [success, error] = Complete(hub);
-  if (success) success(ack);
+  if (success) success(own ? *own : ack);
   Pump(World());
 }
 
 void NetProtocolMgr::OnChatNotiRoot(Shared::ActionResultBase& ack, bool failed) {
   if (Notify(dicAckChatNotiList, ack, failed)) return;
   Hub hub = Chat();
-  if (!Completes(hub, ack)) {
+  if (!Completes(hub, ack, failed)) {
     DropLate(hub.pending.ack.has_value(), ack);
     // A failure the hub pushes on its own is still shown.
     if (failed) ErrorProcess(ack.error);
@@ -185,14 +225,15 @@ double NetProtocolMgr::Now() { return engine::Engine::Current().clock().Stopwatc
 
 void NetProtocolMgr::Update() {
   const double now = Now();
-  // The lost reply takes the road of a failed reply on its hub.
   for (Hub hub : {World(), Chat()}) {
-    if (hub.mute && hub.pending.lost && now >= hub.pending.deadline) {
-      const std::unique_ptr<Shared::ActionResultBase> lost = hub.pending.lost();
+    if (!hub.overflow.empty()) FailQueued(std::exchange(hub.overflow, {}), "found the hub's kept list full");
+    // The lost reply takes the road of a failed reply on its hub.
+    if (hub.mute && hub.pending.failed && now >= hub.pending.deadline) {
+      const std::unique_ptr<Shared::ActionResultBase> lost = hub.pending.failed(Shared::eError::Net_500);
       std::clog << "hub: no " << Shared::ToString(lost->protocol_type()) << " within " << replyTimeoutSeconds
                 << " s; the request counts as lost\n";
       const auto [success, error] = Complete(hub);
-      Lost(hub.chat, success, error, *lost);
+      DeliverFailure(hub.chat, success, error, *lost);
     }
     // Also a hub freed from outside: a closed road clears both flags.
     Pump(hub.chat ? Chat() : World());
@@ -200,10 +241,10 @@ void NetProtocolMgr::Update() {
 }
 
 void NetProtocolMgr::OnGameEvent_OnClosed() {
-  std::deque<Queued> kept = std::exchange(queue_, {});
+  std::deque<Queued> kept = TakeKept(World());
   NetworkInfo::Instance().ResetGameServerData();
   // Told while the screens that sent them are still there.
-  FailQueued(std::move(kept));
+  FailQueued(std::move(kept), kClosedHub);
   GameManager::GameStateMgr::Instance().CloseSever();
   // The states read the mark in their closed handlers, so it clears only after them.
   Network::NetworkUi::Current().ClearLogOutEvent();
@@ -211,9 +252,9 @@ void NetProtocolMgr::OnGameEvent_OnClosed() {
 }
 
 void NetProtocolMgr::OnChatEvent_OnClosed() {
-  std::deque<Queued> kept = std::exchange(chat_queue_, {});
+  std::deque<Queued> kept = TakeKept(Chat());
   NetworkInfo::Instance().ResetChatServerData();
-  FailQueued(std::move(kept));
+  FailQueued(std::move(kept), kClosedHub);
   ChatEvent_OnClosed.Invoke();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -13,23 +14,27 @@
 #include "src/core/singleton_mono.h"
 #include "src/net/action_result_base.h"
 #include "src/net/e_error.h"
+#include "src/net/messages/world_requests.h"
 #include "src/net/network_info.h"
 #include "src/net/signalr_client.h"
 
 namespace zarvo::vrell::net {
 
 // The door between the features and the two hubs. On each hub at most one
-// request waiting for its reply may be outstanding. A request sent while one
-// waits (with a reply or without) is kept, in order, and goes out once the
-// hub is free again, so no caller loses a request to a busy hub. Pushed
+// request waiting for its reply may be outstanding. A request of another type
+// sent while one waits (with a reply or without) is kept, in order, and goes
+// out once the hub is free again, so no caller loses a request to a busy hub.
+// A request of the type already waiting or kept is refused, so a second tap
+// sends nothing; only a newer walk takes the place of one still kept. Pushed
 // replies and notifications go to the handler registered for their type,
 // else to that hub's pending request when they are of the reply type it
-// waits for, else nowhere: replies carry no id, so one of another type can
-// only be the late answer of an earlier request. A reply that does not come
-// within the time-out is taken as lost: the hub is freed and the caller gets
-// an empty reply with -110, as a failed HTTP transfer does. A kept request
-// that finally cannot go (the connection will not take it, or the hub
-// closes first) reaches its caller the same way.
+// waits for or a failed generic reply, else nowhere: replies carry no id, so
+// one of another named type can only be the late answer of an earlier
+// request. A reply that does not come within the time-out is taken as lost:
+// the hub is freed and the caller gets an empty reply with -110, as a failed
+// HTTP transfer does. A kept request that finally cannot go (the connection
+// will not take it, the hub closes first, or too many were kept) reaches its
+// caller the same way.
 class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
  public:
   static constexpr const char* kTypeName = "zarvo.vrell.net.NetProtocolMgr";
@@ -40,6 +45,8 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
 
   // Seconds a request waits for its reply before it counts as lost.
   static constexpr double kDefaultReplyTimeoutSeconds = 30;
+  // Requests a busy hub keeps at most; one more is failed instead.
+  static constexpr std::size_t kDefaultMaxKeptSends = 32;
 
   void Initialize() override { NetInit(); }
   // Ends a pending request whose reply is overdue and sends what was kept
@@ -53,16 +60,16 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   void ChatNetInit();
 
   // A world-hub request that waits for its reply. True when it went or is kept
-  // for the hub's turn; false only when the hub is free and its connection
-  // cannot take it, and then nothing is called back. A failed reply also
-  // reaches `success`, which tests `error` first; `error` is kept but never
-  // called.
+  // for the hub's turn; false, and nothing is called back, when a request of
+  // its type already waits or is kept, or when the hub is free and its
+  // connection cannot take it. A failed reply also reaches `success`, always
+  // as a TAck, which tests `error` first; `error` is kept but never called.
   template <class TReq, class TAck>
   bool Send(TReq req, AckAction success = nullptr, ErrorAction error = nullptr) {
     return SendWaiting<TReq, TAck>(World(), std::move(req), std::move(success), std::move(error));
   }
-  // A world-hub request without a reply of its own; kept as above while a
-  // request is pending, false when the connection cannot take it.
+  // A world-hub request without a reply of its own; kept and refused as
+  // above, false when the connection cannot take it.
   template <class TReq>
   bool Send(TReq req) {
     return SendOneWay(World(), std::move(req));
@@ -109,20 +116,23 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   bool Mute = false;
   bool ChatMute = false;
   double replyTimeoutSeconds = kDefaultReplyTimeoutSeconds;
+  std::size_t maxKeptSends = kDefaultMaxKeptSends;
 
   // The requests kept for the world hub's (chat hub's) next free turn.
   std::size_t WaitingSends() const { return queue_.size(); }
   std::size_t WaitingChatSends() const { return chat_queue_.size(); }
 
  private:
-  // The empty reply a lost request's caller receives.
-  using LostReply = std::function<std::unique_ptr<Shared::ActionResultBase>()>;
-  // What a hub waits for: the reply type, when it is overdue and the reply
-  // its caller gets if it never comes.
+  // An empty reply of the awaited type carrying `error`: what the caller gets
+  // for a lost request or a failure of no type of its own.
+  using FailedReply = std::function<std::unique_ptr<Shared::ActionResultBase>(Shared::eError error)>;
+  // What a hub waits for: the request and reply types, when it is overdue
+  // and how its caller hears of a failure.
   struct Pending {
+    std::optional<std::type_index> req;
     std::optional<std::type_index> ack;
     double deadline = 0;
-    LostReply lost;
+    FailedReply failed;
   };
   struct Hub;
   // A request kept for its hub's turn.
@@ -133,6 +143,9 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     // Tells its caller that it never went; empty for a request without a reply.
     std::function<void()> fail;
     std::string_view name;  // the request type's, for the log
+    std::type_index type;
+    // A newer one of its type takes its place instead of being refused.
+    bool replaceable = false;
   };
   // One hub's side of the manager.
   struct Hub {
@@ -142,6 +155,8 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     ErrorAction& error;
     Pending& pending;
     std::deque<Queued>& queue;
+    // Kept past the bound: told on the next update, not inside their send.
+    std::deque<Queued>& overflow;
     void (Network::NetworkInfo::*refresh_heartbeat)();
     bool chat;
   };
@@ -150,26 +165,29 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
 
   template <class TReq, class TAck>
   bool SendWaiting(Hub hub, TReq req, AckAction success, ErrorAction error) {
-    auto lost = [] {
+    auto failed = [](Shared::eError error) -> std::unique_ptr<Shared::ActionResultBase> {
       auto ack = std::make_unique<TAck>();
-      ack->error = Shared::eError::Net_500;
+      ack->error = error;
       return ack;
     };
     auto callbacks = std::make_shared<std::pair<AckAction, ErrorAction>>(std::move(success), std::move(error));
     Queued queued{
-        [this, req = std::move(req), callbacks, lost](Hub& to) mutable {
+        [this, req = std::move(req), callbacks, failed](Hub& to) mutable {
           if (!to.client || !to.client->template Send<TReq, TAck>(req)) return false;
           to.mute = true;
           to.success = std::move(callbacks->first);
           to.error = std::move(callbacks->second);
+          to.pending.req = typeid(TReq);
           to.pending.ack = typeid(TAck);
           to.pending.deadline = Now() + replyTimeoutSeconds;
-          to.pending.lost = lost;
+          to.pending.failed = failed;
           (Network::NetworkInfo::Instance().*to.refresh_heartbeat)();
           return true;
         },
-        [this, chat = hub.chat, callbacks, lost] { Lost(chat, callbacks->first, callbacks->second, *lost()); },
-        TReq::kTypeName};
+        [this, chat = hub.chat, callbacks, failed] {
+          DeliverFailure(chat, callbacks->first, callbacks->second, *failed(Shared::eError::Net_500));
+        },
+        TReq::kTypeName, typeid(TReq)};
     return Take(hub, std::move(queued));
   }
   template <class TReq>
@@ -179,25 +197,36 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
                     (Network::NetworkInfo::Instance().*to.refresh_heartbeat)();
                     return true;
                   },
-                  nullptr, TReq::kTypeName};
+                  nullptr, TReq::kTypeName, typeid(TReq), kReplaceable<TReq>};
     return Take(hub, std::move(queued));
   }
-  // Sends at once when the hub is free and nothing was kept before, else keeps it.
-  static bool Take(Hub& hub, Queued queued);
+  // The walk: only the newest target counts.
+  template <class TReq>
+  static constexpr bool kReplaceable = std::is_same_v<TReq, Shared::Player_MoveReq>;
+
+  // Refuses a second request of a type waiting or kept; else sends at once
+  // when the hub is free and nothing was kept before, else keeps it.
+  bool Take(Hub& hub, Queued queued) const;
   // Sends what was kept, in order, while the hub stays free.
   static void Pump(Hub hub);
-  // The reply of a request that was lost, on the road of a failed reply of its hub.
-  void Lost(bool chat, const AckAction& success, const ErrorAction& error, Shared::ActionResultBase& lost);
+  // A failed reply of the caller's own type, on the road of a failed reply of its hub.
+  void DeliverFailure(bool chat, const AckAction& success, const ErrorAction& error, Shared::ActionResultBase& reply);
 
   // A registered notification reaches its handler, or the error pop-up when it failed.
   bool Notify(const HandlerTable& handlers, Shared::ActionResultBase& ack, bool failed);
-  // A reply for the pending request: of the awaited type, failed or not.
-  static bool Completes(const Hub& hub, const Shared::ActionResultBase& ack);
+  // A reply for the pending request: of the awaited type, failed or not, or
+  // the generic failure, which the server sends in place of any reply.
+  static bool Completes(const Hub& hub, const Shared::ActionResultBase& ack, bool failed);
   // Idle again; hands back the success and error callbacks it held.
   static std::pair<AckAction, ErrorAction> Complete(Hub& hub);
-  // The kept requests of a hub that closed: each one that waits for a reply
-  // hears that it never went.
-  static void FailQueued(std::deque<Queued> queued);
+  // Kept requests that will not go: each one that waits for a reply hears
+  // that it never went.
+  static void FailQueued(std::deque<Queued> queued, const char* why);
+  // The awaited reply type carrying a failure of another type; none when
+  // `ack` is of the awaited type already.
+  static std::unique_ptr<Shared::ActionResultBase> AsAwaited(const Hub& hub, Shared::ActionResultBase& ack);
+  // Takes what a closing hub kept, past the bound or not, in the order it was sent.
+  static std::deque<Queued> TakeKept(Hub hub);
 
   void OnGameEvent_OnClosed();
   void OnChatEvent_OnClosed();
@@ -208,6 +237,8 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   Pending chat_pending_;
   std::deque<Queued> queue_;
   std::deque<Queued> chat_queue_;
+  std::deque<Queued> overflow_;
+  std::deque<Queued> chat_overflow_;
 };
 
 }  // namespace zarvo::vrell::net

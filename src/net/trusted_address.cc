@@ -44,6 +44,15 @@ bool TrustedAddress::IsHub(std::string_view address, bool live) {
   return !live && (*scheme == "http" || *scheme == "ws");
 }
 
+bool TrustedAddress::AreHubsOrNone(const std::optional<Shared::ServerAddress>& world,
+                                   const std::optional<Shared::ServerAddress>& chat, bool live) {
+  for (const auto* address : {&world, &chat}) {
+    const std::string ip = *address ? (*address)->ip.value_or(std::string()) : std::string();
+    if (!ip.empty() && !IsHub(ip, live)) return false;
+  }
+  return true;
+}
+
 bool TrustedAddress::IsBrowsable(std::string_view address) {
   const std::optional<http::Url> url = http::ParseUrl(address);
   return url && (url->scheme == "https" || url->scheme == "http");

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "src/net/messages/shared_records.h"
 
 namespace zarvo::vrell::Network {
 
@@ -14,6 +17,10 @@ struct TrustedAddress {
   static bool IsHttpServer(std::string_view address, bool live);
   // A hub: https or wss; http and ws too in development.
   static bool IsHub(std::string_view address, bool live);
+  // The world and chat hubs a sign-in reply names: false when one it names
+  // (present with an address) is no hub to use.
+  static bool AreHubsOrNone(const std::optional<Shared::ServerAddress>& world,
+                            const std::optional<Shared::ServerAddress>& chat, bool live);
   // What a page may open outside the app: http or https, nothing else.
   static bool IsBrowsable(std::string_view address);
   // Both parse and have one scheme, host and port.

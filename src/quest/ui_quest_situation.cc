@@ -136,9 +136,15 @@ void UIQuestSituation::Build(engine::GameObject& root) {
 
 void UIQuestSituation::OpenUI() {
   if (!_uiRoot) SetInit();
-  const GameManager::GameStateWorld* world = World();
+  GameManager::GameStateWorld* world = World();
   if (world != nullptr && world->_questState > GameManager::QuestState_Data_Get_QuestManInfoData) {
     SetDataAndOpenUI();
+  } else if (world != nullptr && world->IsLoadingQuestMen()) {
+    // The world's own load is asking for them: a second ask would place the
+    // figures twice and run the event step again.
+    world->AfterQuestMenLoad([self = engine::Handle<UIQuestSituation>(this)] {
+      if (self) self->SetDataAndOpenUI();
+    });
   } else {
     ReqQuestManData();
   }

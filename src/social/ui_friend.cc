@@ -363,8 +363,9 @@ void UIFriend::OnResponsesFriend_RecReqDelReq(const Shared::Friend_RecReqDelAck&
   } else if (ack.type == 1) {
     PlayerData::RemoveFriend(player.friend_receive_list, ack.request_usn);
     SetFriendReceived();
+    // A reply may come before any list was received.
     prefs::PlayerPrefs::SetInt(PlayerData::UIFRIEND_Receive_REDDOT_KEY,
-                               static_cast<std::int32_t>(player.friend_receive_list->size()));
+                               player.friend_receive_list ? static_cast<std::int32_t>(player.friend_receive_list->size()) : 0);
   }
 }
 

@@ -319,9 +319,11 @@ void GameStateWorld::OnClosedGameServer() {
 // ---- Room visuals
 
 void GameStateWorld::SetRoom(std::uint32_t building_id) {
-  const auto& tables = *Table::TableMgr::Instance().game_table_mgr;
-  const auto buildings = tables.Get<Table::BuildingInfoTable>();
-  const auto rooms = tables.Get<Table::RoomInfoTable>();
+  // A hub lost before the tables came in still reaches here.
+  const auto* tables = Table::TableMgr::Instance().game_table_mgr.get();
+  if (tables == nullptr) return;
+  const auto buildings = tables->Get<Table::BuildingInfoTable>();
+  const auto rooms = tables->Get<Table::RoomInfoTable>();
   const Shared::building_info_spec* building = buildings ? buildings->TryGet(building_id) : nullptr;
   const Shared::room_info_spec* room = building && rooms ? rooms->TryGet(building->room_id) : nullptr;
   if (room == nullptr) return;

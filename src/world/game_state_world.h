@@ -205,6 +205,11 @@ class GameStateWorld : public GameStateBase {
   void ReqQuestInfo();
   void ReqQuestManInfo();
   void ConnectQuestEvent();
+  // True while the load is on its way to the quest-men.
+  bool IsLoadingQuestMen() const;
+  // Runs `then` once that load has the quest-men in or failed to get them;
+  // at once when no load is on its way to them.
+  void AfterQuestMenLoad(std::function<void()> then);
   // The quest-man's figure at its spot; none for an unknown number or the
   // partner bank's quest-man.
   void CreateQuestMan(std::uint8_t qman_no, std::int16_t spot);
@@ -274,6 +279,8 @@ class GameStateWorld : public GameStateBase {
   void OnTownInfoAck(const Shared::Town_InfoAck& ack);
   void OnQuestInfoAck(Shared::ActionResultBase& ack);
   void OnQuestManInfoAck(Shared::ActionResultBase& ack);
+  // What waited for the quest-men, run once their step is over.
+  void EndQuestMenLoad();
   // Today's UTC date, of the engine's clock.
   static engine::DateTime UtcToday();
   // The daily reset: the quest-men go, the quest screens close, and the
@@ -289,6 +296,7 @@ class GameStateWorld : public GameStateBase {
   // The transition to the day or night look: light, water and sky together.
   void PlayDayNight(bool day);
 
+  std::vector<std::function<void()>> _afterQuestMenLoad;
   std::shared_ptr<engine::Material> _mtrDayTimeSkyBox;
   std::shared_ptr<engine::Material> _mtrWater;
   engine::Handle<World::Build_Bank> _buildBank;

@@ -90,11 +90,17 @@ void SetStartDirection(Shared::WorldActor& actor, const Shared::Player_EnterNoti
   actor.dir = std::isnan(direction.x) ? Shared::Vector3(0, 0, 1) : direction;
 }
 
+// The fishing spot of that number; none before the tables are in or when they lack it.
+const Shared::fishing_spot_spec* FishingSpot(std::uint32_t spot_id) {
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto table = registry ? registry->Get<Table::Fishing_SpotTable>() : nullptr;
+  return table ? table->TryGet(spot_id) : nullptr;
+}
+
 // An entrant of a sector bundle at its fishing spot; a spot the table lacks
 // leaves it where it stands.
 void StandAtFishingSpot(Shared::WorldPawn& pawn, std::uint32_t spot_id) {
-  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::Fishing_SpotTable>();
-  const Shared::fishing_spot_spec* spot = table ? table->TryGet(spot_id) : nullptr;
+  const Shared::fishing_spot_spec* spot = FishingSpot(spot_id);
   if (spot == nullptr) return;
   Shared::WorldActor& actor = *pawn.world_actor;
   const Shared::Vector3 at(spot->fish_x, spot->fish_y, spot->fish_z);
@@ -107,8 +113,7 @@ void StandAtFishingSpot(Shared::WorldPawn& pawn, std::uint32_t spot_id) {
 // A player standing up from his fishing spot; a spot the table lacks leaves
 // him where he is.
 void StandUpFromFishingSpot(Shared::WorldPawn& pawn, std::uint32_t spot_id) {
-  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::Fishing_SpotTable>();
-  const Shared::fishing_spot_spec* spot = table ? table->TryGet(spot_id) : nullptr;
+  const Shared::fishing_spot_spec* spot = FishingSpot(spot_id);
   if (spot == nullptr) return;
   const Shared::Vector3 at(spot->exit_x, spot->exit_y, spot->exit_z);
   pawn.world_actor->SetPosition(at);

@@ -1,7 +1,9 @@
 // The world's quest load, its daily reset and the quest progress push.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -84,7 +86,30 @@ void GameStateWorld::ReqQuestManInfo() {
       Shared::QuestMan_InfoReq(), [self](Shared::ActionResultBase& ack) {
         if (self) self->OnQuestManInfoAck(ack);
       });
-  if (!sent) _questState = QuestState_DataError_QuestManInfo;
+  if (!sent) {
+    _questState = QuestState_DataError_QuestManInfo;
+    EndQuestMenLoad();
+  }
+}
+
+bool GameStateWorld::IsLoadingQuestMen() const {
+  return _questState == QuestState_Init || _questState == QuestState_Data_Get_QuestInfoData ||
+         _questState == QuestState_Data_Get_QuestManInfoData;
+}
+
+void GameStateWorld::AfterQuestMenLoad(std::function<void()> then) {
+  if (!IsLoadingQuestMen()) {
+    if (then) then();
+    return;
+  }
+  _afterQuestMenLoad.push_back(std::move(then));
+}
+
+void GameStateWorld::EndQuestMenLoad() {
+  std::vector<std::function<void()>> waiting = std::exchange(_afterQuestMenLoad, {});
+  for (const std::function<void()>& then : waiting) {
+    if (then) then();
+  }
 }
 
 void GameStateWorld::OnQuestManInfoAck(Shared::ActionResultBase& ack) {
@@ -92,6 +117,7 @@ void GameStateWorld::OnQuestManInfoAck(Shared::ActionResultBase& ack) {
   if (Failed(ack) || info == nullptr) {
     if (Ui::UiRoot* ui = Root()) ui->CloseLoading();
     if (_questState != QuestState_DataError_QuestInfo) _questState = QuestState_DataError_QuestManInfo;
+    EndQuestMenLoad();
     ConnectQuestEvent();
     return;
   }
@@ -107,6 +133,7 @@ void GameStateWorld::OnQuestManInfoAck(Shared::ActionResultBase& ack) {
   // A failed quest step keeps its error state: the daily check stays off
   // until the next entry or reset.
   if (_questState != QuestState_DataError_QuestInfo) _questState = QuestState_Update_TimeCheck;
+  EndQuestMenLoad();
   ConnectQuestEvent();
 }
 

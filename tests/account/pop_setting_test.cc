@@ -5,6 +5,7 @@
 #include "src/account/pop_setting.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device/services.h"
@@ -260,6 +261,24 @@ TEST_F(SettingsTest, AFriendVisibilityToggleKeepsTheValueOfTheOneThatTurnedOn) {
   EXPECT_FALSE(IsOn(Option("obj_FriendSetPop/toggle_Show_Friend")));
   ASSERT_TRUE(Click(Option("obj_FriendSetPop/btn_FriendSettingOff")));
   EXPECT_FALSE(Shown(Option("obj_FriendSetPop")));
+}
+
+// What the pop-up writes is what the next start reads back, for each choice.
+TEST_F(SettingsTest, EachFriendVisibilityWrittenByThePopupReadsBackAsItself) {
+  PlayerData& player = PlayerData::Instance();
+  ASSERT_NE(OpenOption(), nullptr);
+  ASSERT_TRUE(Click(Option("btn_FriendSetting")));
+  for (const auto& [toggle, state] :
+       {std::pair{"toggle_Show_None", E_Friend_Show_State::Show_None},
+        std::pair{"toggle_Show_Friend", E_Friend_Show_State::Show_Friend},
+        std::pair{"toggle_Show_Not_Friend", E_Friend_Show_State::Show_Not_Friend},
+        std::pair{"toggle_Show_All", E_Friend_Show_State::Show_All}}) {
+    ASSERT_TRUE(Click(Option(std::string("obj_FriendSetPop/") + toggle))) << toggle;
+    player.friend_Show_State = state == E_Friend_Show_State::Show_All ? E_Friend_Show_State::Show_None
+                                                                      : E_Friend_Show_State::Show_All;
+    player.GetFriendShowData();
+    EXPECT_EQ(player.friend_Show_State, state) << toggle;
+  }
 }
 
 TEST_F(SettingsTest, TheProfileSettingsAskBeforeTheLogOut) {

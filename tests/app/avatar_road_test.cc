@@ -84,6 +84,23 @@ TEST_F(AvatarRoadTest, ANewAccountPicksItsFirstAvatarInLandscapeAndEntersTheWorl
   EXPECT_EQ(Account()->goods.at(devserver::kGoodsQel), devserver::kNewAccountQel);
 }
 
+// A second confirm, with another row tapped between, while the first waits
+// for its reply: one request, the avatar confirmed first, the world entered once.
+TEST_F(AvatarRoadTest, ASecondConfirmWhileTheFirstWaitsSendsNothing) {
+  constexpr std::uint32_t kOtherAvatar = 2;
+  ASSERT_TRUE(ReachSelection());
+  ASSERT_TRUE(PickAvatar(kFirstAvatar));
+  ASSERT_TRUE(PickAvatar(kOtherAvatar));
+  ASSERT_TRUE(SettleInWorld());
+  RunFor(20);
+  EXPECT_EQ(Selects(), 1u);
+  EXPECT_EQ(server().world.Calls("Room_EnterRoomReq").size(), 1u) << "the world is entered once";
+  EXPECT_EQ(Account()->avatar_id, kFirstAvatar);
+  ASSERT_NE(PlayerData::Instance().GetMyAvatar(), nullptr);
+  EXPECT_EQ(PlayerData::Instance().GetMyAvatar()->id, kFirstAvatar);
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
 TEST_F(AvatarRoadTest, ASpecialAvatarCanBeLookedAtButNotTakenFirst) {
   ASSERT_TRUE(ReachSelection());
   ASSERT_TRUE(Tap(AvatarRow(devserver::kSpecialAvatar) + "/btnSelect"));

@@ -148,6 +148,29 @@ TEST_F(BlessRoadTest, AWishHidesTheBannersIsPaidAndPlaysAsABannerOnceTheTempleCl
   EXPECT_TRUE(Shown(kHud));
 }
 
+// A second tap on the wish while the first waits sends nothing: the wish is
+// paid once and its gifts are shown, with no error box.
+TEST_F(BlessRoadTest, ADoubleTapOnTheWishWishesOnceAndShowsItsGifts) {
+  ASSERT_TRUE(ReachField());
+  PlayerData& player = PlayerData::Instance();
+  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kTempleBuilding, World::CollFormType::Building);
+  UIBlessBox* temple = Temple();
+  ASSERT_NE(temple, nullptr);
+  temple->_inputField->set_text("rain tomorrow");
+  ASSERT_TRUE(Tap(std::string(kTemple) + "/_panel_Wish/_btn_Bless"));
+  Tap(std::string(kTemple) + "/_panel_Wish/_btn_Bless");
+  ASSERT_TRUE(RunBoth([&] { return temple->phase() == UIBlessBox::BlessBoxPhase::UI_BoxOpen; }));
+  ASSERT_TRUE(RunBoth([] { return !net::NetProtocolMgr::Instance().Mute; }));
+  peers::RunFrames(engine_, 25, [] {});
+  EXPECT_EQ(server().world.Calls("Bless_TempleReq").size(), 1u);
+  EXPECT_EQ(player.GetQelCnt(), 77 - devserver::kWishPrice);
+  EXPECT_EQ(temple->phase(), UIBlessBox::BlessBoxPhase::UI_BoxOpen);
+  EXPECT_TRUE(Shown(kTemple));
+  EXPECT_EQ(OpenBoxText(), "");
+  ASSERT_TRUE(Tap(std::string(kTemple) + "/_panel_BoxOpen/_btn_GoResult"));
+  EXPECT_TRUE(RewardShown());
+}
+
 TEST_F(BlessRoadTest, AnotherPlayersWishReachesTheClientAsABanner) {
   ASSERT_TRUE(ReachField());
   ASSERT_TRUE(OtherInField());

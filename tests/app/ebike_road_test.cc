@@ -137,6 +137,23 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
   EXPECT_TRUE(RunUntil([&] { return Shown(kMainHud); })) << "the main HUD comes back";
 }
 
+// A second tap on the start while the first waits starts no second ride:
+// the server counts one and the ride under way goes on.
+TEST_F(EBikeRoadTest, ADoubleTapOnTheStartStartsOneRide) {
+  ASSERT_TRUE(InWorld());
+  TapSpot();
+  ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
+  const std::string start = PathOf(Ready()->gameObject()) + "/_btnGameStart";
+  ASSERT_TRUE(Tap(start));
+  ASSERT_TRUE(Tap(start));
+  ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr && Ride()->_isGameIng; }));
+  RunFor(25);
+  EXPECT_EQ(Sent("EBike_StartReq"), 1u);
+  EXPECT_EQ(Player::PlayerData::Instance().bikeCount, 1);
+  EXPECT_TRUE(Ride() != nullptr && Ride()->_isGameIng) << "the ride under way goes on";
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
 // The ride's end finds the hub waiting for another reply: it goes once the
 // hub gives up on that one, and the score is paid as ever.
 TEST_F(EBikeRoadTest, TheRidesEndWaitsForARequestHeldOnTheHubAndStillPays) {

@@ -28,6 +28,7 @@
 #include "src/login/ui_login_zub_pw_setting.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/network_info.h"
 #include "src/net/protocol_serializer.h"
 #include "src/ui/widget_builder.h"
 #include "tests/app/client_fixture.h"
@@ -151,6 +152,33 @@ TEST_F(NativeLoginRoadTest, TheStartControlTakesNoLoginServerOfAnotherScheme) {
     EXPECT_NE(login(), address) << "the refused address is not taken";
     EXPECT_EQ(states().game_state, GameManager::STATE_TITLE);
   }
+}
+
+// A live build sends the session only to hubs it may use: a reply naming a
+// plain hub elsewhere ends the sign-in as a failed transfer, nothing kept.
+TEST_F(NativeLoginRoadTest, ALiveBuildTakesNoPlainHubTheReplyNames) {
+  ASSERT_TRUE(ReachNativeLogin());
+  server().login.Script("Account/Login", [&](const devserver::ReceivedPost&) {
+    const auto session = server().accounts.Login(kPhone, kPassword);
+    Shared::LoginAck ack;
+    ack.session_key = std::to_string(session->usn);
+    ack.session_access_token = session->access_token;
+    ack.world_addr = Shared::ServerAddress{.ip = "http://world.example/game_hub", .port = 0};
+    ack.chat_addr = Shared::ServerAddress{.ip = "wss://chat.example/game_hub", .port = 0};
+    return devserver::PostAnswer::Of(std::move(ack));
+  });
+  ASSERT_TRUE(TypeCredentials(kPhone, kPassword));
+  Data::GameSetMgr::Instance()->SetServerType(Data::GameSetMgr::ServerType::ServerType_Release);
+  ASSERT_TRUE(Data::GameSetMgr::Instance()->IsGameLive());
+  const std::size_t logins = Posts("Account/Login");
+  ASSERT_TRUE(Press("UiLoginBase", "btnLogin"));
+  ASSERT_TRUE(RunUntil([&] { return Posts("Account/Login") == logins + 1; })) << "the reply came from the server";
+  ASSERT_TRUE(RunUntil([&] { return OpenBoxText() == Text("Version_Check"); }));
+  RunFor(10);
+  EXPECT_EQ(states().game_state, GameManager::STATE_LOGIN);
+  EXPECT_EQ(ShownScreen(), UiLoginType::UiLoginType_Title);
+  EXPECT_NE(Network::NetworkInfo::Instance().GetGameURL(), "http://world.example/game_hub");
+  EXPECT_TRUE(Stored(GameManager::GameManager::KEY_Session).empty()) << "no session is kept";
 }
 
 TEST_F(NativeLoginRoadTest, ARefusedSignInShowsTheErrorAndTheTitleScreenAgain) {

@@ -345,6 +345,26 @@ TEST_F(AssetbundleMgrTest, ANameThatLeavesTheFolderIsRefusedAndNothingIsWritten)
   EXPECT_TRUE(reports_.empty());
 }
 
+// The list is outside input: a name in it reaches the rich-text pop-up as text.
+TEST_F(AssetbundleMgrTest, ANameFromTheListIsShownInTheErrorPopupWithoutOpeningTags) {
+  std::vector<std::string> shown;
+  AssetbundleMgr::SetFrame({[&](const std::string&, const std::string& message, std::function<void()>) {
+                              shown.push_back(message);
+                            },
+                            nullptr});
+  ServeList("<PatchList><PatchInfo ResVersion=\"1\" ReplaceForce=\"false\"/>"
+            "<File Name=\"&lt;size=90&gt;../x\" Size=\"1\" CheckSum=\"00\" AssetPath=\"a\" Option=\"0\" "
+            "AssetNames=\"A\"/></PatchList>");
+  Start();
+  const bool failed = Failed();
+  AssetbundleMgr::SetFrame({});
+  ASSERT_TRUE(failed);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].find("<size=90>"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("<\u200Bsize=90>../x"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("\n<size=17>["), std::string::npos) << "the pop-up's own tags stay";
+}
+
 TEST_F(AssetbundleMgrTest, LoadOnlyOpensTheDeviceCopiesAndRefusesAListThatDemandsADownload) {
   Serve(three_);
   Download();

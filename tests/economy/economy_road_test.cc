@@ -14,7 +14,10 @@
 #include "platform/ui/text.h"
 #include "src/core/command_mgr.h"
 #include "src/data/player_data.h"
+#include "src/data/client_table.h"
+#include "src/data/table_mgr.h"
 #include "src/economy/ui_exchange.h"
+#include "src/economy/ui_inventory.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
@@ -133,6 +136,47 @@ TEST_F(EconomyRoadTest, TheBagShowsItsCellsAndAnUpgradeAppliesTheLevelAndPaysFor
   EXPECT_EQ(OpenBoxText(), Text("Inventory_Extend_Popup_Lack"));
   ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
   EXPECT_EQ(server().world.Calls("Inventory_LevelReq").size(), 1u);
+}
+
+// An upgrade pays the row it was asked with, whatever is asked while its
+// reply is on the way; the second ask, of the same request, is refused.
+TEST_F(EconomyRoadTest, AnUpgradePaysItsOwnRowWhateverIsAskedBeforeItsReply) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(Tap(std::string(kHud) + "/btn_InventoryViewOn"));
+  auto* bag = Ui::UiRoot::inst->UiGet<Ui::Common::UIInventory>(Common::Ui_Type::Ui_Inven);
+  ASSERT_NE(bag, nullptr);
+  const auto levels = Table::TableMgr::Instance().game_table_mgr->Get<Table::Inventory_LevelTable>();
+  ASSERT_TRUE(levels);
+  const Shared::inventory_level_spec* next = levels->NextLevel(player.inventory_Lv);
+  ASSERT_NE(next, nullptr);
+  ASSERT_EQ(next->cost, EconomyAnswers::kSecondCost);
+  Shared::inventory_level_spec dearer = *next;
+  dearer.cost += 5;
+
+  bag->ReqInvenUpgrade(*next);
+  bag->ReqInvenUpgrade(dearer);
+  ASSERT_TRUE(RunUntil([&] { return player.inventory_Lv == 2; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(server().world.Calls("Inventory_LevelReq").size(), 1u);
+  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel - EconomyAnswers::kSecondCost);
+  EXPECT_EQ(ServerGoods(devserver::kGoodsQel), devserver::kNewAccountQel - EconomyAnswers::kSecondCost);
+}
+
+// A double tap on the refill's confirm buys once: no second trade, no error box.
+TEST_F(EconomyRoadTest, ADoubleTapOnTheRefillBuysOnce) {
+  ASSERT_TRUE(InWorld(50));
+  HudEnergy(10, 100);
+  for (int tap = 0; tap < 2; ++tap) {
+    ASSERT_TRUE(Tap(std::string(kHud) + "/_btnPowerEnergyShot"));
+    ASSERT_TRUE(Tap(std::string(kCost) + "/btn_Confirm"));
+  }
+  ASSERT_TRUE(RunUntil([&] { return player.GetRocksCnt() == 50 - EconomyAnswers::kEnergyPrice; }));
+  ASSERT_TRUE(Idle());
+  RunFor(10);
+  EXPECT_EQ(server().world.Calls("Shop_TradeReq").size(), 1u);
+  EXPECT_EQ(ServerGoods(devserver::kGoodsRocks), 50 - EconomyAnswers::kEnergyPrice);
+  EXPECT_EQ(player.GetRocksCnt(), 50 - EconomyAnswers::kEnergyPrice);
+  EXPECT_EQ(OpenBoxText(), "");
 }
 
 TEST_F(EconomyRoadTest, TheRefillIsBoughtBelowNinetyPercentAndRefusedFromIt) {

@@ -138,6 +138,26 @@ TEST_F(FishingEntryTest, TheContestPeriodIncludesItsEndAndNotATickBeforeItsStart
   EXPECT_EQ(player.GetFishingContestID(), 9u);
 }
 
+// A contest building stays one after its contest: the dates play no part.
+TEST_F(FishingEntryTest, ABuildingListedOnlyInAFinishedContestIsStillAContestBuilding) {
+  const PlayerData& player = PlayerData::Instance();
+  Contest(kNow.AddDays(-9), kNow.AddDays(-2));
+  ASSERT_FALSE(player.GetEventPeriod(Shared::eEventType::FishingContest));
+  struct Case {
+    Shared::eEventType type;
+    std::int32_t building;
+    bool listed;
+  };
+  for (const Case& c : {Case{Shared::eEventType::FishingContest, 31, true},
+                        Case{Shared::eEventType::FishingContest, 27, true},
+                        Case{Shared::eEventType::FishingContest, 28, false},
+                        Case{Shared::eEventType::WinterFishing, 31, false},
+                        Case{Shared::eEventType::None, 31, false}}) {
+    EXPECT_EQ(player.CheckEventBuilindID(c.type, c.building), c.listed)
+        << static_cast<int>(c.type) << " " << c.building;
+  }
+}
+
 TEST_F(FishingEntryTest, PlayerFishingRecords) {
   PlayerData& player = PlayerData::Instance();
   player.AddFishingCount(22, Shared::Fishing_StateData(5, 1, kNow));

@@ -354,6 +354,50 @@ TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
   ASSERT_TRUE(RunBoth([&] { return server().world.Calls("Event_RewardReq").size() == 2u; }));
 }
 
+// A second tap while the first waits for its reply sends nothing: one game
+// started with one hook, one free hook taken, and no error box either way.
+TEST_F(FishingRoadTest, ADoubleTapOnTheHookChoiceStartsOneGame) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  StepOntoSpot();
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
+  for (int tap = 0; tap < 2; ++tap) {
+    ASSERT_TRUE(Tap(At("_obj_FishingHole/_btn_CommonHook")));
+    ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+  }
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() && OpenHole()->phase() == Hole::FishingHolePhase::UI_Fishing; }));
+  RunFor(25);
+  EXPECT_EQ(server().world.Calls("Fishing_StartReq").size(), 1u);
+  EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, 2);
+  EXPECT_EQ(player.GetTodayFishingCount(), 1);
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
+TEST_F(FishingRoadTest, ADoubleTapOnTheContestsFreeHookTakesItOnce) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_TRUE(Tap(std::string(kMainHud) + "/_obj_FishButton"));
+  const engine::GameObject* screen = engine::GameObject::Find("uiParentTop/UI_FishTournament_new");
+  ASSERT_NE(screen, nullptr);
+  const std::string at = PathOf(*screen);
+  ASSERT_TRUE(Tap(at + "/_toggle_State"));
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Fee_Button"));
+  ASSERT_TRUE(Tap(at + "/_obj_Popup/_btn_Confirm"));
+  ASSERT_TRUE(RunBoth([&] { return Shown(at + "/_obj_StateGroup/_obj_Fee_Complete_Button"); }));
+  ASSERT_TRUE(RunBoth([] { return !net::NetProtocolMgr::Instance().Mute; }));
+
+  const std::int64_t hooks = player.items.at(devserver::FishingHub::kCommonHook).count;
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_TRUE(Tap(at + "/_obj_StateGroup/_obj_Hook_Button"));
+  ASSERT_TRUE(RunBoth([&] { return Shown(at + "/_obj_StateGroup/_obj_Hook_Complete_Button"); }));
+  ASSERT_TRUE(RunBoth([] { return !net::NetProtocolMgr::Instance().Mute; }));
+  RunFor(25);
+  EXPECT_EQ(server().world.Calls("Event_RewardReq").size(), 1u);
+  EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, hooks + 1);
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
 // The steps of scripts/run: a catch, one fish of it sold at the centre the
 // avatar walks into, then the contest's ticket, its free hook and a board of
 // the rankings, each kept on the servers.

@@ -174,6 +174,7 @@ class MaintenanceRoadTest : public WorldRoadTest, public ::testing::WithParamInt
 TEST_P(MaintenanceRoadTest, InsideTheWindowThePageShowsTheServersMessage) {
   const BlockCase& c = GetParam();
   Common::LocalizationMgr::Instance().SetText({"Notice_Maintenance", "Back at ten", {}});
+  Common::LocalizationMgr::Instance().SetText({"Server_Maintenace", "In maintenance", {}});
   const std::string bundle = server.bundle_url();
   server.manager.Script("Connect/ConnectInfo", [bundle, c](const ReceivedPost&) {
     const engine::DateTime now = engine::DateTime::FromUnixTimeMilliseconds(1'700'000'000'000);
@@ -202,7 +203,10 @@ TEST_P(MaintenanceRoadTest, InsideTheWindowThePageShowsTheServersMessage) {
 INSTANTIATE_TEST_SUITE_P(WorldRoad, MaintenanceRoadTest,
                          ::testing::Values(BlockCase{"TextKey", "Notice_Maintenance", false, "Back at ten"},
                                            BlockCase{"PlainText", "Closed until noon", false, "Closed until noon"},
-                                           BlockCase{"WhiteListed", "Notice_Maintenance", true, ""}),
+                                           BlockCase{"WhiteListed", "Notice_Maintenance", true, ""},
+                                           // Without a message of its own the notice still says why.
+                                           BlockCase{"Empty", "", false, "In maintenance"},
+                                           BlockCase{"Blank", " \n", false, "In maintenance"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct StopCase {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "src/net/messages/game_table_info_union.h"
@@ -27,33 +29,39 @@ void ForEachEnvelope(const GameTableAll& set, F&& each) {
       [&](const auto&, const auto&... field) { (each(field.name, (set.*field.member).has_value()), ...); });
 }
 
+// The keys in the order the servers write them, spelled out here rather than
+// read from the set's own field table, so two keys swapped there show.
+// clang-format off
+constexpr std::string_view kKeys[] = {
+    "major_table_version",   "config_table",           "goods_table",          "const_game_table",
+    "config_battle_table",   "item_table",             "item_price_table",     "avatar_skill_table",
+    "avatar_level_table",    "avatar_table",           "building_info_table",  "room_info_table",
+    "town_valid_info_table", "config_town_table",      "common_land_table",    "quest_table",
+    "quiz_table",            "quest_man_table",        "config_quest_table",   "picture_address_table",
+    "quest_event_table",     "trail_spot_table",       "buff_table",           "inventory_level_table",
+    "avatar_price_table",    "fishing_spot_table",     "rankingtypeto_fish_table", "fish_synthetic_table",
+    "config_fish_synthetic_table", "ebike_spot_table", "ebike_result_table",   "event_info_table",
+    "fish_synthetic_result_table", "randombox_table",  "roulette_info_table",  "roulette_reward_table",
+    "config_house_table",    "house_object_table",     "house_store_table",    "house_bean_info_table",
+    "house_extend_table",    "fish_synthetic_result_parts_table", "house_bean_result_table", "house_interior_table",
+    "house_level_table",     "house_buff_table"};
+// clang-format on
+
 TEST(GameTableAllTest, AnEmptySetIsWrittenWithEveryKeyInOrderAndNil) {
-  const Bytes bytes = EncodeWith(GameTableAll{});
+  static_assert(std::size(kKeys) == 46);
   Bytes expected = Hex("DE 00 2E");
-  std::size_t keys = 0;
-  GameTableAll::Fields().Apply([&](const auto&... field) {
-    (
-        [&] {
-          const std::string_view name = field.name;
-          if (name.size() <= 31) {
-            expected.push_back(static_cast<std::uint8_t>(0xA0 | name.size()));
-          } else {
-            expected.push_back(0xD9);
-            expected.push_back(static_cast<std::uint8_t>(name.size()));
-          }
-          expected.insert(expected.end(), name.begin(), name.end());
-          expected.push_back(name == "major_table_version" ? 0x00 : 0xC0);
-          ++keys;
-        }(),
-        ...);
-  });
-  EXPECT_EQ(keys, 46u);
-  EXPECT_EQ(wire_test::ToHex(bytes), wire_test::ToHex(expected));
-  // The one key longer than a fixstr holds.
-  const std::string longest = "fish_synthetic_result_parts_table";
-  const Bytes str8 = Hex("D9 21");
-  EXPECT_NE(std::search(bytes.begin(), bytes.end(), str8.begin(), str8.end()), bytes.end());
-  EXPECT_EQ(longest.size(), 0x21u);
+  for (const std::string_view name : kKeys) {
+    // A fixstr up to 31 bytes, a str8 beyond (fish_synthetic_result_parts_table).
+    if (name.size() <= 31) {
+      expected.push_back(static_cast<std::uint8_t>(0xA0 | name.size()));
+    } else {
+      expected.push_back(0xD9);
+      expected.push_back(static_cast<std::uint8_t>(name.size()));
+    }
+    expected.insert(expected.end(), name.begin(), name.end());
+    expected.push_back(name == "major_table_version" ? 0x00 : 0xC0);
+  }
+  EXPECT_EQ(wire_test::ToHex(EncodeWith(GameTableAll{})), wire_test::ToHex(expected));
 }
 
 TEST(GameTableAllTest, ReadsAnyMapOfItsKeysAndSkipsTheRest) {

@@ -125,8 +125,9 @@ TEST_F(NetProtocolMgrTest, AFailedWorldReplyGoesToTheSuccessCallbackWithoutAPopu
 }
 
 // Replies carry no id: after a time-out, the late answer of the lost request
-// must not pass for the answer of the next one.
-TEST_F(NetProtocolMgrTest, AReplyOfAnotherTypeIsDroppedAsLateAndTheRequestWaitsOnForItsOwn) {
+// must not pass for the answer of the next one; the server's generic failure,
+// sent in place of any reply, ends the request that waits.
+TEST_F(NetProtocolMgrTest, AReplyOfAnotherTypeIsDroppedAsLateAndAFailedErrorAckEndsTheWait) {
   ConnectHubs();
   const ClogCapture logged;
   const std::ostringstream& captured = logged.text;
@@ -137,20 +138,108 @@ TEST_F(NetProtocolMgrTest, AReplyOfAnotherTypeIsDroppedAsLateAndTheRequestWaitsO
   ASSERT_TRUE(SendSelect());
   ASSERT_TRUE(RunUntil([&] { return WorldCalls("Avatar_SelectReq") == 1; }));
 
-  // The login's answer comes late, then a failure of no request's type.
-  PushWorld(MakeReplies(Shared::Player_LoginAck(), Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
+  // The login's answer comes late, then a generic reply that failed nothing.
+  PushWorld(MakeReplies(Shared::Player_LoginAck(), Shared::ErrorAck()));
   ASSERT_TRUE(RunUntil([&] { return captured.str().find("late ErrorAck") != std::string::npos; })) << captured.str();
   Settle();
   EXPECT_EQ(log.size(), 1u);
   EXPECT_TRUE(mgr.Mute) << "the selection still waits for its own reply";
-  EXPECT_TRUE(screen.empty());
   EXPECT_NE(captured.str().find("late Player_LoginAck"), std::string::npos) << captured.str();
-  EXPECT_NE(captured.str().find("late ErrorAck"), std::string::npos) << captured.str();
 
+  PushWorld(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
+  EXPECT_EQ(log.back(), "select Avatar_SelectAck 10002") << "as its own type, with the server's code";
+  EXPECT_FALSE(mgr.Mute);
+  EXPECT_TRUE(screen.empty());
+  PushWorld(MakeReplies(Shared::Avatar_SelectAck()));
+  Settle();
+  EXPECT_EQ(log.size(), 2u) << "its own reply, late now, completes nothing";
+}
+
+// The server's failure reaches the caller in the frame it arrives, on both
+// hubs, and no time-out follows it.
+TEST_F(NetProtocolMgrTest, AFailedErrorAckCompletesTheWaitingRequestAtOnceOnBothHubs) {
+  ConnectHubs();
+  ASSERT_TRUE(SendLogin());
+  ASSERT_TRUE(SendChatLogin());
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Player_LoginReq") == 1 && ChatCalls("Chat_LoginReq") == 1; }));
+  PushWorld(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
+  PushChat(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Not_Logined)));
+  const double sent = engine.clock().Stopwatch();
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
+  EXPECT_LT(engine.clock().Stopwatch() - sent, 1.0);
+  EXPECT_FALSE(mgr.Mute);
+  EXPECT_FALSE(mgr.ChatMute);
+
+  engine.clock().Advance(2 * NetProtocolMgr::kDefaultReplyTimeoutSeconds);
+  RunFor(0.1f);
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"chat error 10004", "success Player_LoginAck 10002"}));
+  EXPECT_EQ(screen, std::vector<std::string>{"error 10004"}) << "one pop-up, the chat's";
+}
+
+// A second tap sends nothing: a request of a type that waits or is kept is
+// refused and never called back; other types still go in their turn.
+TEST_F(NetProtocolMgrTest, ARequestOfATypeWaitingOrKeptIsRefusedAndANewerWalkReplacesAKeptOne) {
+  ConnectHubs();
+  ASSERT_TRUE(SendLogin());
+  EXPECT_FALSE(SendLogin()) << "the same type waits";
+  EXPECT_TRUE(SendSelect());
+  EXPECT_FALSE(SendSelect()) << "the same type is kept";
+  EXPECT_TRUE(mgr.Send(Shared::Game_HeartbeatReq()));
+  EXPECT_FALSE(mgr.Send(Shared::Game_HeartbeatReq()));
+  EXPECT_TRUE(mgr.Send(Shared::Player_MoveReq(1, 0, 1, 5)));
+  EXPECT_TRUE(mgr.Send(Shared::Player_MoveReq(2, 0, 2, 5))) << "a newer walk is taken";
+  EXPECT_EQ(mgr.WaitingSends(), 3u);
+  ASSERT_TRUE(SendChatLogin());
+  EXPECT_FALSE(SendChatLogin());
+
+  PushWorld(MakeReplies(Shared::Player_LoginAck()));
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Avatar_SelectReq") == 1; }));
+  PushWorld(MakeReplies(Shared::Avatar_SelectAck()));
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Player_MoveReq") == 1; }));
+  Settle();
+  std::vector<std::string> order;
+  for (const auto& call : server.world.Calls()) order.push_back(call.target);
+  EXPECT_EQ(order, (std::vector<std::string>{"Player_LoginReq", "Avatar_SelectReq", "Game_HeartbeatReq",
+                                             "Player_MoveReq"}));
+  EXPECT_EQ(server.world.Calls("Player_MoveReq").front().request.value("move_pos_x", -1.0), 2.0);
+  EXPECT_EQ(log, (std::vector<std::string>{"success Player_LoginAck 0", "select Avatar_SelectAck 0"}));
+  EXPECT_EQ(ChatCalls("Chat_LoginReq"), 1u);
+
+  // Free again, the same type goes once more.
+  EXPECT_TRUE(SendLogin());
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Player_LoginReq") == 2; }));
+}
+
+// Past the bound a request is told it never went, as one kept for a hub that
+// closed, on the next frame rather than inside its send.
+TEST_F(NetProtocolMgrTest, ARequestPastTheKeptBoundFailsAsOneKeptForAClosedHub) {
+  ConnectHubs();
+  mgr.maxKeptSends = 1;
+  ASSERT_TRUE(SendLogin());
+  ASSERT_TRUE(SendSelect());
+  bool inside_send = true;
+  std::vector<std::string> over;
+  ASSERT_TRUE((mgr.Send<Shared::Room_EnterRoomReq, Shared::Room_EnterRoomAck>(
+      Shared::Room_EnterRoomReq(), [&](Shared::ActionResultBase& ack) {
+        over.push_back(Describe(inside_send ? "inside" : "later", ack));
+      })));
+  EXPECT_TRUE(mgr.Send(Shared::Game_HeartbeatReq())) << "one-way, it is only logged";
+  inside_send = false;
+  EXPECT_TRUE(over.empty());
+  engine.Tick(0.02f);
+  EXPECT_EQ(over, std::vector<std::string>{"later Room_EnterRoomAck -110"});
+  EXPECT_EQ(mgr.WaitingSends(), 1u);
+
+  PushWorld(MakeReplies(Shared::Player_LoginAck()));
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Avatar_SelectReq") == 1; }));
   PushWorld(MakeReplies(Shared::Avatar_SelectAck()));
   ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
-  EXPECT_EQ(log.back(), "select Avatar_SelectAck 0");
-  EXPECT_FALSE(mgr.Mute);
+  Settle();
+  EXPECT_EQ(WorldCalls("Room_EnterRoomReq"), 0u);
+  EXPECT_EQ(WorldCalls("Game_HeartbeatReq"), 0u);
+  EXPECT_EQ(over.size(), 1u);
 }
 
 // A request sent without waiting (a walk) still has the server's answer; with

@@ -26,6 +26,7 @@
 #include "src/world/game_world.h"
 #include "src/world/game_state_world.h"
 #include "src/world/ui_youtube_count.h"
+#include "src/quest/ui_quest_situation.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
 #include "tests/app/client_fixture.h"
@@ -76,6 +77,18 @@ class QuestRoadTest : public testing::ClientRoadTest {
     return *system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameStateWorld>();
   }
   static std::size_t Figures() { return GameManager::WorldActorMgr::Instance().dic_questman.size(); }
+  // Signed in and asked into the world, a request held on the hub from the
+  // room's reply on: it is taken while the room entry waits.
+  bool HoldTheHubFromTheRoomEntry() {
+    if (!ReachLobby() || !SignInOnPage()) return false;
+    PostFromPage("appGameStart", R"({"location":"11"})");
+    if (!RunUntil([&] { return Calls("Room_EnterRoomReq") == 1 || Selection() != nullptr; })) return false;
+    if (Calls("Room_EnterRoomReq") == 0 &&
+        (!PickAvatar(kFirstAvatar) || !RunUntil([&] { return Calls("Room_EnterRoomReq") == 1; }))) {
+      return false;
+    }
+    return HoldWorldHub();
+  }
   // Ticks until the world hub is idle again after a step of the chain.
   bool Settle() {
     return RunUntil([&] { return !net::NetProtocolMgr::Instance().Mute; });
@@ -126,15 +139,7 @@ TEST_F(QuestRoadTest, TheTownReplyLeadsToQuestsQuestMenAndTheEventQuestThenTheTo
 
 // The chain's requests wait for a busy hub instead of ending the load.
 TEST_F(QuestRoadTest, TheChainWaitsForARequestHeldOnTheHubThenRunsToTheTownNotice) {
-  ASSERT_TRUE(ReachLobby() && SignInOnPage());
-  PostFromPage("appGameStart", R"({"location":"11"})");
-  // Taken while the room entry waits, so it holds the hub from the room's reply on.
-  ASSERT_TRUE(RunUntil([&] { return Calls("Room_EnterRoomReq") == 1 || Selection() != nullptr; }));
-  if (Calls("Room_EnterRoomReq") == 0) {
-    ASSERT_TRUE(PickAvatar(kFirstAvatar));
-    ASSERT_TRUE(RunUntil([&] { return Calls("Room_EnterRoomReq") == 1; }));
-  }
-  ASSERT_TRUE(HoldWorldHub());
+  ASSERT_TRUE(HoldTheHubFromTheRoomEntry());
   ASSERT_TRUE(RunUntil([&] { return Posts("Town/Info") == 1; }));
   RunFor(100);
   EXPECT_EQ(ChainCalls(), std::vector<std::string>{}) << "nothing passes the held request";
@@ -146,6 +151,26 @@ TEST_F(QuestRoadTest, TheChainWaitsForARequestHeldOnTheHubThenRunsToTheTownNotic
   ASSERT_TRUE(Settle());
   EXPECT_EQ(World()._questState, GameManager::QuestState_Update_TimeCheck);
   EXPECT_EQ(Figures(), 3u);
+}
+
+// The situation map opened while the load asks for the quest-men waits for
+// that load: the figures stand once and the event step and the town notice
+// go once.
+TEST_F(QuestRoadTest, TheSituationMapOpenedDuringTheLoadWaitsForItsQuestMen) {
+  ASSERT_TRUE(HoldTheHubFromTheRoomEntry());
+  ASSERT_TRUE(RunUntil([&] { return Posts("Town/Info") == 1 && World().IsLoadingQuestMen(); }));
+  ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/btn_ExchangeViewOn"));
+  auto* map = Ui::UiRoot::inst->UiGet<Ui::Common::UIQuestSituation>(Common::Ui_Type::Ui_Quest_Situation);
+  ASSERT_NE(map, nullptr);
+
+  ReleaseWorldHub();
+  ASSERT_TRUE(RunUntil([&] { return Calls("Town_InfoNotiReq") == 1; }));
+  ASSERT_TRUE(Settle());
+  RunFor(25);
+  EXPECT_EQ(ChainCalls(), (std::vector<std::string>(std::begin(kChain), std::end(kChain))));
+  EXPECT_EQ(Figures(), 3u);
+  EXPECT_EQ(World()._questState, GameManager::QuestState_Update_TimeCheck);
+  EXPECT_TRUE(map->gameObject().activeInHierarchy()) << "opened on the load's answer";
 }
 
 TEST_F(QuestRoadTest, AQuestManOfGroup102IsNotKeptAndAFailedQuestReplyLetsTheLoadGoOn) {

@@ -53,22 +53,25 @@ class QuestScreensRoadTest : public testing::ClientRoadTest {
     const auto it = goods.find(PlayerData::kQel);
     return it == goods.end() ? 0 : it->second.count;
   }
+  // A tap on the ground at the trail's marker; the avatar walks into its
+  // volume, and the tap on the icon that puts up opens the trail screen.
+  bool WalkToTheTrail() {
+    const engine::Vector3 marker(DevQuests::kTrailX, 0, DevQuests::kTrailZ);
+    if (!RunUntil([&] { return app::road::GroundOnScreen(marker).has_value(); })) return false;
+    const engine::Vector2 screen = *app::road::GroundOnScreen(marker);
+    engine::ui::TouchScreen::Down(0, screen);
+    engine::ui::TouchScreen::Up(0, screen);
+    const std::string icon = std::string(app::road::kTargetIcon) + "/_btnAction";
+    return RunUntil([&] { return Shown(icon); }) && Tap(icon) &&
+           Shown(kTrail);
+  }
 };
 
 TEST_F(QuestScreensRoadTest, WalkingIntoTheTrailMarkerLeadsToTheArrivalAndTheBookPaysTheTrail) {
   ASSERT_TRUE(EnterWorld());
   ASSERT_EQ(TrailState(), 0);
-  // A tap on the ground at the marker; the avatar walks into its volume.
-  const engine::Vector3 marker(DevQuests::kTrailX, 0, DevQuests::kTrailZ);
-  ASSERT_TRUE(RunUntil([&] { return app::road::GroundOnScreen(marker).has_value(); }));
-  const engine::Vector2 screen = *app::road::GroundOnScreen(marker);
-  engine::ui::TouchScreen::Down(0, screen);
-  engine::ui::TouchScreen::Up(0, screen);
-  const std::string icon = std::string(app::road::kTargetIcon) + "/_btnAction";
-  ASSERT_TRUE(RunUntil([&] { return Shown(icon); }));
+  ASSERT_TRUE(WalkToTheTrail());
   EXPECT_EQ(Calls("Quest_TrailArrivalReq"), 0u);
-  ASSERT_TRUE(Tap(icon));
-  ASSERT_TRUE(Shown(kTrail));
   auto* trail = Root().UiGet<Ui::Common::UITrail>(Common::Ui_Type::Ui_Trail);
   EXPECT_EQ(trail->_current_Trail_Num, DevQuests::kTrailGroup);
   ASSERT_TRUE(Tap(std::string(kTrail) + "/_obj_Confirm_Button"));
@@ -95,6 +98,45 @@ TEST_F(QuestScreensRoadTest, WalkingIntoTheTrailMarkerLeadsToTheArrivalAndTheBoo
   EXPECT_TRUE(Root().UiIsOpen(Common::Ui_Type::Ui_PopReward));
   EXPECT_FALSE(row->GetComponent<Ui::Common::QuestTrailScrollItem>()->_btn_Get->interactable());
   EXPECT_FALSE(Ui::Game_Hud::inst->_obj_Quest_Reddot->activeSelf());
+}
+
+// Double taps on the trail's confirm, its reward in the book and the card's
+// claim: one request each, each paid once, no error box.
+TEST_F(QuestScreensRoadTest, ADoubleTapOnTheTrailsConfirmOrItsRewardSendsOnce) {
+  ASSERT_TRUE(EnterWorld());
+  ASSERT_TRUE(WalkToTheTrail());
+  ASSERT_TRUE(Tap(std::string(kTrail) + "/_obj_Confirm_Button"));
+  Tap(std::string(kTrail) + "/_obj_Confirm_Button");
+  ASSERT_TRUE(RunUntil([&] { return TrailState() == 1 && !net::NetProtocolMgr::Instance().Mute; }));
+  RunFor(25);
+  EXPECT_EQ(Calls("Quest_TrailArrivalReq"), 1u);
+  EXPECT_EQ(OpenBoxText(), "");
+  ASSERT_TRUE(Tap(std::string(kTrail) + "/_obj_Done_Button"));
+
+  ASSERT_TRUE(Tap(std::string(kHud) + "/btn_QuestViewOn"));
+  ASSERT_TRUE(Tap(std::string(kBook) + "/Tabs/_toggle_Trail"));
+  auto* book = Root().UiGet<Ui::Common::UIQuestMain>(Common::Ui_Type::Ui_QuestMain);
+  auto* row = book->_trail_Scroll->items().at(0)->GetComponent<Ui::Common::QuestTrailScrollItem>();
+  const std::int64_t qel = Qel();
+  ASSERT_TRUE(engine::ui::EventSystem::current().Click(row->_btn_Get->gameObject()));
+  engine::ui::EventSystem::current().Click(row->_btn_Get->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return TrailState() == 2 && !net::NetProtocolMgr::Instance().Mute; }));
+  RunFor(25);
+  EXPECT_EQ(Calls("Quest_TrailRewardReq"), 1u);
+  EXPECT_EQ(Qel(), qel + DevQuests::kRewardQel);
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
+TEST_F(QuestScreensRoadTest, ADoubleTapOnTheCardClaimSendsOnce) {
+  ASSERT_TRUE(EnterWorld());
+  ASSERT_TRUE(Tap(std::string(kHud) + "/_btnIDCardEvent"));
+  ASSERT_TRUE(Tap(std::string(kEvent) + "/_btnGet"));
+  Tap(std::string(kEvent) + "/_btnGet");
+  ASSERT_TRUE(RunUntil([&] { return Root().UiIsOpen(Common::Ui_Type::Ui_PopGetCard); }));
+  ASSERT_TRUE(RunUntil([] { return !net::NetProtocolMgr::Instance().Mute; }));
+  RunFor(25);
+  EXPECT_EQ(Calls("QuestEvent_RewardReq"), 1u);
+  EXPECT_FALSE(Shown(kBox)) << "no refusal of a second claim";
 }
 
 TEST_F(QuestScreensRoadTest, TheSituationMapFromTheHudShowsTheTrailAndTheOwnAvatar) {

@@ -110,6 +110,27 @@ TEST_F(GameDatasTest, AGradePastTheSoldCodesReadsAsTheHighestSoldCode) {
   EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(4, 0)), 9);
 }
 
+// A plot named off the grid (bad or stale data) is filed, but makes no cell
+// the town map would lay out, and a notified one counts no resident.
+TEST_F(GameDatasTest, APlotOffTheGridIsFiledWithoutACellOnEveryRoad) {
+  using Pos = GameDatas::TilePos;
+  datas._dicTileMapsDraws[1][Pos(0, 0)] = 11;
+  datas._dicTileMapsDraws[1][Pos(1, 0)] = 11;
+  datas._dicPopulations[1] = engine::Vector2Int(0, 2);
+
+  datas.SetSoldTown(std::vector{Town_Data(0, 0, 1, 2, "Ann"), Town_Data(9, 9, 1, 3, "Far")});
+  EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(0, 0)), 2);
+  EXPECT_FALSE(datas._dicTileMapsDraws[1].contains(Pos(9, 9)));
+  EXPECT_EQ(NickAt(1, 9, 9), "Far");
+
+  const engine::Vector2Int residents = datas._dicPopulations[1];
+  datas.SetAddSoldTown(Town_Data(7, 7, 1, 1, "Off"));
+  EXPECT_FALSE(datas._dicTileMapsDraws[1].contains(Pos(7, 7)));
+  EXPECT_EQ(NickAt(1, 7, 7), "Off");
+  EXPECT_EQ(datas._dicPopulations[1], residents);
+  EXPECT_EQ(datas._dicTileMapsDraws[1].size(), 2u);
+}
+
 TEST_F(GameDatasTest, FavoritesAreListedByAreaAndRemovedByCell) {
   for (const Town_Position& pos :
        {Town_Position(3, 1, 1), Town_Position(5, 2, 2), Town_Position(3, 4, 4), Town_Position(3, 1, 1)}) {

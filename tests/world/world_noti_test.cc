@@ -21,6 +21,7 @@
 #include "src/data/client_table.h"
 #include "src/data/table_mgr.h"
 #include "src/net/messages/ebike_messages.h"
+#include "src/net/messages/fishing_messages.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/world_messages.h"
@@ -405,6 +406,36 @@ TEST_F(WorldNotiTest, ARiderMountsFacingTheSpotsHeadingAndGetsOffAtItsExit) {
   EXPECT_TRUE(SameVector(Actor(200).curr_pos, Vector3(10, 0, 4)));
   World(Shared::EBike_EnterNoti(201, 999, 41));
   EXPECT_TRUE(SameVector(Actor(201).curr_pos, Vector3(12, 0, 6))) << "an unknown spot is ignored";
+}
+
+// A fishing end carries the angler's achievement: only the own one is ours.
+TEST_F(WorldNotiTest, AnotherPlayersFishingEndLeavesTheOwnAchievementAsItIs) {
+  PlayerData& player = PlayerData::Instance();
+  const Shared::AchievementData earned{1, engine::DateTime(2024, 6, 1, 3, 0, 0, 0, engine::DateTimeKind::Utc)};
+  struct Case {
+    std::int64_t angler;
+    std::optional<Shared::AchievementData> before;
+    std::uint8_t after;  // fishing_god once the notice is in; 9: none held
+  };
+  for (const Case& c : {Case{kLocalId + 1, std::nullopt, 9}, Case{kLocalId + 1, Shared::AchievementData{}, 0},
+                        Case{kLocalId, std::nullopt, 1}}) {
+    player.achievementData = c.before;
+    Shared::Fishing_EndNoti ended;
+    ended.user_id = c.angler;
+    ended.achievement = earned;
+    World(std::move(ended));
+    EXPECT_EQ(player.achievementData ? player.achievementData->fishing_god : 9, c.after) << c.angler;
+  }
+}
+
+// Notices that read the tables can arrive before any table set came in.
+TEST_F(WorldNotiTest, FishingNoticesAndTheRoomVisualsWithoutTablesChangeNothing) {
+  World(Entrant(200, {1, 0, 1}));
+  zarvo::vrell::Table::TableMgr::Instance().game_table_mgr.reset();
+  World(Shared::Fishing_EnterNoti(200, 5, 41));
+  World(Shared::Fishing_ExitNoti(200, 5, 41));
+  world->SetRoom(std::uint32_t{1});
+  EXPECT_TRUE(SameVector(Actor(200).curr_pos, Vector3(1, 0, 1)));
 }
 
 // The end raises the shared score whoever rode, known here or not, and

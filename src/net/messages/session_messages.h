@@ -72,6 +72,16 @@ struct Connect_InfoAck final : ReplyOf<"Connect_InfoAck", eProtocolType::Connect
     return !white_list_user && kr_time > server_block_begin && kr_time < server_block_end;
   }
 
+  // The maintenance notice to show, a text key or the text itself; a server
+  // that sends none, or only blanks, still has the player told that the
+  // service is in maintenance.
+  std::string ServerBlockMessage() const {
+    const std::string message = server_block_msg.value_or(std::string());
+    const bool blank = message.find_first_not_of(" \t\r\n") == std::string::npos;
+    return blank ? std::string(kMaintenanceTextKey) : message;
+  }
+  static constexpr const char* kMaintenanceTextKey = "Server_Maintenace";
+
   // The asset-bundle base of the build's platform.
   const std::optional<std::string>& BundleAddress(bool ios_build) const {
     return ios_build ? ios_bundle_addr : aos_bundle_addr;
