@@ -153,10 +153,10 @@ TEST_F(BlessRoadTest, AWishHidesTheBannersIsPaidAndPlaysAsABannerOnceTheTempleCl
 TEST_F(BlessRoadTest, ADoubleTapOnTheWishWishesOnceAndShowsItsGifts) {
   ASSERT_TRUE(ReachField());
   PlayerData& player = PlayerData::Instance();
-  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kTempleBuilding, World::CollFormType::Building);
+  ASSERT_TRUE(Enter(World::CollFormType::Building, devserver::kTempleBuilding));
   UIBlessBox* temple = Temple();
   ASSERT_NE(temple, nullptr);
-  temple->_inputField->set_text("rain tomorrow");
+  app::road::TypeInto(*temple->_inputField, "rain tomorrow");
   ASSERT_TRUE(Tap(std::string(kTemple) + "/_panel_Wish/_btn_Bless"));
   Tap(std::string(kTemple) + "/_panel_Wish/_btn_Bless");
   ASSERT_TRUE(RunBoth([&] { return temple->phase() == UIBlessBox::BlessBoxPhase::UI_BoxOpen; }));

@@ -12,7 +12,9 @@
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/world/coll_form_type.h"
 #include "src/world/world_actor_mgr.h"
+#include "src/world/world_templates.h"
 #include "tests/app/field_road_fixture.h"
 
 namespace zarvo::vrell::testing {
@@ -38,6 +40,23 @@ TEST_F(FieldPlacesRoadTest, TheBankQuestMansTalkOpensItsBoxWhichClosesChoosingNe
       << printed;
   EXPECT_TRUE(Shown(kMainHud));
   EXPECT_TRUE(server().world.Calls("QuestMan_RewardReq").empty()) << "no quiz was started";
+}
+
+// The box's right button is the quest-man's talk: its first line shows in
+// the dialogue, in the player's language.
+TEST_F(FieldPlacesRoadTest, TheBankQuestMansBoxLeadsToItsTalk) {
+  ASSERT_TRUE(InWorld());
+  const auto* spot = World::WorldTemplates::FieldTriggerOf(World::CollFormType::Npc, 100);
+  ASSERT_NE(spot, nullptr);
+  ASSERT_TRUE(WalkIntoAndTap(*spot));
+  constexpr const char* kBox = "uiParentPopup/UI_Popup_CloseAction";
+  ASSERT_TRUE(RunUntil([&] { return Shown(kBox); }));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/obj_RightButton"));
+  const std::string line = Common::LocalizationMgr::Instance().GetDialogTextOfId("100_0");
+  EXPECT_NE(line, "100_0");
+  EXPECT_TRUE(RunUntil([&] { return app::road::TextAt("uiParentTop/UI_Dialog/text_Contens") == line; }))
+      << app::road::TextAt("uiParentTop/UI_Dialog/text_Contens");
+  EXPECT_TRUE(server().world.Calls("QuestMan_RewardReq").empty()) << "the talk starts no quiz";
 }
 
 TEST_F(FieldPlacesRoadTest, TheItemOnTheFieldGoesIntoTheBagWithItsToastAndStaysThere) {
