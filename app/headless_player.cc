@@ -312,6 +312,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : ContestHoleRefusedSteps()) steps.push_back(std::move(step));
   for (Step& step : ContestSteps()) steps.push_back(std::move(step));
   for (Step& step : ContestHoleSteps()) steps.push_back(std::move(step));
+  for (Step& step : BankSteps()) steps.push_back(std::move(step));
   for (Step& step : BankQuestManSteps()) steps.push_back(std::move(step));
   for (Step& step : PickUpSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendRequestSteps()) steps.push_back(std::move(step));

@@ -102,6 +102,9 @@ class HeadlessPlayer {
   // With the ticket: the contest's teleport to the cat hole, a game there,
   // and the cat kiosk's record tab with the score of the fish just caught.
   static std::vector<Step> ContestHoleSteps();
+  // Into the partner bank by its door: its advert boards, the event board's
+  // advert touched open and closed, and out through its gate to the field.
+  static std::vector<Step> BankSteps();
   // The partner bank's quest-man on the field and the box its talk opens.
   static std::vector<Step> BankQuestManSteps();
   // The item the devserver laid on the field, walked to and picked up.

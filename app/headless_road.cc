@@ -147,6 +147,12 @@ std::string TapGround(const engine::Vector3& to) {
   return "tapped the ground at " + TouchAt(*screen) + ", toward " + Where(to);
 }
 
+std::string TouchObject(const engine::GameObject& object) {
+  const auto screen = GroundOnScreen(object.transform().position());
+  if (!screen) return "nothing on the screen";
+  return "touched " + object.name() + " at " + TouchAt(*screen);
+}
+
 std::optional<World::WorldTemplates::FieldTrigger> QuestManSpot(std::int64_t qman_no) {
   if (!GameManager::WorldActorMgr::Exists()) return std::nullopt;
   for (const auto& [key, pawn] : GameManager::WorldActorMgr::Instance().dic_questman) {

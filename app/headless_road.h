@@ -63,6 +63,9 @@ std::optional<engine::Vector2> GroundOnScreen(const engine::Vector3& ground);
 bool GroundTappable(const engine::Vector3& to, std::optional<engine::Vector3>& camera_was);
 // A finger's tap on the ground at `to`, where the screen shows it.
 std::string TapGround(const engine::Vector3& to);
+// A finger's touch on a world object (an advert board) where the screen
+// shows it; GroundTappable on its position tells when the touch reaches it.
+std::string TouchObject(const engine::GameObject& object);
 // The own avatar stands at `at`, its walk over.
 bool ArrivedAt(const engine::Vector3& at);
 // The own avatar stands, wherever its walk ended.

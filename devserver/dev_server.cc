@@ -356,6 +356,7 @@ void DefaultScript(DevServer& server) {
   fishing.Install();
   server.synthetic.Install();
   server.economy.Install();
+  hub.CheckBag([&economy = server.economy](std::int64_t usn) { return economy.BagHasRoom(usn); });
   // The contest rankings, for the player of the request's session.
   const auto angler_of = [&accounts](const auto& req) -> std::optional<std::int64_t> {
     const std::string key = req.session_key.value_or("");

@@ -1,11 +1,13 @@
 #include "devserver/economy_answers.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "devserver/dev_tables.h"
 #include "devserver/replies.h"
 #include "devserver/request_fields.h"
 #include "src/net/messages/economy_messages.h"
@@ -104,6 +106,28 @@ void EconomyAnswers::FillLogin(std::int64_t usn, Shared::Player_LoginAck& ack) {
   }
   ack.inventory_level = level;
   ack.inventory_size = LevelRow(level)->size;
+}
+
+bool EconomyAnswers::BagHasRoom(std::int64_t usn) {
+  // Item id -> the room one takes, for the kinds the bag shows.
+  static const std::map<std::uint32_t, std::int64_t> room = [] {
+    std::map<std::uint32_t, std::int64_t> rows;
+    const Shared::GameTableAll set = DevTables();
+    for (const auto& item : set.item_table->rows.value_or(std::vector<Shared::item_spec>{})) {
+      const bool shown = item.type == Shared::eItemType::Dump || item.type == Shared::eItemType::Recycle ||
+                         item.type == Shared::eItemType::Work || item.type == Shared::eItemType::Fish;
+      if (shown) rows[item.id] = item.storage;
+    }
+    return rows;
+  }();
+  std::uint8_t level = kFirstLevel;
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto it = levels_.find(usn); it != levels_.end()) level = it->second;
+  }
+  std::int64_t load = 0;
+  for (const auto& [item_id, each] : room) load += fishing_.Holding(usn, item_id) * each;
+  return load < static_cast<std::int64_t>(LevelRow(level)->size);
 }
 
 Replies EconomyAnswers::OnLevel(const HubCall& call) {

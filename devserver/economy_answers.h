@@ -54,6 +54,10 @@ class EconomyAnswers {
   void Install();
   // The bag's level and size at the world login.
   void FillLogin(std::int64_t usn, Shared::Player_LoginAck& ack);
+  // Whether the player's bag takes one more item: what the bag shows, each
+  // holding times its item's room, stays under the bag level's size, as the
+  // client counts it.
+  bool BagHasRoom(std::int64_t usn);
 
  private:
   struct Spins {

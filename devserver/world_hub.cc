@@ -144,6 +144,11 @@ void WorldHub::OnPickedUp(std::function<void(std::int64_t, std::uint32_t, std::i
   picked_up_ = std::move(told);
 }
 
+void WorldHub::CheckBag(std::function<bool(std::int64_t)> has_room) {
+  const std::lock_guard lock(mutex_);
+  has_room_ = std::move(has_room);
+}
+
 void WorldHub::SignIn(const std::string& connection_id, std::int64_t usn, const std::string& nick,
                       std::uint32_t avatar_id) {
   Outbox out;
@@ -584,21 +589,37 @@ void WorldHub::OnAni(const HubCall& call) {
   out.Send(world_);
 }
 
-// An item goes to the first who asks; later asks find nothing.
+// An item goes to the first who asks; later asks find nothing. A full bag
+// takes nothing and the item stays on the ground.
 Replies WorldHub::OnPickup(const HubCall& call) {
   using Ack = Shared::Item_PickupAck;
   const auto obj_id = NumberOf<std::int64_t>(call.request, "obj_id");
+  // The asker and the item it may take, with the lock held.
+  const auto find = [&]() -> std::optional<Shared::eError> {
+    const auto it = members_.find(call.connection_id);
+    if (it == members_.end() || !it->second.place) return Shared::eError::Not_In_World;
+    const auto item = obj_id ? items_.find(*obj_id) : items_.end();
+    if (item == items_.end() || !Sees(it->second, item->second)) return Shared::eError::Item_NotFound;
+    return std::nullopt;
+  };
+  std::int64_t usn = 0;
+  std::function<bool(std::int64_t)> has_room;
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto error = find()) return Answer(Ack(engine::DateTime(), *error));
+    usn = members_.at(call.connection_id).player.usn;
+    has_room = has_room_;
+  }
+  // The bag is kept elsewhere, under its own lock.
+  if (has_room && !has_room(usn)) return Answer(Ack(engine::DateTime(), Shared::eError::GoodsGiver_Inven_IsFull));
   Outbox out;
   std::function<void()> tell;
   {
     const std::lock_guard lock(mutex_);
-    const auto it = members_.find(call.connection_id);
-    if (it == members_.end() || !it->second.place) return Answer(Ack(engine::DateTime(), Shared::eError::Not_In_World));
-    const auto item = obj_id ? items_.find(*obj_id) : items_.end();
-    if (item == items_.end() || !Sees(it->second, item->second)) {
-      return Answer(Ack(engine::DateTime(), Shared::eError::Item_NotFound));
-    }
-    Shared::Item_PickupNoti picked(it->second.player.usn, item->second.item_id, 1);
+    // Another may have taken it meanwhile.
+    if (const auto error = find()) return Answer(Ack(engine::DateTime(), *error));
+    const auto item = items_.find(*obj_id);
+    Shared::Item_PickupNoti picked(usn, item->second.item_id, 1);
     picked.obj_id = item->first;
     out.To(Seeing(item->second), picked);
     if (picked_up_) {

@@ -64,6 +64,9 @@ class WorldHub {
   // Told of every item picked up, once the hub has let go of its lock: who
   // took how many of which item, for the holdings kept elsewhere.
   void OnPickedUp(std::function<void(std::int64_t usn, std::uint32_t item_id, std::int64_t count)> told);
+  // Asked, outside the hub's lock, whether the player's bag takes one more
+  // item; a pick-up into a full bag is refused and the item stays.
+  void CheckBag(std::function<bool(std::int64_t usn)> has_room);
 
   // The world login of a connection, whose session named this account; an
   // earlier connection of the same player is forgotten.
@@ -157,6 +160,7 @@ class WorldHub {
   std::set<std::uint32_t> buildings_;
   std::map<std::uint32_t, FieldArrival> arrivals_;
   std::function<void(std::int64_t, std::uint32_t, std::int64_t)> picked_up_;
+  std::function<bool(std::int64_t)> has_room_;
   mutable std::mutex mutex_;
   std::map<std::string, Member> members_;          // world connection -> player
   std::map<std::string, std::int64_t> chatters_;   // chat connection -> user number

@@ -79,40 +79,54 @@ void BuildBankAdBoard(engine::GameObject& root) {
   root.AddComponent<Build_Bank_Ads>();
 }
 
-// The field's walkable ground: a square of the navigation mesh and below it
-// its collider on the world-ground layer, whose top face is the mesh's
-// plane: touches meet it there, and the avatars stand on it.
-void BuildGround(engine::GameObject& field) {
-  constexpr float kHalf = 200.0f;
-  engine::GameObject& ground = Child(field, "Ground");
-  ground.set_layer(kWorldGroundLayer);
-  auto& box = ground.AddComponent<engine::BoxCollider>();
-  box.set_size(engine::Vector3(kHalf * 2, 1.0f, kHalf * 2));
+constexpr float kGroundHalf = 200.0f;
+
+// A floor that touches meet: a collider on the world-ground layer whose top
+// face is the navigation mesh's plane.
+void BuildFloor(engine::GameObject& floor) {
+  floor.set_layer(kWorldGroundLayer);
+  auto& box = floor.AddComponent<engine::BoxCollider>();
+  box.set_size(engine::Vector3(kGroundHalf * 2, 1.0f, kGroundHalf * 2));
   box.set_center(engine::Vector3(0, -0.5f, 0));
+}
+
+// The field's walkable ground: a square of the navigation mesh and below it
+// its floor, on which the avatars stand.
+void BuildGround(engine::GameObject& field) {
+  engine::GameObject& ground = Child(field, "Ground");
+  BuildFloor(ground);
   auto& form = ground.AddComponent<GameManager::WorldGroundForm>();
   form.mask = GameManager::NavLayerMask::Walkable;
   GameManager::WorldGroundFormList::Instance().ground_path_list.emplace_back(&form);
-  const std::vector<engine::Vector3> square{{-kHalf, 0, -kHalf}, {kHalf, 0, -kHalf}, {kHalf, 0, kHalf}, {-kHalf, 0, kHalf}};
+  const float h = kGroundHalf;
+  const std::vector<engine::Vector3> square{{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
   engine::NavMesh::AddPolygon(square, engine::NavMesh::GetAreaFromName("Walkable"));
 }
 
-// The field's triggers: a box on the ground as tall as an avatar, on the
-// default layer, which touches never hit. The spots carry their static
-// forms, whose ids write through to the volume.
-void BuildFieldTriggers(engine::GameObject& field) {
+// A trigger volume: a box on the ground as tall as an avatar, on the default
+// layer, which touches never hit.
+CollisionModel& BuildVolume(engine::GameObject& holder, const WorldTemplates::FieldTrigger& spot) {
   constexpr float kHeight = 2.0f;
+  engine::GameObject& object = Child(holder, spot.name);
+  object.transform().set_localPosition({spot.x, 0, spot.z});
+  auto& box = object.AddComponent<engine::BoxCollider>();
+  box.set_isTrigger(true);
+  box.set_size({spot.width, kHeight, spot.depth});
+  box.set_center({0, kHeight / 2, 0});
+  auto& volume = object.AddComponent<CollisionModel>();
+  volume.coll_form_type = spot.kind;
+  volume.obj_id = spot.obj_id;
+  volume.form_id = spot.form_id;
+  return volume;
+}
+
+// The field's triggers. The spots carry their static forms, whose ids write
+// through to the volume.
+void BuildFieldTriggers(engine::GameObject& field) {
   engine::GameObject& holder = Child(field, "Triggers");
   for (const WorldTemplates::FieldTrigger& spot : WorldTemplates::kFieldTriggers) {
-    engine::GameObject& object = Child(holder, spot.name);
-    object.transform().set_localPosition({spot.x, 0, spot.z});
-    auto& box = object.AddComponent<engine::BoxCollider>();
-    box.set_isTrigger(true);
-    box.set_size({spot.width, kHeight, spot.depth});
-    box.set_center({0, kHeight / 2, 0});
-    auto& volume = object.AddComponent<CollisionModel>();
-    volume.coll_form_type = spot.kind;
-    volume.obj_id = spot.obj_id;
-    volume.form_id = spot.form_id;
+    CollisionModel& volume = BuildVolume(holder, spot);
+    engine::GameObject& object = volume.gameObject();
     // A townsperson standing in its volume shows its figure.
     if (spot.kind == CollFormType::Npc) Child(object, "Body").AddComponent<engine::MeshRenderer>();
     const bool fishing = spot.kind == CollFormType::Fishing_Spot;
@@ -128,6 +142,14 @@ void BuildFieldTriggers(engine::GameObject& field) {
   }
 }
 
+// The bank's room: its floor, walked as the field's, and the gate out.
+void BuildBankRoom(engine::GameObject& rooms) {
+  engine::GameObject& bank = Child(rooms, "BankRoom");
+  bank.AddComponent<Build_Bank>();
+  BuildFloor(Child(bank, "Floor"));
+  BuildVolume(bank, WorldTemplates::kBankGate);
+}
+
 void BuildWorld(engine::GameObject& root) {
   auto& link = root.AddComponent<WorldMapLinkObject>();
 
@@ -139,7 +161,7 @@ void BuildWorld(engine::GameObject& root) {
   engine::GameObject& rooms = Child(root, "BuildingRoom");
   rooms.SetActive(false);
   Child(Child(rooms, "Forecourt"), "Forecourt");
-  Child(rooms, "BankRoom").AddComponent<Build_Bank>();
+  BuildBankRoom(rooms);
   Child(rooms, "VIP_Room");
   Child(rooms, "Home");
   for (const char* house : {"My_Home_2", "My_Home_3", "My_Home_4"}) {

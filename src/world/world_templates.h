@@ -41,10 +41,11 @@ struct WorldTemplates {
   // facility, the pass office and the shop of the synthetic fish. To the
   // south-east the contest's cat hole with its kiosk, to the south-west the
   // ice hole with its kiosk, and between them the partner bank's quest-man.
-  // They stand clear of the quest-men's places and of the spots' seats and
+  // North-west of the square the partner bank's door, a building with a room
+  // of its own. They stand clear of the quest-men's places and of the spots' seats and
   // exits, so a player getting up trips nothing again, and no volume left on
   // the way closes the icon of one just met.
-  static constexpr std::array<FieldTrigger, 17> kFieldTriggers = {{
+  static constexpr std::array<FieldTrigger, 18> kFieldTriggers = {{
       {"FishingSpot_2201", CollFormType::Fishing_Spot, 2201, 22, 7, 6, 1, 1},
       {"FishRanking_22", CollFormType::Fishing_Screen, 0, 22, 10, 9, 1, 1},
       {"EBikeSpot_701", CollFormType::EBike_Spot, 701, 43, 9, 1, 1, 1},
@@ -62,7 +63,13 @@ struct WorldTemplates {
       {"BankQuestMan_100", CollFormType::Npc, 0, 100, 8, -21, 1, 1},
       {"FishingSpot_3101", CollFormType::Fishing_Spot, 3101, 31, -6, -16, 1, 1},
       {"PenguinKiosk_32", CollFormType::Building, 0, 32, -10, -13, 2, 2},
+      {"PartnerBank_30", CollFormType::Building, 0, 30, -9, 9, 2, 2},
   }};
+  // The bank's room keeps the avatar where it stood at the door; a few steps
+  // south stands the gate back to the open world (building 11). Leaving
+  // through it sets the avatar down there on the field, clear of the door
+  // and of the square's volumes.
+  static constexpr FieldTrigger kBankGate = {"BankGate_11", CollFormType::Gate, 0, 11, -9, 4, 1, 1};
   // The first trigger of that kind and form id; null when the field has none.
   static const FieldTrigger* FieldTriggerOf(CollFormType kind, std::int64_t form_id);
 

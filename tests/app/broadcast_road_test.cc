@@ -7,7 +7,6 @@
 #include <string>
 
 #include "devserver/dev_tables.h"
-#include "src/core/command_mgr.h"
 #include "src/core/game_state_mgr.h"
 #include "src/data/player_data.h"
 #include "src/ui/broadcast_manager.h"
@@ -18,12 +17,12 @@
 #include "src/world/game_hud_chat_layer.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
+#include "src/world/world_templates.h"
 #include "tests/app/client_fixture.h"
 
 namespace zarvo::vrell::testing {
 namespace {
 
-using brenn::system::CommandType;
 using Ui::Common::BroadcastManager;
 
 class BroadcastRoadTest : public ClientRoadTest {
@@ -38,13 +37,6 @@ class BroadcastRoadTest : public ClientRoadTest {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
            RunUntil([] { return GameManager::WorldActorMgr::Instance().world_user_pawn != nullptr; }) &&
            WorldLoadEnded();
-  }
-  static void Raise(CommandType type, std::int64_t building, World::CollFormType kind) {
-    brenn::system::CommandInfo cmd;
-    cmd.command_type = type;
-    cmd.param_2 = building;
-    cmd.param_6 = static_cast<std::int64_t>(kind);
-    brenn::system::CommandMgr::Instance().Invoke(cmd);
   }
 };
 
@@ -98,7 +90,8 @@ TEST_F(BroadcastRoadTest, TheBankHidesTheBannersAndTheGateToTheOpenWorldShowsThe
   ASSERT_TRUE(ReachField());
   server().world_hub.Notice("cut off");
   ASSERT_TRUE(RunUntil([] { return OnShow() == "cut off"; }));
-  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kBankBuilding, World::CollFormType::Building);
+  ASSERT_TRUE(WalkIntoAndTap(*World::WorldTemplates::FieldTriggerOf(World::CollFormType::Building,
+                                                                     devserver::kBankBuilding)));
   EXPECT_FALSE(Banners().ActivationBroadcastUI()) << "the running banner stops at the door";
   ASSERT_TRUE(RunUntil([] { return Player::PlayerData::Instance().building_id == devserver::kBankBuilding; }));
 
@@ -107,8 +100,9 @@ TEST_F(BroadcastRoadTest, TheBankHidesTheBannersAndTheGateToTheOpenWorldShowsThe
   RunFor(10);
   EXPECT_FALSE(Banners().ActivationBroadcastUI()) << "no banner runs in the bank";
 
-  Raise(CommandType::CMD_EVENTOBJ_TRIGGEROFF, 11, World::CollFormType::Gate);
+  ASSERT_TRUE(WalkIntoAndTap(World::WorldTemplates::kBankGate));
   EXPECT_EQ(OnShow(), "while inside");
+  ASSERT_TRUE(RunUntil([] { return Player::PlayerData::Instance().building_id == 11; })) << "out on the field";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // to the score the server checks and the Rocks it pays.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -15,11 +16,14 @@
 #include "src/data/table_mgr.h"
 #include "src/fishing/ui_bike.h"
 #include "src/fishing/ui_bike_ready.h"
+#include "src/fishing/ui_bike_ui.h"
+#include "src/net/messages/ebike_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/world_templates.h"
 #include "tests/app/client_fixture.h"
+#include "tests/app/wire_player.h"
 
 namespace zarvo::vrell {
 namespace {
@@ -116,7 +120,9 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
   // The ride's one charge bar, hit at the lowest width.
   const std::string bar = at + "/ChargeBar";
   ASSERT_TRUE(RunUntil([&] { return Shown(bar); }));
-  ride._uiBike->_uiTargetReact->set_sizeDelta({120, 40});
+  // The player taps once the filling bar is inside the marked band.
+  ASSERT_TRUE(RunUntil([&] { return ride._uiBike->_uiTargetReact->sizeDelta().x >= Ui::UiBikeUi::kChargeMinWidth; }));
+  ASSERT_LE(ride._uiBike->_uiTargetReact->sizeDelta().x, Ui::UiBikeUi::kChargeMaxWidth);
   ASSERT_TRUE(Tap(bar + "/_btnCharge"));
   EXPECT_FALSE(Shown(bar));
   const int expected = taps + 10 + 20;
@@ -165,9 +171,16 @@ TEST_F(EBikeRoadTest, TheRidesEndWaitsForARequestHeldOnTheHubAndStillPays) {
   ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr && Ride()->_isGameIng; }));
   Ui::UiBike& ride = *Ride();
   const std::string at = PathOf(ride._uiBike->gameObject());
-  ride._mNowScore = 3 * devserver::EBikeRides::kPointsPerRock;
+  // Pedalling at a hand's pace earns a few Rocks; the hub is held meanwhile.
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(Tap(at + "/_btnTouch"));
+  int frame = 0;
+  ASSERT_TRUE(RunUntil([&] { return ride._mNowScore >= 3 * devserver::EBikeRides::kPointsPerRock ||
+                                    (++frame % 3 == 0 && !Tap(at + "/_btnTouch")); }));
+  const int score = ride._mNowScore;
+  ASSERT_GE(score, 3 * devserver::EBikeRides::kPointsPerRock) << "every tap reached the pedal";
   ASSERT_TRUE(HoldWorldHub());
   ASSERT_TRUE(RunUntil([&] { return !ride._isGameIng; })) << "the play time runs out";
+  ASSERT_EQ(ride._mNowScore, score) << "no taps after the hold";
   RunFor(50);
   EXPECT_EQ(Sent("EBike_EndReq"), 0u) << "not past the held request";
   EXPECT_FALSE(Shown(at + "/Result"));
@@ -177,15 +190,44 @@ TEST_F(EBikeRoadTest, TheRidesEndWaitsForARequestHeldOnTheHubAndStillPays) {
   EXPECT_EQ(held_errors_, std::vector<Shared::eError>{Shared::eError::Net_500});
   const auto ends = server().world.Calls("EBike_EndReq");
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(ends[0].request.value("score", -1), 3 * devserver::EBikeRides::kPointsPerRock);
-  EXPECT_EQ(TextAt(at + "/Result/_txtMoney"), "3");
-  EXPECT_EQ(Player::PlayerData::Instance().GetRocksCnt(), rocksBefore + 3);
+  EXPECT_EQ(ends[0].request.value("score", -1), score);
+  const std::int64_t rocks = score / devserver::EBikeRides::kPointsPerRock;
+  EXPECT_EQ(TextAt(at + "/Result/_txtMoney"), std::to_string(rocks));
+  EXPECT_EQ(Player::PlayerData::Instance().GetRocksCnt(), rocksBefore + rocks);
 }
 
-TEST_F(EBikeRoadTest, AScoreNoRideCouldGiveIsRefusedAndPaysNothing) {
-  ASSERT_TRUE(InWorld());
+// A score is what a peer on the wire claims: the hub takes none that no ride
+// could give, and pays nothing for it.
+class EBikeWireTest : public EBikeRoadTest {
+ protected:
+  EBikeWireTest() : rider(server().login.url(), "01055507001") {}
+  bool RunRider(const std::function<bool()>& done) {
+    return peers::RunUntil(engine_, done, [this] {
+      PlayPages();
+      rider.Poll();
+    });
+  }
+  // Seated at the square's spot with a ride started.
+  bool Riding() {
+    rider.Start();
+    if (!RunRider([&] { return rider.SignedIn(); })) return false;
+    rider.EnterRoom(devserver::WorldHub::kWorldBuilding);
+    if (!RunRider([&] { return !rider.Heard<Shared::Room_EnterRoomAck>().empty(); })) return false;
+    rider.Send<Shared::EBike_EnterReq, Shared::EBike_EnterAck>({devserver::kEBikeSpot, devserver::kEBikeBuilding});
+    if (!RunRider([&] { return !rider.ErrorsOf<Shared::EBike_EnterAck>().empty(); })) return false;
+    rider.Send<Shared::EBike_StartReq, Shared::EBike_StartAck>(
+        {devserver::kEBikeSpot, devserver::kEBikeBuilding, engine::DateTime(), 0});
+    return RunRider([&] { return !rider.ErrorsOf<Shared::EBike_StartAck>().empty(); }) &&
+           rider.ErrorsOf<Shared::EBike_StartAck>()[0] == Shared::eError::None;
+  }
+  std::int64_t Rocks() { return *server().accounts.Earn(rider.usn(), devserver::kGoodsRocks, 0); }
+  testing::WirePlayer rider;
+};
+
+TEST_F(EBikeWireTest, AScoreNoRideCouldGiveIsRefusedAndPaysNothing) {
   // The cap is that of the ride the content ships.
   using devserver::EBikeRides;
+  ASSERT_TRUE(ReachLobby());
   const Data::BikeGameData& ride = *Table::TableMgr::Instance().bikeGameData;
   EXPECT_EQ(ride.BikeDataPlayTime, EBikeRides::kPlaySeconds);
   EXPECT_EQ(ride.BikeDataChargeOnTimeInterval, EBikeRides::kChargeInterval);
@@ -197,16 +239,27 @@ TEST_F(EBikeRoadTest, AScoreNoRideCouldGiveIsRefusedAndPaysNothing) {
     EXPECT_EQ(earliest[i], static_cast<float>(EBikeRides::kCharacterEarliest[i])) << "character " << i + 1;
   }
   EXPECT_EQ(EBikeRides::kMaxScore, 6 * 20 + 10 + 20) << "one charge bar and one character fit in a ride";
-  const std::int64_t rocksBefore = Player::PlayerData::Instance().GetRocksCnt();
-  ASSERT_TRUE(TapSpot());
-  ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
-  ASSERT_TRUE(Tap(PathOf(Ready()->gameObject()) + "/_btnGameStart"));
-  ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr && Ride()->_isGameIng; }));
-  Ride()->_mNowScore = static_cast<int>(devserver::EBikeRides::kMaxScore) + 1;
-  ASSERT_TRUE(RunUntil([&] { return !OpenBoxText().empty(); }));
-  EXPECT_EQ(OpenBoxText(), Text("Invalid_Request_Param2"));
-  EXPECT_EQ(Player::PlayerData::Instance().GetRocksCnt(), rocksBefore);
-  EXPECT_NE(Ride(), nullptr) << "the screen stays for its exit control";
+
+  ASSERT_TRUE(Riding());
+  const std::int64_t rocksBefore = Rocks();
+  struct Claim {
+    std::int64_t score;
+    Shared::eError error;
+  };
+  // Refused scores keep the ride, so the last, fair one still ends it.
+  for (const Claim& claim : {Claim{EBikeRides::kMaxScore + 1, Shared::eError::Invalid_Request_Param2},
+                             Claim{-1, Shared::eError::Invalid_Request_Param2},
+                             Claim{EBikeRides::kMaxScore, Shared::eError::None}}) {
+    const std::size_t heard = rider.ErrorsOf<Shared::EBike_EndAck>().size();
+    rider.Send<Shared::EBike_EndReq, Shared::EBike_EndAck>(
+        {claim.score, devserver::kEBikeSpot, devserver::kEBikeBuilding});
+    ASSERT_TRUE(RunRider([&] { return rider.ErrorsOf<Shared::EBike_EndAck>().size() > heard; })) << claim.score;
+    EXPECT_EQ(rider.ErrorsOf<Shared::EBike_EndAck>().back(), claim.error) << claim.score;
+    if (claim.error != Shared::eError::None) {
+      EXPECT_EQ(Rocks(), rocksBefore) << claim.score;
+    }
+  }
+  EXPECT_EQ(Rocks(), rocksBefore + EBikeRides::kMaxScore / EBikeRides::kPointsPerRock);
 }
 
 }  // namespace

@@ -4,25 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "devserver/dev_tables.h"
 #include "platform/engine/engine.h"
-#include "src/core/command_mgr.h"
 #include "src/data/table_mgr.h"
 #include "src/quest/ui_dialog.h"
 #include "src/world/build_bank_ads.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/collision_model_base.h"
+#include "src/world/world_templates.h"
 #include "src/world/game_hud_item_target.h"
 #include "tests/app/client_fixture.h"
 
 namespace zarvo::vrell {
 namespace {
 
-using brenn::system::CommandInfo;
-using brenn::system::CommandType;
 using Common::Ui_Type;
 using World::CollFormType;
 
@@ -32,13 +31,6 @@ class LocalTablesRoadTest : public testing::ClientRoadTest {
     if (!ReachLobby() || !SignInOnPage() || !ReachWorld()) return false;
     return RunUntil([&] { return Posts("Town/Info") >= 1 && !Ui::UiRoot::inst->objLoading()->activeSelf(); }) &&
            WorldLoadEnded();
-  }
-  static void Raise(CommandType type, std::int64_t p2, CollFormType kind) {
-    CommandInfo cmd;
-    cmd.command_type = type;
-    cmd.param_2 = p2;
-    cmd.param_6 = static_cast<std::int64_t>(kind);
-    brenn::system::CommandMgr::Instance().Invoke(cmd);
   }
   static Ui::Common::UIDialog* Dialog() {
     auto* dialog = Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Ui_Type::Ui_Dialog);
@@ -80,8 +72,9 @@ TEST_F(LocalTablesRoadTest, TheSquaresTownspersonTalksTheLinesOfTheTalkTable) {
 TEST_F(LocalTablesRoadTest, TheBankPutsUpTheBoardsOfItsSlotsAndAnEventBoardOpensItsAdvert) {
   ASSERT_TRUE(ReachLoadedWorld());
   auto& scene = system::HierarchyMgr::Instance();
-  Raise(CommandType::CMD_BUILDING_ENTER, devserver::kBankBuilding, CollFormType::Building);
+  ASSERT_TRUE(WalkIntoAndTap(*World::WorldTemplates::FieldTriggerOf(CollFormType::Building, devserver::kBankBuilding)));
   ASSERT_TRUE(RunUntil([&] { return scene.bank_room() && scene.bank_room()->activeInHierarchy(); }));
+  ASSERT_TRUE(RunUntil([] { return app::road::Me() != nullptr && app::road::Standing(); })) << "the avatar stands in the bank";
 
   std::vector<std::string> boards;
   for (const engine::Transform* child : scene.bank_room()->transform().children()) {
@@ -92,7 +85,11 @@ TEST_F(LocalTablesRoadTest, TheBankPutsUpTheBoardsOfItsSlotsAndAnEventBoardOpens
   engine::Transform* eventBoard = scene.bank_room()->transform().Find("VQ_Ad_Board_1");
   ASSERT_NE(eventBoard, nullptr);
   EXPECT_EQ(eventBoard->localPosition(), engine::Vector3(-4, 2, 6));
-  eventBoard->gameObject().GetComponent<World::Build_Bank_Ads>()->OnTouchAction();
+  // A finger on the board where the bank's view shows it.
+  std::optional<engine::Vector3> camera_was;
+  ASSERT_TRUE(RunUntil([&] { return app::road::GroundTappable(eventBoard->position(), camera_was); }))
+      << "the board shows on the screen";
+  app::road::TouchObject(eventBoard->gameObject());
   RunFor(2);
   auto* advert = Ui::UiRoot::inst->UiGet(Ui_Type::Ui_Pop_VQ_AdsDetail);
   ASSERT_NE(advert, nullptr);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,17 @@ class WirePlayer {
     chat_.reset();
   }
 
+  // The errors of every reply of one type the hubs pushed, in order; for the
+  // replies not kept whole.
+  template <class T>
+  std::vector<Shared::eError> ErrorsOf() const {
+    std::vector<Shared::eError> errors;
+    for (const auto& [type, error] : errors_) {
+      if (type == std::type_index(typeid(T))) errors.push_back(error);
+    }
+    return errors;
+  }
+
   // What the hubs pushed, in order, of one type.
   template <class T>
   std::vector<T> Heard() const {
@@ -133,6 +146,7 @@ class WirePlayer {
     if (auto* typed = dynamic_cast<T*>(&message)) heard_.push_back(std::make_unique<T>(*typed));
   }
   void OnPushed(Shared::ActionResultBase& message) {
+    errors_.emplace_back(typeid(message), message.error);
     Keep<Shared::Player_EnterNoti>(message);
     Keep<Shared::Player_RemoveNoti>(message);
     Keep<Shared::Player_MoveNoti>(message);
@@ -186,6 +200,7 @@ class WirePlayer {
   std::int64_t usn_ = 0;
   bool chat_ready_ = false;
   std::vector<std::unique_ptr<Shared::ActionResultBase>> heard_;
+  std::vector<std::pair<std::type_index, Shared::eError>> errors_;
 };
 
 }  // namespace zarvo::vrell::testing

@@ -175,6 +175,34 @@ TEST_F(WorldPresenceTest, ASectorBundleCreatesOnceAndARemotePickUpTakesTheItemAw
   EXPECT_TRUE(Players().contains(other.usn()));
 }
 
+// The bag is the server's to count: a full one takes nothing, whatever the
+// client let through, and the item stays for when there is room again.
+TEST_F(WorldPresenceTest, APickUpIntoAFullBagIsRefusedAndTheItemStaysOnTheGround) {
+  ASSERT_TRUE(ReachField());
+  ASSERT_TRUE(OtherInField());
+  const std::int64_t item = server().world_hub.SpawnItem(kField, 1, 500, 2, 0, 2);
+  auto& items = WorldActorMgr::Instance().dic_item;
+  ASSERT_TRUE(RunBoth([&] { return items.contains(item); }));
+  auto& bag = server().fishing_hub;
+  const std::int64_t trash = bag.Holding(other.usn(), devserver::EconomyAnswers::kTrash);
+  bag.Grant(other.usn(), devserver::EconomyAnswers::kTrash, devserver::EconomyAnswers::kFirstSize);
+
+  ASSERT_TRUE(other.Pickup(item));
+  ASSERT_TRUE(RunBoth([&] { return other.Heard<Shared::Item_PickupAck>().size() == 1; }));
+  EXPECT_EQ(other.Heard<Shared::Item_PickupAck>()[0].error, Shared::eError::GoodsGiver_Inven_IsFull);
+  RunFor(5);
+  EXPECT_TRUE(items.contains(item)) << "no one was told it went";
+  EXPECT_EQ(bag.Holding(other.usn(), 500), 0);
+
+  ASSERT_TRUE(bag.Take(other.usn(), devserver::EconomyAnswers::kTrash, devserver::EconomyAnswers::kFirstSize));
+  ASSERT_EQ(bag.Holding(other.usn(), devserver::EconomyAnswers::kTrash), trash);
+  ASSERT_TRUE(other.Pickup(item));
+  ASSERT_TRUE(RunBoth([&] { return other.Heard<Shared::Item_PickupAck>().size() == 2; }));
+  EXPECT_EQ(other.Heard<Shared::Item_PickupAck>()[1].error, Shared::eError::None);
+  ASSERT_TRUE(RunBoth([&] { return !items.contains(item); }));
+  EXPECT_EQ(bag.Holding(other.usn(), 500), 1);
+}
+
 // Sectors of 16 units: a player who walks two sectors away drops out of
 // sight, and one who walks back comes into sight walking.
 TEST_F(WorldPresenceTest, WalkingOutOfSightRemovesThePlayerAndWalkingBackBringsItBackWalking) {
