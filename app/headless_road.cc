@@ -291,7 +291,12 @@ HeadlessPlayer::Step WalkIntoStep(std::string name,
             const auto there = spot();
             return there && WalkInto(*there, *camera_was);
           },
-      .act = [] { return "at " + Where(Me()->curr_pos) + ", " + Tap(std::string(kTargetIcon) + "/_btnAction"); },
+      .act =
+          [] {
+            // Where first: a door's tap takes the avatar out of the world at once.
+            const std::string at = "at " + Where(Me()->curr_pos);
+            return at + ", " + Tap(std::string(kTargetIcon) + "/_btnAction");
+          },
       .passed = nullptr,
   };
 }

@@ -59,6 +59,15 @@ TEST_F(FieldPlacesRoadTest, TheBankQuestMansBoxLeadsToItsTalk) {
   EXPECT_TRUE(server().world.Calls("QuestMan_RewardReq").empty()) << "the talk starts no quiz";
 }
 
+TEST_F(FieldPlacesRoadTest, TheRunWalksIntoTheBankTouchesTheEventBoardAndLeavesByTheGate) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::BankSteps(), printed)) << printed;
+  EXPECT_NE(printed.find("boards: VQ_Ad_Board_1, VQ_Ad_Board_2"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("touched VQ_Ad_Board_1"), std::string::npos) << printed;
+  EXPECT_EQ(Player::PlayerData::Instance().building_id, 11u) << "back on the field";
+}
+
 TEST_F(FieldPlacesRoadTest, TheItemOnTheFieldGoesIntoTheBagWithItsToastAndStaysThere) {
   ASSERT_TRUE(InWorld());
   const std::int64_t before = server().fishing_hub.Holding(usn, EconomyAnswers::kTrash);
