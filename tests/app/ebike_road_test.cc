@@ -51,8 +51,9 @@ class EBikeRoadTest : public testing::ClientRoadTest {
            RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
   }
   // A walk into the square's spot and a tap on its target icon.
-  bool TapSpot() {
-    return WalkIntoAndTap(*World::WorldTemplates::FieldTriggerOf(CollFormType::EBike_Spot, devserver::kEBikeBuilding));
+  [[nodiscard]] bool TapSpot() {
+    const auto* spot = World::WorldTemplates::FieldTriggerOf(CollFormType::EBike_Spot, devserver::kEBikeBuilding);
+    return spot != nullptr && WalkIntoAndTap(*spot);
   }
   static Ui::UiBikeReady* Ready() {
     auto* ready = Ui::UiRoot::inst->UiGet<Ui::UiBikeReady>(Ui_Type::Ui_BikeGameReady);
@@ -147,7 +148,7 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
 // the server counts one and the ride under way goes on.
 TEST_F(EBikeRoadTest, ADoubleTapOnTheStartStartsOneRide) {
   ASSERT_TRUE(InWorld());
-  TapSpot();
+  ASSERT_TRUE(TapSpot()) << "the walk onto the spot and the tap on its icon";
   ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
   const std::string start = PathOf(Ready()->gameObject()) + "/_btnGameStart";
   ASSERT_TRUE(Tap(start));

@@ -76,7 +76,7 @@ class FishingRoadTest : public ClientRoadTest {
            });
   }
   // A walk into the east hole's spot, up to its icon over the avatar.
-  bool StepOntoSpot() {
+  [[nodiscard]] bool StepOntoSpot() {
     const auto* spot = World::WorldTemplates::FieldTriggerOf(World::CollFormType::Fishing_Spot, devserver::FishingHub::kHole);
     std::optional<engine::Vector3> camera_was;
     return spot != nullptr && RunBoth([&] { return app::road::WalkInto(*spot, camera_was); });
@@ -359,7 +359,7 @@ TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
 TEST_F(FishingRoadTest, ADoubleTapOnTheHookChoiceStartsOneGame) {
   ASSERT_TRUE(InWorld());
   Player::PlayerData& player = Player::PlayerData::Instance();
-  StepOntoSpot();
+  ASSERT_TRUE(StepOntoSpot()) << "the walk onto the spot, up to its icon";
   ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
   ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
   for (int tap = 0; tap < 2; ++tap) {
