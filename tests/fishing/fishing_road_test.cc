@@ -374,6 +374,31 @@ TEST_F(FishingRoadTest, ADoubleTapOnTheHookChoiceStartsOneGame) {
   EXPECT_EQ(OpenBoxText(), "");
 }
 
+// The gold hook chosen while the common one's start waits starts nothing:
+// the game is of the common hook, and that is the one taken off the count.
+TEST_F(FishingRoadTest, AHookChosenWhileTheStartWaitsLeavesTheHookSentSpent) {
+  using devserver::FishingHub;
+  server().fishing_hub.Grant(server().accounts.Login(kId, kPw)->usn, FishingHub::kGoldHook, 1);
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_EQ(player.items.at(FishingHub::kGoldHook).count, 1);
+  ASSERT_TRUE(StepOntoSpot());
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
+  for (const char* hook : {"_btn_CommonHook", "_btn_GoldHook"}) {
+    ASSERT_TRUE(Tap(At(std::string("_obj_FishingHole/") + hook))) << hook;
+    ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle")) << hook;
+  }
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() && OpenHole()->phase() == Hole::FishingHolePhase::UI_Fishing; }));
+  RunFor(25);
+  const auto starts = server().world.Calls("Fishing_StartReq");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].request.at("hook_id").get<std::uint32_t>(), FishingHub::kCommonHook);
+  EXPECT_EQ(player.items.at(FishingHub::kCommonHook).count, 2);
+  EXPECT_EQ(player.items.at(FishingHub::kGoldHook).count, 1);
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
 TEST_F(FishingRoadTest, ADoubleTapOnTheContestsFreeHookTakesItOnce) {
   ASSERT_TRUE(InWorld());
   Player::PlayerData& player = Player::PlayerData::Instance();
