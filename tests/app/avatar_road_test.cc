@@ -40,12 +40,6 @@ class AvatarRoadTest : public testing::ClientRoadTest {
   static engine::ui::Button& ButtonAt(const std::string& path) {
     return *engine::GameObject::Find(path)->GetComponent<engine::ui::Button>();
   }
-  // Taps a button of the open message box.
-  static bool TapInBox(const char* button) {
-    const auto* box = Ui::UiRoot::inst->uiRootPopup()->GetOpenPop();
-    const engine::Transform* found = box ? box->transform().Find(button) : nullptr;
-    return found != nullptr && Tap("/" + found->Path());
-  }
   std::optional<devserver::DevAccounts::Account> Account() {
     return server().accounts.AccountOf(Stored(GameManager::GameManager::KEY_Session));
   }
