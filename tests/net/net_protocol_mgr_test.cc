@@ -568,14 +568,16 @@ TEST_F(NetProtocolMgrTest, AFailedErrorAckAfterATimeOutIsTheLostRequestsAndCompl
 
   PushWorld(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
   PushChat(MakeReplies(Shared::Chat_LoginAck(engine::DateTime(), eError::Not_Logined)));
-  ASSERT_TRUE(RunUntil([&] { return screen.size() == 1; }));
+  // The two hubs are two connections: each is looked at once its reply is in.
+  ASSERT_TRUE(RunUntil([&] {
+    return screen.size() == 1 &&
+           logged.text.str().find("late ErrorAck (error 10002) answers a request given up on") != std::string::npos;
+  })) << logged.text.str();
   Settle();
   EXPECT_EQ(log.size(), 2u) << "neither the selection nor the second chat login is completed";
   EXPECT_TRUE(mgr.Mute);
   EXPECT_TRUE(mgr.ChatMute);
   EXPECT_EQ(screen, std::vector<std::string>{"error 10004"}) << "a failure that completes nothing is still shown";
-  EXPECT_NE(logged.text.str().find("late ErrorAck (error 10002) answers a request given up on"), std::string::npos)
-      << logged.text.str();
 
   PushWorld(MakeReplies(Shared::Avatar_SelectAck()));
   PushChat(MakeReplies(Shared::Chat_LoginAck()));

@@ -245,7 +245,10 @@ TEST_F(QuestRoadTest, AnHourlyRetryWhileTheBooksAskWaitsReloadsOnceThatIsAnswere
   ASSERT_TRUE(RunUntil([&] { return Calls("Town_InfoNotiReq") >= 2; }));
   ASSERT_TRUE(Settle());
   ASSERT_EQ(Figures(), 3u);
-  RunFor(20);
+  const auto timed = [&] {
+    return RunUntil([&] { return World()._quesetOverState == GameManager::QuesetOverTimeCheck_ReOverCheck_TimeStart; });
+  };
+  ASSERT_TRUE(timed());
   // Shortly before the first retry.
   engine_.clock().Advance(GameStateWorld::kQuestResetRetrySeconds - 5);
   RunFor(5);
@@ -262,8 +265,7 @@ TEST_F(QuestRoadTest, AnHourlyRetryWhileTheBooksAskWaitsReloadsOnceThatIsAnswere
   ASSERT_TRUE(RunUntil([&] { return Calls("Quest_InfoReq") == 3; })) << "the book asks";
 
   engine_.clock().Advance(5);
-  RunFor(5);
-  EXPECT_EQ(Figures(), 0u) << "the retry took the quest-men down";
+  ASSERT_TRUE(RunUntil([&] { return Figures() == 0; })) << "the retry takes the quest-men down";
   EXPECT_FALSE(Ui::UiRoot::inst->UiIsOpen(Common::Ui_Type::Ui_QuestMain)) << "and closed the book";
   EXPECT_EQ(Calls("Quest_InfoReq"), 3u) << "its reload waits for the book's answer";
 
@@ -274,8 +276,7 @@ TEST_F(QuestRoadTest, AnHourlyRetryWhileTheBooksAskWaitsReloadsOnceThatIsAnswere
   EXPECT_EQ(Calls("Quest_InfoReq"), 4u) << "the reset, the book's, the retry's";
   EXPECT_EQ(Figures(), 3u) << "the quest-men stand again, once each";
   EXPECT_EQ(World()._questState, GameManager::QuestState_Update_TimeCheck) << "the daily check is on";
-  RunFor(1);
-  EXPECT_EQ(World()._quesetOverState, GameManager::QuesetOverTimeCheck_ReOverCheck_TimeStart) << "the next retry is timed";
+  EXPECT_TRUE(timed()) << "the next retry is timed";
 }
 
 TEST_F(QuestRoadTest, AQuizQuestManTappedInTheWorldTalksQuizzesAndPaysThroughTheHud) {

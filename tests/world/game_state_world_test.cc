@@ -822,6 +822,8 @@ TEST_F(WorldLoadTest, TheDailyResetRunsToItsEndPastAScreensAskOfTheSameType) {
   std::size_t notices = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
+    // The daily check has taken the last answer's day.
+    ASSERT_TRUE(RunUntil([&] { return world->_quesetOverState == GameManager::QuesetOverTimeCheck_None; }));
     const engine::DateTime day = engine.clock().UtcNow().Date() + engine::TimeSpan::FromDays(1);
     Shared::Quest_InfoAck quests;
     quests.daily_init_date = day;
