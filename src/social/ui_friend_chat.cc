@@ -9,18 +9,18 @@
 #include "platform/ui/utf8_char.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/messages/friend_messages.h"
 #include "src/net/network_info.h"
 #include "src/net/signalr_client.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
 using zarvo::vrell::Player::PlayerData;
-using zarvo::vrell::Ui::EscapeRichText;
+using zarvo::vrell::Util::EscapeRichText;
 using zarvo::vrell::Ui::WidgetBuilder;
 
 namespace {

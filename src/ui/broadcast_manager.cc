@@ -5,8 +5,8 @@
 
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/data/player_data.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 
 namespace zarvo::vrell::Ui::Common {
@@ -68,7 +68,8 @@ std::optional<BroadcastMessage> BroadcastManager::GetMessage() {
 void BroadcastManager::StartMyMsgAgain() {
   if (IsBlank(myBlessMsg)) return;
   // The replay reads as the wish did the first time: player text, never tags.
-  const std::vector<std::string> args{EscapeRichText(Player::PlayerData::Instance().nick), EscapeRichText(myBlessMsg)};
+  const std::vector<std::string> args{Util::EscapeRichText(Player::PlayerData::Instance().nick),
+                                      Util::EscapeRichText(myBlessMsg)};
   AddMessage(zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfIdWithArgs(kWishText, args), kSystemOrder);
   myBlessMsg.clear();
 }
