@@ -37,12 +37,6 @@ std::string TextOf(std::string_view key) { return zarvo::vrell::Common::Localiza
 
 std::string TownTitle(int area) { return UITown::ChangeTownName(area) + " Town"; }
 
-// An ID card and no parcel yet: the player may choose one.
-bool IsMyGroundOwnSelect() {
-  const PlayerData& player = PlayerData::Instance();
-  return player._myIDCard.has_value() && !player._tonw_Data.has_value();
-}
-
 bool IsOwnParcel(int area, int x, int y) {
   const std::optional<Shared::Town_Data>& own = PlayerData::Instance()._tonw_Data;
   return own && own->area == area && own->x == x && own->y == y;
@@ -263,7 +257,7 @@ void UITown::OpenHomeInformation(int area, int x, int y) {
     return;
   }
   if (code == Data::TileKinds_Ground) {
-    const bool choose = IsMyGroundOwnSelect();
+    const bool choose = PlayerData::Instance().IsMyGroundOwnSelect();
     _txt_HomeInfo_Title->set_text(TextOf("Town_Homepopup_Title_Empty"));
     ShowFavoriteStar(favorite);
     SetThumb("Town_myLand");
@@ -302,7 +296,7 @@ void UITown::OnClickSelectTown() {
   if (!_selectTilePos) return;
   const Shared::Town_Position pos = *_selectTilePos;
   const std::int16_t code = TileCode(pos.area, pos.x, pos.y);
-  if (IsMyGroundOwnSelect()) {
+  if (PlayerData::Instance().IsMyGroundOwnSelect()) {
     if (code == Data::TileKinds_Ground) {
       const std::string message = zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfIdWithArgs(
           "Popup_DominTicket_Select_Ask", {_txt_Town_Name->text(), StringFormat::Format("{0} - {1}", pos.x, pos.y)});
