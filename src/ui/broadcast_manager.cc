@@ -1,5 +1,6 @@
 #include "src/ui/broadcast_manager.h"
 
+#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -50,7 +51,12 @@ UIBroadcast* BroadcastManager::ui_Broadcast() {
 }
 
 void BroadcastManager::AddMessage(const std::string& message, std::int32_t order) {
-  (order == kSystemOrder ? _system_Notice : _normal_Notice).push_back(BroadcastMessage{message, order});
+  std::deque<BroadcastMessage>& queue = order == kSystemOrder ? _system_Notice : _normal_Notice;
+  if (queue.size() >= kMaxQueued) {
+    std::clog << "banners: " << kMaxQueued << " wait in the queue of order " << order << "; the oldest goes\n";
+    queue.pop_front();
+  }
+  queue.push_back(BroadcastMessage{message, order});
   UIBroadcast* view = ui_Broadcast();
   if (view != nullptr && !view->IsPlayBroadcast() && !Force_Disable) view->StartBroadcast();
 }
