@@ -78,7 +78,6 @@ bool IsSessionOf(const DevAccounts& accounts, const TReq& req, std::int64_t usn)
   return key == std::to_string(usn) && accounts.IsValid(key, req.session_access_token.value_or(""));
 }
 
-
 // A password of 24 letters and digits drawn from the system's randomness.
 std::string UnknownPassword() {
   static constexpr std::string_view kSigns = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

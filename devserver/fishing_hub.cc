@@ -1,7 +1,6 @@
 #include "devserver/fishing_hub.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -17,7 +16,6 @@
 namespace devserver {
 
 namespace {
-
 
 template <class T>
 Replies Refuse(Shared::eError error) {

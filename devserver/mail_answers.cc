@@ -1,7 +1,6 @@
 #include "devserver/mail_answers.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <set>
 #include <utility>

@@ -1,7 +1,6 @@
 #include "devserver/quest_answers.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 
