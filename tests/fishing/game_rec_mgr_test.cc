@@ -503,6 +503,12 @@ TEST_F(UploadReplyTest, TheReplyRecordDecidesTheOutcome) {
       {"not JSON", {200, "text/html", "<html>"}, {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
       {"members of other kinds", {200, "application/json", R"({"resultCode":0,"resultObject":{"uploadFileSeq":"5"}})"},
        {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
+      {"a number past its field's range",
+       {200, "application/json", R"({"resultCode":"0","resultObject":{"uploadFileSeq":5.6e20}})"},
+       {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
+      {"a whole number past its field's range",
+       {200, "application/json", R"({"resultCode":"0","resultObject":{"uploadFileSeq":7,"usn":2147483648}})"},
+       {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
       {"an error status", {503, "application/json", R"({"resultCode":"0","resultObject":{"uploadFileSeq":5}})"}, {}, 0},
   };
   for (const Case& c : cases) {
