@@ -418,7 +418,7 @@ TEST_F(UITownTest, TheFavouritesListShowsTheAreasFavouritesAndLosesADeletedOne) 
   GameDatas::Instance().AddFavoriteTileData(Town_Position(3, 7, 5));
   GameDatas::Instance().AddFavoriteTileData(Town_Position(4, 1, 1));
   ASSERT_TRUE(OpenMap(3, {Town_Data(7, 1, 3, 2, "Ann")}));
-  const std::string rows = At("_Favorites_Content");
+  const std::string rows = At("_Favorites/Viewport/_Favorites_Content");
   EXPECT_EQ(TextAt(rows + "/Favorite_0/_txt_Favorites_Name"), "Ann");
   EXPECT_EQ(TextAt(rows + "/Favorite_0/_txt_Favorites_Coordinate"), "(X:7,Y:1)");
   EXPECT_EQ(TextAt(rows + "/Favorite_1/_txt_Favorites_Name"), "빈땅");
