@@ -115,6 +115,12 @@ std::vector<ScreenCase> TownScreenCases() {
          }
          return Shown(kPicker + "/PopPortalSelect");
        }},
+      // The HUD's full map, whose toggles and zoom the town builds into it.
+      {"Town_HudFullMap", {}, world, false,
+       [](ScreenReachTest& test) -> GameObject* {
+         if (!InTheWorld(test) || !ScreenReachTest::Tap(kHud + "/obj_MiniMapFrame/_btnMiniMap")) return nullptr;
+         return Shown(kHud + "/_objFullMap/Game_Hud_FullMap");
+       }},
       {"Town_Map", {Ui_Type::Ui_Town}, world, false,
        [](ScreenReachTest& test) -> GameObject* {
          FavoritesAndParcelIn(0);
