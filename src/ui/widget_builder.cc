@@ -1,5 +1,6 @@
 #include "src/ui/widget_builder.h"
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_or_vertical_layout_group.h"
@@ -83,6 +84,16 @@ engine::ui::Image& WidgetBuilder::Decoration(engine::GameObject& parent, std::st
   engine::ui::Image& image = Image(parent, std::move(name));
   image.set_raycastTarget(false);
   return image;
+}
+
+engine::GameObject& WidgetBuilder::OwnCanvas(engine::GameObject& screen) {
+  engine::ui::RectTransform& rect = Rect(screen);
+  rect.set_anchorMin(engine::Vector2::zero());
+  rect.set_anchorMax(engine::Vector2::one());
+  rect.set_sizeDelta(engine::Vector2::zero());
+  if (screen.GetComponent<engine::ui::Canvas>() == nullptr) screen.AddComponent<engine::ui::Canvas>();
+  if (screen.GetComponent<engine::ui::GraphicRaycaster>() == nullptr) screen.AddComponent<engine::ui::GraphicRaycaster>();
+  return screen;
 }
 
 void WidgetBuilder::Rows(engine::GameObject& content, ListAxis axis, float spacing) {

@@ -67,6 +67,11 @@ struct WidgetBuilder {
   static engine::ui::Image& Backdrop(engine::GameObject& parent, std::string name);
   // An image that only decorates: drawn, never hit.
   static engine::ui::Image& Decoration(engine::GameObject& parent, std::string name);
+  // Makes `screen` a root canvas of its own that takes touches: for a screen
+  // hung under a plain object (a state root, the 3D room) rather than under
+  // the UI root. A root canvas fills the screen; its controls are placed in
+  // it as under the UI root's layers.
+  static engine::GameObject& OwnCanvas(engine::GameObject& screen);
 
   // Makes `content` lay its rows out one after another along `axis`, from
   // the top (or the left), `spacing` apart, and sized to them: a list whose
