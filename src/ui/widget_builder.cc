@@ -150,4 +150,17 @@ engine::GameObject& WidgetBuilder::ScrollList(engine::ui::ScrollRect& scroll, Li
   return content;
 }
 
+engine::GameObject& WidgetBuilder::PopupPanel(engine::GameObject& root, engine::Vector2 size) {
+  engine::ui::RectTransform& rect = Rect(root);
+  rect.set_anchorMin(engine::Vector2::zero());
+  rect.set_anchorMax(engine::Vector2::one());
+  rect.set_sizeDelta(engine::Vector2::zero());
+  rect.set_anchoredPosition(engine::Vector2::zero());
+  if (root.GetComponent<engine::ui::Image>() == nullptr) root.AddComponent<engine::ui::Image>();
+  engine::GameObject& panel = Decoration(root, "img_Panel").gameObject();
+  Place(panel, Anchor::Centre, engine::Vector2::zero(), size);
+  panel.transform().SetAsFirstSibling();
+  return panel;
+}
+
 }  // namespace zarvo::vrell::Ui

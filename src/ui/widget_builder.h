@@ -84,6 +84,13 @@ struct WidgetBuilder {
   // that way. The scroll view component must be on `scroll` already.
   // Returns the content.
   static engine::GameObject& ScrollList(engine::ui::ScrollRect& scroll, ListAxis axis, float spacing);
+
+  // Makes `root` a pop-up: it fills its parent (the screen, under a layer)
+  // and its back takes every touch behind the pop-up, and a panel of `size`
+  // stands at its centre, drawn under the pop-up's controls, which are
+  // placed from the centre (Place with Anchor::Centre) to stand inside it.
+  // Returns the panel.
+  static engine::GameObject& PopupPanel(engine::GameObject& root, engine::Vector2 size);
 };
 
 }  // namespace zarvo::vrell::Ui
