@@ -30,14 +30,17 @@ namespace zarvo::vrell::GameManager {
 
 namespace {
 
-// The title's screens live under its root, so they show only while it is current.
+// The title's screens live under its root, so they show only while it is
+// current. The root is a plain object, so each screen is a canvas of its
+// own; those made later are drawn, and touched, above the earlier ones.
 void BuildTitleScreens(engine::GameObject& root, GameStateTitle& title) {
-  title.titleUi = &TitleUi::Build(Ui::WidgetBuilder::FullPanel(root, "TitleUi"), title);
-  title.uiVer = &UiVer::Build(Ui::WidgetBuilder::Panel(root, "UiVer"));
-  engine::GameObject& download = Ui::WidgetBuilder::FullPanel(root, "WebViewAssetBundleUi");
+  using Ui::WidgetBuilder;
+  title.titleUi = &TitleUi::Build(WidgetBuilder::OwnCanvas(WidgetBuilder::Panel(root, "TitleUi")), title);
+  title.uiVer = &UiVer::Build(WidgetBuilder::OwnCanvas(WidgetBuilder::Panel(root, "UiVer")));
+  engine::GameObject& download = WidgetBuilder::OwnCanvas(WidgetBuilder::Panel(root, "WebViewAssetBundleUi"));
   title._bundleUi = &WebViewAssetBundleUi::Build(download);
   download.SetActive(false);
-  engine::GameObject& access = Ui::WidgetBuilder::FullPanel(root, "UIAccessRights");
+  engine::GameObject& access = WidgetBuilder::OwnCanvas(WidgetBuilder::Panel(root, "UIAccessRights"));
   title._AccessUI = &UIAccessRights::Build(access);
   access.SetActive(false);
 }
@@ -72,7 +75,7 @@ void BuildLoginScreens(engine::GameObject& root, GameStateLogin& login) {
   AddScreen<UiLoginZubPhoneCertify>(mgr, UILoginType_Zub_Phone_Certify, "UiLoginZubPhoneCertify");
   AddScreen<UiLoginZubPwSetting>(mgr, UILoginType_Zub_PW_Setting, "UiLoginZubPwSetting");
   AddScreen<UiLoginZubNickSetting>(mgr, UILoginType_Zub_Setting_Nick, "UiLoginZubNickSetting");
-  login.uiVer = &UiVer::Build(Ui::WidgetBuilder::Panel(root, "UiVer"));
+  login.uiVer = &UiVer::Build(Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(root, "UiVer")));
   engine::GameObject& video = Ui::WidgetBuilder::FullPanel(root, "TitleYouTubeController");
   login.titleYouTubeCtr = &TitleYouTubeController::Build(video);
   video.SetActive(false);
@@ -92,7 +95,9 @@ void LoginAssembly::Assemble() {
   }
 
   auto& lobby = hierarchy.objStateLobby->AddComponent<GameStateLobby>();
-  engine::GameObject& exit = Ui::WidgetBuilder::FullPanel(*hierarchy.objStateLobby, "GameStateLobbyExit");
+  // The lobby's root is plain: its exit question is a canvas of its own.
+  engine::GameObject& exit =
+      Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(*hierarchy.objStateLobby, "GameStateLobbyExit"));
   lobby._gameStateExit = &GameStateLobbyExit::Build(exit);
   exit.SetActive(false);
 

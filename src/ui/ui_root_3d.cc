@@ -1,8 +1,10 @@
 #include "src/ui/ui_root_3d.h"
 
+#include "platform/ui/canvas.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
+#include "src/ui/canvas_order.h"
 #include "src/ui/ui_root.h"
 
 namespace zarvo::vrell::Ui {
@@ -32,6 +34,16 @@ UiBase* UiRoot3D::MakeUi(Ui_Type type, engine::Transform* parent) {
 void UiRoot3D::AddLayer(UiBase& ui, engine::Transform* parent, Ui_Type type) {
   ShowTalkBubbles(false);
   UiRootBase::AddLayer(ui, parent, type);
+  // The room is no UI object: each of its screens is a canvas of its own,
+  // filling the screen, above the world's markers and under the UI root,
+  // whose pop-ups it opens over itself.
+  engine::GameObject& screen = ui.gameObject();
+  if (screen.GetComponent<engine::ui::Canvas>() == nullptr) {
+    screen.AddComponent<engine::ui::Canvas>().set_sortingOrder(CanvasOrder::kRoomScreens);
+  }
+  if (screen.GetComponent<engine::ui::GraphicRaycaster>() == nullptr) {
+    screen.AddComponent<engine::ui::GraphicRaycaster>();
+  }
 }
 
 void UiRoot3D::CloseAllUi() {

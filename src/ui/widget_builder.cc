@@ -1,5 +1,6 @@
 #include "src/ui/widget_builder.h"
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_or_vertical_layout_group.h"
@@ -85,6 +86,16 @@ engine::ui::Image& WidgetBuilder::Decoration(engine::GameObject& parent, std::st
   return image;
 }
 
+engine::GameObject& WidgetBuilder::OwnCanvas(engine::GameObject& screen) {
+  engine::ui::RectTransform& rect = Rect(screen);
+  rect.set_anchorMin(engine::Vector2::zero());
+  rect.set_anchorMax(engine::Vector2::one());
+  rect.set_sizeDelta(engine::Vector2::zero());
+  if (screen.GetComponent<engine::ui::Canvas>() == nullptr) screen.AddComponent<engine::ui::Canvas>();
+  if (screen.GetComponent<engine::ui::GraphicRaycaster>() == nullptr) screen.AddComponent<engine::ui::GraphicRaycaster>();
+  return screen;
+}
+
 void WidgetBuilder::Rows(engine::GameObject& content, ListAxis axis, float spacing) {
   engine::ui::HorizontalOrVerticalLayoutGroup* group = nullptr;
   auto& fitter = content.AddComponent<engine::ui::ContentSizeFitter>();
@@ -137,6 +148,19 @@ engine::GameObject& WidgetBuilder::ScrollList(engine::ui::ScrollRect& scroll, Li
   scroll.set_horizontal(axis == ListAxis::Horizontal);
   scroll.set_vertical(axis == ListAxis::Vertical);
   return content;
+}
+
+engine::GameObject& WidgetBuilder::PopupPanel(engine::GameObject& root, engine::Vector2 size) {
+  engine::ui::RectTransform& rect = Rect(root);
+  rect.set_anchorMin(engine::Vector2::zero());
+  rect.set_anchorMax(engine::Vector2::one());
+  rect.set_sizeDelta(engine::Vector2::zero());
+  rect.set_anchoredPosition(engine::Vector2::zero());
+  if (root.GetComponent<engine::ui::Image>() == nullptr) root.AddComponent<engine::ui::Image>();
+  engine::GameObject& panel = Decoration(root, "img_Panel").gameObject();
+  Place(panel, Anchor::Centre, engine::Vector2::zero(), size);
+  panel.transform().SetAsFirstSibling();
+  return panel;
 }
 
 }  // namespace zarvo::vrell::Ui

@@ -67,6 +67,11 @@ struct WidgetBuilder {
   static engine::ui::Image& Backdrop(engine::GameObject& parent, std::string name);
   // An image that only decorates: drawn, never hit.
   static engine::ui::Image& Decoration(engine::GameObject& parent, std::string name);
+  // Makes `screen` a root canvas of its own that takes touches: for a screen
+  // hung under a plain object (a state root, the 3D room) rather than under
+  // the UI root. A root canvas fills the screen; its controls are placed in
+  // it as under the UI root's layers.
+  static engine::GameObject& OwnCanvas(engine::GameObject& screen);
 
   // Makes `content` lay its rows out one after another along `axis`, from
   // the top (or the left), `spacing` apart, and sized to them: a list whose
@@ -79,6 +84,13 @@ struct WidgetBuilder {
   // that way. The scroll view component must be on `scroll` already.
   // Returns the content.
   static engine::GameObject& ScrollList(engine::ui::ScrollRect& scroll, ListAxis axis, float spacing);
+
+  // Makes `root` a pop-up: it fills its parent (the screen, under a layer)
+  // and its back takes every touch behind the pop-up, and a panel of `size`
+  // stands at its centre, drawn under the pop-up's controls, which are
+  // placed from the centre (Place with Anchor::Centre) to stand inside it.
+  // Returns the panel.
+  static engine::GameObject& PopupPanel(engine::GameObject& root, engine::Vector2 size);
 };
 
 }  // namespace zarvo::vrell::Ui
