@@ -224,6 +224,18 @@ TEST_F(TownRoadTest, TheYardSwitchesTheWorldCameraAndItsWayOutEndsTheOwnRoom) {
   EXPECT_EQ(commands.front().command_type, CommandType::CMD_BUILDING_EXIT);
 }
 
+// The run's town road: the picker's town A, a look at one of its parcels and
+// the way back into the world.
+TEST_F(TownRoadTest, TheHeadlessPlayerLooksAtAParcelOfTownAAndGoesBack) {
+  ASSERT_TRUE(EnterWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::TownSteps(), printed)) << printed;
+  EXPECT_NE(printed.find("A Town, residents "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("(X:1,Y:1)"), std::string::npos) << printed;
+  EXPECT_TRUE(BackInTheField());
+  EXPECT_FALSE(Ui::Game_Town::inst->transform().Find("TownMap")->gameObject().activeSelf());
+}
+
 // The last road of scripts/run, from the identity card it claims: a parcel
 // of town A bought on the map, the house, the yard with one object bought
 // in its shop and one placed, and the world again.
