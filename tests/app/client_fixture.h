@@ -246,7 +246,7 @@ class ClientRoadTest : public ::testing::Test {
     return RunUntil([] { return Shown("uiParentTop/UI_Town_new/_Information_Group"); });
   }
   // The own avatar walked into the volume, up to its icon, which is tapped.
-  bool WalkIntoAndTap(const World::WorldTemplates::FieldTrigger& spot) {
+  [[nodiscard]] bool WalkIntoAndTap(const World::WorldTemplates::FieldTrigger& spot) {
     std::optional<engine::Vector3> camera_was;
     if (!RunUntil([&] { return app::road::WalkInto(spot, camera_was); })) return false;
     return Tap(std::string(app::road::kTargetIcon) + "/_btnAction");
