@@ -56,6 +56,9 @@ void UiBikeReady::SetSenderData(std::uint32_t obj_id, std::uint32_t building_id,
   objid = obj_id;
   buildingid = building_id;
   _mNowCount = now_cnt;
+  // A new filling follows an entry the hub answered after anything sent
+  // before it; only a closed connection leaves a request unanswered.
+  _answerAwaited = false;
   SetReadyUi();
 }
 
@@ -87,16 +90,21 @@ void UiBikeReady::TimeOut() {
 }
 
 void UiBikeReady::OnClickGoGame() {
+  if (_answerAwaited) return;
   if (Player::PlayerData::Instance().GetBikeData(buildingid) == nullptr) _mNowCount = 0;
   if (_mMaxCount - _mNowCount <= 0) {
     if (_uiRoot) _uiRoot->ShowToast(TextOf("Toastmessage_bike_limit"));
     return;
   }
   const engine::Handle<UiBikeReady> self(this);
-  net::NetProtocolMgr::Instance().Send<Shared::EBike_StartReq, Shared::EBike_StartAck>(
+  _answerAwaited = true;
+  const bool sent = net::NetProtocolMgr::Instance().Send<Shared::EBike_StartReq, Shared::EBike_StartAck>(
       Shared::EBike_StartReq(objid, buildingid, engine::DateTime(), 0), [self](Shared::ActionResultBase& ack) {
-        if (self) self->OnStartAck(ack);
+        if (!self) return;
+        self->_answerAwaited = false;
+        self->OnStartAck(ack);
       });
+  if (!sent) _answerAwaited = false;
 }
 
 void UiBikeReady::OnStartAck(Shared::ActionResultBase& ack) {
@@ -137,13 +145,17 @@ void UiBikeReady::GoBikeGame() {
 }
 
 void UiBikeReady::ExitGame() {
+  if (_answerAwaited) return;
   const engine::Handle<UiBikeReady> self(this);
-  net::NetProtocolMgr::Instance().Send<Shared::EBike_ExitReq, Shared::EBike_ExitAck>(
+  _answerAwaited = true;
+  const bool sent = net::NetProtocolMgr::Instance().Send<Shared::EBike_ExitReq, Shared::EBike_ExitAck>(
       Shared::EBike_ExitReq(objid, buildingid), [self](Shared::ActionResultBase& ack) {
         if (!self) return;
+        self->_answerAwaited = false;
         if (self->_uiRoot) self->_uiRoot->IsErrorPopOn(ack.error);
         self->CloseLayer();
       });
+  if (!sent) _answerAwaited = false;
 }
 
 void UiBikeReady::CloseLayer() {

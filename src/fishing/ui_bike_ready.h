@@ -52,6 +52,10 @@ class UiBikeReady : public Common::UiBase {
   void GoBikeGame();
 
   bool _made = false;
+  // The start or the leave is out and unanswered. The other is not sent
+  // meanwhile: the hub would take it after the first, and a leave behind a
+  // start unseats the player from the ride the start counted.
+  bool _answerAwaited = false;
   // The world camera switched off for the ride, switched on again after it.
   engine::Handle<engine::Camera> _mainCamera;
 };

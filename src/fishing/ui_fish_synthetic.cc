@@ -378,17 +378,20 @@ void UIFishSynthetic::ReqMake() {
   req.fish = fishs;
   req.tools = tools;
   req.ticket = _cur_TicketNum;
+  // The reply reports what this request spent, whatever the slots and the
+  // price hold by then.
+  Sent sent{fishs, tools, _cur_price_type, _cur_price_count};
   const engine::Handle<UIFishSynthetic> self(this);
   // A refused send leaves the panel as it was, its slots filled.
   net::NetProtocolMgr::Instance().Send<Shared::Fish_SyntheticReq, Shared::Fish_SyntheticAck>(
       std::move(req),
-      [self](Shared::ActionResultBase& ack) {
-        if (self) self->OnMade(ack);
+      [self, sent = std::move(sent)](Shared::ActionResultBase& ack) {
+        if (self) self->OnMade(ack, sent);
       },
       [](Shared::eError) {});
 }
 
-void UIFishSynthetic::OnMade(Shared::ActionResultBase& ack) {
+void UIFishSynthetic::OnMade(Shared::ActionResultBase& ack, const Sent& sent) {
   UiRoot* ui = Root();
   if (ack.error != Shared::eError::None) {
     if (ui) {
@@ -406,9 +409,9 @@ void UIFishSynthetic::OnMade(Shared::ActionResultBase& ack) {
       player.syntheticFish_Datas.push_back(*fish);
       analytics.SendRewardFishSynthetic(fish->fish_id);
     }
-    for (const std::uint32_t id : fishs) analytics.SendUseFishSynthetic_Item(id);
-    for (const std::uint32_t id : tools) analytics.SendUseFishSynthetic_Item(id);
-    analytics.SendFishSyntheticCost(_cur_price_type, _cur_price_count);
+    for (const std::uint32_t id : sent.fish) analytics.SendUseFishSynthetic_Item(id);
+    for (const std::uint32_t id : sent.tools) analytics.SendUseFishSynthetic_Item(id);
+    analytics.SendFishSyntheticCost(sent.price_type, sent.price_count);
     if (ui == nullptr) return;
     ui->CloseAllUi();
     if (auto* view = ui->UiOpen<UIFishSynthetic3D>(zarvo::vrell::Common::Ui_Type::UI_Fish_Synthetic_3D)) {

@@ -94,7 +94,15 @@ class UIFishSynthetic : public engine::Component {
   void OpenSlot(Slot& slot, bool open);
   void FetchSpecs();
   int SlotsHolding(const std::map<int, std::int64_t>& slots, std::uint32_t item_id) const;
-  void OnMade(Shared::ActionResultBase& ack);
+  // What one synthesis request spent: its fish, its tools and the price
+  // confirmed for it.
+  struct Sent {
+    std::vector<std::uint32_t> fish;
+    std::vector<std::uint32_t> tools;
+    std::uint32_t price_type = 0;
+    std::int64_t price_count = 0;
+  };
+  void OnMade(Shared::ActionResultBase& ack, const Sent& sent);
 
   std::int32_t _cur_Grade = -1;
   std::uint32_t _cur_TicketNum = 0;

@@ -368,15 +368,17 @@ void UIFishingHole::ReqFishingStart() {
     return;
   }
   const engine::Handle<UIFishingHole> self(this);
+  // The reply is read with the hook this start sent: one chosen while it
+  // waits was never sent, the hub taking one start at a time.
   net::NetProtocolMgr::Instance().Send<Shared::Fishing_StartReq, Shared::Fishing_StartAck>(
       Shared::Fishing_StartReq(_obj_id, _building_id, UtcNow(), 0, _cur_Hook_id),
-      [self](Shared::ActionResultBase& ack) {
-        if (self) self->OnStartAck(ack);
+      [self, hook = _cur_Hook_id](Shared::ActionResultBase& ack) {
+        if (self) self->OnStartAck(ack, hook);
       },
       [](Shared::eError) {});
 }
 
-void UIFishingHole::OnStartAck(Shared::ActionResultBase& ack) {
+void UIFishingHole::OnStartAck(Shared::ActionResultBase& ack, std::uint32_t hook) {
   if (_uiRoot && _uiRoot->IsErrorPopOn(ack.error)) return;
   if (ack.error != Shared::eError::None) return;
   const auto* start = dynamic_cast<const Shared::Fishing_StartAck*>(&ack);
@@ -386,6 +388,8 @@ void UIFishingHole::OnStartAck(Shared::ActionResultBase& ack) {
     }
     return;
   }
+  // The game under way is that of the hook the server took.
+  _cur_Hook_id = hook;
   PlayerData& player = PlayerData::Instance();
   if (auto held = player.items.find(_cur_Hook_id); held != player.items.end()) --held->second.count;
   SetFishData(*start);

@@ -124,7 +124,8 @@ class UIFishingHole : public UiBase {
   void SetRejection();
   void RejectionStep();
   void StopRejection();
-  void OnStartAck(Shared::ActionResultBase& ack);
+  // The start's reply, for the hook that start sent.
+  void OnStartAck(Shared::ActionResultBase& ack, std::uint32_t hook);
   void StartResultWait();
   void NotiError();
   void SetResultPanel();

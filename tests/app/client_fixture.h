@@ -246,7 +246,7 @@ class ClientRoadTest : public ::testing::Test {
     return RunUntil([] { return Shown("uiParentTop/UI_Town_new/_Information_Group"); });
   }
   // The own avatar walked into the volume, up to its icon, which is tapped.
-  bool WalkIntoAndTap(const World::WorldTemplates::FieldTrigger& spot) {
+  [[nodiscard]] bool WalkIntoAndTap(const World::WorldTemplates::FieldTrigger& spot) {
     std::optional<engine::Vector3> camera_was;
     if (!RunUntil([&] { return app::road::WalkInto(spot, camera_was); })) return false;
     return Tap(std::string(app::road::kTargetIcon) + "/_btnAction");
@@ -332,6 +332,12 @@ class ClientRoadTest : public ::testing::Test {
     if (box == nullptr) return {};
     const engine::Transform* message = box->transform().Find("txtMessage");
     return message ? message->gameObject().GetComponent<engine::ui::Text>()->text() : std::string("?");
+  }
+  // Taps a button of the open message box.
+  static bool TapInBox(const char* button) {
+    const auto* box = Ui::UiRoot::inst->uiRootPopup()->GetOpenPop();
+    const engine::Transform* found = box ? box->transform().Find(button) : nullptr;
+    return found != nullptr && Tap("/" + found->Path());
   }
 
   // Connect-info answers of this script from now on.

@@ -51,8 +51,9 @@ class EBikeRoadTest : public testing::ClientRoadTest {
            RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
   }
   // A walk into the square's spot and a tap on its target icon.
-  bool TapSpot() {
-    return WalkIntoAndTap(*World::WorldTemplates::FieldTriggerOf(CollFormType::EBike_Spot, devserver::kEBikeBuilding));
+  [[nodiscard]] bool TapSpot() {
+    const auto* spot = World::WorldTemplates::FieldTriggerOf(CollFormType::EBike_Spot, devserver::kEBikeBuilding);
+    return spot != nullptr && WalkIntoAndTap(*spot);
   }
   static Ui::UiBikeReady* Ready() {
     auto* ready = Ui::UiRoot::inst->UiGet<Ui::UiBikeReady>(Ui_Type::Ui_BikeGameReady);
@@ -147,7 +148,7 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
 // the server counts one and the ride under way goes on.
 TEST_F(EBikeRoadTest, ADoubleTapOnTheStartStartsOneRide) {
   ASSERT_TRUE(InWorld());
-  TapSpot();
+  ASSERT_TRUE(TapSpot()) << "the walk onto the spot and the tap on its icon";
   ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
   const std::string start = PathOf(Ready()->gameObject()) + "/_btnGameStart";
   ASSERT_TRUE(Tap(start));
@@ -157,6 +158,44 @@ TEST_F(EBikeRoadTest, ADoubleTapOnTheStartStartsOneRide) {
   EXPECT_EQ(Sent("EBike_StartReq"), 1u);
   EXPECT_EQ(Player::PlayerData::Instance().bikeCount, 1);
   EXPECT_TRUE(Ride() != nullptr && Ride()->_isGameIng) << "the ride under way goes on";
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
+// A leave tapped while the start waits is not sent: the ride the server
+// counted runs and its end is paid, no box in between.
+TEST_F(EBikeRoadTest, ALeaveTappedWhileTheStartWaitsSendsNothingAndTheRideIsPaid) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(TapSpot());
+  ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
+  const std::string at = PathOf(Ready()->gameObject());
+  ASSERT_TRUE(Tap(at + "/_btnGameStart"));
+  ASSERT_TRUE(Tap(at + "/_btnExit"));
+  ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr && Ride()->_isGameIng; }));
+  const std::string result = PathOf(Ride()->_uiBike->gameObject()) + "/Result";
+  ASSERT_TRUE(RunUntil([&] { return Shown(result) || !OpenBoxText().empty(); }));
+  EXPECT_EQ(OpenBoxText(), "");
+  EXPECT_TRUE(Shown(result)) << "the ride's end is paid";
+  EXPECT_EQ(Sent("EBike_StartReq"), 1u);
+  EXPECT_EQ(Sent("EBike_ExitReq"), 0u);
+  EXPECT_EQ(Sent("EBike_EndReq"), 1u);
+  EXPECT_EQ(Player::PlayerData::Instance().bikeCount, 1);
+}
+
+// A start tapped while the leave waits is not sent: the pop-up closes on the
+// leave's reply, no ride is counted and no box opens.
+TEST_F(EBikeRoadTest, AStartTappedWhileTheLeaveWaitsSendsNothing) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(TapSpot());
+  ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
+  const std::string at = PathOf(Ready()->gameObject());
+  ASSERT_TRUE(Tap(at + "/_btnExit"));
+  ASSERT_TRUE(Tap(at + "/_btnGameStart"));
+  ASSERT_TRUE(RunUntil([&] { return Ready() == nullptr; }));
+  RunFor(25);
+  EXPECT_EQ(Sent("EBike_ExitReq"), 1u);
+  EXPECT_EQ(Sent("EBike_StartReq"), 0u);
+  EXPECT_EQ(Ride(), nullptr);
+  EXPECT_EQ(Player::PlayerData::Instance().bikeCount, 0);
   EXPECT_EQ(OpenBoxText(), "");
 }
 

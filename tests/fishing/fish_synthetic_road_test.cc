@@ -253,6 +253,43 @@ TEST_F(FishSyntheticRoadTest, ASaleConfirmedWhileARequestIsHeldOnTheHubGoesInIts
   EXPECT_EQ(player.GetQelCnt(), qel + devserver::SyntheticAnswers::kSalePrice);
 }
 
+// Slots changed and the synthesis asked again while the first waits: the
+// second is not sent, and the reply reports the fish and tools of the first.
+TEST_F(FishSyntheticRoadTest, ASlotChangedWhileTheSynthesisWaitsLeavesTheReplyWithWhatWasSent) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(Enter(devserver::kSynthesisBuilding));
+  auto* main = Open<Ui::Common::UIFishSynthetic_Main>(Ui_Type::UI_Fish_Synthetic);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(TapIn(*main, "_obj_GradeGroup/_btn_SEMIPRO"));
+  Ui::Common::UIFishSynthetic& panel = *main->_ui_FishSynthetic;
+  ASSERT_TRUE(Fill(panel, 2, 1));
+  ASSERT_TRUE(HubFree());
+  ASSERT_TRUE(TapIn(panel, "_btn_Synthetic"));
+  ASSERT_TRUE(ConfirmCost());
+  // Another fish in the second slot, and the synthesis asked again.
+  ASSERT_TRUE(TapIn(panel, "FishSlots/FishSlot_1"));
+  ASSERT_TRUE(TapIn(panel, "_obj_FishPopup/Entry_2"));
+  ASSERT_EQ(panel.fishSlots().at(1), 20003);
+  ASSERT_TRUE(TapIn(panel, "_btn_Synthetic"));
+  ASSERT_TRUE(ConfirmCost());
+  ASSERT_TRUE(RunUntil([&] { return View3D() && !PlayerData::Instance().syntheticFish_Datas.empty(); }));
+  RunFor(25);
+
+  const auto calls = server().world.Calls("Fish_SyntheticReq");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].request["fish"], nlohmann::json({20001, 20002}));
+  EXPECT_EQ(calls[0].request["tools"], nlohmann::json({devserver::kSyntheticCommonTool}));
+  std::vector<std::string> used;
+  for (const auto& event : device::Services::Headless().analytics.events()) {
+    if (event.name != "Use_FishSynthetic_item") continue;
+    for (const auto& [key, value] : event.parameters) used.push_back(key + "=" + value);
+  }
+  EXPECT_EQ(used, (std::vector<std::string>{"item_id=20001", "item_id=20002",
+                                            "item_id=" + std::to_string(devserver::kSyntheticCommonTool)}));
+  EXPECT_EQ(PlayerData::Instance().items.at(20002).count, 1) << "the reply's results";
+  EXPECT_EQ(PlayerData::Instance().items.at(20003).count, 1);
+}
+
 TEST_F(FishSyntheticRoadTest, AMintRecordsOneTurnUploadsTheSignedClipAndSendsItsNumber) {
   ASSERT_TRUE(InWorld());
   ASSERT_TRUE(ProSynthesis());

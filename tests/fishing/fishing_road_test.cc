@@ -76,7 +76,7 @@ class FishingRoadTest : public ClientRoadTest {
            });
   }
   // A walk into the east hole's spot, up to its icon over the avatar.
-  bool StepOntoSpot() {
+  [[nodiscard]] bool StepOntoSpot() {
     const auto* spot = World::WorldTemplates::FieldTriggerOf(World::CollFormType::Fishing_Spot, devserver::FishingHub::kHole);
     std::optional<engine::Vector3> camera_was;
     return spot != nullptr && RunBoth([&] { return app::road::WalkInto(*spot, camera_was); });
@@ -359,7 +359,7 @@ TEST_F(FishingRoadTest, DuringTheContestTheTicketAndTheFreeHookOfEachDay) {
 TEST_F(FishingRoadTest, ADoubleTapOnTheHookChoiceStartsOneGame) {
   ASSERT_TRUE(InWorld());
   Player::PlayerData& player = Player::PlayerData::Instance();
-  StepOntoSpot();
+  ASSERT_TRUE(StepOntoSpot()) << "the walk onto the spot, up to its icon";
   ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
   ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
   for (int tap = 0; tap < 2; ++tap) {
@@ -371,6 +371,31 @@ TEST_F(FishingRoadTest, ADoubleTapOnTheHookChoiceStartsOneGame) {
   EXPECT_EQ(server().world.Calls("Fishing_StartReq").size(), 1u);
   EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, 2);
   EXPECT_EQ(player.GetTodayFishingCount(), 1);
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
+// The gold hook chosen while the common one's start waits starts nothing:
+// the game is of the common hook, and that is the one taken off the count.
+TEST_F(FishingRoadTest, AHookChosenWhileTheStartWaitsLeavesTheHookSentSpent) {
+  using devserver::FishingHub;
+  server().fishing_hub.Grant(server().accounts.Login(kId, kPw)->usn, FishingHub::kGoldHook, 1);
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_EQ(player.items.at(FishingHub::kGoldHook).count, 1);
+  ASSERT_TRUE(StepOntoSpot());
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
+  for (const char* hook : {"_btn_CommonHook", "_btn_GoldHook"}) {
+    ASSERT_TRUE(Tap(At(std::string("_obj_FishingHole/") + hook))) << hook;
+    ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle")) << hook;
+  }
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() && OpenHole()->phase() == Hole::FishingHolePhase::UI_Fishing; }));
+  RunFor(25);
+  const auto starts = server().world.Calls("Fishing_StartReq");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].request.at("hook_id").get<std::uint32_t>(), FishingHub::kCommonHook);
+  EXPECT_EQ(player.items.at(FishingHub::kCommonHook).count, 2);
+  EXPECT_EQ(player.items.at(FishingHub::kGoldHook).count, 1);
   EXPECT_EQ(OpenBoxText(), "");
 }
 
