@@ -154,7 +154,8 @@ std::vector<ScreenCase> LoginScreenCases() {
          return Shown("objStateLobby/GameStateLobbyExit");
        }},
       {"Lobby_PageTabBar", {}, From::Lobby, true,
-       [](ScreenReachTest&) -> engine::GameObject* {
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         if (!test.RunUntil([] { return !Ui::UiRoot::inst->objLoading()->activeSelf(); })) return nullptr;
          engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
          const engine::Transform* bar = holder ? holder->transform().Find("WebUi") : nullptr;
          return bar != nullptr && bar->gameObject().activeInHierarchy() ? &bar->gameObject() : nullptr;
