@@ -85,9 +85,7 @@ class FishSyntheticRoadTest : public FieldRoadTest {
   // Confirms the open cost pop-up.
   static bool ConfirmCost() {
     auto* cost = Open<Ui::Common::PopCost>(Ui_Type::UI_PopCost);
-    if (cost == nullptr) return false;
-    cost->OnClickConfirm();
-    return true;
+    return cost != nullptr && TapIn(*cost, "btn_Confirm");
   }
   // Fills the panel's open slots: fish entries in order, tool entry 0.
   static bool Fill(Ui::Common::UIFishSynthetic& panel, int fish, int tools) {
@@ -125,10 +123,14 @@ class FishSyntheticRoadTest : public FieldRoadTest {
            ConfirmCost() &&
            RunUntil([&] { return View3D() && PlayerData::Instance().syntheticFish_Datas.size() > before; });
   }
-  // The shop of the synthetic fish, on its list view.
+  // The shop of the synthetic fish, on its list view; the view open before
+  // is left by its close, as a player leaves it.
   bool OpenShop() {
-    if (View* view = View3D()) view->CloseUI();
-    return Enter(devserver::kSyntheticShopBuilding) && View3D() != nullptr;
+    if (View* view = View3D()) {
+      const bool reward = view->_obj_Reward_CloseButton->activeSelf();
+      if (!TapIn(*view, reward ? "Canvas/_obj_Reward_CloseButton" : "Canvas/_obj_UI/_btn_Back")) return false;
+    }
+    return View3D() == nullptr && Enter(devserver::kSyntheticShopBuilding) && View3D() != nullptr;
   }
 
   // The upload goes to `url` whichever key set the build uses.
@@ -152,12 +154,15 @@ class FishSyntheticRoadTest : public FieldRoadTest {
     if (view == nullptr || !HubFree() || !TapIn(*view, "Canvas/_obj_UI/_btn_NFT") || !ConfirmCost()) return false;
     auto* notice = Open<Ui::Common::PopCommonBig>(Ui_Type::UI_Pop_Big);
     if (notice == nullptr) return false;
-    notice->OnClickOkButton();
-    return true;
+    const std::string one = PathOf(notice->gameObject()) + "/obj_OneButtonGroup";
+    return Tap(Shown(one) ? one + "/btn_One" : PathOf(notice->gameObject()) + "/obj_TwoButtonGroup/btn_Ok");
   }
   static Ui::Common::PopupCloseAction* Choice() {
     return Open<Ui::Common::PopupCloseAction>(Ui_Type::UI_Pop_CloseAction);
   }
+  // The choice after a recording: the upload on its left, giving up on its right.
+  static bool ChooseUpload() { return Choice() != nullptr && TapIn(*Choice(), "obj_LeftButton"); }
+  static bool ChooseNoUpload() { return Choice() != nullptr && TapIn(*Choice(), "obj_RightButton"); }
   // Nothing left of a mint attempt: the view idle on its controls, nothing recording.
   static bool Idle(const View& view) {
     return view.phase() == Phase::None && view._obj_UI->activeInHierarchy() &&
@@ -308,7 +313,7 @@ TEST_F(FishSyntheticRoadTest, AMintRecordsOneTurnUploadsTheSignedClipAndSendsIts
   const std::string clip = Recorder()->state().file;
   ASSERT_TRUE(std::filesystem::exists(clip));
 
-  Choice()->OnClickLeftButton();  // upload
+  ASSERT_TRUE(ChooseUpload());
   ASSERT_TRUE(RunUntil([&] { return !server().world.Calls("Fish_Synthetic_NftReq").empty(); }));
   const auto stored = server().upload.Stored();
   ASSERT_EQ(stored.size(), 1u) << "the service verified the signature and kept the clip";
@@ -331,12 +336,12 @@ TEST_F(FishSyntheticRoadTest, NoUploadAddressIsRefusedWithoutSendingAnything) {
   UploadTo("");
   ASSERT_TRUE(StartMint());
   ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
-  Choice()->OnClickLeftButton();
+  ASSERT_TRUE(ChooseUpload());
   View* view = View3D();
   ASSERT_TRUE(RunUntil([&] { return view->phase() == Phase::None && Choice() != nullptr; }))
       << "the re-upload pop-up, at once";
   EXPECT_TRUE(server().upload.Stored().empty());
-  Choice()->OnClickRightButton();
+  ASSERT_TRUE(ChooseNoUpload());
   EXPECT_TRUE(Idle(*view));
   EXPECT_TRUE(server().world.Calls("Fish_Synthetic_NftReq").empty());
   EXPECT_EQ(PlayerData::Instance().syntheticFish_Datas.size(), 1u);
@@ -414,11 +419,11 @@ TEST_F(FailingUploadTest, EveryInjectedFailureEndsWithThePlayerToldAndNothingHal
     SCOPED_TRACE("the service answers 503");
     ASSERT_TRUE(StartMint());
     ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
-    Choice()->OnClickLeftButton();
+    ASSERT_TRUE(ChooseUpload());
     ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr && view->phase() == Phase::None; }))
         << "the re-upload pop-up";
     EXPECT_FALSE(view->_obj_wait_ui->activeSelf());
-    Choice()->OnClickRightButton();
+    ASSERT_TRUE(ChooseNoUpload());
     EXPECT_TRUE(Idle(*view));
   }
   {
@@ -429,7 +434,7 @@ TEST_F(FailingUploadTest, EveryInjectedFailureEndsWithThePlayerToldAndNothingHal
     }
     ASSERT_TRUE(StartMint());
     ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
-    Choice()->OnClickLeftButton();
+    ASSERT_TRUE(ChooseUpload());
     ASSERT_TRUE(RunUntil([&] { return view->phase() == Phase::Upload_Wait; }));
     ASSERT_TRUE(RunUntil([&] { return told("UI_FishCompose_upload_fail"); }));
     EXPECT_TRUE(Idle(*view));
