@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_player.h"
 #include "devserver/net/http_server.h"
 #include "devserver/replies.h"
 #include "devserver/synthetic_answers.h"
@@ -104,7 +105,7 @@ class FishSyntheticRoadTest : public FieldRoadTest {
   }
   // A synthesis at the pass office with the PRO pass: three fish, two tools.
   bool ProSynthesis() {
-    if (!Enter(devserver::kSynthesisPassBuilding)) return false;
+    if (!LeaveView() || !Enter(devserver::kSynthesisPassBuilding)) return false;
     auto* pass = Open<Ui::Common::UIFishSynthetic_Pass>(Ui_Type::UI_Fish_Synthetic_Pass);
     if (pass == nullptr || !TapIn(*pass, "_btn_Pro")) return false;
     Ui::Common::UIFishSynthetic& panel = *pass->_ui_FishSynthetic;
@@ -115,7 +116,7 @@ class FishSyntheticRoadTest : public FieldRoadTest {
   }
   // A SEMIPRO synthesis at the facility: two fish, one tool, no pass.
   bool SemiProSynthesis() {
-    if (!Enter(devserver::kSynthesisBuilding)) return false;
+    if (!LeaveView() || !Enter(devserver::kSynthesisBuilding)) return false;
     auto* main = Open<Ui::Common::UIFishSynthetic_Main>(Ui_Type::UI_Fish_Synthetic);
     if (main == nullptr || !TapIn(*main, "_obj_GradeGroup/_btn_SEMIPRO")) return false;
     const std::size_t before = PlayerData::Instance().syntheticFish_Datas.size();
@@ -123,15 +124,16 @@ class FishSyntheticRoadTest : public FieldRoadTest {
            ConfirmCost() &&
            RunUntil([&] { return View3D() && PlayerData::Instance().syntheticFish_Datas.size() > before; });
   }
-  // The shop of the synthetic fish, on its list view; the view open before
-  // is left by its close, as a player leaves it.
-  bool OpenShop() {
-    if (View* view = View3D()) {
-      const bool reward = view->_obj_Reward_CloseButton->activeSelf();
-      if (!TapIn(*view, reward ? "Canvas/_obj_Reward_CloseButton" : "Canvas/_obj_UI/_btn_Back")) return false;
-    }
-    return View3D() == nullptr && Enter(devserver::kSyntheticShopBuilding) && View3D() != nullptr;
+  // The 3D view, which stands over the field, left by its close as a player
+  // leaves it: the new fish's close, or the list's.
+  static bool LeaveView() {
+    View* view = View3D();
+    if (view == nullptr) return true;
+    const bool reward = view->_obj_Reward_CloseButton->activeSelf();
+    return TapIn(*view, reward ? "Canvas/_obj_Reward_CloseButton" : "Canvas/_obj_UI/_btn_Back") && View3D() == nullptr;
   }
+  // The shop of the synthetic fish, on its list view.
+  bool OpenShop() { return LeaveView() && Enter(devserver::kSyntheticShopBuilding) && View3D() != nullptr; }
 
   // The upload goes to `url` whichever key set the build uses.
   void UploadTo(const std::string& url) {
@@ -229,6 +231,22 @@ TEST_F(FishSyntheticRoadTest, AProSynthesisWithThePassShowsTheNewFishAndASaleRem
   EXPECT_EQ(server().synthetic.Owned(usn).size(), 1u);
   EXPECT_EQ(player.GetQelCnt(), 77 - 35 - 20 + devserver::SyntheticAnswers::kSalePrice);
   EXPECT_EQ(view->rows().size(), 1u) << "the list is shown again";
+}
+
+// The steps of scripts/run at the synthesis row, each building walked into
+// and left by its close: the facility's SEMIPRO panel, the passes held and
+// the 3D view of the synthetic fish.
+TEST_F(FishSyntheticRoadTest, TheHeadlessPlayerWalksTheSynthesisRowAndLeavesEachByItsClose) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::SynthesisSteps(), printed)) << printed;
+  for (const char* step : {"open the SEMIPRO panel: tapped", "2 fish slots and 1 tool slot open",
+                           "leave the facility: tapped", "read the passes held: PRO passes",
+                           "look at the synthetic fish: 0 owned, the empty notice shown, tapped"}) {
+    EXPECT_NE(printed.find(step), std::string::npos) << step << " in\n" << printed;
+  }
+  EXPECT_EQ(View3D(), nullptr);
+  EXPECT_TRUE(Shown(kMainHud)) << printed;
 }
 
 // A sale confirmed while the hub waits for another reply goes once that
