@@ -434,11 +434,16 @@ void GameStateLobby::SessionDataGoLogin() {
 }
 
 void GameStateLobby::ManualLoginBeforeConnectInfo(const Data::callAppLogIn& data) {
+  // One sign-in at a time, the stored session's automatic one included.
+  if (_isPageSignInOn || GameStateMgr::Instance().game_state == STATE_LOBBYWEB) return;
+  _isPageSignInOn = true;
   _sendLoginData = data;
   RequestConnectInfo(&GameStateLobby::OnManualLoginBeforeCompleteConnectInfo);
 }
 
 void GameStateLobby::OnManualLoginBeforeCompleteConnectInfo(const Shared::Connect_InfoAck& ack) {
+  // From here on the web login, current until it returns, stands for the running sign-in.
+  _isPageSignInOn = false;
   if (ack.error != Shared::eError::None) {
     ShowConnectInfoError(ack.error);
     return;
@@ -497,11 +502,15 @@ void GameStateLobby::ConnectAuthNumber(const Data::callAuthNumber& data) {
     Root().ShowSingleWarringPop(Text("Popup_Common_Title"), Text("Popup_Option_Permission_Error"));
     return;
   }
+  // The request out keeps its record: a second post sends no second text.
+  if (_isAuthNumberOn) return;
+  _isAuthNumberOn = true;
   _webAuthnumber = data;
   Root().ShowLoading();
   Post<Shared::AuthSMSReq, Shared::AuthSMSAck>(
       Shared::AuthSMSReq(kNationNo, data.phoneNum, static_cast<Shared::eSMSReqType>(data.reqType)),
       [this](Shared::AuthSMSAck& ack) {
+        _isAuthNumberOn = false;
         if (ack.error != Shared::eError::None) {
           _webAuthnumber = Data::callAuthNumber{};
           Root().ShowNetErrorPopup(ack.error);

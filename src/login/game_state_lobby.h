@@ -196,11 +196,16 @@ class GameStateLobby : public GameStateBase {
   // set up, so a road that stops sets it up rather than leave nothing shown.
   bool _isLoginHandOver = false;
   Data::callAppLogIn _sendLoginData;
+  // A sign-in of the page runs, from its connect info until the web login
+  // returns to the lobby: a second one would reuse the record whose password
+  // the first took, and its refusal would forget the session the first stored.
+  bool _isPageSignInOn = false;
   bool _isServerBlockTime = false;
   std::string _serverBlockMsg;  // the window's notice, shown when a session check fails inside it
   GameStateLobbyState _gameStateLobbyState = GameStateLobbyState::none;
   GameStateLobbyState _saveGameStateLobbyState = GameStateLobbyState::none;
   Data::callAuthNumber _webAuthnumber;
+  bool _isAuthNumberOn = false;  // the page's SMS code request is out: a second sends no second text
   Data::callAuthNumberCheck _webcheckData;
   // The pending portal-shop purchase.
   Shared::eTradeType _trade_type = Shared::eTradeType::NONE;

@@ -411,7 +411,8 @@ void UiCharacterSelectMain::OnSelectAck(Shared::ActionResultBase* ack, const Sha
   if (ack->error != Shared::eError::None) {
     if (_uiRoot) {
       if (!IsSelectionRefusal(ack->error)) _uiRoot->CloseLoading();
-      _uiRoot->ShowNetErrorPopup(ack->error);
+      // The screen covers the lobby page, which it hid: the box shows the refusal.
+      _uiRoot->ShowNetErrorBox(ack->error);
     }
     return;
   }

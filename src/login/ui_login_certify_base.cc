@@ -90,6 +90,7 @@ void UiLoginCertifyBase::Update() {
 }
 
 void UiLoginCertifyBase::OnClickReissue() {
+  if (IsRequestOn()) return;
   const engine::Handle<UiLoginCertifyBase> self(this);
   ShowBackPopup("Popup_Ask_Resend", [self] {
     if (!self) return;
@@ -122,6 +123,7 @@ bool UiLoginCertifyBase::IsCheckTextinput(const std::string& code) const {
 }
 
 void UiLoginCertifyBase::OnConnectRequestCertify() {
+  if (IsRequestOn()) return;
   const std::string code = _inputCertifyNum ? _inputCertifyNum->text() : std::string();
   const std::string phone = PhoneToSend();
   // Without a number there is nothing the code could certify.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/engine/component.h"
@@ -100,16 +101,33 @@ class UiLoginChildBase : public engine::Component {
   }
   static engine::ui::Button& MakeButton(engine::GameObject& root, const char* name, engine::Vector2 at);
 
-  // Posts to the login server; `done` runs only while the screen exists.
-  // Without an HTTP client the answer is a transfer failure.
+  // Posts to the login server, one request of the screen at a time: while one
+  // is out the screen sends nothing more, whatever lets a second tap through
+  // the loading cover, and false says so. `done` takes the reply, or the
+  // error text, the reply and the other replies; it runs only while the
+  // screen exists. Without an HTTP client the answer is a transfer failure.
   template <class TReq, class TAck, class F>
-  void Post(TReq req, F done) {
+  bool Post(TReq req, F done) {
+    if (_isRequestOn) return false;
+    _isRequestOn = true;
     const engine::Handle<UiLoginChildBase> self(this);
-    auto reply = [self, done = std::move(done)](const std::string&, TAck& ack, Shared::HttpActionResult&) {
-      if (self) done(ack);
+    auto reply = [self, done = std::move(done)](const std::string& error, TAck& ack, Shared::HttpActionResult& rest) {
+      if (!self) return;
+      self->_isRequestOn = false;
+      if constexpr (std::is_invocable_v<F&, const std::string&, TAck&, Shared::HttpActionResult&>) {
+        done(error, ack, rest);
+      } else {
+        done(ack);
+      }
     };
     Network::HttpClient::PostOrFail<TReq, TAck>(std::move(req), std::move(reply));
+    return true;
   }
+  // The screen's request is out: its handlers take no tap until it is answered.
+  bool IsRequestOn() const { return _isRequestOn; }
+
+ private:
+  bool _isRequestOn = false;
 };
 
 // The country code every request of these screens sends with the number.

@@ -33,6 +33,8 @@ void UiLoginCreateNick::ExitUi() {
 void UiLoginCreateNick::OnClickClose() { ShowBackLayer("Popup_Iayerback_Login_exit", UiLoginType::UiLoginType_Base); }
 
 void UiLoginCreateNick::OnClickCreateUser() {
+  // A second sign-up would meet the number's proof already taken.
+  if (IsRequestOn()) return;
   const std::optional<std::string> nick = TakeNick(_inputNick.get());
   if (!nick) return;
   UiLoginMgr* mgr = Mgr();
@@ -42,11 +44,10 @@ void UiLoginCreateNick::OnClickCreateUser() {
   Shared::LoginReq req(true, Shared::ePlatform::ID_Pass, phone, phone, pw, *nick, UiLoginMgr::GetProvider(),
                        kLoginNationNo, phone, _uiLoginDeepLink ? _uiLoginDeepLink->strDeepLink : std::string());
   req.auto_login = false;
-  const engine::Handle<UiLoginCreateNick> self(this);
-  auto done = [self](const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {
-    if (self) self->OnCreateIDComplete(error, ack, rest);
-  };
-  Network::HttpClient::PostOrFail<Shared::LoginReq, Shared::LoginAck>(std::move(req), std::move(done));
+  Post<Shared::LoginReq, Shared::LoginAck>(
+      std::move(req), [this](const std::string& error, Shared::LoginAck& ack, Shared::HttpActionResult& rest) {
+        OnCreateIDComplete(error, ack, rest);
+      });
 }
 
 void UiLoginCreateNick::OnCreateIDComplete(const std::string& error, Shared::LoginAck& ack,

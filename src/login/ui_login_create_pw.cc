@@ -35,6 +35,8 @@ void UiLoginPwBase::OnCompleteRetPassWord(const Shared::Password_ChangeAck& ack,
 }
 
 void UiLoginPwBase::OnClickSetPw() {
+  // A password on its way is not replaced by the next one typed.
+  if (IsRequestOn()) return;
   const std::string pw = _inputPw ? _inputPw->text() : std::string();
   const std::string again = _inputRePw ? _inputRePw->text() : std::string();
   UiLoginMgr* mgr = Mgr();

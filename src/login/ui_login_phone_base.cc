@@ -40,6 +40,7 @@ void UiLoginPhoneBase::SetPhoneNumber(const std::string& phone) {
 }
 
 void UiLoginPhoneBase::OnClickReqNumber() {
+  if (IsRequestOn()) return;
   const std::string phone = _inputPhoneNumber ? _inputPhoneNumber->text() : std::string();
   if (phone.empty()) {
     Warn("Popup_Common_Title", "Popup_Option_Permission_Error");

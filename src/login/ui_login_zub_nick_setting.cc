@@ -30,6 +30,7 @@ void UiLoginZubNickSetting::SetSenderData(const std::string& id, const std::stri
 }
 
 void UiLoginZubNickSetting::OnClickCreateUser() {
+  if (IsRequestOn()) return;
   const std::optional<std::string> nick = TakeNick(_inputNick.get());
   if (!nick) return;
   UiLoginMgr* mgr = Mgr();

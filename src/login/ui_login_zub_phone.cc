@@ -21,6 +21,7 @@ void UiLoginZubPhone::SetSenderData(const std::string& id) {
 void UiLoginZubPhone::OnClickBack() { ShowBackLayer("Popup_Iayerback_Login_exit", UiLoginType::UiLoginType_Base); }
 
 void UiLoginZubPhone::OnClickReqPhoneCertifyNumber() {
+  if (IsRequestOn()) return;
   ShowLoading();
   Post<Shared::AuthSMSReq, Shared::AuthSMSAck>(
       Shared::AuthSMSReq(kLoginNationNo, _strID, Shared::eSMSReqType::Intergration),

@@ -403,14 +403,20 @@ bool UiRoot::IsErrorPopOn(Shared::eError error, Action action) {
 }
 
 void UiRoot::ShowNetErrorPopup(Shared::eError error) {
+  // In the lobby the web page is the screen; without one the box shows it.
+  if (InLobby() && WebviewPopAction()) {
+    const auto& texts = zarvo::vrell::Common::LocalizationMgr::Instance();
+    WebviewPopAction()(Util::StringFormat::Format("{0}\n[{1}]", texts.GetErrorTextOfId(Shared::ToString(error)),
+                                                  static_cast<std::int32_t>(error)));
+    return;
+  }
+  ShowNetErrorBox(error);
+}
+
+void UiRoot::ShowNetErrorBox(Shared::eError error) {
   const auto& texts = zarvo::vrell::Common::LocalizationMgr::Instance();
   const std::string text = texts.GetErrorTextOfId(Shared::ToString(error));
   const auto code = static_cast<std::int32_t>(error);
-  // In the lobby the web page is the screen; without one the box shows it.
-  if (InLobby() && WebviewPopAction()) {
-    WebviewPopAction()(Util::StringFormat::Format("{0}\n[{1}]", text, code));
-    return;
-  }
   const auto& config = Table::TableMgr::Instance().configData;
   const int font = config ? config->nErrorCodeStringFontSizes : kDefaultErrorCodeFontSize;
   ShowSingleWarringPop(texts.GetErrorTextOfId("Popup_Common_Title"),

@@ -186,6 +186,8 @@ class UiRoot : public engine::Component {
   // The error text with its code: on the web page in LOBBY and LOBBYWEB,
   // else in a one-button box with the code in the configured size.
   void ShowNetErrorPopup(Shared::eError error);
+  // The box form in any state, for a screen that hides the lobby page.
+  void ShowNetErrorBox(Shared::eError error);
 
   // ---- Shared pop-ups and notices
   void ShowRewardPopup(const std::vector<Shared::ItemData>& items, const std::string& title_key, Action close);

@@ -16,7 +16,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "src/core/game_manager.h"
+#include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
+#include "src/net/e_error.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/messages/world_requests.h"
 #include "src/net/net_protocol_mgr.h"
@@ -39,12 +41,6 @@ class AvatarRoadTest : public testing::ClientRoadTest {
   }
   static engine::ui::Button& ButtonAt(const std::string& path) {
     return *engine::GameObject::Find(path)->GetComponent<engine::ui::Button>();
-  }
-  // Taps a button of the open message box.
-  static bool TapInBox(const char* button) {
-    const auto* box = Ui::UiRoot::inst->uiRootPopup()->GetOpenPop();
-    const engine::Transform* found = box ? box->transform().Find(button) : nullptr;
-    return found != nullptr && Tap("/" + found->Path());
   }
   std::optional<devserver::DevAccounts::Account> Account() {
     return server().accounts.AccountOf(Stored(GameManager::GameManager::KEY_Session));
@@ -103,6 +99,33 @@ TEST_F(AvatarRoadTest, ASecondConfirmWhileTheFirstWaitsSendsNothing) {
   ASSERT_NE(PlayerData::Instance().GetMyAvatar(), nullptr);
   EXPECT_EQ(PlayerData::Instance().GetMyAvatar()->id, kFirstAvatar);
   EXPECT_EQ(OpenBoxText(), "");
+}
+
+// The hub refuses the first pick: the selection covers the lobby page, which
+// it hid, so the refusal shows in a box over it, with its code, and the
+// player may pick again.
+TEST_F(AvatarRoadTest, ARefusedFirstPickShowsItsErrorInABoxOverTheSelection) {
+  ASSERT_TRUE(ReachSelection());
+  const std::size_t pops = PagePops().size();
+  for (const eError refusal : {eError::Invalid_Avatar, eError::Invalid_SessionToken}) {
+    const std::string code = std::to_string(static_cast<int>(refusal));
+    SCOPED_TRACE(code);
+    Ui::UiRoot::inst->UiAllClosePop();
+    server().world.Script("Avatar_SelectReq", [refusal](const devserver::HubCall&) {
+      return devserver::MakeReplies(Shared::Avatar_SelectAck(engine::DateTime(), refusal));
+    });
+    const std::size_t before = Selects();
+    ASSERT_TRUE(PickAvatar(kFirstAvatar));
+    ASSERT_TRUE(RunUntil([&] { return Selects() == before + 1 && !OpenBoxText().empty(); }));
+    RunFor(10);
+    const std::string text = Common::LocalizationMgr::Instance().GetErrorTextOfId(Shared::ToString(refusal));
+    EXPECT_NE(OpenBoxText().find(text), std::string::npos) << OpenBoxText();
+    EXPECT_NE(OpenBoxText().find("[" + code + "]"), std::string::npos) << OpenBoxText();
+    EXPECT_EQ(PagePops().size(), pops) << "nothing goes to the hidden page";
+    EXPECT_NE(Selection(), nullptr);
+    EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
+  }
+  EXPECT_EQ(Account()->avatar_id, 0u);
 }
 
 TEST_F(AvatarRoadTest, ASpecialAvatarCanBeLookedAtButNotTakenFirst) {

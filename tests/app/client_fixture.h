@@ -333,6 +333,12 @@ class ClientRoadTest : public ::testing::Test {
     const engine::Transform* message = box->transform().Find("txtMessage");
     return message ? message->gameObject().GetComponent<engine::ui::Text>()->text() : std::string("?");
   }
+  // Taps a button of the open message box.
+  static bool TapInBox(const char* button) {
+    const auto* box = Ui::UiRoot::inst->uiRootPopup()->GetOpenPop();
+    const engine::Transform* found = box ? box->transform().Find(button) : nullptr;
+    return found != nullptr && Tap("/" + found->Path());
+  }
 
   // Connect-info answers of this script from now on.
   void ScriptConnectInfo(const std::function<void(Shared::Connect_InfoAck&)>& change) {

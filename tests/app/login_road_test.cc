@@ -169,6 +169,71 @@ TEST_F(LoginRoadTest, AnExpiredAccessTokenIsReissuedAndTheNewTokensCarryTheRoad)
   EXPECT_EQ(Posts("Session/Session_Check"), 3u) << "start-up check, road check, re-issue";
 }
 
+// A second sign-in posted while the first runs, before its connect info is
+// answered (false) or while its login is out (true), is refused: the password
+// goes out once, the session the first stored stays, and the lobby's road
+// after the sign-in runs once. Once it has ended, the page may sign in again.
+class SecondSignInTest : public LoginRoadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecondSignInTest, IsRefusedWhileTheFirstRuns) {
+  const bool loginOut = GetParam();
+  ASSERT_TRUE(ReachLobby());
+  const std::size_t infos = Posts("Connect/ConnectInfo");
+  const std::size_t checks = Posts("Session/Session_Check");
+  const std::string record =
+      R"({"id":")" + std::string(kId) + R"(","pw":")" + kPw + R"(","webFunName":"callBackAppLogIn"})";
+  PostFromPage("callAppLogIn", record);
+  // The web login is current until its reply has been handled.
+  if (loginOut) {
+    ASSERT_TRUE(RunUntil([&] { return states().game_state == GameManager::STATE_LOBBYWEB; }));
+  }
+  PostFromPage("callAppLogIn", record);
+  ASSERT_TRUE(RunUntil([&] {
+    return PageCalls("callBackAppLogIn") >= 1 && Player::PlayerData::Instance().IsLoginOn &&
+           lobby()->pendingState() == GameManager::GameStateLobbyState::none;
+  }));
+  RunFor(30);
+
+  EXPECT_EQ(Posts("Connect/ConnectInfo"), infos + 2) << "the sign-in's, then the lobby road's";
+  ASSERT_EQ(Posts("Account/Login"), 1u);
+  for (const auto& post : server().login.Posts()) {
+    if (post.path != "Account/Login") continue;
+    const auto login = Shared::ProtocolSerializer::Deserialize<Shared::LoginReq>(std::span(post.body));
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login.value().access_token, kPw);
+  }
+  const auto account = server().accounts.AccountOf(Stored(GameManager::GameManager::KEY_Session));
+  ASSERT_TRUE(account) << "the session of the sign-in is kept";
+  EXPECT_EQ(account->id, kId);
+  EXPECT_EQ(Posts("Session/Session_Check"), checks + 1);
+  EXPECT_EQ(PageCalls("callBackAppLogIn"), 1);
+  EXPECT_TRUE(PagePops().empty());
+  EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
+
+  PostFromPage("callAppLogIn", record);
+  EXPECT_TRUE(RunUntil([&] { return Posts("Account/Login") == 2 && PageCalls("callBackAppLogIn") == 2; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginRoad, SecondSignInTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WhileTheLoginIsOut" : "BeforeTheConnectInfo"; });
+
+// The page's second code request while the first is out sends no second
+// text; once it is answered, the page may ask again.
+TEST_F(LoginRoadTest, ASecondSmsRequestWhileOneIsOutSendsNoSecondText) {
+  ASSERT_TRUE(ReachLobby());
+  const std::string request = R"({"phoneNum":")" + std::string(kId) + R"(","webFunName":"onSms","reqType":0})";
+  PostFromPage("callAuthNumber", request);
+  PostFromPage("callAuthNumber", request);
+  ASSERT_TRUE(RunUntil([&] { return PageCalls("onSms") == 1; }));
+  RunFor(20);
+  EXPECT_EQ(Posts("PlatformOAuth/AuthSMS"), 1u);
+  EXPECT_EQ(PageCalls("onSms"), 1);
+  EXPECT_EQ(PagePops().size(), 1u) << "one notice of the text sent";
+
+  PostFromPage("callAuthNumber", request);
+  EXPECT_TRUE(RunUntil([&] { return Posts("PlatformOAuth/AuthSMS") == 2 && PageCalls("onSms") == 2; }));
+}
+
 TEST_F(LoginRoadTest, AnUpdateDemandStopsTheSignInWithTheStorePopUp) {
   ASSERT_TRUE(ReachLobby());
   ScriptConnectInfo([](Shared::Connect_InfoAck& ack) { ack.recommended_update = 1; });
@@ -180,6 +245,11 @@ TEST_F(LoginRoadTest, AnUpdateDemandStopsTheSignInWithTheStorePopUp) {
   EXPECT_TRUE(PagePops().back().isUpdate);
   EXPECT_EQ(Posts("Account/Login"), 0u);
   EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
+
+  // The stopped sign-in is over: the page's next one goes out.
+  const std::size_t infos = Posts("Connect/ConnectInfo");
+  PostFromPage("callAppLogIn", R"({"id":"01055501234","pw":"road-pw","webFunName":"callBackAppLogIn"})");
+  EXPECT_TRUE(RunUntil([&] { return Posts("Connect/ConnectInfo") == infos + 1; }));
 }
 
 TEST_F(LoginRoadTest, AMaintenanceWindowKeepsThePlayerOutOfTheWorld) {

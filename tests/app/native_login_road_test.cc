@@ -23,6 +23,7 @@
 #include "src/login/game_state_login.h"
 #include "src/login/title_ui.h"
 #include "src/login/title_you_tube_controller.h"
+#include "src/login/ui_login_certify_base.h"
 #include "src/login/ui_login_mgr.h"
 #include "src/login/ui_login_pw_reset_phone_certify.h"
 #include "src/login/ui_login_zub_pw_setting.h"
@@ -112,6 +113,30 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
     return Press(codeScreen, "btnConfirm");
   }
   static std::string StoredPw() { return prefs::ProtectedPrefs::Get(Player::PlayerData::KEY_PW).value_or(""); }
+
+  // Two taps of the button in one frame, as when the second beats the
+  // loading cover; true when the first reached it.
+  static bool PressTwice(const std::string& screen, const std::string& button) {
+    const bool first = Press(screen, button);
+    Press(screen, button);
+    return first;
+  }
+  // The code asked for on the phone screen, resent once the code screen's
+  // first 30 s have passed, then confirmed: each button tapped twice, the
+  // resend's question confirmed each time it is asked.
+  bool CertifyTappingTwice(const std::string& phoneScreen, const std::string& requestButton,
+                           const std::string& codeScreen, UiLoginType codeType) {
+    if (!PressTwice(phoneScreen, requestButton) || !RunUntilShown(codeType)) return false;
+    Ui::UiRoot::inst->UiAllClosePop();  // the notice of the first code
+    engine_.Tick(static_cast<float>(GameManager::UiLoginCertifyBase::CheckTime) + 1.0f);
+    RunFor(1);
+    if (!Press(codeScreen, "_btnReissueCertifyNumber") || !TapInBox("btnDoubleOk")) return false;
+    if (Press(codeScreen, "_btnReissueCertifyNumber")) TapInBox("btnDoubleOk");
+    if (!RunUntil([&] { return OpenBoxText() == Text("Floating_Sucess_Send_Number"); })) return false;
+    Ui::UiRoot::inst->UiAllClosePop();
+    Type(codeScreen, "_inputCertifyNum", devserver::kDevAuthCode);
+    return PressTwice(codeScreen, "btnConfirm");
+  }
 };
 
 TEST_F(NativeLoginRoadTest, ASignInWithPhoneAndPasswordReachesTheLobbyWithTheSessionStored) {
@@ -312,6 +337,35 @@ TEST_F(NativeLoginRoadTest, ASignUpThroughCodePasswordAndNicknameEndsOnTheLevelS
   EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
 }
 
+// Every request of the sign-up goes once, however quickly its button is
+// tapped again: the code, its resend, the code's check and the sign-up.
+TEST_F(NativeLoginRoadTest, EachSignUpRequestGoesOnceWhileItIsOut) {
+  ASSERT_TRUE(ReachNativeLogin());
+  ASSERT_TRUE(Press("UiLoginTitle", "btnTouch"));
+  ASSERT_TRUE(Press("UiLoginBase", "btnCreate"));
+  Type("UiLoginCreatePhone", "_inputPhoneNumber", kPhone);
+  ASSERT_TRUE(CertifyTappingTwice("UiLoginCreatePhone", "_btnConfirmPhoneNumber", "UiLoginCreatePhoneCertify",
+                                  UiLoginType::UiLoginType_Create_Phone_Certify));
+  ASSERT_TRUE(RunUntilShown(UiLoginType::UiLoginType_Create_PW));
+  RunFor(10);
+  EXPECT_EQ(Posts("PlatformOAuth/AuthSMS"), 2u) << "the code and one resend";
+  EXPECT_EQ(Posts("PlatformOAuth/AuthSMSNumber"), 1u);
+
+  Type("UiLoginCreatePw", "_inputPw", kPassword);
+  Type("UiLoginCreatePw", "_inputRePw", kPassword);
+  ASSERT_TRUE(Press("UiLoginCreatePw", "btnConfirm"));
+  Ui::UiRoot::inst->UiAllClosePop();
+  Type("UiLoginCreateNick", "_inputNick", "Newbie7");
+  const std::size_t logins = Posts("Account/Login");
+  ASSERT_TRUE(PressTwice("UiLoginCreateNick", "btnCreate"));
+  ASSERT_TRUE(RunUntilShown(UiLoginType::UiLoginType_Id_Lv));
+  RunFor(10);
+  EXPECT_EQ(Posts("Account/Login"), logins + 1);
+  EXPECT_EQ(ShownScreen(), UiLoginType::UiLoginType_Id_Lv);
+  EXPECT_EQ(OpenBoxText(), "") << "no refusal of a second sign-up";
+  EXPECT_EQ(server().accounts.AccountById(kPhone)->nick, "Newbie7");
+}
+
 TEST_F(NativeLoginRoadTest, TheWorldHubClosingHidesTheTalkBubblesAndWarnsUnlessALogoutClosedIt) {
   ASSERT_TRUE(ReachNativeLogin());
   Ui::UiRoot::inst->UiAllClosePop();
@@ -387,6 +441,39 @@ TEST_P(NativeResetTest, AResetEndsOnThePasswordScreenOfTheAccountsKind) {
   EXPECT_EQ(Typed("UiLoginBase", "_inputID"), kPhone);
   EXPECT_EQ(Typed("UiLoginBase", "_inputPW"), kNewPassword);
   EXPECT_EQ(Posts("Account/IntergrationNewPassword"), 0u);
+}
+
+// The reset's code, its resend, its check and the new password go once each, for both
+// kinds of account (the integration one changes it on its own screen).
+TEST_P(NativeResetTest, EachResetRequestGoesOnceWhileItIsOut) {
+  const bool integration = GetParam();
+  if (integration) {
+    server().accounts.AddIntegrationAccount(kPhone, kPassword, eLoginState::None, "Zubby");
+  } else {
+    server().accounts.Login(kPhone, kPassword);
+  }
+  ASSERT_TRUE(ReachNativeLogin());
+  ASSERT_TRUE(Press("UiLoginTitle", "btnTouch"));
+  ASSERT_TRUE(Press("UiLoginBase", "btnFindPW"));
+  Type("UiLoginPwResetPhone", "_inputPhoneNumber", kPhone);
+  ASSERT_TRUE(CertifyTappingTwice("UiLoginPwResetPhone", "_btnConfirmPhoneNumber", "UiLoginPwResetPhoneCertify",
+                                  UiLoginType::UiLoginType_PwReset_Phone_Certify));
+  const UiLoginType expected =
+      integration ? UiLoginType::UILoginType_Zub_PW_Setting : UiLoginType::UiLoginType_PwReset_Pw;
+  ASSERT_TRUE(RunUntilShown(expected));
+  const std::string screen = integration ? "UiLoginZubPwSetting" : "UiLoginPwResetPw";
+  Ui::UiRoot::inst->UiAllClosePop();
+  Type(screen, "_inputPw", kNewPassword);
+  Type(screen, "_inputRePw", kNewPassword);
+  ASSERT_TRUE(PressTwice(screen, "btnConfirm"));
+  ASSERT_TRUE(RunUntilShown(UiLoginType::UiLoginType_Base));
+  RunFor(10);
+
+  EXPECT_EQ(Posts("PlatformOAuth/AuthSMS"), 2u) << "the code and one resend";
+  EXPECT_EQ(Posts("PlatformOAuth/AuthSMSNumber"), 1u);
+  EXPECT_EQ(Posts("Account/PasswordChange"), 1u);
+  EXPECT_EQ(OpenBoxText(), Text("Popup_Change_Password_Complete")) << "no refusal of a second change";
+  EXPECT_EQ(server().accounts.AccountById(kPhone)->pw, kNewPassword);
 }
 
 INSTANTIATE_TEST_SUITE_P(NativeLogin, NativeResetTest, ::testing::Bool(),
@@ -530,6 +617,35 @@ TEST_P(IntegrationFirstLoginTest, ARefusedWorldLoginLeavesTheLobbyPageUsable) {
   EXPECT_FALSE(Ui::UiRoot::inst->objLoading()->activeSelf());
   EXPECT_TRUE(Page().IsVisible()) << "the page is shown again";
   EXPECT_EQ(Selection(), nullptr);
+}
+
+// The integration set-up's code, its resend, its check, the new password and
+// the nickname go once each, however quickly their buttons are tapped again.
+TEST_F(NativeLoginRoadTest, EachIntegrationRequestGoesOnceWhileItIsOut) {
+  server().accounts.AddIntegrationAccount(kPhone, kPassword, eLoginState::Intergration_Login_SMS_NewPass_First, "");
+  ASSERT_TRUE(ReachNativeLogin());
+  ASSERT_TRUE(TypeCredentials(kPhone, kPassword));
+  ASSERT_TRUE(Press("UiLoginBase", "btnLogin"));
+  ASSERT_TRUE(RunUntilShown(UiLoginType::UILoginType_Zub_Phone));
+  ASSERT_TRUE(CertifyTappingTwice("UiLoginZubPhone", "btnReqNumber", "UiLoginZubPhoneCertify",
+                                  UiLoginType::UILoginType_Zub_Phone_Certify));
+  ASSERT_TRUE(RunUntilShown(UiLoginType::UILoginType_Zub_PW_Setting));
+  Type("UiLoginZubPwSetting", "_inputPw", kNewPassword);
+  Type("UiLoginZubPwSetting", "_inputRePw", kNewPassword);
+  ASSERT_TRUE(PressTwice("UiLoginZubPwSetting", "btnConfirm"));
+  ASSERT_TRUE(RunUntilShown(UiLoginType::UILoginType_Zub_Setting_Nick));
+  Ui::UiRoot::inst->UiAllClosePop();
+  Type("UiLoginZubNickSetting", "_inputNick", "Zubster");
+  ASSERT_TRUE(PressTwice("UiLoginZubNickSetting", "btnCreate"));
+  ASSERT_TRUE(RunUntil([&] { return !server().world.Connections().empty(); }));
+  RunFor(10);
+
+  EXPECT_EQ(Posts("PlatformOAuth/AuthSMS"), 2u) << "the code and one resend";
+  EXPECT_EQ(Posts("PlatformOAuth/AuthSMSNumber"), 1u);
+  EXPECT_EQ(Posts("Account/IntergrationNewPassword"), 1u);
+  EXPECT_EQ(Posts("Account/IntergrationNickSetting"), 1u);
+  EXPECT_EQ(OpenBoxText(), "") << "no refusal of a second step";
+  EXPECT_EQ(server().accounts.AccountById(kPhone)->nick, "Zubster");
 }
 
 INSTANTIATE_TEST_SUITE_P(NativeLogin, IntegrationFirstLoginTest, ::testing::Bool(),
