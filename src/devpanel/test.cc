@@ -189,7 +189,8 @@ void Test::OnClickExpUpDate() {
   auto& player = Player::PlayerData::Instance();
   const Shared::AvatarData* avatar = player.GetMyAvatar();
   if (!avatar) return;
-  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::AvatarLevelTable>();
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto table = registry ? registry->Get<Table::AvatarLevelTable>() : nullptr;
   const Shared::avatar_level_spec* next = table ? table->TryGet(avatar->level + 1) : nullptr;
   if (!next) return;  // the last level
   exp += 10;
