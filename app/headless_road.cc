@@ -53,7 +53,13 @@ std::string TextAt(std::string_view path) {
 }
 
 std::string Tap(const std::string& path) {
-  return engine::ui::EventSystem::current().Click(path) ? "tapped " + path : "nothing to tap at " + path;
+  engine::GameObject* control = Find(path);
+  return control != nullptr ? Tap(*control) : "nothing to tap at " + path;
+}
+
+std::string Tap(engine::GameObject& control) {
+  return engine::ui::EventSystem::current().Click(control) ? "tapped " + control.transform().Path()
+                                                            : "nothing to tap at " + control.transform().Path();
 }
 
 bool InState(GameManager::GameState state) {
@@ -117,8 +123,7 @@ bool Uncovered(const engine::Vector2& screen) {
 
 // A finger put down and lifted at once at the screen point.
 std::string TouchAt(const engine::Vector2& screen) {
-  engine::ui::TouchScreen::Down(0, screen);
-  engine::ui::TouchScreen::Up(0, screen);
+  engine::ui::TouchScreen::Tap(screen);
   return Util::StringFormat::Format("({0:0}, {1:0}) on the screen", screen.x, screen.y);
 }
 

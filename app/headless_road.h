@@ -42,8 +42,10 @@ engine::GameObject* Find(std::string_view path);
 bool Shown(std::string_view path);
 // The text of the object at the path; empty when there is none.
 std::string TextAt(std::string_view path);
-// Taps the button at the path; says what happened.
+// Taps the control at the path; says what happened.
 std::string Tap(const std::string& path);
+// The same for one object: a row of a list whose rows share a name.
+std::string Tap(engine::GameObject& control);
 bool InState(GameManager::GameState state);
 
 // The message of the first open error box, if any.

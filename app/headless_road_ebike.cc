@@ -61,7 +61,7 @@ void Pedal(Ui::UiBike& ride, int& frame) {
       overlay._uiTargetReact) {
     const float width = overlay._uiTargetReact->sizeDelta().x;
     if (width >= Ui::UiBikeUi::kChargeMinWidth + 5 && width <= Ui::UiBikeUi::kChargeMaxWidth - 5) {
-      engine::ui::EventSystem::current().Click(at + "/ChargeBar/_btnCharge");
+      Tap(at + "/ChargeBar/_btnCharge");
     }
   }
   // A finger on the character in reach, where the ride's camera shows it.
@@ -72,7 +72,7 @@ void Pedal(Ui::UiBike& ride, int& frame) {
     engine::ui::TouchScreen::Down(0, {seen.x, seen.y});
     engine::ui::TouchScreen::Up(0, {seen.x, seen.y});
   }
-  if (++frame % kFramesPerTap == 0) engine::ui::EventSystem::current().Click(at + "/_btnTouch");
+  if (++frame % kFramesPerTap == 0) Tap(at + "/_btnTouch");
 }
 
 }  // namespace

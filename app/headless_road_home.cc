@@ -138,7 +138,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::HomeSteps() {
           .ready = [yard] { return Shown(yard + "/_btn_YardShop") && Idle(); },
           .act = [yard, shop, box] {
             const std::string opened = Tap(yard + "/_btn_YardShop") + ", " + Qel();
-            const std::string flowers = Tap(shop + "/Categories/_btn_Flower");
+            const std::string flowers = Tap(shop + "/_scroll_Categories/Viewport/Categories/_btn_Flower");
             const std::string object = "object " + TextAt(shop + "/_txt_Cube_ID");
             const std::string buy = Tap(shop + "/_btn_Buy");
             return opened + ", " + flowers + ": " + object + ", " + buy + ", " + Tap(box + "/btnDoubleOk");

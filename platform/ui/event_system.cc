@@ -1,13 +1,16 @@
 #include "platform/ui/event_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/engine/mathf.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_interfaces.h"
+#include "platform/engine/screen.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -106,7 +109,98 @@ Vector2 Centre(GameObject& object) {
   return Vector2(object.transform().position());
 }
 
+// The screen rectangle a rect covers (screen-space canvases place rects in
+// screen pixels).
+Rect ScreenRect(RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  const float x_min = std::min(corners[0].x, corners[2].x);
+  const float y_min = std::min(corners[0].y, corners[2].y);
+  return Rect(x_min, y_min, std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y));
+}
+
+// The overlap of two rectangles; a zero-size one where they do not meet.
+Rect Overlap(const Rect& a, const Rect& b) {
+  const float x_min = std::max(a.xMin(), b.xMin());
+  const float y_min = std::max(a.yMin(), b.yMin());
+  const float x_max = std::min(a.xMax(), b.xMax());
+  const float y_max = std::min(a.yMax(), b.yMax());
+  return Rect(x_min, y_min, std::max(0.0f, x_max - x_min), std::max(0.0f, y_max - y_min));
+}
+
+// Whether a mask at or above the object clips what is drawn below it.
+bool Clips(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (component->destroyed() || !component->isActiveAndEnabled()) continue;
+    if (dynamic_cast<const Mask*>(component.get()) || dynamic_cast<const RectMask2D*>(component.get())) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+GameObject* EventSystem::PressTarget(GameObject* hit) {
+  if (GameObject* down = GetEventHandler<IPointerDownHandler>(hit)) return down;
+  return GetEventHandler<IPointerClickHandler>(hit);
+}
+
+TouchProbe EventSystem::Probe(GameObject& control) {
+  TouchProbe probe;
+  auto* rect = dynamic_cast<RectTransform*>(&control.transform());
+  if (!control.activeInHierarchy()) {
+    probe.miss = "it is not shown";
+    return probe;
+  }
+  if (rect == nullptr) {
+    probe.miss = "it is no UI element";
+    return probe;
+  }
+  const Canvas* canvas = nullptr;
+  for (const Transform* t = &control.transform(); t != nullptr && canvas == nullptr; t = t->parent()) {
+    const auto* found = t->gameObject().GetComponent<Canvas>();
+    if (found != nullptr && found->isActiveAndEnabled()) canvas = found;
+  }
+  if (canvas == nullptr || canvas->rootCanvas().renderMode() == RenderMode::WorldSpace) {
+    probe.miss = "no screen canvas holds it";
+    return probe;
+  }
+  const auto* raycaster = canvas->GetComponent<GraphicRaycaster>();
+  if (raycaster == nullptr || !raycaster->isActiveAndEnabled()) {
+    probe.miss = "its canvas " + canvas->transform().Path() + " takes no touches";
+    return probe;
+  }
+  Rect shown = Overlap(ScreenRect(*rect), Rect(0, 0, static_cast<float>(Screen::width()),
+                                                static_cast<float>(Screen::height())));
+  for (Transform* t = control.transform().parent(); t != nullptr; t = t->parent()) {
+    auto* above = dynamic_cast<RectTransform*>(t);
+    if (above != nullptr && Clips(t->gameObject())) shown = Overlap(shown, ScreenRect(*above));
+  }
+  probe.point = shown.center();
+  if (shown.width <= 0 || shown.height <= 0) {
+    probe.miss = "none of it shows on the screen";
+    return probe;
+  }
+  probe.took = Raycast(probe.point);
+  if (probe.took && PressTarget(probe.took.get()) == &control) return probe;
+  // A backdrop that fills the screen is touched beside the panel it holds:
+  // near a corner or an edge's middle.
+  const bool backdrop = shown.width >= static_cast<float>(Screen::width()) - 1.0f &&
+                        shown.height >= static_cast<float>(Screen::height()) - 1.0f;
+  if (backdrop) {
+    for (const Vector2 at : {Vector2(0.06f, 0.94f), Vector2(0.94f, 0.94f), Vector2(0.06f, 0.06f),
+                             Vector2(0.94f, 0.06f), Vector2(0.5f, 0.94f), Vector2(0.5f, 0.06f),
+                             Vector2(0.06f, 0.5f), Vector2(0.94f, 0.5f)}) {
+      const Vector2 point(shown.x + shown.width * at.x, shown.y + shown.height * at.y);
+      GameObject* hit = Raycast(point);
+      if (hit != nullptr && PressTarget(hit) == &control) {
+        probe.point = point;
+        probe.took = Handle<GameObject>(hit);
+        return probe;
+      }
+    }
+  }
+  probe.miss = probe.took ? probe.took->transform().Path() + " takes the touch" : "nothing there takes a touch";
+  return probe;
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
   std::vector<Hit> hits;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,19 @@ namespace engine::ui {
 // a canvas group that blocks raycasts above them (up to a canvas that
 // overrides sorting). The top-most is the one drawn last: overlay canvases
 // above camera ones, then by sorting order, then by hierarchy order.
+// What a finger's touch on a control meets: the point it touches (the centre
+// of what shows of the control: its rect cut to the screen and to the masks
+// above it) and what the hit test finds there. The touch reaches the control
+// when the press there goes to it: the hit is the control, or a child of it
+// that has no handler of its own and so hands the press up.
+struct TouchProbe {
+  Vector2 point;
+  Handle<GameObject> took;  // the top-most hit at the point; null for none
+  std::string miss;         // why the touch does not reach the control; empty when it does
+
+  bool reaches() const { return miss.empty(); }
+};
+
 class EventSystem : public EngineService {
  public:
   static EventSystem& current() { return Engine::Current().Service<EventSystem>(); }
@@ -44,6 +58,12 @@ class EventSystem : public EngineService {
   void PointerMove(const Vector2& screenPoint);
   void PointerUp(const Vector2& screenPoint);
   void Click(const Vector2& screenPoint);
+  // Where a finger would touch the control and whether the touch reaches it.
+  TouchProbe Probe(GameObject& control);
+  // The object a press on hit goes to: its nearest ancestor (or itself)
+  // that takes a pointer down, else one that takes a click; null for none.
+  static GameObject* PressTarget(GameObject* hit);
+
   // Presses and releases the active object at path ("UiRoot/Popup/Button",
   // as GameObject::Find reads it) at its centre, whatever covers it. False
   // when there is no such object.

@@ -45,4 +45,15 @@ void TouchScreen::Up(int fingerId, const Vector2& position) {
   EventSystem::current().PointerUp(position);
 }
 
+void TouchScreen::Tap(const Vector2& position) {
+  Down(0, position);
+  Up(0, position);
+}
+
+TouchProbe TouchScreen::Tap(GameObject& control) {
+  TouchProbe probe = EventSystem::current().Probe(control);
+  if (probe.reaches()) Tap(probe.point);
+  return probe;
+}
+
 }  // namespace engine::ui

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/vector2.h"
+#include "platform/ui/event_system.h"
 
 namespace engine::ui {
 
@@ -14,6 +16,11 @@ class TouchScreen {
   static void Down(int fingerId, const Vector2& position);
   static void Move(int fingerId, const Vector2& position);
   static void Up(int fingerId, const Vector2& position);
+  // A finger down and up at the point.
+  static void Tap(const Vector2& position);
+  // A finger's tap on the control at its visible centre, made only when the
+  // touch there reaches the control; the probe tells what the finger met.
+  static TouchProbe Tap(GameObject& control);
 };
 
 }  // namespace engine::ui

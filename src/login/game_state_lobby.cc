@@ -26,6 +26,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/login/game_state_login_web.h"
+#include "src/login/login_layout.h"
 #include "src/net/http_action_result.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/economy_messages.h"
@@ -129,10 +130,12 @@ auto Guarded(GameStateLobby* lobby, F f) {
 GameStateLobbyExit& GameStateLobbyExit::Build(engine::GameObject& root) {
   auto& panel = root.AddComponent<GameStateLobbyExit>();
   const engine::Handle<GameStateLobbyExit> self(&panel);
-  Ui::WidgetBuilder::Button(root, "btnConfirm", {-120, -150}).onClick.Add([self] {
+  // A question over the lobby page: its backdrop takes every touch behind it.
+  LoginLayout::Question(root);
+  LoginLayout::Answer(root, "btnConfirm", 0, 2).onClick.Add([self] {
     if (self) self->OnClickConfrim();
   });
-  Ui::WidgetBuilder::Button(root, "btnCancel", {120, -150}).onClick.Add([self] {
+  LoginLayout::Answer(root, "btnCancel", 1, 2).onClick.Add([self] {
     if (self) self->OnClickCancel();
   });
   return panel;

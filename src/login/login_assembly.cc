@@ -30,14 +30,17 @@ namespace zarvo::vrell::GameManager {
 
 namespace {
 
-// The title's screens live under its root, so they show only while it is current.
+// The title's screens live under its root, so they show only while it is
+// current. The root is a plain object, so each screen is a canvas of its
+// own; those made later are drawn, and touched, above the earlier ones.
 void BuildTitleScreens(engine::GameObject& root, GameStateTitle& title) {
-  title.titleUi = &TitleUi::Build(Ui::WidgetBuilder::FullPanel(root, "TitleUi"), title);
-  title.uiVer = &UiVer::Build(Ui::WidgetBuilder::Panel(root, "UiVer"));
-  engine::GameObject& download = Ui::WidgetBuilder::FullPanel(root, "WebViewAssetBundleUi");
+  using Ui::WidgetBuilder;
+  title.titleUi = &TitleUi::Build(WidgetBuilder::OwnCanvas(WidgetBuilder::Panel(root, "TitleUi")), title);
+  title.uiVer = &UiVer::Build(WidgetBuilder::OwnCanvas(WidgetBuilder::Panel(root, "UiVer")));
+  engine::GameObject& download = WidgetBuilder::OwnCanvas(WidgetBuilder::Panel(root, "WebViewAssetBundleUi"));
   title._bundleUi = &WebViewAssetBundleUi::Build(download);
   download.SetActive(false);
-  engine::GameObject& access = Ui::WidgetBuilder::FullPanel(root, "UIAccessRights");
+  engine::GameObject& access = WidgetBuilder::OwnCanvas(WidgetBuilder::Panel(root, "UIAccessRights"));
   title._AccessUI = &UIAccessRights::Build(access);
   access.SetActive(false);
 }
@@ -51,12 +54,13 @@ void AddScreen(UiLoginMgr& mgr, UiLoginType type, const char* name) {
 }
 
 // The native login's screens live under its root: the title background, the
-// screen manager with every child screen, the version label and the video.
+// screen manager with every child screen, the version label and the video,
+// each a canvas of its own (the root is plain), drawn in that order.
 void BuildLoginScreens(engine::GameObject& root, GameStateLogin& login) {
   using enum UiLoginType;
-  login._uiTitleBack = &Ui::WidgetBuilder::FullPanel(root, "_uiTitleBack");
+  login._uiTitleBack = &Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(root, "_uiTitleBack"));
   login._transformBannerParent = &Ui::WidgetBuilder::FullPanel(*login._uiTitleBack, "_transformBannerParent").transform();
-  auto& mgr = Ui::WidgetBuilder::FullPanel(root, "UiLoginMgr").AddComponent<UiLoginMgr>();
+  auto& mgr = Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(root, "UiLoginMgr")).AddComponent<UiLoginMgr>();
   login._uiLoginMgr = &mgr;
   AddScreen<UiLoginIDLv>(mgr, UiLoginType_Id_Lv, "UiLoginIDLv");
   AddScreen<UiLoginTitle>(mgr, UiLoginType_Title, "UiLoginTitle");
@@ -72,8 +76,8 @@ void BuildLoginScreens(engine::GameObject& root, GameStateLogin& login) {
   AddScreen<UiLoginZubPhoneCertify>(mgr, UILoginType_Zub_Phone_Certify, "UiLoginZubPhoneCertify");
   AddScreen<UiLoginZubPwSetting>(mgr, UILoginType_Zub_PW_Setting, "UiLoginZubPwSetting");
   AddScreen<UiLoginZubNickSetting>(mgr, UILoginType_Zub_Setting_Nick, "UiLoginZubNickSetting");
-  login.uiVer = &UiVer::Build(Ui::WidgetBuilder::Panel(root, "UiVer"));
-  engine::GameObject& video = Ui::WidgetBuilder::FullPanel(root, "TitleYouTubeController");
+  login.uiVer = &UiVer::Build(Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(root, "UiVer")));
+  engine::GameObject& video = Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(root, "TitleYouTubeController"));
   login.titleYouTubeCtr = &TitleYouTubeController::Build(video);
   video.SetActive(false);
 }
@@ -92,7 +96,9 @@ void LoginAssembly::Assemble() {
   }
 
   auto& lobby = hierarchy.objStateLobby->AddComponent<GameStateLobby>();
-  engine::GameObject& exit = Ui::WidgetBuilder::FullPanel(*hierarchy.objStateLobby, "GameStateLobbyExit");
+  // The lobby's root is plain: its exit question is a canvas of its own.
+  engine::GameObject& exit =
+      Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(*hierarchy.objStateLobby, "GameStateLobbyExit"));
   lobby._gameStateExit = &GameStateLobbyExit::Build(exit);
   exit.SetActive(false);
 

@@ -7,11 +7,12 @@
 namespace zarvo::vrell::Ui {
 
 UiCharacterAnimationButton& UiCharacterAnimationButton::Build(engine::GameObject& parent, std::string name,
-                                                              World::ActorAni ani, engine::Vector2 position) {
-  engine::ui::Button& button = WidgetBuilder::Button(parent, std::move(name), position);
+                                                              World::ActorAni ani) {
+  engine::ui::Button& button = WidgetBuilder::Button(parent, std::move(name));
   auto& emote = button.gameObject().AddComponent<UiCharacterAnimationButton>();
   emote._btnAction = &button;
-  emote._imgThumb = &WidgetBuilder::Image(button.gameObject(), "imgThumb");
+  emote._imgThumb = &WidgetBuilder::Decoration(button.gameObject(), "imgThumb");
+  WidgetBuilder::Stretch(emote._imgThumb->gameObject(), engine::Vector2::zero(), engine::Vector2::one());
   emote._aniActorAction = ani;
   const engine::Handle<UiCharacterAnimationButton> self(&emote);
   button.onClick.Add([self] {

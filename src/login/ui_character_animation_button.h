@@ -15,9 +15,8 @@ class UiCharacterAnimationButton : public engine::Component {
  public:
   using CharacterChange = std::function<void(World::ActorAni ani)>;
 
-  // The button "name" under parent, playing `ani`.
-  static UiCharacterAnimationButton& Build(engine::GameObject& parent, std::string name, World::ActorAni ani,
-                                           engine::Vector2 position);
+  // The button "name" under parent, playing `ani`; the caller places it.
+  static UiCharacterAnimationButton& Build(engine::GameObject& parent, std::string name, World::ActorAni ani);
 
   void OnClickAction();
   // The button calls `func` alone from now on.

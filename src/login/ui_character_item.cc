@@ -8,11 +8,16 @@ namespace zarvo::vrell::Ui {
 
 void UiCharacterItem::Build(engine::GameObject& root) {
   auto& row = root.AddComponent<UiCharacterItem>();
+  // The list's cells size the row; the button is the whole cell, the
+  // thumbnail and the marks drawn over it take no touch.
+  row._btnSelect = &WidgetBuilder::Button(root, "btnSelect");
+  WidgetBuilder::Stretch(row._btnSelect->gameObject(), engine::Vector2::zero(), engine::Vector2::one());
   row._objBack[0] = &WidgetBuilder::FullPanel(root, "objBackNor");
   row._objBack[1] = &WidgetBuilder::FullPanel(root, "objBackSpc");
-  row._imgThum = &WidgetBuilder::Image(root, "imgThum");
-  row._btnSelect = &WidgetBuilder::Button(root, "btnSelect");
-  row._objSelect = &WidgetBuilder::Panel(root, "objSelect");
+  row._imgThum = &WidgetBuilder::Decoration(root, "imgThum");
+  WidgetBuilder::Stretch(row._imgThum->gameObject(), engine::Vector2::zero(), engine::Vector2::one(), {12, 12},
+                         {-12, -12});
+  row._objSelect = &WidgetBuilder::FullPanel(root, "objSelect");
   row._objSelect->SetActive(false);
 }
 

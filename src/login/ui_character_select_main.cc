@@ -7,6 +7,9 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/scroll_rect.h"
 #include "src/analytics/ad_brix_manager.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/game_state_mgr.h"
@@ -34,6 +37,17 @@ using zarvo::vrell::Common::E_UI_Popup_Kind;
 using zarvo::vrell::Common::Ui_Type;
 
 std::string TextOf(const std::string& key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
+
+// The screen's measures, in screen pixels.
+constexpr float kEdge = 40;
+constexpr float kGap = 16;
+// Clear of a cut-out on the left of a landscape phone.
+constexpr float kSideInset = 140;
+constexpr int kColumns = 3;
+constexpr engine::Vector2 kRowSize{180, 180};
+constexpr float kListWidth = kRowSize.x * kColumns + kGap * (kColumns - 1);
+constexpr engine::Vector2 kTabSize{(kListWidth - kGap * 2) / 3, 110};
+constexpr engine::Vector2 kCloseSize{120, 120};
 
 // The codes the server gives for a choice it cannot take as sent; the
 // loading cover is left to the screen for them.
@@ -87,38 +101,85 @@ void UiCharacterSelectMain::Build(engine::GameObject& root) {
     });
   };
 
+  // The 3D room is a plain object: the screen is its own canvas, and it
+  // covers what lies behind it (the world, when the avatar is changed).
+  WidgetBuilder::OwnCanvas(root);
+  root.AddComponent<engine::ui::Image>();
+
+  // Landscape: the tabs over the list on the left, clear of a cut-out; the
+  // preview in the middle; the balances and the close at the top right; the
+  // emotes at the foot and the confirm in the bottom right corner.
   engine::GameObject& tabs = WidgetBuilder::Panel(root, "objTabs");
+  WidgetBuilder::Place(tabs, Anchor::TopLeft, {kSideInset, -kEdge}, {kListWidth, kTabSize.y});
   for (int i = 0; i < kTabCount; ++i) {
-    screen._btnTabs.emplace_back(&WidgetBuilder::Button(tabs, "btnTab" + std::to_string(i), {-200.0f + 200.0f * i, 400}));
+    engine::ui::Button& tab = WidgetBuilder::Button(tabs, "btnTab" + std::to_string(i));
+    WidgetBuilder::Place(tab.gameObject(), Anchor::TopLeft, {(kTabSize.x + kGap) * static_cast<float>(i), 0}, kTabSize);
+    screen._btnTabs.emplace_back(&tab);
   }
   engine::GameObject& list = WidgetBuilder::Panel(root, "objScrollView");
+  WidgetBuilder::Stretch(list, Anchor::BottomLeft, Anchor::TopLeft, {kSideInset, kEdge},
+                         {kSideInset + kListWidth, -(kEdge + kTabSize.y + kGap)});
+  list.AddComponent<engine::ui::Image>();  // the surface a finger drags the list by
+  list.AddComponent<engine::ui::RectMask2D>();
+  auto& scroll = list.AddComponent<engine::ui::ScrollRect>();
   engine::GameObject& content = WidgetBuilder::Panel(list, "objContent");
-  screen._transfromContentView = static_cast<engine::ui::RectTransform*>(&content.transform());
-  screen._transformCharacterZone = &WidgetBuilder::Panel(root, "objCharacterZone").transform();
+  WidgetBuilder::Stretch(content, Anchor::TopLeft, Anchor::TopRight);
+  WidgetBuilder::Rect(content).set_pivot(Anchor::Top);
+  WidgetBuilder::Cells(content, kRowSize, {kGap, kGap}, kColumns);
+  scroll.set_viewport(&WidgetBuilder::Rect(list));
+  scroll.set_content(&WidgetBuilder::Rect(content));
+  scroll.set_horizontal(false);
+  scroll.set_vertical(true);
+  screen._transfromContentView = &WidgetBuilder::Rect(content);
+  engine::GameObject& zone = WidgetBuilder::Panel(root, "objCharacterZone");
+  WidgetBuilder::Stretch(zone, Anchor::BottomLeft, Anchor::TopRight, {kSideInset + kListWidth + kGap, kEdge * 4},
+                         {-kEdge, -kEdge * 4});
+  screen._transformCharacterZone = &zone.transform();
   screen._txtNick = &WidgetBuilder::Text(root, "txtNick");
+  WidgetBuilder::Place(screen._txtNick->gameObject(), Anchor::Top, {0, -kEdge}, {480, 80});
 
   engine::GameObject& goods = WidgetBuilder::Panel(root, "objGoods");
+  constexpr engine::Vector2 kGoodsSize{220, 80};
+  WidgetBuilder::Place(goods, Anchor::TopRight, {-(kEdge + kCloseSize.x + kGap), -kEdge},
+                       {kGoodsSize.x * 2 + kGap, kGoodsSize.y});
   for (int i = 0; i < 2; ++i) {
-    screen._imgProfileGoodsIcons.emplace_back(&WidgetBuilder::Image(goods, "imgGoods" + std::to_string(i)));
-    screen._txtProfileGoods.emplace_back(&WidgetBuilder::Text(goods, "txtGoods" + std::to_string(i)));
+    const float x = (kGoodsSize.x + kGap) * static_cast<float>(i);
+    engine::ui::Image& icon = WidgetBuilder::Decoration(goods, "imgGoods" + std::to_string(i));
+    WidgetBuilder::Place(icon.gameObject(), Anchor::TopLeft, {x, 0}, {kGoodsSize.y, kGoodsSize.y});
+    engine::ui::Text& count = WidgetBuilder::Text(goods, "txtGoods" + std::to_string(i));
+    WidgetBuilder::Place(count.gameObject(), Anchor::TopLeft, {x + kGoodsSize.y, 0},
+                         {kGoodsSize.x - kGoodsSize.y, kGoodsSize.y});
+    screen._imgProfileGoodsIcons.emplace_back(&icon);
+    screen._txtProfileGoods.emplace_back(&count);
   }
 
   engine::GameObject& emotes = WidgetBuilder::Panel(root, "objEmotes");
+  constexpr engine::Vector2 kEmoteSize{140, 140};
+  WidgetBuilder::Place(emotes, Anchor::Bottom, {kEmoteSize.x, kEdge}, {kEmoteSize.x * 3 + kGap * 2, kEmoteSize.y});
   const World::ActorAni kEmotes[] = {World::ActorAni::HI, World::ActorAni::DANCE1, World::ActorAni::CHEERS};
   for (int i = 0; i < 3; ++i) {
-    screen._listAnimationBtns.emplace_back(&UiCharacterAnimationButton::Build(
-        emotes, "btnEmote" + std::to_string(i), kEmotes[i], {-150.0f + 150.0f * i, -350}));
+    UiCharacterAnimationButton& emote =
+        UiCharacterAnimationButton::Build(emotes, "btnEmote" + std::to_string(i), kEmotes[i]);
+    WidgetBuilder::Place(emote.gameObject(), Anchor::Left, {(kEmoteSize.x + kGap) * static_cast<float>(i), 0},
+                         kEmoteSize);
+    screen._listAnimationBtns.emplace_back(&emote);
   }
 
-  engine::ui::Button& first = WidgetBuilder::Button(root, "btnConfirmSelect", {300, -400});
-  engine::ui::Button& change = WidgetBuilder::Button(root, "btnConfirmChange", {300, -400});
+  constexpr engine::Vector2 kConfirmSize{360, 140};
+  engine::ui::Button& first = WidgetBuilder::Button(root, "btnConfirmSelect");
+  WidgetBuilder::Place(first.gameObject(), Anchor::BottomRight, {-kEdge, kEdge}, kConfirmSize);
+  engine::ui::Button& change = WidgetBuilder::Button(root, "btnConfirmChange");
+  WidgetBuilder::Place(change.gameObject(), Anchor::BottomRight, {-kEdge, kEdge}, kConfirmSize);
   for (int i = 0; i < 2; ++i) {
-    screen._txtBtnPrices.emplace_back(&WidgetBuilder::Text(change.gameObject(), "txtPrice" + std::to_string(i)));
+    engine::ui::Text& price = WidgetBuilder::Text(change.gameObject(), "txtPrice" + std::to_string(i));
+    WidgetBuilder::Stretch(price.gameObject(), {0.5f * static_cast<float>(i), 0}, {0.5f * static_cast<float>(i + 1), 0.4f});
+    screen._txtBtnPrices.emplace_back(&price);
   }
   screen._btnConfrimCharacterSelects = {&first, &change};
   bind(first, [](UiCharacterSelectMain& s) { s.OnClickSelectCharacter(); });
   bind(change, [](UiCharacterSelectMain& s) { s.OnClickSelectCharacter(); });
-  screen._btnClose = &WidgetBuilder::Button(root, "btnClose", {450, 450});
+  screen._btnClose = &WidgetBuilder::Button(root, "btnClose");
+  WidgetBuilder::Place(screen._btnClose->gameObject(), Anchor::TopRight, {-kEdge, -kEdge}, kCloseSize);
 }
 
 void UiCharacterSelectMain::SetInit() {
@@ -229,6 +290,8 @@ void UiCharacterSelectMain::OnClickTap(TabType tTpye) {
   const bool special = tTpye == TabType_All || tTpye == TabType_Spc;
   for (const auto& row : _listCharacterRawNor) row->gameObject().SetActive(normal);
   for (const auto& row : _listCharacterRawSpc) row->gameObject().SetActive(special);
+  // The rows shown are laid out now: a tap right after lands on the row it sees.
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*_transfromContentView);
   ScrollToTop();
 }
 

@@ -10,6 +10,8 @@ namespace zarvo::vrell::GameManager {
 UiVer& UiVer::Build(engine::GameObject& root) {
   auto& label = root.AddComponent<UiVer>();
   label._txtVer = &Ui::WidgetBuilder::Text(root, "_txtVer");
+  // In the bottom right corner, out of the way of every control.
+  Ui::WidgetBuilder::Place(label._txtVer->gameObject(), Ui::Anchor::BottomRight, {-24, 24}, {640, 120});
   return label;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/application.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
+#include "src/login/login_layout.h"
 #include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::GameManager {
@@ -15,6 +16,9 @@ namespace {
 using Common::LocalizationMgr;
 using Data::AssetbundleMgr;
 using Ui::WidgetBuilder;
+namespace Anchor = Ui::Anchor;
+
+constexpr float kTextWidth = 780;
 
 std::string Bytes(std::int64_t bytes) { return LocalizationMgr::FormatBytes(bytes); }
 
@@ -24,21 +28,32 @@ WebViewAssetBundleUi& WebViewAssetBundleUi::Build(engine::GameObject& root) {
   auto& view = root.AddComponent<WebViewAssetBundleUi>();
   const engine::Handle<WebViewAssetBundleUi> self(&view);
 
+  // The offer is a question over the title: its backdrop keeps the title's
+  // touches away while the player decides.
   engine::GameObject& consent = WidgetBuilder::FullPanel(root, "objDownStartInfo");
   view.objDownStartInfo = &consent;
+  LoginLayout::Question(consent);
   view.txtDownSizeInfo = &WidgetBuilder::Text(consent, "txtDownSizeInfo");
-  WidgetBuilder::Button(consent, "btnDownLoad", {-120, -150}).onClick.Add([self] {
+  WidgetBuilder::Place(view.txtDownSizeInfo->gameObject(), Anchor::Centre, {0, 80}, {kTextWidth, 240});
+  LoginLayout::Answer(consent, "btnDownLoad", 0, 2).onClick.Add([self] {
     if (self) self->OnClickDownLoad();
   });
-  WidgetBuilder::Button(consent, "btnCancel", {120, -150}).onClick.Add([self] {
+  LoginLayout::Answer(consent, "btnCancel", 1, 2).onClick.Add([self] {
     if (self) self->OnClickCancel();
   });
 
+  // The progress shows over the title and takes no touch: there is nothing
+  // to do but wait.
   engine::GameObject& progress = WidgetBuilder::FullPanel(root, "objDownLoadingInfo");
   view.objDownLoadingInfo = &progress;
-  view.objLoadingSlider = &WidgetBuilder::Panel(progress, "objLoadingSlider").AddComponent<engine::ui::Slider>();
+  engine::GameObject& bar = WidgetBuilder::Panel(progress, "objLoadingSlider");
+  WidgetBuilder::Place(bar, Anchor::Bottom, {0, 320}, {kTextWidth, 48});
+  view.objLoadingSlider = &bar.AddComponent<engine::ui::Slider>();
+  view.objLoadingSlider->set_interactable(false);
   view.objLoadCountText = &WidgetBuilder::Text(progress, "objLoadCountText");
+  WidgetBuilder::Place(view.objLoadCountText->gameObject(), Anchor::Bottom, {0, 400}, {kTextWidth, 60});
   view.txtDownSize = &WidgetBuilder::Text(progress, "txtDownSize");
+  WidgetBuilder::Place(view.txtDownSize->gameObject(), Anchor::Bottom, {0, 240}, {kTextWidth, 60});
   view.ShowPanels(false, false);
   return view;
 }
@@ -115,6 +130,7 @@ void WebViewAssetBundleUi::ShowPanels(bool consent, bool progress) {
 LoadingView& LoadingView::Build(engine::GameObject& root) {
   auto& view = root.AddComponent<LoadingView>();
   view.objConnectingText = &WidgetBuilder::Text(root, "objConnectingText").gameObject();
+  WidgetBuilder::Place(*view.objConnectingText, Anchor::Bottom, {0, 400}, {kTextWidth, 60});
   return view;
 }
 
@@ -136,7 +152,9 @@ void LoadingView::OnClickStart() {
 UIAccessRights& UIAccessRights::Build(engine::GameObject& root) {
   auto& panel = root.AddComponent<UIAccessRights>();
   const engine::Handle<UIAccessRights> self(&panel);
-  WidgetBuilder::Button(root, "btnConfirm", {0, -150}).onClick.Add([self] {
+  // A question over the title: its backdrop takes every touch behind it.
+  LoginLayout::Question(root);
+  LoginLayout::Answer(root, "btnConfirm", 0, 1).onClick.Add([self] {
     if (self) self->OnClickConfirmButton();
   });
   return panel;

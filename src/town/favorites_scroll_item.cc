@@ -11,10 +11,15 @@ namespace zarvo::vrell::Ui::Common {
 
 FavoritesScrollItem& FavoritesScrollItem::Build(engine::GameObject& parent, std::string name) {
   engine::GameObject& row = WidgetBuilder::Panel(parent, std::move(name));
+  WidgetBuilder::Rect(row).set_sizeDelta(kSize);
   auto& item = row.AddComponent<FavoritesScrollItem>();
+  // The owner over the coordinates on the left, the visit on the right.
   item._txt_Favorites_Name = &WidgetBuilder::Text(row, "_txt_Favorites_Name");
+  WidgetBuilder::Place(item._txt_Favorites_Name->gameObject(), Anchor::TopLeft, {20, -10}, {340, 50});
   item._txt_Favorites_Coordinate = &WidgetBuilder::Text(row, "_txt_Favorites_Coordinate");
-  item.btnVisit = &WidgetBuilder::Button(row, "btnVisit", {200, 0});
+  WidgetBuilder::Place(item._txt_Favorites_Coordinate->gameObject(), Anchor::BottomLeft, {20, 10}, {340, 40});
+  item.btnVisit = &WidgetBuilder::Button(row, "btnVisit");
+  WidgetBuilder::Place(item.btnVisit->gameObject(), Anchor::Right, {-10, 0}, {170, 100});
   return item;
 }
 

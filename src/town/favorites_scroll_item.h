@@ -6,6 +6,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
+#include "platform/engine/vector2.h"
 #include "platform/engine/vector_int.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -19,6 +20,8 @@ class FavoritesScrollItem : public engine::Component {
  public:
   // The owner shown for a favourite that is not sold.
   static constexpr const char* kEmptyParcel = "빈땅";
+  // A row spans its list.
+  static constexpr engine::Vector2 kSize{560, 120};
 
   FavoritesScrollItem() : Component(false) {}
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/ui/rect_transform.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
+#include "src/town/town_layout.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/game_hud.h"
@@ -24,13 +24,6 @@ const void* ListenerKey() {
   return &key;
 }
 
-// The house HUD also stands over the town map, which a portal opens with
-// it: its profile and energy panel keep to the top corners, so a touch on
-// the map's middle reaches the map.
-void Place(engine::GameObject& object, const engine::Vector2& at) {
-  static_cast<engine::ui::RectTransform&>(object.transform()).set_anchoredPosition(at);
-}
-
 void SetMyRoomEnter(bool enter) {
   if (World::Game_World::_inst) World::Game_World::_inst->SetRoomEnter(enter);
 }
@@ -38,6 +31,8 @@ void SetMyRoomEnter(bool enter) {
 }  // namespace
 
 void Game_House::Build(engine::GameObject& root) {
+  using namespace TownLayout;
+  WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
   auto& house = root.AddComponent<Game_House>();
   const engine::Handle<Game_House> self(&house);
   const auto bind = [self](engine::ui::Button& button, void (Game_House::*call)()) {
@@ -45,24 +40,42 @@ void Game_House::Build(engine::GameObject& root) {
       if (self) (self.get()->*call)();
     });
   };
+  // The house HUD also stands over the town map, which a portal opens with
+  // it: it keeps to the top corners and the column on the left, so a touch
+  // on the map's middle reaches the map and the town screen's controls stay
+  // clear of it.
   house._profile = &Game_Hud_Profile::Build(root);
-  Place(house._profile->gameObject(), {-880, 400});
-  bind(WidgetBuilder::Button(root, "_btnGoWorld", {-450, 800}), &Game_House::OnClickGoWorld);
-  engine::ui::Button& town = WidgetBuilder::Button(root, "_btnTown", {-450, 650});
+  WidgetBuilder::Place(house._profile->gameObject(), Anchor::TopLeft, {kSide, -kEnd}, kProfile);
+  // The way out of the house, first under the profile.
+  engine::ui::Button& world = WidgetBuilder::Button(root, "_btnGoWorld");
+  WidgetBuilder::Place(world.gameObject(), Anchor::TopLeft, {kSide, ColumnAt(0)}, kButton);
+  bind(world, &Game_House::OnClickGoWorld);
+  engine::ui::Button& town = WidgetBuilder::Button(root, "_btnTown");
+  WidgetBuilder::Place(town.gameObject(), Anchor::TopLeft, {kSide, ColumnAt(1)}, kButton);
   bind(town, &Game_House::OnClickBackTown);
   house._objBtnTown = &town.gameObject();
-  engine::ui::Button& yard = WidgetBuilder::Button(root, "_btnYard", {-450, 500});
+  engine::ui::Button& yard = WidgetBuilder::Button(root, "_btnYard");
+  WidgetBuilder::Place(yard.gameObject(), Anchor::TopLeft, {kSide, ColumnAt(2)}, kButton);
   bind(yard, &Game_House::OnClickGoYard);
   house._objBtnYard = &yard.gameObject();
 
+  // The bar, then the purchase and the close at its right end.
   engine::GameObject& energy = WidgetBuilder::Panel(root, "_obj_EnergyPanel");
-  Place(energy, {600, 400});
+  WidgetBuilder::Place(energy, Anchor::TopRight, {-kSide, -kEnd}, kEnergyPanel);
   house._obj_EnergyPanel = &energy;
-  house._imageEnergyBar = &WidgetBuilder::Image(energy, "_imageEnergyBar");
+  constexpr float kKey = 100;
+  house._imageEnergyBar = &WidgetBuilder::Decoration(energy, "_imageEnergyBar");
   house._imageEnergyBar->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
+  WidgetBuilder::Stretch(house._imageEnergyBar->gameObject(), Anchor::BottomLeft, Anchor::TopRight, {0, 25},
+                         {-2 * (kKey + 10), -25});
   house._txtEnergyValue = &WidgetBuilder::Text(energy, "_txtEnergyValue");
-  bind(WidgetBuilder::Button(energy, "_btnCloseEnergyPanel", {200, 0}), &Game_House::OnClickCloseEnergyPanel);
-  house._btnAddEnergy = &WidgetBuilder::Button(energy, "_btnAddEnergy", {150, 0});
+  WidgetBuilder::Stretch(house._txtEnergyValue->gameObject(), Anchor::BottomLeft, Anchor::TopRight, {0, 25},
+                         {-2 * (kKey + 10), -25});
+  engine::ui::Button& close = WidgetBuilder::Button(energy, "_btnCloseEnergyPanel");
+  WidgetBuilder::Place(close.gameObject(), Anchor::Right, {0, 0}, {kKey, kKey});
+  bind(close, &Game_House::OnClickCloseEnergyPanel);
+  house._btnAddEnergy = &WidgetBuilder::Button(energy, "_btnAddEnergy");
+  WidgetBuilder::Place(house._btnAddEnergy->gameObject(), Anchor::Right, {-(kKey + 10), 0}, {kKey, kKey});
 }
 
 void Game_House::SetInit() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/tween/value_tweener.h"
+#include "src/town/town_layout.h"
 #include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::Ui::Common {
@@ -24,6 +25,9 @@ const std::array<std::vector<const char*>, Game_Hud_FullMap::kGroups> kIcons = {
     {"_rect_Bike"},
 }};
 
+// A category toggle: its bar with the knob.
+constexpr engine::Vector2 kToggle{240, 90};
+
 engine::ui::RectTransform& RectOf(engine::GameObject& object) {
   return static_cast<engine::ui::RectTransform&>(object.transform());
 }
@@ -31,15 +35,17 @@ engine::ui::RectTransform& RectOf(engine::GameObject& object) {
 }  // namespace
 
 Game_Hud_FullMap& Game_Hud_FullMap::Build(engine::GameObject& parent) {
-  engine::GameObject& panel = WidgetBuilder::Panel(parent, "Game_Hud_FullMap");
+  // The map fills its host: the toggles in a column down its left side, the
+  // zoom along its foot, the map itself behind them.
+  engine::GameObject& panel = WidgetBuilder::FullPanel(parent, "Game_Hud_FullMap");
   // Built inactive, so its first showing resets the toggles once the parts exist.
   panel.SetActive(false);
   auto& map = panel.AddComponent<Game_Hud_FullMap>();
   const engine::Handle<Game_Hud_FullMap> self(&map);
 
-  engine::GameObject& content = WidgetBuilder::Panel(panel, "_trans_Content");
+  engine::GameObject& content = WidgetBuilder::FullPanel(panel, "_trans_Content");
   map._trans_Content = &content.transform();
-  engine::GameObject& icons = WidgetBuilder::Panel(content, "_trans_Icon_Panel");
+  engine::GameObject& icons = WidgetBuilder::FullPanel(content, "_trans_Icon_Panel");
   map._trans_Icon_Panel = &icons.transform();
   for (int group = Town; group < kGroups; ++group) {
     for (const char* name : kIcons[static_cast<std::size_t>(group)]) {
@@ -56,15 +62,28 @@ Game_Hud_FullMap& Game_Hud_FullMap::Build(engine::GameObject& parent) {
   for (std::size_t group = 0; group < kGroups; ++group) {
     const std::string name = kGroupNames[group];
     engine::GameObject& toggle = WidgetBuilder::Panel(panel, "_toggle_" + name);
+    WidgetBuilder::Place(toggle, Anchor::TopLeft,
+                         {TownLayout::kSide, -TownLayout::kEnd - static_cast<float>(group) * (kToggle.y + 20)},
+                         kToggle);
     map._toggles[group] = &toggle.AddComponent<engine::ui::Toggle>();
     map._toggles[group]->SetIsOnWithoutNotify(true);
     map._toggles[group]->onValueChanged.Add([self, call = handlers[group]](bool value) {
       if (self) (self.get()->*call)(value);
     });
+    // The bar is what a finger presses; its knob only shows the state.
     map._img_Bars[group] = &WidgetBuilder::Image(toggle, "_img_Bar_" + name);
-    map._rect_Bars[group] = &RectOf(WidgetBuilder::Panel(map._img_Bars[group]->gameObject(), "_rect_Bar_" + name));
+    WidgetBuilder::Stretch(map._img_Bars[group]->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    engine::GameObject& knob = WidgetBuilder::Panel(map._img_Bars[group]->gameObject(), "_rect_Bar_" + name);
+    RectOf(knob).set_sizeDelta({40, 40});
+    map._rect_Bars[group] = &RectOf(knob);
   }
-  map._slider = &WidgetBuilder::Panel(panel, "_slider").AddComponent<engine::ui::Slider>();
+  // The zoom's track takes the finger that drags it, right of the toggles.
+  engine::GameObject& slider = WidgetBuilder::Panel(panel, "_slider");
+  WidgetBuilder::Stretch(slider, Anchor::BottomLeft, Anchor::BottomRight,
+                         {TownLayout::kSide + kToggle.x + 40, TownLayout::kEnd},
+                         {-TownLayout::kSide, TownLayout::kEnd + 80});
+  slider.AddComponent<engine::ui::Image>();
+  map._slider = &slider.AddComponent<engine::ui::Slider>();
   map._slider->onValueChanged.Add([self](float value) {
     if (self) self->OnSliderChange(value);
   });

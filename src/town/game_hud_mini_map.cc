@@ -43,7 +43,8 @@ Game_Hud_MiniMap& Game_Hud_MiniMap::Build(engine::GameObject& parent, int questM
   }
   const auto slots = [&](int count, const std::string& name, auto& objects, auto& rects, auto& images) {
     for (int i = 0; i < count; ++i) {
-      engine::ui::Image& image = WidgetBuilder::Image(panel, name + "_" + std::to_string(i));
+      // A marker only shows where a quest-man or a trail is: the icon under it takes the touch.
+      engine::ui::Image& image = WidgetBuilder::Decoration(panel, name + "_" + std::to_string(i));
       objects.emplace_back(&image.gameObject());
       rects.emplace_back(&RectOf(image.gameObject()));
       images.emplace_back(&image);
@@ -55,7 +56,9 @@ Game_Hud_MiniMap& Game_Hud_MiniMap::Build(engine::GameObject& parent, int questM
   engine::GameObject& label = WidgetBuilder::Panel(panel, "_rect_Icon_Name");
   map._rect_Icon_Name = &RectOf(label);
   map._txt_Icon_Name = &WidgetBuilder::Text(label, "_txt_Icon_Name");
-  engine::ui::Button& close = WidgetBuilder::Button(panel, "_obj_Icon_CloseBtn", {0, 0});
+  // The label's close stands over the grid's right end, clear of every icon.
+  engine::ui::Button& close = WidgetBuilder::Button(panel, "_obj_Icon_CloseBtn");
+  WidgetBuilder::Place(close.gameObject(), Anchor::Centre, {300, 110}, {80, 80});
   map._obj_Icon_CloseBtn = &close.gameObject();
   close.onClick.Add([self] {
     if (self) self->OnClickCloseIcon();

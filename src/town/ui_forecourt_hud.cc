@@ -9,6 +9,7 @@
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
 #include "src/town/forecourt_manager.h"
+#include "src/town/town_layout.h"
 #include "src/town/ui_yard_shop_main.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kLockerItems = 11;
 constexpr std::uint32_t kLockerFirstItem = 40000;
+// Between the buttons of a row along the bottom edge.
+constexpr float kBarGap = 10;
 
 std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
 
@@ -40,80 +43,138 @@ void Bind(engine::ui::Button& button, engine::Handle<UIForecourtHUD> self, void 
 }  // namespace
 
 void UIForecourtHUD::Build(engine::GameObject& root) {
+  using namespace TownLayout;
+  WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
   auto& hud = root.AddComponent<UIForecourtHUD>();
   const engine::Handle<UIForecourtHUD> self(&hud);
+  const auto button = [](engine::GameObject& parent, std::string name, engine::Vector2 anchor,
+                         engine::Vector2 offset, engine::Vector2 size) -> engine::ui::Button& {
+    engine::ui::Button& made = WidgetBuilder::Button(parent, std::move(name));
+    WidgetBuilder::Place(made.gameObject(), anchor, offset, size);
+    return made;
+  };
+  // As in the house: the profile in the top left corner, the way back to
+  // the world under it.
   hud._Profile = &Game_Hud_Profile::Build(root);
-  Bind(WidgetBuilder::Button(root, "_btn_GoWorld", {-450, 800}), self, &UIForecourtHUD::OnClickGoWorld);
-  Bind(WidgetBuilder::Button(root, "_btn_Mode", {450, 800}), self, &UIForecourtHUD::OnClickModeChangeButton);
-  hud._txt_ModeText = &WidgetBuilder::Text(root, "_txt_ModeText");
-  Bind(WidgetBuilder::Button(root, "_btn_YardShop", {450, 650}), self, &UIForecourtHUD::OnClickYardShopButton);
+  WidgetBuilder::Place(hud._Profile->gameObject(), Anchor::TopLeft, {kSide, -kEnd}, kProfile);
+  Bind(button(root, "_btn_GoWorld", Anchor::TopLeft, {kSide, ColumnAt(0)}, kButton), self,
+       &UIForecourtHUD::OnClickGoWorld);
 
-  engine::ui::Button& goods = WidgetBuilder::Button(root, "_btn_Goods", {450, 500});
+  // The mode switch with its label in the top right corner, the shop and the
+  // goods under it.
+  constexpr engine::Vector2 kMode{260, 110};
+  Bind(button(root, "_btn_Mode", Anchor::TopRight, {-kSide, -kEnd}, kMode), self,
+       &UIForecourtHUD::OnClickModeChangeButton);
+  hud._txt_ModeText = &WidgetBuilder::Text(root, "_txt_ModeText");
+  WidgetBuilder::Place(hud._txt_ModeText->gameObject(), Anchor::TopRight, {-kSide, -kEnd}, kMode);
+  const float below = -(kEnd + kMode.y + 20);
+  Bind(button(root, "_btn_YardShop", Anchor::TopRight, {-kSide, below}, kButton), self,
+       &UIForecourtHUD::OnClickYardShopButton);
+  engine::ui::Button& goods = button(root, "_btn_Goods", Anchor::TopRight, {-kSide, below - kStep}, kButton);
   hud._img_GoodsButton = goods.gameObject().GetComponent<engine::ui::Image>();
   Bind(goods, self, &UIForecourtHUD::OnClickGoodsButton);
-  engine::GameObject& goodsPopup = WidgetBuilder::Panel(root, "_obj_GoodsPopup");
-  hud._obj_GoodsPopup = &goodsPopup;
-  Bind(WidgetBuilder::Button(goodsPopup, "_btn_GoodsBg", {0, 0}), self, &UIForecourtHUD::OnClickGoodsBgButton);
-  hud._Goods = &Game_Hud_Goods::Build(goodsPopup);
-  goodsPopup.SetActive(false);
 
-  engine::GameObject& normal = WidgetBuilder::Panel(root, "_obj_NormalMode");
+  // The camera controls of each mode in the bottom right corner.
+  engine::GameObject& normal = WidgetBuilder::FullPanel(root, "_obj_NormalMode");
   hud._obj_NormalMode = &normal;
-  engine::GameObject& normalCamera = WidgetBuilder::Panel(root, "_obj_Normal_CameraUI");
+  engine::GameObject& normalCamera = WidgetBuilder::FullPanel(root, "_obj_Normal_CameraUI");
   hud._obj_Normal_CameraUI = &normalCamera;
-  WidgetBuilder::Button(normalCamera, "_btn_Camera_Manual", {-100, -800}).onClick.Add([self] {
-    if (self) self->OnClickCamera(true);
-  });
-  WidgetBuilder::Button(normalCamera, "_btn_Camera_Auto", {100, -800}).onClick.Add([self] {
+  button(normalCamera, "_btn_Camera_Manual", Anchor::BottomRight, {-kSide - kStep, kEnd}, kButton)
+      .onClick.Add([self] {
+        if (self) self->OnClickCamera(true);
+      });
+  button(normalCamera, "_btn_Camera_Auto", Anchor::BottomRight, {-kSide, kEnd}, kButton).onClick.Add([self] {
     if (self) self->OnClickCamera(false);
   });
 
-  engine::GameObject& make = WidgetBuilder::Panel(root, "_obj_MakeMode");
+  engine::GameObject& make = WidgetBuilder::FullPanel(root, "_obj_MakeMode");
   hud._obj_MakeMode = &make;
-  engine::GameObject& makeCamera = WidgetBuilder::Panel(root, "_obj_Make_CameraUI");
+  engine::GameObject& makeCamera = WidgetBuilder::FullPanel(root, "_obj_Make_CameraUI");
   hud._obj_Make_CameraUI = &makeCamera;
-  Bind(WidgetBuilder::Button(makeCamera, "_btn_CameraChange", {0, -800}), self,
+  Bind(button(makeCamera, "_btn_CameraChange", Anchor::BottomRight, {-kSide, kEnd}, kButton), self,
        &UIForecourtHUD::OnClickCameraChangeButton);
   hud._txt_Make_CameraText = &WidgetBuilder::Text(makeCamera, "_txt_Make_CameraText");
+  WidgetBuilder::Place(hud._txt_Make_CameraText->gameObject(), Anchor::BottomRight, {-kSide, kEnd}, kButton);
 
-  engine::GameObject& contents = WidgetBuilder::Panel(make, "_obj_Contents");
+  // The object bar along the bottom edge: the slots, then the locker; the
+  // buttons of the object being placed or moved in a row over it. The i-th
+  // of `count` buttons of a row centred on the bottom edge, `bottom` over it:
+  const auto bar = [](float bottom, int count, int i) -> engine::Vector2 {
+    return {(static_cast<float>(i) - static_cast<float>(count - 1) / 2) * (kButton.x + kBarGap), bottom};
+  };
+  engine::GameObject& contents = WidgetBuilder::FullPanel(make, "_obj_Contents");
   hud._obj_Contents = &contents;
-  for (int slot = 0; slot <= 6; ++slot) {
-    WidgetBuilder::Button(contents, "_btn_Cube_" + std::to_string(slot), {-450.0f + 150.0f * slot, -650})
+  constexpr int kSlots = 7;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    button(contents, "_btn_Cube_" + std::to_string(slot), Anchor::Bottom, bar(kEnd, kSlots + 1, slot),
+           kButton)
         .onClick.Add([self, slot] {
           if (self) self->OnClickCube(slot);
         });
   }
-  Bind(WidgetBuilder::Button(contents, "_btn_Locker", {450, -500}), self, &UIForecourtHUD::OnClickLockerButton);
-  hud._obj_hud_locker_icon = &WidgetBuilder::Image(make, "_obj_hud_locker_icon").gameObject();
+  Bind(button(contents, "_btn_Locker", Anchor::Bottom, bar(kEnd, kSlots + 1, kSlots), kButton), self,
+       &UIForecourtHUD::OnClickLockerButton);
+  const float over = kEnd + kButton.y + 20;
+  hud._obj_hud_locker_icon = &WidgetBuilder::Decoration(make, "_obj_hud_locker_icon").gameObject();
+  WidgetBuilder::Place(*hud._obj_hud_locker_icon, Anchor::Bottom, {0, over + kButton.y + 20}, {80, 80});
 
-  engine::GameObject& locker = WidgetBuilder::Panel(make, "_obj_Locker_Object_UI");
+  engine::GameObject& locker = WidgetBuilder::FullPanel(make, "_obj_Locker_Object_UI");
   hud._obj_Locker_Object_UI = &locker;
-  Bind(WidgetBuilder::Button(locker, "_btn_Confirm", {-200, -650}), self, &UIForecourtHUD::OnClickLockerObjectConfirm);
-  Bind(WidgetBuilder::Button(locker, "_btn_Rotation", {0, -650}), self, &UIForecourtHUD::OnClickLockerObjectRotation);
-  Bind(WidgetBuilder::Button(locker, "_btn_Return", {200, -650}), self, &UIForecourtHUD::OnClickLockerObjectReturn);
+  using Handler = void (UIForecourtHUD::*)();
+  const auto row = [&](engine::GameObject& panel, std::initializer_list<std::pair<const char*, Handler>> buttons) {
+    int i = 0;
+    for (const auto& [name, call] : buttons) {
+      Bind(button(panel, name, Anchor::Bottom, bar(over, static_cast<int>(buttons.size()), i++), kButton), self,
+           call);
+    }
+  };
+  row(locker, {{"_btn_Confirm", &UIForecourtHUD::OnClickLockerObjectConfirm},
+               {"_btn_Rotation", &UIForecourtHUD::OnClickLockerObjectRotation},
+               {"_btn_Return", &UIForecourtHUD::OnClickLockerObjectReturn}});
   locker.SetActive(false);
 
-  engine::GameObject& placed = WidgetBuilder::Panel(make, "_obj_Placed_Object_UI");
+  engine::GameObject& placed = WidgetBuilder::FullPanel(make, "_obj_Placed_Object_UI");
   hud._obj_Placed_Object_UI = &placed;
-  Bind(WidgetBuilder::Button(placed, "_btn_Confirm", {-300, -650}), self, &UIForecourtHUD::OnClickPlacedObjectConfirm);
-  Bind(WidgetBuilder::Button(placed, "_btn_Cancel", {-150, -650}), self, &UIForecourtHUD::OnClickPlacedObjectCancel);
-  Bind(WidgetBuilder::Button(placed, "_btn_Rotation", {0, -650}), self, &UIForecourtHUD::OnClickPlacedObjectRotation);
-  Bind(WidgetBuilder::Button(placed, "_btn_Return", {150, -650}), self, &UIForecourtHUD::OnClickPlacedObjectReturn);
-  Bind(WidgetBuilder::Button(placed, "_btn_ClearAll", {300, -650}), self,
-       &UIForecourtHUD::OnClickPlacedObjectClearAll);
+  row(placed, {{"_btn_Confirm", &UIForecourtHUD::OnClickPlacedObjectConfirm},
+               {"_btn_Cancel", &UIForecourtHUD::OnClickPlacedObjectCancel},
+               {"_btn_Rotation", &UIForecourtHUD::OnClickPlacedObjectRotation},
+               {"_btn_Return", &UIForecourtHUD::OnClickPlacedObjectReturn},
+               {"_btn_ClearAll", &UIForecourtHUD::OnClickPlacedObjectClearAll}});
   placed.SetActive(false);
 
-  engine::GameObject& popup = WidgetBuilder::Panel(root, "_obj_Locker_Popup");
+  // The goods pop-up: its ground is the button that closes it, the goods
+  // stand under the goods button.
+  engine::GameObject& goodsPopup = WidgetBuilder::FullPanel(root, "_obj_GoodsPopup");
+  hud._obj_GoodsPopup = &goodsPopup;
+  engine::ui::Button& goodsBg = WidgetBuilder::Button(goodsPopup, "_btn_GoodsBg");
+  WidgetBuilder::Stretch(goodsBg.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  Bind(goodsBg, self, &UIForecourtHUD::OnClickGoodsBgButton);
+  hud._Goods = &Game_Hud_Goods::Build(goodsPopup);
+  WidgetBuilder::Place(hud._Goods->gameObject(), Anchor::TopRight, {-kSide - kButton.x - 20, below - kStep},
+                       {420, 400});
+  goodsPopup.SetActive(false);
+
+  // The locker pop-up: its ground takes every touch behind it; the panel in
+  // the middle holds the collapse or expand switch and the close at its top
+  // right, and the stock counts in a grid.
+  engine::GameObject& popup = WidgetBuilder::FullPanel(root, "_obj_Locker_Popup");
+  popup.AddComponent<engine::ui::Image>();
   hud._obj_Locker_Popup = &popup;
-  engine::ui::Button& mini = WidgetBuilder::Button(popup, "_obj_Mini_Btn", {300, 300});
+  constexpr engine::Vector2 kLocker{960, 620};
+  constexpr engine::Vector2 kKey{100, 100};
+  WidgetBuilder::Place(WidgetBuilder::Decoration(popup, "_img_Locker_Panel").gameObject(), Anchor::Centre, {0, 0},
+                       kLocker);
+  const engine::Vector2 corner(kLocker.x / 2 - 70, kLocker.y / 2 - 70);
+  engine::ui::Button& mini = button(popup, "_obj_Mini_Btn", Anchor::Centre, corner - engine::Vector2(120, 0), kKey);
   Bind(mini, self, &UIForecourtHUD::OnClickMiniLocker);
   hud._obj_Mini_Btn = &mini.gameObject();
-  engine::ui::Button& max = WidgetBuilder::Button(popup, "_obj_Max_Btn", {300, 300});
+  engine::ui::Button& max = button(popup, "_obj_Max_Btn", Anchor::Centre, corner - engine::Vector2(120, 0), kKey);
   Bind(max, self, &UIForecourtHUD::OnClickMaxLocker);
   hud._obj_Max_Btn = &max.gameObject();
-  Bind(WidgetBuilder::Button(popup, "_btn_Close", {400, 300}), self, &UIForecourtHUD::OnClickCloseLocker);
+  Bind(button(popup, "_btn_Close", Anchor::Centre, corner, kKey), self, &UIForecourtHUD::OnClickCloseLocker);
   engine::GameObject& content = WidgetBuilder::Panel(popup, "_obj_Locker_Content");
+  WidgetBuilder::Place(content, Anchor::Centre, {0, -60}, {kLocker.x - 60, kLocker.y - 240});
+  WidgetBuilder::Cells(content, {140, 100}, {10, 10}, 6);
   hud._obj_Locker_Content = &content;
   for (int k = 0; k < kLockerItems; ++k)
     hud._txts_Locker_Items.emplace_back(&WidgetBuilder::Text(content, "_txt_Item_" + std::to_string(k)));

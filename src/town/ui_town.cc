@@ -6,7 +6,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
@@ -15,6 +17,7 @@
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/town/game_town.h"
+#include "src/town/town_layout.h"
 #include "src/town/town_road.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
@@ -32,6 +35,11 @@ using Player::PlayerData;
 using Util::StringFormat;
 
 constexpr const char* kCoordinate = "(X:{0},Y:{1})";
+
+// The favourites list shows three rows and scrolls the rest; the parcel
+// panel stands beside it in the other bottom corner.
+constexpr float kFavoritesHeight = 380;
+constexpr engine::Vector2 kInformationPanel{720, 400};
 
 std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
 
@@ -88,45 +96,96 @@ void Bind(engine::ui::Button& button, engine::Handle<UITown> self, void (UITown:
 }  // namespace
 
 void UITown::Build(engine::GameObject& root) {
+  using namespace TownLayout;
+  WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
   auto& town = root.AddComponent<UITown>();
   const engine::Handle<UITown> self(&town);
 
+  // The area over the map's top edge; the ways off the map in a column on
+  // the right, clear of the house HUD's corners when a portal opens both.
   town._txt_Town_Name = &WidgetBuilder::Text(root, "_txt_Town_Name");
+  WidgetBuilder::Place(town._txt_Town_Name->gameObject(), Anchor::Top, {0, -kEnd}, {600, 60});
   town._txt_Town_Capacity = &WidgetBuilder::Text(root, "_txt_Town_Capacity");
-  town._btnGoHome = &WidgetBuilder::Button(root, "_btnGoHome", {-300, 300});
-  Bind(*town._btnGoHome, self, &UITown::OnClickHomeButton);
-  Bind(WidgetBuilder::Button(root, "_btn_World", {300, 300}), self, &UITown::OnClickWorldButton);
-  WidgetBuilder::Button(root, "_btn_Search", {300, 200}).onClick.Add([self] {
+  WidgetBuilder::Place(town._txt_Town_Capacity->gameObject(), Anchor::Top, {0, -kEnd - 70}, {600, 50});
+  engine::ui::Button& world = WidgetBuilder::Button(root, "_btn_World");
+  WidgetBuilder::Place(world.gameObject(), Anchor::TopRight, {-kSide, RightColumnAt(0)}, kButton);
+  Bind(world, self, &UITown::OnClickWorldButton);
+  engine::ui::Button& search = WidgetBuilder::Button(root, "_btn_Search");
+  WidgetBuilder::Place(search.gameObject(), Anchor::TopRight, {-kSide, RightColumnAt(1)}, kButton);
+  search.onClick.Add([self] {
     if (self) self->OnClickOpenSearchPopup(true);
   });
+  town._btnGoHome = &WidgetBuilder::Button(root, "_btnGoHome");
+  WidgetBuilder::Place(town._btnGoHome->gameObject(), Anchor::TopRight, {-kSide, RightColumnAt(2)}, kButton);
+  Bind(*town._btnGoHome, self, &UITown::OnClickHomeButton);
 
+  // The favourites in the bottom left corner, scrolled when they outgrow it;
+  // the list's ground takes the touches and drags on it from the map.
+  engine::GameObject& favorites = WidgetBuilder::Panel(root, "_Favorites");
+  WidgetBuilder::Place(favorites, Anchor::BottomLeft, {kSide, kEnd},
+                       {FavoritesScrollItem::kSize.x, kFavoritesHeight});
+  favorites.AddComponent<engine::ui::Image>();
+  engine::GameObject& rows =
+      WidgetBuilder::ScrollList(favorites.AddComponent<engine::ui::ScrollRect>(), ListAxis::Vertical, 6);
+  rows.set_name("_Favorites_Content");
+  town._Favorites_Content = &rows;
+  town._Favorites_List = &favorites;
+  favorites.SetActive(false);
+
+  // The parcel panel in the bottom right corner: its background takes the
+  // touches on it, the picture and the texts on the left, the star and the
+  // close at the top right, the one action at the bottom right.
   engine::GameObject& panel = WidgetBuilder::Panel(root, "_Information_Group");
+  WidgetBuilder::Place(panel, Anchor::BottomRight, {-kSide, kEnd}, kInformationPanel);
   town._Information_Group = &panel;
   constexpr std::array<const char*, 3> kBgs = {"_bg_Gray", "_bg_Green", "_bg_Blue"};
-  for (std::size_t i = 0; i < kBgs.size(); ++i) town._bgs[i] = &WidgetBuilder::Image(panel, kBgs[i]).gameObject();
-  town._infoviewThumb = &WidgetBuilder::Image(panel, "_infoviewThumb");
+  for (std::size_t i = 0; i < kBgs.size(); ++i) {
+    engine::ui::Image& bg = WidgetBuilder::Backdrop(panel, kBgs[i]);
+    town._bgs[i] = &bg.gameObject();
+  }
+  town._infoviewThumb = &WidgetBuilder::Decoration(panel, "_infoviewThumb");
+  WidgetBuilder::Place(town._infoviewThumb->gameObject(), Anchor::TopLeft, {20, -20}, {200, 200});
   town._txt_HomeInfo_Title = &WidgetBuilder::Text(panel, "_txt_HomeInfo_Title");
+  WidgetBuilder::Place(town._txt_HomeInfo_Title->gameObject(), Anchor::TopLeft, {240, -30}, {240, 60});
   town._txt_HomeInfo_Coordinate = &WidgetBuilder::Text(panel, "_txt_HomeInfo_Coordinate");
+  WidgetBuilder::Place(town._txt_HomeInfo_Coordinate->gameObject(), Anchor::TopLeft, {240, -100}, {240, 50});
+  constexpr engine::Vector2 kAction{300, 110};
   constexpr std::array<const char*, 3> kButtons = {"_btn_Select", "_btn_MyHouse", "_btn_Visit"};
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    engine::ui::Button& button = WidgetBuilder::Button(panel, kButtons[i], {0, -150});
+    engine::ui::Button& button = WidgetBuilder::Button(panel, kButtons[i]);
+    WidgetBuilder::Place(button.gameObject(), Anchor::BottomRight, {-20, 20}, kAction);
     Bind(button, self, &UITown::OnClickSelectTown);
     town._buttons[i] = &button.gameObject();
   }
   town._txt_HomeInfo_Visit_Button = &WidgetBuilder::Text(panel, "_txt_HomeInfo_Visit_Button");
-  town._Favorites_Button = &WidgetBuilder::Button(panel, "_Favorites_Button", {150, 100});
-  town._noFavorites_Button = &WidgetBuilder::Button(panel, "_noFavorites_Button", {150, 100});
-  Bind(WidgetBuilder::Button(panel, "_btn_Information_Close", {200, 150}), self,
-       &UITown::OnClickCloseInformationButton);
+  WidgetBuilder::Place(town._txt_HomeInfo_Visit_Button->gameObject(), Anchor::BottomRight, {-20, 20}, kAction);
+  // One star shows at a time, in the same place.
+  constexpr engine::Vector2 kKey{100, 100};
+  town._Favorites_Button = &WidgetBuilder::Button(panel, "_Favorites_Button");
+  WidgetBuilder::Place(town._Favorites_Button->gameObject(), Anchor::TopRight, {-140, -20}, kKey);
+  town._noFavorites_Button = &WidgetBuilder::Button(panel, "_noFavorites_Button");
+  WidgetBuilder::Place(town._noFavorites_Button->gameObject(), Anchor::TopRight, {-140, -20}, kKey);
+  engine::ui::Button& close = WidgetBuilder::Button(panel, "_btn_Information_Close");
+  WidgetBuilder::Place(close.gameObject(), Anchor::TopRight, {-20, -20}, kKey);
+  Bind(close, self, &UITown::OnClickCloseInformationButton);
 
-  town._Favorites_Content = &WidgetBuilder::Panel(root, "_Favorites_Content");
-
-  engine::GameObject& search = WidgetBuilder::Panel(root, "_Search_Group");
-  town._Search_Group = &search;
-  town._input_Search_X = &WidgetBuilder::Input(search, "_input_Search_X", {-100, 0});
-  town._input_Search_Y = &WidgetBuilder::Input(search, "_input_Search_Y", {100, 0});
-  Bind(WidgetBuilder::Button(search, "_btn_Search_Move", {0, -100}), self, &UITown::OnClickSearchPopupMoveButton);
-  WidgetBuilder::Button(search, "_btn_Search_Close", {200, 100}).onClick.Add([self] {
+  // The search is a pop-up over the whole screen: its ground takes every
+  // touch behind it, its fields and buttons stand on a panel in the middle.
+  engine::GameObject& searchGroup = WidgetBuilder::FullPanel(root, "_Search_Group");
+  searchGroup.AddComponent<engine::ui::Image>();
+  town._Search_Group = &searchGroup;
+  WidgetBuilder::Place(WidgetBuilder::Decoration(searchGroup, "_Search_Panel").gameObject(), Anchor::Centre, {0, 0},
+                       {760, 420});
+  town._input_Search_X = &WidgetBuilder::Input(searchGroup, "_input_Search_X");
+  WidgetBuilder::Place(town._input_Search_X->gameObject(), Anchor::Centre, {-170, 20}, {300, 100});
+  town._input_Search_Y = &WidgetBuilder::Input(searchGroup, "_input_Search_Y");
+  WidgetBuilder::Place(town._input_Search_Y->gameObject(), Anchor::Centre, {170, 20}, {300, 100});
+  engine::ui::Button& move = WidgetBuilder::Button(searchGroup, "_btn_Search_Move");
+  WidgetBuilder::Place(move.gameObject(), Anchor::Centre, {0, -130}, {300, 110});
+  Bind(move, self, &UITown::OnClickSearchPopupMoveButton);
+  engine::ui::Button& searchClose = WidgetBuilder::Button(searchGroup, "_btn_Search_Close");
+  WidgetBuilder::Place(searchClose.gameObject(), Anchor::Centre, {320, 150}, kKey);
+  searchClose.onClick.Add([self] {
     if (self) self->OnClickOpenSearchPopup(false);
   });
 }
@@ -149,8 +208,16 @@ void UITown::SetFavoriteRows() {
   _listFavoritems.clear();
   const GameDatas& datas = GameDatas::Instance();
   const auto list = datas._dicFavorite.find(datas._nTownNum);
-  if (list == datas._dicFavorite.end()) return;
-  for (const Shared::Town_Position& pos : list->second) AddFavoriteRow(pos);
+  if (list != datas._dicFavorite.end()) {
+    for (const Shared::Town_Position& pos : list->second) AddFavoriteRow(pos);
+  }
+  ShowFavoritesList();
+}
+
+void UITown::ShowFavoritesList() {
+  _Favorites_List->SetActive(!_listFavoritems.empty());
+  // Laid out at once, so a row stands where it is drawn from the first frame.
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(WidgetBuilder::Rect(*_Favorites_Content));
 }
 
 void UITown::AddFavoriteRow(const Shared::Town_Position& pos) {
@@ -168,6 +235,7 @@ void UITown::AddFavoriteRow(const Shared::Town_Position& pos) {
     if (Ui::Game_Town::inst) Ui::Game_Town::inst->GoTileToPos(x, y);
   });
   _listFavoritems.emplace_back(row);
+  ShowFavoritesList();
 }
 
 void UITown::DelFaviruteRaw(std::uint16_t x, std::uint16_t y) {
@@ -178,6 +246,7 @@ void UITown::DelFaviruteRaw(std::uint16_t x, std::uint16_t y) {
   (*row)->gameObject().SetActive(false);
   _listReadFavoritems.push_back(*row);
   _listFavoritems.erase(row);
+  ShowFavoritesList();
 }
 
 void UITown::AddFavoriteRaw(std::uint16_t x, std::uint16_t y) {
@@ -204,7 +273,6 @@ void UITown::OpenUI() {
   _Information_Group->SetActive(false);
   _Search_Group->SetActive(false);
   SetGoHomeButton();
-  SetFavoriteRows();
   const GameDatas& datas = GameDatas::Instance();
   _txt_Town_Name->set_text(TownTitle(datas._nTownNum));
   const auto counts = datas._dicPopulations.find(datas._nTownNum);
@@ -213,6 +281,8 @@ void UITown::OpenUI() {
   _txt_Town_Capacity->set_text(
       StringFormat::Format("{0}/{1} {2}", population.x, population.y, TextOf("Town_Map_Board_Resident")));
   gameObject().SetActive(true);
+  // Shown, so that the rows are laid out as they come.
+  SetFavoriteRows();
   SetUiState(UiState_Town);
 }
 

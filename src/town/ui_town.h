@@ -83,6 +83,7 @@ class UITown : public UiBase {
   // The rows of the selected area's favourites; a visit glides the map there.
   void SetFavoriteRows();
   void AddFavoriteRow(const Shared::Town_Position& pos);
+  void ShowFavoritesList();
 
   engine::Handle<engine::ui::Text> _txt_Town_Name;
   engine::Handle<engine::ui::Text> _txt_Town_Capacity;
@@ -101,6 +102,8 @@ class UITown : public UiBase {
   engine::Handle<engine::ui::InputField> _input_Search_Y;
 
   engine::Handle<engine::GameObject> _Favorites_Content;
+  // The list around the rows, shown while it has any.
+  engine::Handle<engine::GameObject> _Favorites_List;
 
   std::optional<Shared::Town_Position> _selectTilePos;  // the parcel of the panel
   std::vector<engine::Handle<FavoritesScrollItem>> _listFavoritems;      // rows shown

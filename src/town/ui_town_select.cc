@@ -6,6 +6,7 @@
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
 #include "src/data/game_datas.h"
+#include "src/town/town_layout.h"
 #include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::Ui {
@@ -31,11 +32,14 @@ void Raise(CommandType type, std::int64_t param_1, std::int64_t param_2) {
 }  // namespace
 
 Ui_Town_Select_Btn& Ui_Town_Select_Btn::Build(engine::GameObject& parent, std::string name) {
-  engine::ui::Button& button = WidgetBuilder::Button(parent, std::move(name), {0, 0});
+  engine::ui::Button& button = WidgetBuilder::Button(parent, std::move(name));
   auto& town = button.gameObject().AddComponent<Ui_Town_Select_Btn>();
   town._btn = &button;
-  town.txtPopulation = &WidgetBuilder::Text(button.gameObject(), "txtPopulation");
+  // The counts at the foot of the town's picture.
   town.txtRemain = &WidgetBuilder::Text(button.gameObject(), "txtRemain");
+  WidgetBuilder::Place(town.txtRemain->gameObject(), Anchor::Bottom, {0, 90}, {300, 50});
+  town.txtPopulation = &WidgetBuilder::Text(button.gameObject(), "txtPopulation");
+  WidgetBuilder::Place(town.txtPopulation->gameObject(), Anchor::Bottom, {0, 30}, {300, 50});
   return town;
 }
 
@@ -61,18 +65,34 @@ void Ui_Town_Select_Btn::RefreshData() {
 void Ui_Town_Select_Btn::GoTownAction(std::int32_t town) { Raise(CommandType::CMD_BUILDING_ENTER, 0, town); }
 
 PopPortalSelect& PopPortalSelect::Build(engine::GameObject& parent) {
-  engine::GameObject& panel = WidgetBuilder::Panel(parent, "PopPortalSelect");
+  // A pop-up over the picker: its ground takes every touch behind it; the
+  // eight towns in two rows of four on the panel in the middle, the close at
+  // the panel's corner.
+  engine::GameObject& panel = WidgetBuilder::FullPanel(parent, "PopPortalSelect");
+  panel.AddComponent<engine::ui::Image>();
   auto& portal = panel.AddComponent<PopPortalSelect>();
+  constexpr engine::Vector2 kPanel{1140, 680};
+  WidgetBuilder::Place(WidgetBuilder::Decoration(panel, "_imgPanel").gameObject(), Anchor::Centre, {0, 0}, kPanel);
   portal._txtTitle = &WidgetBuilder::Text(panel, "_txtTitle");
+  WidgetBuilder::Place(portal._txtTitle->gameObject(), Anchor::Centre, {0, 270}, {600, 70});
   portal._txtPortalInfo = &WidgetBuilder::Text(panel, "_txtPortalInfo");
+  WidgetBuilder::Place(portal._txtPortalInfo->gameObject(), Anchor::Centre, {0, 195}, {800, 50});
+  constexpr engine::Vector2 kPortal{240, 180};
+  constexpr float kGap = 30;
   for (std::size_t i = 0; i < TownName.size(); ++i) {
-    engine::ui::Button& button = WidgetBuilder::Button(
-        panel, "Portal_" + std::to_string(i),
-        {static_cast<float>(i % 4) * 200 - 300, static_cast<float>(i / 4) * -150});
+    engine::ui::Button& button = WidgetBuilder::Button(panel, "Portal_" + std::to_string(i));
+    const float column = static_cast<float>(i % 4) - 1.5f;
+    const float row = i < 4 ? 0.5f : -0.5f;
+    WidgetBuilder::Place(button.gameObject(), Anchor::Centre,
+                         {column * (kPortal.x + kGap), row * (kPortal.y + kGap) - 60}, kPortal);
     portal._listPortals.emplace_back(&button);
-    portal._listPortalText.emplace_back(&WidgetBuilder::Text(button.gameObject(), "txtPortal"));
+    engine::ui::Text& label = WidgetBuilder::Text(button.gameObject(), "txtPortal");
+    WidgetBuilder::Stretch(label.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    portal._listPortalText.emplace_back(&label);
   }
-  portal._btnClose = &WidgetBuilder::Button(panel, "_btnClose", {400, 300});
+  portal._btnClose = &WidgetBuilder::Button(panel, "_btnClose");
+  WidgetBuilder::Place(portal._btnClose->gameObject(), Anchor::Centre, {kPanel.x / 2 - 70, kPanel.y / 2 - 70},
+                       {100, 100});
   return portal;
 }
 
@@ -99,13 +119,27 @@ void PopPortalSelect::SetLocal() {
 void PopPortalSelect::OnclickEvent(std::int32_t area) { Raise(CommandType::CMD_GO_TOWN, area, -1); }
 
 void Ui_Town_Select::Build(engine::GameObject& root) {
+  using namespace TownLayout;
+  WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
+  // Over the world's HUD: its ground takes every touch behind it.
+  WidgetBuilder::Backdrop(root, "_imgBack");
   auto& picker = root.AddComponent<Ui_Town_Select>();
-  for (Town_Childs town : kPickerTowns) {
-    picker._listTownSelects.emplace_back(&Ui_Town_Select_Btn::Build(
-        root, "Town_" + std::string(PopPortalSelect::TownName[static_cast<std::size_t>(town)])));
+  // The three towns side by side in the middle, the portal under them, the
+  // close in the top right corner.
+  constexpr engine::Vector2 kTown{420, 560};
+  constexpr float kGap = 60;
+  for (std::size_t i = 0; i < kPickerTowns.size(); ++i) {
+    Ui_Town_Select_Btn& town = Ui_Town_Select_Btn::Build(
+        root, "Town_" + std::string(PopPortalSelect::TownName[static_cast<std::size_t>(kPickerTowns[i])]));
+    WidgetBuilder::Place(town.gameObject(), Anchor::Centre,
+                         {(static_cast<float>(i) - 1) * (kTown.x + kGap), 80}, kTown);
+    picker._listTownSelects.emplace_back(&town);
   }
-  picker._btnClose = &WidgetBuilder::Button(root, "_btnClose", {450, 800});
-  WidgetBuilder::Button(root, "_btnPortal", {450, 650}).onClick.Add([self = engine::Handle<Ui_Town_Select>(&picker)] {
+  picker._btnClose = &WidgetBuilder::Button(root, "_btnClose");
+  WidgetBuilder::Place(picker._btnClose->gameObject(), Anchor::TopRight, {-kSide, -kEnd}, kButton);
+  engine::ui::Button& portal = WidgetBuilder::Button(root, "_btnPortal");
+  WidgetBuilder::Place(portal.gameObject(), Anchor::Bottom, {0, 60}, {420, 130});
+  portal.onClick.Add([self = engine::Handle<Ui_Town_Select>(&picker)] {
     if (self) self->OnClickOpenPortal(true);
   });
   picker._portal = &PopPortalSelect::Build(root);
@@ -131,6 +165,8 @@ void Ui_Town_Select::SetInit() {
 void Ui_Town_Select::SetInitData() {
   UiBase::SetInitData();
   for (const auto& town : _listTownSelects) town->RefreshData();
+  // A portal left open when the picker closed would cover the towns again.
+  OnClickOpenPortal(false);
 }
 
 void Ui_Town_Select::OnClickOpenPortal(bool open) { _portal->gameObject().SetActive(open); }

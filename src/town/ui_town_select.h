@@ -73,7 +73,8 @@ class Ui_Town_Select : public Common::UiBase {
   static void Build(engine::GameObject& root);
 
   void SetInit() override;
-  // A reopening counts the parcels again.
+  // A reopening counts the parcels again and shows the towns, the portals
+  // closed.
   void SetInitData() override;
   void OnClickOpenPortal(bool open);
 

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/scroll_rect.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
@@ -35,29 +37,68 @@ constexpr std::string_view kYardCategories[] = {"Flower", "Tree",     "Swing", "
 }  // namespace
 
 void UIYardShop_Main::Build(engine::GameObject& root) {
+  WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
+  // A pop-up over the yard: its ground takes every touch behind it; on the
+  // panel in the middle the categories in a row along the top, scrolled
+  // sideways, the object shown under them, the buy at the foot and the close
+  // in the corner.
+  WidgetBuilder::Backdrop(root, "_imgBack");
   auto& shop = root.AddComponent<UIYardShop_Main>();
   const engine::Handle<UIYardShop_Main> self(&shop);
-  shop._txt_Cur_Category = &WidgetBuilder::Text(root, "_txt_Cur_Category");
-  shop._txt_Cube_ID = &WidgetBuilder::Text(root, "_txt_Cube_ID");
-  shop._txt_Cube_Name = &WidgetBuilder::Text(root, "_txt_Cube_Name");
-  shop._txt_Cube_Desc = &WidgetBuilder::Text(root, "_txt_Cube_Desc");
-  engine::GameObject& categories = WidgetBuilder::Panel(root, "Categories");
-  float x = -500;
+  constexpr engine::Vector2 kPanel{1500, 860};
+  constexpr engine::Vector2 kCategory{200, 110};
+  constexpr float kMargin = 30;
+  WidgetBuilder::Place(WidgetBuilder::Decoration(root, "_imgPanel").gameObject(), Anchor::Centre, {0, 0}, kPanel);
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  WidgetBuilder::Place(close.gameObject(), Anchor::Centre, {kPanel.x / 2 - kMargin - 50, kPanel.y / 2 - kMargin - 50},
+                       {100, 100});
+  close.onClick.Add([self] {
+    if (self) self->OnClickCloseButton();
+  });
+
+  engine::GameObject& list = WidgetBuilder::Panel(root, "_scroll_Categories");
+  // Left of the close, along the panel's top edge.
+  const float listWidth = kPanel.x - 2 * kMargin - 100 - kMargin;
+  WidgetBuilder::Place(list, Anchor::Centre,
+                       {-kPanel.x / 2 + kMargin + listWidth / 2, kPanel.y / 2 - kMargin - kCategory.y / 2},
+                       {listWidth, kCategory.y});
+  list.AddComponent<engine::ui::Image>();
+  engine::GameObject& categories =
+      WidgetBuilder::ScrollList(list.AddComponent<engine::ui::ScrollRect>(), ListAxis::Horizontal, 10);
+  categories.set_name("Categories");
+  shop._Categories = &categories;
   for (const std::string_view category : kYardCategories) {
-    WidgetBuilder::Button(categories, "_btn_" + std::string(category), {x, 600}).onClick.Add([self, category] {
+    engine::ui::Button& button = WidgetBuilder::Button(categories, "_btn_" + std::string(category));
+    WidgetBuilder::Rect(button.gameObject()).set_sizeDelta(kCategory);
+    engine::ui::Text& label = WidgetBuilder::Text(button.gameObject(), "txtCategory");
+    WidgetBuilder::Stretch(label.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    label.set_text(std::string(category));
+    button.onClick.Add([self, category] {
       if (self) self->OnClickCatecoryButton(std::string(category));
     });
-    x += 100;
   }
-  WidgetBuilder::Button(root, "_btn_Buy", {0, -600}).onClick.Add([self] {
+
+  // The object: its category, number, name and description down the panel.
+  const auto text = [&root](const char* name, float y, float height) -> engine::ui::Text& {
+    engine::ui::Text& made = WidgetBuilder::Text(root, name);
+    WidgetBuilder::Place(made.gameObject(), Anchor::Centre, {0, y}, {kPanel.x - 2 * kMargin, height});
+    return made;
+  };
+  shop._txt_Cur_Category = &text("_txt_Cur_Category", 220, 70);
+  shop._txt_Cube_ID = &text("_txt_Cube_ID", 140, 60);
+  shop._txt_Cube_Name = &text("_txt_Cube_Name", 70, 60);
+  shop._txt_Cube_Desc = &text("_txt_Cube_Desc", -70, 180);
+  engine::ui::Button& buy = WidgetBuilder::Button(root, "_btn_Buy");
+  WidgetBuilder::Place(buy.gameObject(), Anchor::Centre, {0, -kPanel.y / 2 + kMargin + 65}, {400, 130});
+  buy.onClick.Add([self] {
     if (self) self->OnClickCubeItems();
-  });
-  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
-    if (self) self->OnClickCloseButton();
   });
 }
 
 void UIYardShop_Main::OpenYardShopUI() {
+  // The categories are laid out at once, so each stands where it is drawn
+  // from the first frame.
+  if (_Categories) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(WidgetBuilder::Rect(*_Categories));
   if (house_object_table) return;
   const auto& registry = Table::TableMgr::Instance().game_table_mgr;
   const auto table = registry ? registry->Get<Table::House_ObjectTable>() : nullptr;

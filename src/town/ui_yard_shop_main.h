@@ -44,6 +44,9 @@ class UIYardShop_Main : public UiBase {
   std::optional<Shared::house_object_spec> cur_house_Object_Spec;
 
  private:
+  // The row of category buttons.
+  engine::Handle<engine::GameObject> _Categories;
+
   void OnBuy(Shared::ActionResultBase& ack);
 };
 

@@ -1,5 +1,7 @@
 #include "src/ui/custom_scroll_rect.h"
 
+#include <memory>
+
 #include "platform/ui/rect_transform.h"
 
 namespace zarvo::vrell::Ui::Common {
@@ -7,6 +9,10 @@ namespace zarvo::vrell::Ui::Common {
 void CustomScrollRect::Initialize(const engine::ObjectTemplate* rowTemplate) {
   if (rowTemplate == nullptr) return;
   _Base_Scroll_Item = *rowTemplate;
+  // The rows are UI objects, so the list's layout can size and place them.
+  if (!_Base_Scroll_Item->transform) {
+    _Base_Scroll_Item->transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
+  }
   _Item_List.clear();
   if (content() == nullptr) return;
   for (engine::Transform* child : content()->children()) {

@@ -15,8 +15,13 @@ InvenBagScrollItem& InvenBagScrollItem::Build(engine::GameObject& root) {
   auto& cell = root.AddComponent<InvenBagScrollItem>();
   root.AddComponent<engine::ui::Image>();
   cell._btn_Item = &root.AddComponent<engine::ui::Button>();
-  cell._image_Item = &WidgetBuilder::Image(root, "_image_Item");
+  // A cell of its own size; a grid sets it to the grid's cell size.
+  WidgetBuilder::Rect(root).set_sizeDelta(kCellSize);
+  // The icon is the cell's picture: the touch on it is the cell's.
+  cell._image_Item = &WidgetBuilder::Decoration(root, "_image_Item");
+  WidgetBuilder::Place(cell._image_Item->gameObject(), Anchor::Top, {0, -8}, {kCellSize.x - 40, kCellSize.y - 56});
   cell._text_Item_Num = &WidgetBuilder::Text(root, "_text_Item_Num");
+  WidgetBuilder::Place(cell._text_Item_Num->gameObject(), Anchor::Bottom, {0, 4}, {kCellSize.x, 40});
   cell._btn_Item->onClick.Add([self = engine::Handle<InvenBagScrollItem>(&cell)] {
     if (self) self->OnClickItem();
   });

@@ -19,6 +19,8 @@ class InvenBagScrollItem : public engine::Component {
  public:
   using OpenAction = std::function<void(std::int32_t index, engine::GameObject* cell, const Shared::item_spec& spec)>;
 
+  // A cell's size where no grid lays it out.
+  static constexpr engine::Vector2 kCellSize{160, 160};
   // Units of an item a full cell holds.
   static constexpr std::int32_t kCellUnits = 10;
   // Fish-book names longer than this many text units are cut.

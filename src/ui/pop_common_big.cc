@@ -13,22 +13,34 @@ void PopCommonBig::Build(engine::GameObject& root) {
   const auto close = [self] {
     if (self) self->OnClickClose();
   };
+  WidgetBuilder::PopupPanel(root, {1000, 700});
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
   pop._txt_Title = &WidgetBuilder::Text(root, "txt_Title");
+  at(pop._txt_Title->gameObject(), {0, 280}, {700, 80});
   pop._txt_Desc = &WidgetBuilder::Text(root, "txt_Desc");
-  engine::GameObject& one = WidgetBuilder::Panel(root, "obj_OneButtonGroup");
+  at(pop._txt_Desc->gameObject(), {0, 30}, {880, 360});
+  // The button groups fill the pop-up, so their buttons are placed from its centre.
+  engine::GameObject& one = WidgetBuilder::FullPanel(root, "obj_OneButtonGroup");
   pop._obj_OneButtonGroup = &one;
-  engine::ui::Button& oneButton = WidgetBuilder::Button(one, "btn_One", {0, -150});
+  engine::ui::Button& oneButton = WidgetBuilder::Button(one, "btn_One");
+  at(oneButton.gameObject(), {0, -250}, {300, 110});
   pop._txt_OneBtn = &WidgetBuilder::Text(oneButton.gameObject(), "txt_OneBtn");
   oneButton.onClick.Add(ok);
-  engine::GameObject& two = WidgetBuilder::Panel(root, "obj_TwoButtonGroup");
+  engine::GameObject& two = WidgetBuilder::FullPanel(root, "obj_TwoButtonGroup");
   pop._obj_TwoButtonGroup = &two;
-  engine::ui::Button& okButton = WidgetBuilder::Button(two, "btn_Ok", {-120, -150});
+  engine::ui::Button& okButton = WidgetBuilder::Button(two, "btn_Ok");
+  at(okButton.gameObject(), {-180, -250}, {300, 110});
   pop._txt_OkBtn = &WidgetBuilder::Text(okButton.gameObject(), "txt_OkBtn");
   okButton.onClick.Add(ok);
-  engine::ui::Button& cancelButton = WidgetBuilder::Button(two, "btn_Cancel", {120, -150});
+  engine::ui::Button& cancelButton = WidgetBuilder::Button(two, "btn_Cancel");
+  at(cancelButton.gameObject(), {180, -250}, {300, 110});
   pop._txt_Cancel = &WidgetBuilder::Text(cancelButton.gameObject(), "txt_Cancel");
   cancelButton.onClick.Add(close);
-  WidgetBuilder::Button(root, "btn_Close", {250, 200}).onClick.Add(close);
+  engine::ui::Button& closeButton = WidgetBuilder::Button(root, "btn_Close");
+  at(closeButton.gameObject(), {440, 300}, {90, 90});
+  closeButton.onClick.Add(close);
 }
 
 void PopCommonBig::OpenBigPopup(PopBigType bigType, const std::string& title, const std::string& desc,

@@ -32,21 +32,34 @@ PopCostData::PopCostData(std::vector<Shared::GoodsData> goods, std::string comme
 
 void PopCost::Build(engine::GameObject& root) {
   auto& pop = root.AddComponent<PopCost>();
+  WidgetBuilder::PopupPanel(root, {900, 600});
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
   pop._txt_Title = &WidgetBuilder::Text(root, "txt_Title");
+  at(pop._txt_Title->gameObject(), {0, 230}, {640, 80});
   pop._txt_Comment = &WidgetBuilder::Text(root, "txt_Comment");
+  at(pop._txt_Comment->gameObject(), {0, 90}, {800, 160});
+  // The prices in one row across the panel.
   for (int i = 0; i < kSlots; ++i) {
     engine::GameObject& slot = WidgetBuilder::Panel(root, "obj_Cost" + std::to_string(i));
+    at(slot, {(static_cast<float>(i) - (kSlots - 1) / 2.0f) * 260.0f, -60}, {240, 80});
     pop._obj_Cost[i] = &slot;
-    pop._img_Goods[i] = &WidgetBuilder::Image(slot, "img_Goods");
+    pop._img_Goods[i] = &WidgetBuilder::Decoration(slot, "img_Goods");
+    WidgetBuilder::Place(pop._img_Goods[i]->gameObject(), Anchor::Left, {0, 0}, {70, 70});
     pop._txt_Cost[i] = &WidgetBuilder::Text(slot, "txt_Cost");
+    WidgetBuilder::Stretch(pop._txt_Cost[i]->gameObject(), Anchor::BottomLeft, Anchor::TopRight, {80, 0});
   }
   const engine::Handle<PopCost> self(&pop);
-  engine::ui::Button& confirm = WidgetBuilder::Button(root, "btn_Confirm", {0, -150});
+  engine::ui::Button& confirm = WidgetBuilder::Button(root, "btn_Confirm");
+  at(confirm.gameObject(), {0, -210}, {300, 100});
   pop._txt_Confirm = &WidgetBuilder::Text(confirm.gameObject(), "txt_Confirm");
   confirm.onClick.Add([self] {
     if (self) self->OnClickConfirm();
   });
-  WidgetBuilder::Button(root, "btn_Close", {250, 200}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  at(close.gameObject(), {390, 240}, {90, 90});
+  close.onClick.Add([self] {
     if (self) self->OnClickClose();
   });
 }

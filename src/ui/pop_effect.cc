@@ -24,27 +24,45 @@ void PopEffect::SetLevelEnergySource(LevelEnergySource source) { EnergySource() 
 
 void PopEffect::Build(engine::GameObject& root) {
   auto& pop = root.AddComponent<PopEffect>();
-  const auto panel = [&root](const char* name, const char* light, engine::Handle<engine::Transform>& lightField) {
-    engine::GameObject& content = WidgetBuilder::Panel(root, name);
-    lightField = &WidgetBuilder::Image(content, light).transform();
+  WidgetBuilder::PopupPanel(root, {900, 700});
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
+  // Each kind's content fills the pop-up; its turning light only decorates.
+  const auto panel = [&root, &at](const char* name, const char* light, engine::Handle<engine::Transform>& lightField) {
+    engine::GameObject& content = WidgetBuilder::FullPanel(root, name);
+    engine::ui::Image& glow = WidgetBuilder::Decoration(content, light);
+    at(glow.gameObject(), {0, 80}, {420, 420});
+    lightField = &glow.transform();
     return &content;
+  };
+  const auto text = [&at](engine::GameObject& parent, const char* name, engine::Vector2 offset) {
+    engine::ui::Text& made = WidgetBuilder::Text(parent, name);
+    at(made.gameObject(), offset, {700, 60});
+    return &made;
   };
   engine::GameObject* lvUp = panel("obj_LvUp_Content", "trn_LvUp", pop._trn_LvUp);
   pop._obj_LvUp_Content = lvUp;
-  pop._txt_Current_Lv = &WidgetBuilder::Text(*lvUp, "txt_Current_Lv");
-  pop._txt_BaseEnergy = &WidgetBuilder::Text(*lvUp, "txt_BaseEnergy");
-  pop._txt_NewEnergy = &WidgetBuilder::Text(*lvUp, "txt_NewEnergy");
-  pop._txt_TotalEnergy = &WidgetBuilder::Text(*lvUp, "txt_TotalEnergy");
+  pop._txt_Current_Lv = text(*lvUp, "txt_Current_Lv", {0, 200});
+  pop._txt_BaseEnergy = text(*lvUp, "txt_BaseEnergy", {0, 90});
+  pop._txt_NewEnergy = text(*lvUp, "txt_NewEnergy", {0, 20});
+  pop._txt_TotalEnergy = text(*lvUp, "txt_TotalEnergy", {0, -50});
   engine::GameObject* fish = panel("obj_FishResult_Content", "trn_FishResult", pop._trn_FishResult);
   pop._obj_FishResult_Content = fish;
-  pop._img_Result_Fish_Icon = &WidgetBuilder::Image(*fish, "img_Result_Fish_Icon");
-  pop._txt_Result_Fish_Name = &WidgetBuilder::Text(*fish, "txt_Result_Fish_Name");
-  pop._txt_Result_Fish_Desc = &WidgetBuilder::Text(*fish, "txt_Result_Fish_Desc");
-  pop._txt_FishStat_Old = &WidgetBuilder::Text(*fish, "txt_FishStat_Old");
-  pop._txt_FishStat_Get = &WidgetBuilder::Text(*fish, "txt_FishStat_Get");
-  pop._txt_FishStat_New = &WidgetBuilder::Text(*fish, "txt_FishStat_New");
+  pop._img_Result_Fish_Icon = &WidgetBuilder::Decoration(*fish, "img_Result_Fish_Icon");
+  at(pop._img_Result_Fish_Icon->gameObject(), {0, 190}, {160, 160});
+  pop._txt_Result_Fish_Name = text(*fish, "txt_Result_Fish_Name", {0, 80});
+  pop._txt_Result_Fish_Desc = text(*fish, "txt_Result_Fish_Desc", {0, 20});
+  pop._txt_FishStat_Old = text(*fish, "txt_FishStat_Old", {-250, -60});
+  pop._txt_FishStat_Get = text(*fish, "txt_FishStat_Get", {0, -60});
+  pop._txt_FishStat_New = text(*fish, "txt_FishStat_New", {250, -60});
+  for (engine::ui::Text* stat : {pop._txt_FishStat_Old.get(), pop._txt_FishStat_Get.get(), pop._txt_FishStat_New.get()}) {
+    WidgetBuilder::Rect(stat->gameObject()).set_sizeDelta({220, 60});
+  }
   pop._obj_FishGod_Content = panel("obj_FishGod_Content", "trn_FishGod", pop._trn_FishGod);
-  WidgetBuilder::Button(root, "btn_Confirm", {0, -150}).onClick.Add([self = engine::Handle<PopEffect>(&pop)] {
+  engine::ui::Button& confirm = WidgetBuilder::Button(root, "btn_Confirm");
+  at(confirm.gameObject(), {0, -260}, {300, 100});
+  confirm.onClick.Add([self = engine::Handle<PopEffect>(&pop)] {
     if (self) self->OnClickConfirm();
   });
 }

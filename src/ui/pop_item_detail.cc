@@ -9,11 +9,21 @@ namespace zarvo::vrell::Ui::Common {
 
 void PopItemDetail::Build(engine::GameObject& root) {
   auto& pop = root.AddComponent<PopItemDetail>();
-  pop._image_Popup_Icon = &WidgetBuilder::Image(root, "image_Popup_Icon");
+  WidgetBuilder::PopupPanel(root, {800, 560});
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
+  pop._image_Popup_Icon = &WidgetBuilder::Decoration(root, "image_Popup_Icon");
+  at(pop._image_Popup_Icon->gameObject(), {-250, 110}, {180, 180});
   pop._text_Item_Name = &WidgetBuilder::Text(root, "text_Item_Name");
+  at(pop._text_Item_Name->gameObject(), {90, 150}, {440, 70});
   pop._text_Item_Type = &WidgetBuilder::Text(root, "text_Item_Type");
+  at(pop._text_Item_Type->gameObject(), {90, 70}, {440, 60});
   pop._text_Item_Details = &WidgetBuilder::Text(root, "text_Item_Details");
-  WidgetBuilder::Button(root, "btn_Close", {250, 200}).onClick.Add([self = engine::Handle<PopItemDetail>(&pop)] {
+  at(pop._text_Item_Details->gameObject(), {0, -120}, {700, 220});
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  at(close.gameObject(), {340, 220}, {90, 90});
+  close.onClick.Add([self = engine::Handle<PopItemDetail>(&pop)] {
     if (self) self->OnClickClose();
   });
 }

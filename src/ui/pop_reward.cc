@@ -9,8 +9,12 @@ namespace zarvo::vrell::Ui::Common {
 
 void RewardScrollItem::Build(engine::GameObject& root) {
   auto& item = root.AddComponent<RewardScrollItem>();
-  item._img_Icon = &WidgetBuilder::Image(root, "img_Icon");
+  // A cell of its own size, so the list lays the rewards out side by side.
+  WidgetBuilder::Rect(root).set_sizeDelta(kCellSize);
+  item._img_Icon = &WidgetBuilder::Decoration(root, "img_Icon");
+  WidgetBuilder::Place(item._img_Icon->gameObject(), Anchor::Top, {0, -10}, {140, 140});
   item._txt_Num = &WidgetBuilder::Text(root, "txt_Num");
+  WidgetBuilder::Place(item._txt_Num->gameObject(), Anchor::Bottom, {0, 0}, {kCellSize.x, 50});
 }
 
 void RewardScrollItem::SetDatas(std::uint32_t item_id, std::int64_t count) {
@@ -20,23 +24,35 @@ void RewardScrollItem::SetDatas(std::uint32_t item_id, std::int64_t count) {
 
 void PopReward::Build(engine::GameObject& root) {
   auto& pop = root.AddComponent<PopReward>();
+  WidgetBuilder::PopupPanel(root, {1000, 640});
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
   pop._txt_Title = &WidgetBuilder::Text(root, "txt_Title");
+  at(pop._txt_Title->gameObject(), {0, 250}, {700, 80});
+  // Up to five rewards stand in one row; more go into a list scrolled sideways.
+  constexpr engine::Vector2 kRow{900, RewardScrollItem::kCellSize.y};
   engine::GameObject& fixed = WidgetBuilder::Panel(root, "obj_Item_Group");
+  at(fixed, {0, 30}, kRow);
   pop._obj_Item_Group = &fixed;
   for (int i = 0; i < kFixedSlots; ++i) {
     engine::GameObject& slot = WidgetBuilder::Panel(fixed, "scrollItem" + std::to_string(i));
     RewardScrollItem::Build(slot);
+    at(slot, {(static_cast<float>(i) - (kFixedSlots - 1) / 2.0f) * (RewardScrollItem::kCellSize.x + 20), 0},
+       RewardScrollItem::kCellSize);
     pop.scrollItems[i] = slot.GetComponent<RewardScrollItem>();
   }
   engine::GameObject& scrollGroup = WidgetBuilder::Panel(root, "obj_Scroll_Group");
+  at(scrollGroup, {0, 30}, kRow);
   pop._obj_Scroll_Group = &scrollGroup;
-  engine::GameObject& scroll = WidgetBuilder::Panel(scrollGroup, "Scroll");
+  engine::GameObject& scroll = WidgetBuilder::FullPanel(scrollGroup, "Scroll");
   scroll.AddComponent<engine::ui::Image>();
   auto& scrollRect = scroll.AddComponent<CustomScrollRect>();
-  scrollRect.set_content(
-      &static_cast<engine::ui::RectTransform&>(WidgetBuilder::Panel(scroll, "Content").transform()));
+  WidgetBuilder::ScrollList(scrollRect, ListAxis::Horizontal, 20);
   pop._Scroll = &scrollRect;
-  WidgetBuilder::Button(root, "btn_Confirm", {0, -150}).onClick.Add([self = engine::Handle<PopReward>(&pop)] {
+  engine::ui::Button& confirm = WidgetBuilder::Button(root, "btn_Confirm");
+  at(confirm.gameObject(), {0, -230}, {300, 100});
+  confirm.onClick.Add([self = engine::Handle<PopReward>(&pop)] {
     if (self) self->OnClickConfirmButton();
   });
 }

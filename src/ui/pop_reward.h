@@ -19,6 +19,9 @@ class RewardScrollItem : public engine::Component {
  public:
   RewardScrollItem() : Component(false) {}
 
+  // Each reward's cell, in the fixed row and in the list alike.
+  static constexpr engine::Vector2 kCellSize{160, 200};
+
   // The row's widget tree on root.
   static void Build(engine::GameObject& root);
 

@@ -4,13 +4,22 @@
 #include "src/ui/widget_builder.h"
 
 using zarvo::vrell::Ui::WidgetBuilder;
+namespace Anchor = zarvo::vrell::Ui::Anchor;
 
 void PopTextInfo::Build(engine::GameObject& root) {
   auto& pop = root.AddComponent<PopTextInfo>();
+  WidgetBuilder::PopupPanel(root, {900, 600});
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
   pop._txtTitle = &WidgetBuilder::Text(root, "txtTitle");
+  at(pop._txtTitle->gameObject(), {0, 230}, {640, 80});
   pop._txtNotice = &WidgetBuilder::Text(root, "txtNotice");
-  pop._btnConfirm = &WidgetBuilder::Button(root, "btnConfirm", {0, -150});
-  pop._btnClose = &WidgetBuilder::Button(root, "btnClose", {250, 200});
+  at(pop._txtNotice->gameObject(), {0, 30}, {800, 300});
+  pop._btnConfirm = &WidgetBuilder::Button(root, "btnConfirm");
+  at(pop._btnConfirm->gameObject(), {0, -210}, {300, 100});
+  pop._btnClose = &WidgetBuilder::Button(root, "btnClose");
+  at(pop._btnClose->gameObject(), {390, 240}, {90, 90});
 }
 
 void PopTextInfo::Setinit(const std::string& msg) {

@@ -3,15 +3,26 @@
 #include "src/ui/widget_builder.h"
 
 using zarvo::vrell::Ui::WidgetBuilder;
+namespace Anchor = zarvo::vrell::Ui::Anchor;
 
 void PopTextPopup::Build(engine::GameObject& root) {
   auto& pop = root.AddComponent<PopTextPopup>();
+  WidgetBuilder::PopupPanel(root, {900, 660});
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
   pop._txtTitle = &WidgetBuilder::Text(root, "txtTitle");
+  at(pop._txtTitle->gameObject(), {0, 260}, {640, 80});
   pop._txtMessage = &WidgetBuilder::Text(root, "txtMessage");
-  pop._btnCancel = &WidgetBuilder::Button(root, "btnCancel", {120, -150});
-  pop._btnAction = &WidgetBuilder::Button(root, "btnAction", {-120, -150});
-  pop._btnClose = &WidgetBuilder::Button(root, "btnClose", {250, 200});
-  pop._btnCloseConfirm = &WidgetBuilder::Button(root, "btnCloseConfirm", {0, -250});
+  at(pop._txtMessage->gameObject(), {0, 70}, {800, 260});
+  pop._btnCancel = &WidgetBuilder::Button(root, "btnCancel");
+  at(pop._btnCancel->gameObject(), {170, -130}, {280, 100});
+  pop._btnAction = &WidgetBuilder::Button(root, "btnAction");
+  at(pop._btnAction->gameObject(), {-170, -130}, {280, 100});
+  pop._btnClose = &WidgetBuilder::Button(root, "btnClose");
+  at(pop._btnClose->gameObject(), {390, 270}, {90, 90});
+  pop._btnCloseConfirm = &WidgetBuilder::Button(root, "btnCloseConfirm");
+  at(pop._btnCloseConfirm->gameObject(), {0, -250}, {280, 100});
 }
 
 void PopTextPopup::SetInit(const std::string& msg, std::function<void()> act) {

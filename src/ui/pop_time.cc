@@ -16,14 +16,25 @@ engine::DateTime UtcNow() { return engine::Engine::Current().clock().UtcNow(); }
 
 void PopTime::Build(engine::GameObject& root) {
   auto& pop = root.AddComponent<PopTime>();
+  WidgetBuilder::PopupPanel(root, {860, 560});
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
   pop._txt_Title = &WidgetBuilder::Text(root, "txt_Title");
+  at(pop._txt_Title->gameObject(), {0, 210}, {620, 80});
   pop._txt_Comment = &WidgetBuilder::Text(root, "txt_Comment");
+  at(pop._txt_Comment->gameObject(), {0, 70}, {760, 160});
   pop._text_Remain_Time = &WidgetBuilder::Text(root, "text_Remain_Time");
+  at(pop._text_Remain_Time->gameObject(), {0, -60}, {760, 70});
   const engine::Handle<PopTime> self(&pop);
-  WidgetBuilder::Button(root, "btn_Confirm", {0, -150}).onClick.Add([self] {
+  engine::ui::Button& confirm = WidgetBuilder::Button(root, "btn_Confirm");
+  at(confirm.gameObject(), {0, -200}, {300, 100});
+  confirm.onClick.Add([self] {
     if (self) self->OnClickConfirm();
   });
-  WidgetBuilder::Button(root, "btn_Close", {250, 200}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  at(close.gameObject(), {370, 220}, {90, 90});
+  close.onClick.Add([self] {
     if (self) self->OnClickClose();
   });
 }

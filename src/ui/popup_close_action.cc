@@ -7,27 +7,38 @@ namespace zarvo::vrell::Ui::Common {
 void PopupCloseAction::Build(engine::GameObject& root) {
   auto& pop = root.AddComponent<PopupCloseAction>();
   const engine::Handle<PopupCloseAction> self(&pop);
+  WidgetBuilder::PopupPanel(root, {1000, 600});
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
   pop._txt_Title = &WidgetBuilder::Text(root, "txt_Title");
+  at(pop._txt_Title->gameObject(), {0, 230}, {700, 80});
   pop._txt_Desc = &WidgetBuilder::Text(root, "txt_Desc");
+  at(pop._txt_Desc->gameObject(), {0, 40}, {880, 240});
   const auto button = [&](const char* name, engine::Vector2 position, const char* label,
                           engine::Handle<engine::GameObject>& object, engine::Handle<engine::ui::Text>& text,
                           void (PopupCloseAction::*click)()) {
-    engine::ui::Button& made = WidgetBuilder::Button(root, name, position);
+    engine::ui::Button& made = WidgetBuilder::Button(root, name);
+    at(made.gameObject(), position, {280, 100});
     object = &made.gameObject();
     text = &WidgetBuilder::Text(made.gameObject(), label);
     made.onClick.Add([self, click] {
       if (self) (self.get()->*click)();
     });
   };
-  button("obj_OneButton", {0, -150}, "txt_OneBtn", pop._obj_OneButton, pop._txt_OneBtn,
+  // One button alone in the middle; two at the sides; three with the centre
+  // one between them.
+  button("obj_OneButton", {0, -200}, "txt_OneBtn", pop._obj_OneButton, pop._txt_OneBtn,
          &PopupCloseAction::OnClickConfirmButton);
-  button("obj_LeftButton", {-240, -150}, "txt_LeftBtn", pop._obj_LeftButton, pop._txt_LeftBtn,
+  button("obj_LeftButton", {-310, -200}, "txt_LeftBtn", pop._obj_LeftButton, pop._txt_LeftBtn,
          &PopupCloseAction::OnClickLeftButton);
-  button("obj_RightButton", {240, -150}, "txt_RightBtn", pop._obj_RightButton, pop._txt_RightBtn,
+  button("obj_RightButton", {310, -200}, "txt_RightBtn", pop._obj_RightButton, pop._txt_RightBtn,
          &PopupCloseAction::OnClickRightButton);
-  button("obj_CenterButton", {0, -250}, "txt_CenterBtn", pop._obj_CenterButton, pop._txt_CenterBtn,
+  button("obj_CenterButton", {0, -200}, "txt_CenterBtn", pop._obj_CenterButton, pop._txt_CenterBtn,
          &PopupCloseAction::OnClickCenterButton);
-  WidgetBuilder::Button(root, "btn_Close", {250, 200}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  at(close.gameObject(), {440, 240}, {90, 90});
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
 }

@@ -8,19 +8,30 @@ namespace zarvo::vrell::Ui::Popup {
 using zarvo::vrell::Common::E_UI_Popup_Kind;
 
 void PopupLayer::Build(engine::GameObject& root) {
-  root.AddComponent<engine::ui::Image>();  // the box's back, which takes the touches around it
+  // The box's back fills the screen and takes every touch around the box.
+  WidgetBuilder::PopupPanel(root, {900, 560});
   auto& box = root.AddComponent<PopupLayer>();
+  const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(object, Anchor::Centre, offset, size);
+  };
   engine::GameObject& title = WidgetBuilder::Panel(root, "objTitle");
+  at(title, {0, 210}, {640, 80});
   box._objTitle = &title;
   box.txtTitle = &WidgetBuilder::Text(title, "txtTitle");
+  WidgetBuilder::Stretch(box.txtTitle->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   box.txtMessage = &WidgetBuilder::Text(root, "txtMessage");
-  box.btnSingle = &WidgetBuilder::Button(root, "btnSingle", {0, -150});
+  at(box.txtMessage->gameObject(), {0, 20}, {800, 260});
+  box.btnSingle = &WidgetBuilder::Button(root, "btnSingle");
+  at(box.btnSingle->gameObject(), {0, -190}, {280, 100});
   box.txtSingleBtn = &WidgetBuilder::Text(box.btnSingle->gameObject(), "txtSingleBtn");
-  box.btnDoubleOk = &WidgetBuilder::Button(root, "btnDoubleOk", {-120, -150});
+  box.btnDoubleOk = &WidgetBuilder::Button(root, "btnDoubleOk");
+  at(box.btnDoubleOk->gameObject(), {-170, -190}, {280, 100});
   box.txtLeftBtn = &WidgetBuilder::Text(box.btnDoubleOk->gameObject(), "txtLeftBtn");
-  box.btnDoubleCancel = &WidgetBuilder::Button(root, "btnDoubleCancel", {120, -150});
+  box.btnDoubleCancel = &WidgetBuilder::Button(root, "btnDoubleCancel");
+  at(box.btnDoubleCancel->gameObject(), {170, -190}, {280, 100});
   box.txtRightBtn = &WidgetBuilder::Text(box.btnDoubleCancel->gameObject(), "txtRightBtn");
-  box.btnClose = &WidgetBuilder::Button(root, "btnClose", {250, 200});
+  box.btnClose = &WidgetBuilder::Button(root, "btnClose");
+  at(box.btnClose->gameObject(), {390, 220}, {90, 90});
 }
 
 void PopupLayer::initSet() {

@@ -8,8 +8,11 @@ void ToastLayer::Build(engine::GameObject& root) {
   auto& toast = root.AddComponent<ToastLayer>();
   engine::ui::Image& back = WidgetBuilder::Image(root, "objBack");
   back.set_raycastTarget(false);  // a toast never takes touches
+  // Low in the middle, clear of the edges' controls.
+  WidgetBuilder::Place(back.gameObject(), Anchor::Bottom, {0, 260}, {960, 110});
   toast._objBack = &back.gameObject();
   toast._txtMessage = &WidgetBuilder::Text(back.gameObject(), "txtMessage");
+  WidgetBuilder::Stretch(toast._txtMessage->gameObject(), Anchor::BottomLeft, Anchor::TopRight, {30, 0}, {-30, 0});
   back.gameObject().SetActive(false);
 }
 

@@ -27,8 +27,9 @@ void UIBroadcast::Build(engine::GameObject& root) {
 
   engine::ui::Image& bg = WidgetBuilder::Image(root, "img_bg");
   bg.set_raycastTarget(false);  // a banner never takes touches
-  // The box crosses the width of the background, and is clipped to it.
-  Rect(bg.gameObject()).set_sizeDelta({475, 64});
+  // The box crosses the width of the background, and is clipped to it. The
+  // banner runs across the top, under the HUD's rows.
+  WidgetBuilder::Place(bg.gameObject(), zarvo::vrell::Ui::Anchor::Top, {0, -240}, {475, 64});
   bg.gameObject().AddComponent<engine::ui::Mask>();
   engine::ui::Image& icon = WidgetBuilder::Image(bg.gameObject(), "img_icon");
   icon.set_raycastTarget(false);

@@ -10,6 +10,7 @@
 #include "src/core/string_format.h"
 #include "src/data/game_datas.h"
 #include "src/data/table_mgr.h"
+#include "src/ui/canvas_order.h"
 #include "src/ui/pop_reward.h"
 #include "src/ui/spinner.h"
 #include "src/ui/widget_builder.h"
@@ -54,7 +55,7 @@ bool InLobby() {
 
 UiRoot& UiRoot::Build(engine::Transform* parent) {
   engine::GameObject& object = engine::ui::CreateUiObject("UiRoot", parent);
-  object.AddComponent<engine::ui::Canvas>();
+  object.AddComponent<engine::ui::Canvas>().set_sortingOrder(CanvasOrder::kUiRoot);
   object.AddComponent<engine::ui::GraphicRaycaster>();
   auto& screens = object.AddComponent<UiRootUi>();
   auto& screens3D = object.AddComponent<UiRoot3D>();
@@ -69,6 +70,15 @@ UiRoot& UiRoot::Build(engine::Transform* parent) {
     root._uiParents[i] = &WidgetBuilder::FullPanel(object, kLayerNames[i]).transform();
   }
   root._uiTalkBokPool = &WidgetBuilder::FullPanel(object, "uiTalkBokPool");
+  // The target icon and the nameplates follow the world: they are drawn, and
+  // touched, under every screen and pop-up, the 3D room's included.
+  for (engine::GameObject* markers : {&root._uiParents[E_Ui_Root::E_Ui_Root_TargetItem]->gameObject(),
+                                      root._uiTalkBokPool.get()}) {
+    auto& canvas = markers->AddComponent<engine::ui::Canvas>();
+    canvas.set_overrideSorting(true);
+    canvas.set_sortingOrder(CanvasOrder::kWorldMarkers);
+    markers->AddComponent<engine::ui::GraphicRaycaster>();
+  }
   engine::GameObject& cover = WidgetBuilder::FullPanel(object, "objLoading");
   cover.AddComponent<engine::ui::Image>();  // takes every touch while loading
   auto& spinner = cover.AddComponent<Spinner>();

@@ -1,9 +1,12 @@
 #include "src/ui/ui_root_3d.h"
 
+#include "platform/ui/canvas.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
+#include "src/ui/canvas_order.h"
 #include "src/ui/ui_root.h"
+#include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::Ui {
 
@@ -32,6 +35,11 @@ UiBase* UiRoot3D::MakeUi(Ui_Type type, engine::Transform* parent) {
 void UiRoot3D::AddLayer(UiBase& ui, engine::Transform* parent, Ui_Type type) {
   ShowTalkBubbles(false);
   UiRootBase::AddLayer(ui, parent, type);
+  // The room is no UI object: each of its screens is a canvas of its own,
+  // filling the screen, above the world's markers and under the UI root,
+  // whose pop-ups it opens over itself.
+  WidgetBuilder::OwnCanvas(ui.gameObject()).GetComponent<engine::ui::Canvas>()->set_sortingOrder(
+      CanvasOrder::kRoomScreens);
 }
 
 void UiRoot3D::CloseAllUi() {

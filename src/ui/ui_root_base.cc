@@ -155,6 +155,11 @@ UiBase* UiRootUi::MakeUi(Ui_Type type, engine::Transform* parent) {
 void UiRootUi::AddLayer(UiBase& ui, engine::Transform* parent, Ui_Type type) {
   UiRootBase::AddLayer(ui, parent, type);
   if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&ui.transform())) {
+    // The screen fills its layer, which fills the screen: a box's back takes
+    // every touch around the box, and controls anchored to the root's edges
+    // stand at the screen's edges.
+    rect->set_anchorMin(engine::Vector2::zero());
+    rect->set_anchorMax(engine::Vector2::one());
     rect->set_offsetMin(engine::Vector2::zero());
     rect->set_offsetMax(engine::Vector2::zero());
   }

@@ -61,6 +61,8 @@ void UiRootPopup::AddLayer(engine::GameObject& object, engine::Transform* contai
   object.transform().set_localPosition(engine::Vector3::zero());
   object.transform().set_localScale(engine::Vector3::one());
   if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&object.transform())) {
+    rect->set_anchorMin(engine::Vector2::zero());
+    rect->set_anchorMax(engine::Vector2::one());
     rect->set_offsetMin(engine::Vector2::zero());
     rect->set_offsetMax(engine::Vector2::zero());
   }

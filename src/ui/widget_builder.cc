@@ -1,6 +1,12 @@
 #include "src/ui/widget_builder.h"
 
+#include "platform/ui/canvas.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/horizontal_or_vertical_layout_group.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace zarvo::vrell::Ui {
 
@@ -41,6 +47,120 @@ engine::ui::InputField& WidgetBuilder::Input(engine::GameObject& parent, std::st
   auto& input = field.AddComponent<engine::ui::InputField>();
   input.set_textComponent(&Text(field, "Text"));
   return input;
+}
+
+engine::ui::RectTransform& WidgetBuilder::Rect(engine::GameObject& object) {
+  return static_cast<engine::ui::RectTransform&>(object.transform());
+}
+
+engine::ui::RectTransform& WidgetBuilder::Place(engine::GameObject& object, engine::Vector2 anchor,
+                                                engine::Vector2 offset, engine::Vector2 size) {
+  engine::ui::RectTransform& rect = Rect(object);
+  rect.set_anchorMin(anchor);
+  rect.set_anchorMax(anchor);
+  rect.set_pivot(anchor);
+  rect.set_sizeDelta(size);
+  rect.set_anchoredPosition(offset);
+  return rect;
+}
+
+engine::ui::RectTransform& WidgetBuilder::Stretch(engine::GameObject& object, engine::Vector2 anchorMin,
+                                                  engine::Vector2 anchorMax, engine::Vector2 offsetMin,
+                                                  engine::Vector2 offsetMax) {
+  engine::ui::RectTransform& rect = Rect(object);
+  rect.set_anchorMin(anchorMin);
+  rect.set_anchorMax(anchorMax);
+  rect.set_pivot(engine::Vector2(0.5f, 0.5f));
+  rect.set_offsetMin(offsetMin);
+  rect.set_offsetMax(offsetMax);
+  return rect;
+}
+
+engine::ui::Image& WidgetBuilder::Backdrop(engine::GameObject& parent, std::string name) {
+  return FullPanel(parent, std::move(name)).AddComponent<engine::ui::Image>();
+}
+
+engine::ui::Image& WidgetBuilder::Decoration(engine::GameObject& parent, std::string name) {
+  engine::ui::Image& image = Image(parent, std::move(name));
+  image.set_raycastTarget(false);
+  return image;
+}
+
+engine::GameObject& WidgetBuilder::OwnCanvas(engine::GameObject& screen) {
+  engine::ui::RectTransform& rect = Rect(screen);
+  rect.set_anchorMin(engine::Vector2::zero());
+  rect.set_anchorMax(engine::Vector2::one());
+  rect.set_sizeDelta(engine::Vector2::zero());
+  if (screen.GetComponent<engine::ui::Canvas>() == nullptr) screen.AddComponent<engine::ui::Canvas>();
+  if (screen.GetComponent<engine::ui::GraphicRaycaster>() == nullptr) screen.AddComponent<engine::ui::GraphicRaycaster>();
+  return screen;
+}
+
+void WidgetBuilder::Rows(engine::GameObject& content, ListAxis axis, float spacing) {
+  engine::ui::HorizontalOrVerticalLayoutGroup* group = nullptr;
+  auto& fitter = content.AddComponent<engine::ui::ContentSizeFitter>();
+  if (axis == ListAxis::Vertical) {
+    group = &content.AddComponent<engine::ui::VerticalLayoutGroup>();
+    fitter.set_verticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  } else {
+    group = &content.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    fitter.set_horizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  }
+  group->set_spacing(spacing);
+  group->set_childForceExpandWidth(false);
+  group->set_childForceExpandHeight(false);
+  group->set_childControlWidth(false);
+  group->set_childControlHeight(false);
+}
+
+void WidgetBuilder::Cells(engine::GameObject& content, engine::Vector2 cellSize, engine::Vector2 spacing,
+                          int columns) {
+  auto& grid = content.AddComponent<engine::ui::GridLayoutGroup>();
+  grid.set_cellSize(cellSize);
+  grid.set_spacing(spacing);
+  grid.set_constraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+  grid.set_constraintCount(columns);
+  content.AddComponent<engine::ui::ContentSizeFitter>().set_verticalFit(
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+}
+
+engine::GameObject& WidgetBuilder::ScrollList(engine::ui::ScrollRect& scroll, ListAxis axis, float spacing) {
+  engine::GameObject& view = FullPanel(scroll.gameObject(), "Viewport");
+  view.AddComponent<engine::ui::RectMask2D>();
+  engine::GameObject& content = Panel(view, "Content");
+  // The content hangs from the top left of the view and grows down (or right).
+  engine::ui::RectTransform& rect = Rect(content);
+  if (axis == ListAxis::Vertical) {
+    rect.set_anchorMin(engine::Vector2(0.0f, 1.0f));
+    rect.set_anchorMax(engine::Vector2(1.0f, 1.0f));
+    rect.set_pivot(engine::Vector2(0.5f, 1.0f));
+    rect.set_sizeDelta(engine::Vector2::zero());
+  } else {
+    rect.set_anchorMin(engine::Vector2(0.0f, 0.0f));
+    rect.set_anchorMax(engine::Vector2(0.0f, 1.0f));
+    rect.set_pivot(engine::Vector2(0.0f, 0.5f));
+    rect.set_sizeDelta(engine::Vector2::zero());
+  }
+  rect.set_anchoredPosition(engine::Vector2::zero());
+  Rows(content, axis, spacing);
+  scroll.set_viewport(&Rect(view));
+  scroll.set_content(&rect);
+  scroll.set_horizontal(axis == ListAxis::Horizontal);
+  scroll.set_vertical(axis == ListAxis::Vertical);
+  return content;
+}
+
+engine::GameObject& WidgetBuilder::PopupPanel(engine::GameObject& root, engine::Vector2 size) {
+  engine::ui::RectTransform& rect = Rect(root);
+  rect.set_anchorMin(engine::Vector2::zero());
+  rect.set_anchorMax(engine::Vector2::one());
+  rect.set_sizeDelta(engine::Vector2::zero());
+  rect.set_anchoredPosition(engine::Vector2::zero());
+  if (root.GetComponent<engine::ui::Image>() == nullptr) root.AddComponent<engine::ui::Image>();
+  engine::GameObject& panel = Decoration(root, "img_Panel").gameObject();
+  Place(panel, Anchor::Centre, engine::Vector2::zero(), size);
+  panel.transform().SetAsFirstSibling();
+  return panel;
 }
 
 }  // namespace zarvo::vrell::Ui

@@ -48,9 +48,9 @@ class AvatarRoadTest : public testing::ClientRoadTest {
   std::size_t Selects() { return server().world.Calls("Avatar_SelectReq").size(); }
   // In the world with the room entered: the loading cover gone and the world
   // hub waiting for no reply, as when a player can tap again.
-  bool SettleInWorld() {
-    if (!ReachWorld()) return false;
-    return RunUntil([] { return !Ui::UiRoot::inst->objLoading()->activeSelf() && !net::NetProtocolMgr::Instance().Mute; });
+  bool SettleInWorld() { return ReachWorld() && RunUntil(SettledInWorld); }
+  static bool SettledInWorld() {
+    return !Ui::UiRoot::inst->objLoading()->activeSelf() && !net::NetProtocolMgr::Instance().Mute;
   }
   static std::string TextAt(const std::string& path) {
     const engine::GameObject* object = engine::GameObject::Find(path);
@@ -80,14 +80,18 @@ TEST_F(AvatarRoadTest, ANewAccountPicksItsFirstAvatarInLandscapeAndEntersTheWorl
   EXPECT_EQ(Account()->goods.at(devserver::kGoodsQel), devserver::kNewAccountQel);
 }
 
-// A second confirm, with another row tapped between, while the first waits
-// for its reply: one request, the avatar confirmed first, the world entered once.
+// A second confirm, with another row tapped between, a frame after the
+// first while it waits for its reply: one request, the avatar confirmed
+// first, the world entered once.
 TEST_F(AvatarRoadTest, ASecondConfirmWhileTheFirstWaitsSendsNothing) {
   constexpr std::uint32_t kOtherAvatar = 2;
   ASSERT_TRUE(ReachSelection());
   ASSERT_TRUE(PickAvatar(kFirstAvatar));
+  RunFor(1);
   ASSERT_TRUE(PickAvatar(kOtherAvatar));
-  ASSERT_TRUE(SettleInWorld());
+  // Into the world by the first confirm alone.
+  ASSERT_TRUE(RunUntil([&] { return states().game_state == GameManager::STATE_WORLD; }));
+  ASSERT_TRUE(RunUntil(SettledInWorld));
   RunFor(20);
   EXPECT_EQ(Selects(), 1u);
   EXPECT_EQ(server().world.Calls("Room_EnterRoomReq").size(), 1u) << "the world is entered once";
@@ -106,7 +110,10 @@ TEST_F(AvatarRoadTest, ARefusedFirstPickShowsItsErrorInABoxOverTheSelection) {
   for (const eError refusal : {eError::Invalid_Avatar, eError::Invalid_SessionToken}) {
     const std::string code = std::to_string(static_cast<int>(refusal));
     SCOPED_TRACE(code);
-    Ui::UiRoot::inst->UiAllClosePop();
+    // The last refusal read and closed.
+    if (!OpenBoxText().empty()) {
+      ASSERT_TRUE(TapInBox("btnSingle"));
+    }
     server().world.Script("Avatar_SelectReq", [refusal](const devserver::HubCall&) {
       return devserver::MakeReplies(Shared::Avatar_SelectAck(engine::DateTime(), refusal));
     });

@@ -130,6 +130,7 @@ class ClientRoadTest : public ::testing::Test {
     return object != nullptr && object->activeInHierarchy();
   }
   static bool Tap(const std::string& path) { return engine::ui::EventSystem::current().Click(path); }
+  static bool Tap(engine::GameObject& control) { return engine::ui::EventSystem::current().Click(control); }
 
   // From the first frame through the title as a player takes it: the
   // start-up file, the connect info, the download offer, which the player
@@ -259,7 +260,13 @@ class ClientRoadTest : public ::testing::Test {
       engine::Vector3 way = target - from;
       if (way.magnitude() > kStep) way = way.normalized() * kStep;
       if (!Settle()) return false;
-      const engine::Vector3 on = engine::Camera::main()->WorldToScreenPoint(from + way);
+      // A shorter step where the HUD covers the ground the longer one ends on.
+      engine::Vector3 on = engine::Camera::main()->WorldToScreenPoint(from + way);
+      for (int shorter = 0; shorter < 3 && engine::ui::EventSystem::current().Raycast({on.x, on.y}) != nullptr;
+           ++shorter) {
+        way = way * 0.5f;
+        on = engine::Camera::main()->WorldToScreenPoint(from + way);
+      }
       if (engine::ui::EventSystem::current().Raycast({on.x, on.y}) != nullptr) return false;
       engine::ui::TouchScreen::Down(0, {on.x, on.y});
       engine::ui::TouchScreen::Up(0, {on.x, on.y});

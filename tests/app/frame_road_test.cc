@@ -87,8 +87,6 @@ class FrameRoadTest : public testing::ClientRoadTest {
              !root().objLoading()->activeSelf();
     });
   }
-
-  static bool Click(std::string_view path) { return engine::ui::EventSystem::current().Click(path); }
 };
 
 TEST_F(FrameRoadTest, InTheWorldTheBackKeyClosesTheTopScreenAndTheExitQuestionLeadsToTheLobby) {
@@ -121,7 +119,7 @@ TEST_F(FrameRoadTest, InTheWorldTheBackKeyClosesTheTopScreenAndTheExitQuestionLe
   // Confirmed, both hubs close and the world is torn down on the way to the lobby.
   PressBack();
   ASSERT_TRUE(root().uiRootPopup()->IsOpen());
-  ASSERT_TRUE(Click("uiParentPopup/Ui_PopupLayerBack/btnDoubleOk"));
+  ASSERT_TRUE(Tap("uiParentPopup/Ui_PopupLayerBack/btnDoubleOk"));
   EXPECT_EQ(states().game_state, GameManager::STATE_LOBBY);
   EXPECT_EQ(root().UiGet(Ui_Type::Ui_MainHud), nullptr) << "the world's screens are gone";
   EXPECT_TRUE(GameManager::WorldActorMgr::Instance().dic_player.empty());

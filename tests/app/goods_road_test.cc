@@ -101,7 +101,7 @@ TEST_F(GoodsRoadTest, TheWorldLoginsBalanceShowsOnTheHud) {
   ASSERT_EQ(server().world.Calls("Player_LoginReq").size(), 1u);
   const std::string hud(kHud);
   EXPECT_EQ(TextAt(hud + "/Game_Hud_Profile/Txt_Money"), "77");
-  ASSERT_TRUE(engine::ui::EventSystem::current().Click(hud + "/_img_GoodsButton"));
+  ASSERT_TRUE(Tap(hud + "/_img_GoodsButton"));
   EXPECT_EQ(TextAt(hud + "/_obj_GoodsPopup/Game_Hud_Goods/txt_Goods_0"), "77");
   EXPECT_EQ(TextAt(hud + "/_obj_GoodsPopup/Game_Hud_Goods/txt_Goods_1"), "0");
   EXPECT_TRUE(PagePops().empty());

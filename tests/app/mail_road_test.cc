@@ -172,14 +172,14 @@ TEST_F(MailRoadTest, TheReceivedToastShowsOnlyWhenTheReplyNamesAMail) {
   ASSERT_TRUE(answered(1));
   RunFor(2);
   EXPECT_FALSE(received()) << "receive-all took nothing";
-  ASSERT_TRUE(engine::ui::EventSystem::current().Click(Box()->RowOf(101)->_btn_Get->gameObject()));
+  ASSERT_TRUE(Tap(Box()->RowOf(101)->_btn_Get->gameObject()));
   ASSERT_TRUE(answered(2));
   RunFor(2);
   EXPECT_FALSE(received()) << "the row's mail was not handed over";
   EXPECT_EQ(StateOf(101), State::Before_Get);
 
   *named = {101};
-  ASSERT_TRUE(engine::ui::EventSystem::current().Click(Box()->RowOf(101)->_btn_Get->gameObject()));
+  ASSERT_TRUE(Tap(Box()->RowOf(101)->_btn_Get->gameObject()));
   ASSERT_TRUE(answered(3));
   EXPECT_TRUE(RunUntil(received));
   EXPECT_EQ(StateOf(101), State::Get_Complete);

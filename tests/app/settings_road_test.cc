@@ -124,7 +124,7 @@ TEST_F(SettingsRoadTest, TheProfileButtonOpensTheProfileSettingsAndTheGuideLists
   EXPECT_EQ(titles, (std::vector<std::string>{Text("Guide_Walk_Title"), Text("Guide_Fishing_Title"),
                                               Text("Guide_Town_Title")}));
   ASSERT_NE(first, nullptr);
-  ASSERT_TRUE(engine::ui::EventSystem::current().Click(first->transform().Find("btn_Play")->gameObject()));
+  ASSERT_TRUE(Tap(first->transform().Find("btn_Play")->gameObject()));
   EXPECT_FALSE(Shown(kGuide)) << "the guide makes way for the video";
   EXPECT_FALSE(Shown(kHud));
 }

@@ -42,6 +42,7 @@ constexpr const char* kYard = "uiParentTop/UI_Forecourt_Hud";
 constexpr const char* kPicker = "uiParentTop/Ui_Quest_Map_Select_new";
 constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
 constexpr const char* kNotice = "uiParentPopup/UI_Quest_GetNotice_Popup";
+constexpr const char* kSlides = "uiParentPopup/Pop_Slider";
 
 class TownRoadTest : public testing::ClientRoadTest {
  protected:
@@ -59,7 +60,10 @@ class TownRoadTest : public testing::ClientRoadTest {
     if (!ReachLobby() || !SignInOnPage()) return false;
     if (card) server().id_cards.Grant(server().accounts.AccountById(kId)->usn);
     if (!ReachWorld() || !WorldLoadEnded()) return false;
-    return RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
+    if (!RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; })) return false;
+    // The greeting slides the world opens with, put away as a player would.
+    if (Shown(kSlides) && !Tap(std::string(kSlides) + "/btn_Close")) return false;
+    return RunUntil([&] { return !Shown(kSlides) && !net::NetProtocolMgr::Instance().Mute; });
   }
   // Town D's map through the HUD's town picker and its portal.
   bool OpenTownD() {
@@ -218,6 +222,18 @@ TEST_F(TownRoadTest, TheYardSwitchesTheWorldCameraAndItsWayOutEndsTheOwnRoom) {
   ASSERT_TRUE(Tap(std::string(kTown) + "/_btn_World"));
   ASSERT_FALSE(commands.empty());
   EXPECT_EQ(commands.front().command_type, CommandType::CMD_BUILDING_EXIT);
+}
+
+// The run's town road: the picker's town A, a look at one of its parcels and
+// the way back into the world.
+TEST_F(TownRoadTest, TheHeadlessPlayerLooksAtAParcelOfTownAAndGoesBack) {
+  ASSERT_TRUE(EnterWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::TownSteps(), printed)) << printed;
+  EXPECT_NE(printed.find("A Town, residents "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("(X:1,Y:1)"), std::string::npos) << printed;
+  EXPECT_TRUE(BackInTheField());
+  EXPECT_FALSE(Ui::Game_Town::inst->transform().Find("TownMap")->gameObject().activeSelf());
 }
 
 // The last road of scripts/run, from the identity card it claims: a parcel

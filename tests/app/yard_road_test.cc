@@ -36,6 +36,7 @@ using zarvo::vrell::ForecourtObject;
 
 constexpr const char* kMainHud = "uiParentTop/UI_Main_Hud_New";
 constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+constexpr const char* kSlides = "uiParentPopup/Pop_Slider";
 
 class YardRoadTest : public testing::ClientRoadTest {
  protected:
@@ -50,6 +51,9 @@ class YardRoadTest : public testing::ClientRoadTest {
     // loading cover), with no world-hub request left waiting.
     if (!ReachLobby() || !SignInOnPage() || !ReachWorld() || !WorldLoadEnded()) return nullptr;
     if (!RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; })) return nullptr;
+    // The greeting slides the world opens with, put away as a player would.
+    if (Shown(kSlides) && !Tap(std::string(kSlides) + "/btn_Close")) return nullptr;
+    if (!RunUntil([&] { return !Shown(kSlides); })) return nullptr;
     return Ui::UiRoot::inst->UiOpen<Ui::UIForecourtHUD>(Common::Ui_Type::UI_Forecourt_HUD);
   }
 };
@@ -65,7 +69,7 @@ TEST_F(YardRoadTest, TheShopBuysOneUnderTheStoreRowAndTheBalancesFollowTheReply)
   const engine::GameObject* shop = engine::GameObject::Find("uiParentPopup/UI_YardShop_Main");
   ASSERT_NE(shop, nullptr);
   const std::string shopAt = shop->transform().Path();
-  ASSERT_TRUE(Tap(shopAt + "/Categories/_btn_Flower"));
+  ASSERT_TRUE(Tap(shopAt + "/_scroll_Categories/Viewport/Categories/_btn_Flower"));
   EXPECT_EQ(TextAt(shopAt + "/_txt_Cube_ID"), "2001");  // the first flower of the table
   ASSERT_TRUE(Tap(shopAt + "/_btn_Buy"));
   ASSERT_TRUE(Shown(kBox));
@@ -118,6 +122,9 @@ TEST_F(YardRoadTest, TheEditorPlacesTurnsStacksAndCancelsAMove) {
   EXPECT_EQ(top->parent_Object.get(), base);
 
   // Held half a second, the piece is picked; turned and cancelled, it is back.
+  // The finger comes down once the touches of the taps above have reached
+  // the yard's own input, a frame for each press and each release.
+  RunFor(20);
   const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(top->transform().position() + engine::Vector3(0, 0.5f, 0));
   engine::ui::TouchScreen::Down(0, {p.x, p.y});
   RunFor(30);

@@ -160,7 +160,10 @@ TEST_F(QuestRoadTest, TheChainWaitsForARequestHeldOnTheHubThenRunsToTheTownNotic
 // go once.
 TEST_F(QuestRoadTest, TheSituationMapOpenedDuringTheLoadWaitsForItsQuestMen) {
   ASSERT_TRUE(HoldTheHubFromTheRoomEntry());
-  ASSERT_TRUE(RunUntil([&] { return Posts("Town/Info") == 1 && World().IsLoadingQuestMen(); }));
+  // The town's reply has put the loading cover away; the quest-men are still asked for.
+  ASSERT_TRUE(RunUntil([&] {
+    return Posts("Town/Info") == 1 && World().IsLoadingQuestMen() && !Shown("UiRoot/objLoading");
+  }));
   ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/btn_ExchangeViewOn"));
   auto* map = Ui::UiRoot::inst->UiGet<Ui::Common::UIQuestSituation>(Common::Ui_Type::Ui_Quest_Situation);
   ASSERT_NE(map, nullptr);

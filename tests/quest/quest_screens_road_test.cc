@@ -92,7 +92,7 @@ TEST_F(QuestScreensRoadTest, WalkingIntoTheTrailMarkerLeadsToTheArrivalAndTheBoo
   ASSERT_TRUE(row->activeSelf());
   const std::int64_t qel = Qel();
   engine::GameObject& get = row->GetComponent<Ui::Common::QuestTrailScrollItem>()->_btn_Get->gameObject();
-  ASSERT_TRUE(engine::ui::EventSystem::current().Click(get));
+  ASSERT_TRUE(Tap(get));
   ASSERT_TRUE(RunUntil([&] { return TrailState() == 2; }));
   EXPECT_EQ(Qel(), qel + DevQuests::kRewardQel);
   EXPECT_TRUE(Root().UiIsOpen(Common::Ui_Type::Ui_PopReward));
@@ -118,8 +118,8 @@ TEST_F(QuestScreensRoadTest, ADoubleTapOnTheTrailsConfirmOrItsRewardSendsOnce) {
   auto* book = Root().UiGet<Ui::Common::UIQuestMain>(Common::Ui_Type::Ui_QuestMain);
   auto* row = book->_trail_Scroll->items().at(0)->GetComponent<Ui::Common::QuestTrailScrollItem>();
   const std::int64_t qel = Qel();
-  ASSERT_TRUE(engine::ui::EventSystem::current().Click(row->_btn_Get->gameObject()));
-  engine::ui::EventSystem::current().Click(row->_btn_Get->gameObject());
+  ASSERT_TRUE(Tap(row->_btn_Get->gameObject()));
+  Tap(row->_btn_Get->gameObject());
   ASSERT_TRUE(RunUntil([&] { return TrailState() == 2 && !net::NetProtocolMgr::Instance().Mute; }));
   RunFor(25);
   EXPECT_EQ(Calls("Quest_TrailRewardReq"), 1u);

@@ -61,6 +61,13 @@ TEST_F(UiTownSelectTest, ThePortalsOpenTheMapOfTheirTownWithoutABuilding) {
   EXPECT_EQ(commands[0].param_2, -1);
   ASSERT_TRUE(Click(At("PopPortalSelect/_btnClose")));
   EXPECT_FALSE(Shown(At("PopPortalSelect")));
+
+  // The picker closes behind a portal's map; opened again it shows its towns.
+  ASSERT_TRUE(Click(At("_btnPortal")));
+  root->CloseAllUi();
+  root->OpenUi(Ui_Type::Ui_Town_Select_Map);
+  EXPECT_TRUE(Shown(At("Town_A")));
+  EXPECT_FALSE(Shown(At("PopPortalSelect")));
 }
 
 }  // namespace

@@ -418,7 +418,7 @@ TEST_F(UITownTest, TheFavouritesListShowsTheAreasFavouritesAndLosesADeletedOne) 
   GameDatas::Instance().AddFavoriteTileData(Town_Position(3, 7, 5));
   GameDatas::Instance().AddFavoriteTileData(Town_Position(4, 1, 1));
   ASSERT_TRUE(OpenMap(3, {Town_Data(7, 1, 3, 2, "Ann")}));
-  const std::string rows = At("_Favorites_Content");
+  const std::string rows = At("_Favorites/Viewport/_Favorites_Content");
   EXPECT_EQ(TextAt(rows + "/Favorite_0/_txt_Favorites_Name"), "Ann");
   EXPECT_EQ(TextAt(rows + "/Favorite_0/_txt_Favorites_Coordinate"), "(X:7,Y:1)");
   EXPECT_EQ(TextAt(rows + "/Favorite_1/_txt_Favorites_Name"), "빈땅");
@@ -446,6 +446,29 @@ TEST_F(UITownTest, TheFavouritesListShowsTheAreasFavouritesAndLosesADeletedOne) 
   ASSERT_TRUE(WaitForPosts(kAddPath, 1));
   EXPECT_TRUE(Shown(rows + "/Favorite_0"));
   EXPECT_EQ(TextAt(rows + "/Favorite_0/_txt_Favorites_Coordinate"), "(X:7,Y:9)");
+}
+
+// The list stands over the map only while the area has favourites.
+TEST_F(UITownTest, TheFavouritesListShowsWhileTheAreaHasFavourites) {
+  ASSERT_TRUE(OpenMap(3));
+  const std::string list = At("_Favorites");
+  EXPECT_FALSE(Shown(list));
+
+  Shared::Town_AddFavoritesAck added;
+  added.data = Town_Position(3, 7, 9);
+  Answer(kAddPath, added);
+  town->ConnectAddFavrite(7, 9);
+  ASSERT_TRUE(WaitForPosts(kAddPath, 1));
+  EXPECT_TRUE(Shown(list));
+
+  Shared::Town_DelFavoritesAck deleted;
+  deleted.area = 3;
+  deleted.x = 7;
+  deleted.y = 9;
+  Answer(kDelPath, deleted);
+  town->ConnectDelFavorite(7, 9);
+  ASSERT_TRUE(WaitForPosts(kDelPath, 1));
+  EXPECT_FALSE(Shown(list));
 }
 
 }  // namespace

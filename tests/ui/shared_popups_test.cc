@@ -106,7 +106,7 @@ TEST_F(SharedPopupsTest, TheRewardPopUpPicksFixedSlotsOrTheScrollListByCount) {
     EXPECT_EQ(Shown("UI_Reward_Popup_2/obj_Item_Group"), c.fixed) << c.count;
     EXPECT_EQ(Shown("UI_Reward_Popup_2/obj_Scroll_Group"), !c.fixed) << c.count;
     const std::string rows =
-        c.fixed ? "UI_Reward_Popup_2/obj_Item_Group" : "UI_Reward_Popup_2/obj_Scroll_Group/Scroll/Content";
+        c.fixed ? "UI_Reward_Popup_2/obj_Item_Group" : "UI_Reward_Popup_2/obj_Scroll_Group/Scroll/Viewport/Content";
     const engine::Transform& list = engine::GameObject::Find(rows)->transform();
     int shown = 0;
     for (engine::Transform* row : list.children()) {

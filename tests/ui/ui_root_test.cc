@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/screen.h"
+#include "platform/ui/event_system.h"
 #include "src/core/game_state_mgr.h"
 #include "src/ui/widget_builder.h"
 #include "tests/ui/ui_fixture.h"
@@ -109,6 +111,49 @@ TEST_F(UiRootTest, EachTypeOpensOnItsLayer) {
   Common::UiBase* flat = root->GetOpenUi(Ui_Type::UI_FishingHole);
   EXPECT_NE(flat, hole);
   EXPECT_EQ(ParentOf(flat), Layer(E_Ui_Root::E_Ui_Root_Top));
+}
+
+// Where screens overlap, a finger meets the one drawn on top: the UI root's
+// screens and boxes over the 3D room's screens, and every screen over the
+// world's markers (the nameplates and the target icon).
+TEST_F(UiRootTest, EveryScreenFillsTheScreenAndAFingerMeetsTheOneOnTop) {
+  using zarvo::vrell::Common::E_Ui_Root;
+  engine::Screen::SetResolution(1920, 1080, true);
+  auto& touch = engine::ui::EventSystem::current();
+  const auto screenRect = [](Common::UiBase& ui) {
+    const auto corners = static_cast<engine::ui::RectTransform&>(ui.transform()).GetWorldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  const auto tookAt = [&touch](engine::GameObject& control) {
+    const engine::ui::TouchProbe probe = touch.Probe(control);
+    return probe.reaches() ? std::string("reached") : probe.miss;
+  };
+
+  // A nameplate's button where the 3D screen's close stands.
+  engine::GameObject& badge = WidgetBuilder::Button(*root->uiTalkBokPool(), "btnFriend").gameObject();
+  Common::UiBase* hole = root->UiOpen(Ui_Type::UI_FishingHole);
+  ASSERT_NE(hole, nullptr) << root->UiOpenError();
+  root->uiTalkBokPool()->SetActive(true);  // as the photo mode keeps them
+  engine::GameObject& holeClose = *engine::GameObject::Find("PopupRoom/UI_FishingHole_new/btn_Close");
+  EXPECT_EQ(screenRect(*hole), engine::Rect(0, 0, 1920, 1080));
+  EXPECT_EQ(tookAt(holeClose), "reached") << "the 3D screen stands over the nameplates";
+  EXPECT_NE(tookAt(badge), "reached");
+
+  // A screen of the UI root fills its layer and stands over the 3D screen.
+  Common::UiBase* inventory = root->GetOpenUi(Ui_Type::Ui_Inven);
+  ASSERT_NE(inventory, nullptr);
+  EXPECT_EQ(screenRect(*inventory), engine::Rect(0, 0, 1920, 1080));
+  engine::GameObject& inventoryClose = *engine::GameObject::Find("uiParentTop/UI_Inventory_new/btn_Close");
+  EXPECT_EQ(tookAt(inventoryClose), "reached");
+  EXPECT_EQ(tookAt(holeClose), "UiRoot/uiParentTop/UI_Inventory_new/btn_Close takes the touch");
+  inventory->CloseLayer();
+
+  // A message box takes every touch on the screen, its own buttons first.
+  root->ShowSingleWarringPop("Title", "Message");
+  engine::GameObject& box = *engine::GameObject::Find("uiParentPopup/Ui_PopupLayerBack");
+  EXPECT_EQ(tookAt(*engine::GameObject::Find("uiParentPopup/Ui_PopupLayerBack/btnSingle")), "reached");
+  EXPECT_EQ(touch.Raycast({20, 20}), &box) << "a corner of the screen, far from the box's panel";
+  EXPECT_NE(tookAt(holeClose), "reached");
 }
 
 TEST_F(UiRootTest, AScreenThatCannotBeMadeSaysWhy) {

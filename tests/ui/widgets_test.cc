@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/animator.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/video_player.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/raw_image.h"
@@ -85,6 +86,38 @@ TEST_F(WidgetsTest, ScrollRowsAreReusedAndTheListGrowsOnlyWhenAllAreShown) {
   scroll.ClearItems();
   EXPECT_EQ(scroll.AddScrollItem(), first);
   EXPECT_EQ(scroll.items().size(), 3u);
+}
+
+// A list's rows come from a plain row template, yet each stands in a place
+// of its own, one under the other, where a finger can press it.
+TEST_F(WidgetsTest, ScrollListRowsStandOneUnderTheOtherEachAtItsOwnPlace) {
+  engine::Screen::SetResolution(1920, 1080, true);
+  engine::GameObject& view = Screen("list");
+  WidgetBuilder::Place(view, Anchor::Centre, {0, 0}, {600, 400});
+  auto& scroll = view.AddComponent<CustomScrollRect>();
+  WidgetBuilder::ScrollList(scroll, ListAxis::Vertical, 10);
+  const engine::ObjectTemplate row{"row", [](engine::GameObject& r) {
+                                     WidgetBuilder::Rect(r).set_sizeDelta({600, 120});
+                                     r.AddComponent<engine::ui::Image>();
+                                     r.AddComponent<engine::ui::Button>();
+                                   }};
+  scroll.Initialize(&row);
+  std::vector<engine::GameObject*> rows;
+  for (int i = 0; i < 5; ++i) {
+    rows.push_back(scroll.AddScrollItem());
+    rows.back()->SetActive(true);
+  }
+  Run(0.02f);
+  auto& touch = engine::ui::EventSystem::current();
+  float above = 1080 / 2.0f + 200;  // the view's top
+  for (engine::GameObject* shown : rows) {
+    const auto corners = static_cast<engine::ui::RectTransform&>(shown->transform()).GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[2].y, above) << "each row under the one before, 10 apart";
+    above = corners[0].y - 10;
+  }
+  EXPECT_TRUE(touch.Probe(*rows[0]).reaches()) << touch.Probe(*rows[0]).miss;
+  EXPECT_TRUE(touch.Probe(*rows[2]).reaches()) << touch.Probe(*rows[2]).miss;
+  EXPECT_FALSE(touch.Probe(*rows[4]).reaches()) << "the fifth row is scrolled out of the view";
 }
 
 class StepperTest : public WidgetsTest {

@@ -1,0 +1,202 @@
+#include "tests/app/screen_reach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/device/services.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/event_interfaces.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/selectable.h"
+#include "src/core/android_safe_area.h"
+#include "src/ui/ui_base.h"
+
+namespace zarvo::vrell::testing {
+
+namespace {
+
+engine::Rect ScreenRect(engine::ui::RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  return engine::Rect::MinMaxRect(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                                  std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
+}
+
+// Whether `inner` lies in `outer`, to half a pixel.
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  constexpr float kSlack = 0.5f;
+  return inner.xMin() >= outer.xMin() - kSlack && inner.yMin() >= outer.yMin() - kSlack &&
+         inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
+}
+
+std::string RectText(const engine::Rect& rect) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.0f, %.0f)-(%.0f, %.0f)", rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax());
+  return text;
+}
+
+// The object holds something a finger presses: a control, or a row or an
+// image that takes a click itself. A scroll view is dragged, not pressed.
+bool Pressable(const engine::GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (component->destroyed() || !component->isActiveAndEnabled()) continue;
+    if (const auto* control = dynamic_cast<const engine::ui::Selectable*>(component.get())) {
+      if (control->IsInteractable()) return true;
+      continue;
+    }
+    if (dynamic_cast<const engine::ui::IPointerClickHandler*>(component.get()) != nullptr) return true;
+  }
+  return false;
+}
+
+void Collect(engine::GameObject& object, std::vector<engine::GameObject*>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (Pressable(object)) out.push_back(&object);
+  for (engine::Transform* child : object.transform().children()) Collect(child->gameObject(), out);
+}
+
+// The nearest scroll view above the object whose view clips it.
+engine::ui::ScrollRect* ListOf(engine::GameObject& object) {
+  for (engine::Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+    if (auto* scroll = t->gameObject().GetComponent<engine::ui::ScrollRect>()) return scroll;
+  }
+  return nullptr;
+}
+
+// Scrolls the list so that the row's rect stands in its view, as a finger
+// would drag it there.
+void ScrollIntoView(engine::ui::ScrollRect& list, engine::ui::RectTransform& row) {
+  engine::ui::RectTransform* content = list.content();
+  engine::ui::RectTransform* view = list.viewport();
+  if (view == nullptr) view = dynamic_cast<engine::ui::RectTransform*>(&list.transform());
+  if (content == nullptr || view == nullptr) return;
+  const engine::Rect seen = ScreenRect(*view);
+  const engine::Rect at = ScreenRect(row);
+  engine::Vector2 shift = engine::Vector2::zero();
+  if (list.vertical()) shift.y = seen.center().y - at.center().y;
+  if (list.horizontal()) shift.x = seen.center().x - at.center().x;
+  content->set_anchoredPosition(content->anchoredPosition() + shift);
+}
+
+bool FillsScreen(const engine::Rect& rect) {
+  return Inside(engine::Rect(0, 0, static_cast<float>(engine::Screen::width()),
+                             static_cast<float>(engine::Screen::height())),
+                rect);
+}
+
+}  // namespace
+
+const std::vector<Phone>& Phones() {
+  static const std::vector<Phone> phones = {
+      {"16x9", 1920, 1080, {}},
+      {"wide", 2400, 1080, {.left = 110}},
+  };
+  return phones;
+}
+
+bool ScreenReachTest::Reach(ScreenCase::From from) {
+  switch (from) {
+    case ScreenCase::From::Title:
+      return true;
+    case ScreenCase::From::Lobby:
+      return ReachLobby();
+    case ScreenCase::From::World:
+      return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded();
+  }
+  return false;
+}
+
+void ScreenReachTest::UsePhone(const Phone& phone, bool portrait) {
+  auto& android = device::Services::Headless().android;
+  android.SetSdkInt(30);
+  device::Insets cutout = phone.cutout;
+  if (portrait) cutout = {.left = 0, .top = phone.cutout.left, .right = 0, .bottom = 0};
+  android.ChangeDisplayCutout(cutout);
+  if (portrait) {
+    engine::Screen::SetResolution(phone.height, phone.width, true);
+  } else {
+    engine::Screen::SetResolution(phone.width, phone.height, true);
+  }
+  AndroidSafeArea::SetDisplaySize(engine::Screen::width(), engine::Screen::height());
+  RunFor(2);
+}
+
+std::vector<ControlReach> ScreenReachTest::Check(engine::GameObject& root) {
+  std::vector<engine::GameObject*> controls;
+  Collect(root, controls);
+  const engine::Rect screen(0, 0, static_cast<float>(engine::Screen::width()),
+                            static_cast<float>(engine::Screen::height()));
+  const engine::Rect safe = AndroidSafeArea::safeArea();
+  std::vector<ControlReach> found;
+  for (engine::GameObject* control : controls) {
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&control->transform());
+    if (rect == nullptr) continue;
+    engine::ui::ScrollRect* list = ListOf(*control);
+    if (list != nullptr) {
+      ScrollIntoView(*list, *rect);
+      engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*static_cast<engine::ui::RectTransform*>(
+          &root.transform()));
+    }
+    ControlReach reach{control->transform().Path(), ScreenRect(*rect), {}, {}};
+    const engine::ui::TouchProbe probe = engine::ui::EventSystem::current().Probe(*control);
+    reach.point = probe.point;
+    const engine::Rect bounds = list != nullptr && list->viewport() != nullptr ? ScreenRect(*list->viewport()) : screen;
+    if (!probe.reaches()) {
+      reach.miss = probe.miss;
+    } else if (!FillsScreen(reach.rect) && !Inside(reach.rect, bounds)) {
+      reach.miss = "it stands out of " + std::string(list != nullptr ? "its list's view " : "the screen ") +
+                   RectText(bounds) + " at " + RectText(reach.rect);
+    } else if (!FillsScreen(reach.rect) && list == nullptr && !Inside(reach.rect, safe)) {
+      reach.miss = "it stands in the cut-out, out of the safe area " + RectText(safe) + " at " + RectText(reach.rect);
+    }
+    found.push_back(std::move(reach));
+  }
+  return found;
+}
+
+void ScreenReachTest::Draw(const std::string& file, const std::vector<ControlReach>& controls) {
+  std::filesystem::create_directories("screen_reach");
+  std::ofstream svg("screen_reach/" + file + ".svg");
+  const int width = engine::Screen::width();
+  const int height = engine::Screen::height();
+  const engine::Rect safe = AndroidSafeArea::safeArea();
+  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width / 2 << "\" height=\"" << height / 2
+      << "\" viewBox=\"0 0 " << width << ' ' << height << "\" font-family=\"sans-serif\" font-size=\"18\">\n";
+  svg << "<rect width=\"" << width << "\" height=\"" << height << "\" fill=\"#f4f4f4\" stroke=\"#000\"/>\n";
+  // Screen y grows up, the drawing's down.
+  const auto top = [height](const engine::Rect& rect) { return height - rect.yMax(); };
+  svg << "<rect x=\"" << safe.xMin() << "\" y=\"" << top(safe) << "\" width=\"" << safe.width << "\" height=\""
+      << safe.height << "\" fill=\"none\" stroke=\"#88f\" stroke-dasharray=\"12 6\"/>\n";
+  for (const ControlReach& control : controls) {
+    const char* colour = control.miss.empty() ? "#2a2" : "#d22";
+    const std::string label = control.path.substr(control.path.rfind('/') + 1);
+    svg << "<g><title>" << control.path << (control.miss.empty() ? "" : ": " + control.miss) << "</title>";
+    svg << "<rect x=\"" << control.rect.xMin() << "\" y=\"" << top(control.rect) << "\" width=\""
+        << control.rect.width << "\" height=\"" << control.rect.height << "\" fill=\"" << colour
+        << "\" fill-opacity=\"0.12\" stroke=\"" << colour << "\"/>";
+    svg << "<circle cx=\"" << control.point.x << "\" cy=\"" << height - control.point.y << "\" r=\"5\" fill=\""
+        << colour << "\"/>";
+    svg << "<text x=\"" << control.rect.xMin() + 4 << "\" y=\"" << top(control.rect) + 20 << "\" fill=\"" << colour
+        << "\">" << label << "</text></g>\n";
+  }
+  svg << "</svg>\n";
+}
+
+engine::GameObject* ScreenReachTest::OpenUi(Common::Ui_Type type) {
+  Ui::UiBase* ui = Ui::UiRoot::inst ? Ui::UiRoot::inst->GetOpenUi(type) : nullptr;
+  return ui != nullptr && ui->gameObject().activeInHierarchy() ? &ui->gameObject() : nullptr;
+}
+
+std::vector<ScreenCase> AllScreenCases() {
+  std::vector<ScreenCase> all;
+  for (auto* group : {&LoginScreenCases, &FrameScreenCases, &WorldScreenCases, &TownScreenCases,
+                      &FishingScreenCases, &QuestScreenCases}) {
+    for (ScreenCase& screen : group()) all.push_back(std::move(screen));
+  }
+  return all;
+}
+
+}  // namespace zarvo::vrell::testing

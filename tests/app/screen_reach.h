@@ -1,0 +1,99 @@
+#pragma once
+
+// The check that a finger can press every control of every screen: each
+// screen the client registers is opened in the assembled client, in its
+// state's orientation, on a 16:9 phone and on a wide one with a display
+// cut-out, and every control a player can press (button, toggle, slider,
+// input field, dropdown, list row) is touched at its visible centre; the
+// touch must reach it. Each screen and phone also gets a drawing of its
+// controls (an SVG in the test's build folder, screen_reach/), so that a
+// failure can be seen.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/device/android_runtime.h"
+#include "src/ui/ui_type.h"
+#include "tests/app/client_fixture.h"
+
+namespace zarvo::vrell::testing {
+
+// A phone the screens are checked on, held in landscape; portrait states
+// turn it.
+struct Phone {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  // The display cut-out in landscape, on the left; turned, it is on top.
+  device::Insets cutout;
+};
+const std::vector<Phone>& Phones();
+
+class ScreenReachTest;
+
+// One screen as the check opens it.
+struct ScreenCase {
+  // Letters, digits and underscores: it names the test and the drawings.
+  std::string name;
+  // The registered screen types this case shows; empty for a state's own
+  // screen (the title's, the lobby's, the native sign-in's).
+  std::vector<Common::Ui_Type> types;
+  // Where the client must stand before `open`.
+  enum class From { Title, Lobby, World } from = From::World;
+  // The screen's state shows it in portrait.
+  bool portrait = false;
+  // Opens the screen with enough rows to fill its lists and returns the
+  // object whose controls are checked; null when it cannot be opened, which
+  // fails the case.
+  std::function<engine::GameObject*(ScreenReachTest&)> open;
+};
+
+// The cases of each part of the client, each in its own file.
+std::vector<ScreenCase> LoginScreenCases();
+std::vector<ScreenCase> FrameScreenCases();
+std::vector<ScreenCase> WorldScreenCases();
+std::vector<ScreenCase> TownScreenCases();
+std::vector<ScreenCase> FishingScreenCases();
+std::vector<ScreenCase> QuestScreenCases();
+// All of them.
+std::vector<ScreenCase> AllScreenCases();
+
+// What the check found of one control on one phone.
+struct ControlReach {
+  std::string path;
+  engine::Rect rect;  // on the screen
+  engine::Vector2 point;
+  std::string miss;   // empty when a finger reaches it where it should
+};
+
+class ScreenReachTest : public ClientRoadTest {
+ public:
+  using ClientRoadTest::PostFromPage;
+  using ClientRoadTest::ReachLobby;
+  using ClientRoadTest::ReachWorld;
+  using ClientRoadTest::RunFor;
+  using ClientRoadTest::RunUntil;
+  using ClientRoadTest::server;
+  using ClientRoadTest::SignInOnPage;
+  using ClientRoadTest::Tap;
+  using ClientRoadTest::WorldLoadEnded;
+
+  // Brings the client to where the case starts.
+  bool Reach(ScreenCase::From from);
+  // Puts the screen on the phone, in portrait or landscape, with its
+  // cut-out, and lets a frame lay it out.
+  void UsePhone(const Phone& phone, bool portrait);
+  // Every control a player can press under root, on the current screen:
+  // each touched at its visible centre (a list row scrolled into view
+  // first), each inside the screen (or its list's view) and, but for a
+  // backdrop, inside the safe area.
+  std::vector<ControlReach> Check(engine::GameObject& root);
+  // Writes the drawing of the controls of one screen on one phone.
+  static void Draw(const std::string& file, const std::vector<ControlReach>& controls);
+
+  // Opens a registered screen by its type under the UI root, as the game
+  // does, and returns its object; null when it did not open.
+  static engine::GameObject* OpenUi(Common::Ui_Type type);
+};
+
+}  // namespace zarvo::vrell::testing
