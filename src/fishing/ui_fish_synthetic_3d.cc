@@ -63,7 +63,7 @@ void UIFishSynthetic3D::Build(engine::GameObject& root) {
   // between its turn buttons; its date over it; the list of the fish along
   // the foot between its scroll buttons, the sale and the mint under it; the
   // way out in the top right corner, also when the view shows a new fish.
-  FillScreen(root);
+  FillScreen(root, true);
   auto& view = root.AddComponent<UIFishSynthetic3D>();
   const engine::Handle<UIFishSynthetic3D> self(&view);
   view._synthetic3D = &FishSynthetic3D::Build(root);
