@@ -91,7 +91,8 @@ void UIFishSynthetic3D::Build(engine::GameObject& root) {
   engine::GameObject& scroll = WidgetBuilder::Panel(controls, "_scroll");
   WidgetBuilder::Stretch(scroll, Anchor::BottomLeft, Anchor::BottomRight, {kSide + kArrow.x + kGap, kListFoot},
                          {-(kSide + kArrow.x + kGap), kListFoot + FishSyntheticScrollItem::kSize.y});
-  view._tras_Content = &WidgetBuilder::ScrollList(scroll.AddComponent<engine::ui::ScrollRect>(), ListAxis::Horizontal, kGap);
+  view._tras_Content =
+      &WidgetBuilder::ScrollList(scroll.AddComponent<engine::ui::ScrollRect>(), ListAxis::Horizontal, kGap);
   WidgetBuilder::Place(button(controls, "_btn_Sell", [](UIFishSynthetic3D& v) { v.OnClickSellButton(); })->gameObject(),
                        Anchor::Bottom, {-(kWide.x / 2 + kGap), kEnd}, kWide);
   WidgetBuilder::Place(button(controls, "_btn_NFT", [](UIFishSynthetic3D& v) { v.OnClickNFTButton(); })->gameObject(),
