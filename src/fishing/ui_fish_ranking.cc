@@ -9,13 +9,13 @@
 #include "platform/ui/scroll_rect.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/core/string_format.h"
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/fishing/fishing_layout.h"
 #include "src/net/http_client.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -55,7 +55,7 @@ void FishRankingItem::SetDatas(std::uint32_t item_id) {
 
 void FishRankingScrollItem::SetDatas(const Shared::Fishing_RankingInfo& info) {
   if (_text_Rank) _text_Rank->set_text(std::to_string(info.rank));
-  if (_text_Nick) _text_Nick->set_text(EscapeRichText(info.nick.value_or("")));
+  if (_text_Nick) _text_Nick->set_text(Util::EscapeRichText(info.nick.value_or("")));
   if (_text_Amount) _text_Amount->set_text(std::to_string(info.score));
 }
 
@@ -187,7 +187,8 @@ void UIFishRanking::SetBoardData(const Shared::Fishing_RankingAck& ack) {
   if (_txt_Board_Title) _txt_Board_Title->set_text(row ? TextOf(row->string_id_name.value_or("")) : std::string());
   const auto& mine = ack.my_ranking;
   if (_txt_MyRank) _txt_MyRank->set_text(mine ? std::to_string(mine->rank) : std::string("-"));
-  if (_txt_MyNick) _txt_MyNick->set_text(EscapeRichText(mine ? mine->nick.value_or("") : PlayerData::Instance().nick));
+  if (_txt_MyNick)
+    _txt_MyNick->set_text(Util::EscapeRichText(mine ? mine->nick.value_or("") : PlayerData::Instance().nick));
   if (_txt_MyAmount) _txt_MyAmount->set_text(mine ? std::to_string(mine->score) : std::string("0"));
   if (!ack.ranking_list) {
     if (_uiRoot) _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("popup_ack_error_fish_ranking2"));
