@@ -8,9 +8,11 @@
 
 namespace zarvo::vrell::Ui::FishingLayout {
 
-void FillScreen(engine::GameObject& root) {
+void FillScreen(engine::GameObject& root, bool seeThrough) {
   WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
-  if (root.GetComponent<engine::ui::Image>() == nullptr) root.AddComponent<engine::ui::Image>();
+  auto* back = root.GetComponent<engine::ui::Image>();
+  if (back == nullptr) back = &root.AddComponent<engine::ui::Image>();
+  if (seeThrough) back->set_color(engine::Color::clear());
 }
 
 void TopLeft(engine::GameObject& button) { WidgetBuilder::Place(button, Anchor::TopLeft, {kSide, -kEnd}, kClose); }

@@ -27,8 +27,10 @@ inline constexpr engine::Vector2 kWide{360, 120};
 inline constexpr engine::Vector2 kTab{300, 110};
 
 // Makes `root` fill the screen and take every touch that none of its
-// controls takes, so nothing behind the screen is pressed through it.
-void FillScreen(engine::GameObject& root);
+// controls takes, so nothing behind the screen is pressed through it. A
+// screen over a 3D view of its own (`seeThrough`) has a clear back: the view
+// shows through it.
+void FillScreen(engine::GameObject& root, bool seeThrough = false);
 // Places a corner button `kClose` big, inset from the top left or top right
 // corner.
 void TopLeft(engine::GameObject& button);

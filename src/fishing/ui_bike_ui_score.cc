@@ -29,9 +29,9 @@ void UiBikeUiScore::Build(engine::GameObject& root) {
   }
   const engine::Handle<UiBikeUiScore> self(&pop);
   engine::ui::Button& close = WidgetBuilder::Button(root, "_btnClose");
+  constexpr engine::Vector2 kClose = FishingLayout::kClose;
   WidgetBuilder::Place(close.gameObject(), Anchor::Centre,
-                       {kPanel.x / 2 - FishingLayout::kClose.x / 2 - 10, kPanel.y / 2 - FishingLayout::kClose.y / 2 - 10},
-                       FishingLayout::kClose);
+                       {kPanel.x / 2 - kClose.x / 2 - 10, kPanel.y / 2 - kClose.y / 2 - 10}, kClose);
   close.onClick.Add([self] {
     if (self) self->CloseLayer();
   });

@@ -88,8 +88,8 @@ UIFishSynthetic::Entry BuildEntry(engine::GameObject& parent, int index, int ent
   const float columns = static_cast<float>(std::min(entries, kEntryColumns));
   const float column = static_cast<float>(index % kEntryColumns) - (columns - 1) / 2.0f;
   const float row = static_cast<float>(EntryRows(entries) - 1) / 2.0f - static_cast<float>(index / kEntryColumns);
-  WidgetBuilder::Place(button.gameObject(), Anchor::Centre, {column * (kEntry.x + kSlotGap), row * (kEntry.y + kSlotGap)},
-                       kEntry);
+  WidgetBuilder::Place(button.gameObject(), Anchor::Centre,
+                       {column * (kEntry.x + kSlotGap), row * (kEntry.y + kSlotGap)}, kEntry);
   entry.button = &button;
   entry.icon = &WidgetBuilder::Decoration(button.gameObject(), "_img_Icon");
   WidgetBuilder::Place(entry.icon->gameObject(), Anchor::Top, {0, -10}, {120, 120});

@@ -63,7 +63,7 @@ void UIFishSynthetic3D::Build(engine::GameObject& root) {
   // between its turn buttons; its date over it; the list of the fish along
   // the foot between its scroll buttons, the sale and the mint under it; the
   // way out in the top right corner, also when the view shows a new fish.
-  FillScreen(root);
+  FillScreen(root, true);
   auto& view = root.AddComponent<UIFishSynthetic3D>();
   const engine::Handle<UIFishSynthetic3D> self(&view);
   view._synthetic3D = &FishSynthetic3D::Build(root);
@@ -91,7 +91,8 @@ void UIFishSynthetic3D::Build(engine::GameObject& root) {
   engine::GameObject& scroll = WidgetBuilder::Panel(controls, "_scroll");
   WidgetBuilder::Stretch(scroll, Anchor::BottomLeft, Anchor::BottomRight, {kSide + kArrow.x + kGap, kListFoot},
                          {-(kSide + kArrow.x + kGap), kListFoot + FishSyntheticScrollItem::kSize.y});
-  view._tras_Content = &WidgetBuilder::ScrollList(scroll.AddComponent<engine::ui::ScrollRect>(), ListAxis::Horizontal, kGap);
+  view._tras_Content =
+      &WidgetBuilder::ScrollList(scroll.AddComponent<engine::ui::ScrollRect>(), ListAxis::Horizontal, kGap);
   WidgetBuilder::Place(button(controls, "_btn_Sell", [](UIFishSynthetic3D& v) { v.OnClickSellButton(); })->gameObject(),
                        Anchor::Bottom, {-(kWide.x / 2 + kGap), kEnd}, kWide);
   WidgetBuilder::Place(button(controls, "_btn_NFT", [](UIFishSynthetic3D& v) { v.OnClickNFTButton(); })->gameObject(),

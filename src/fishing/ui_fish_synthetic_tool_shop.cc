@@ -42,8 +42,8 @@ UIFishSynthetic_ToolShop& UIFishSynthetic_ToolShop::Build(engine::GameObject& pa
   shop._txt_Qel = &WidgetBuilder::Text(root, "_txt_Qel");
   WidgetBuilder::Place(shop._txt_Qel->gameObject(), Anchor::TopRight, {-(kSide + kClose.x + kGap), -kEnd}, kBalance);
   shop._txt_Rocks = &WidgetBuilder::Text(root, "_txt_Rocks");
-  WidgetBuilder::Place(shop._txt_Rocks->gameObject(), Anchor::TopRight, {-(kSide + kClose.x + kGap), -(kEnd + kBalance.y)},
-                       kBalance);
+  WidgetBuilder::Place(shop._txt_Rocks->gameObject(), Anchor::TopRight,
+                       {-(kSide + kClose.x + kGap), -(kEnd + kBalance.y)}, kBalance);
   shop._hookShop_Common = &HookShop::Build(root, "_hookShop_Common");
   WidgetBuilder::Place(shop._hookShop_Common->gameObject(), Anchor::Centre, {0, (HookShop::kSize.y + kGap) / 2 - kEnd},
                        HookShop::kSize);

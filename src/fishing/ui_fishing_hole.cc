@@ -102,7 +102,7 @@ void UIFishingHole::Build(engine::GameObject& root) {
   using namespace FishingLayout;
   // The hole hides the HUD and stands over the world: its back takes every
   // touch that none of its controls takes.
-  FillScreen(root);
+  FillScreen(root, true);
   auto& hole = root.AddComponent<UIFishingHole>();
   const engine::Handle<UIFishingHole> self(&hole);
   hole._txt_Title = &WidgetBuilder::Text(root, "_txt_Title");

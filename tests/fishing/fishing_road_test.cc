@@ -212,7 +212,8 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   ASSERT_TRUE(RunBoth([&] { return player.items.at(20001).count == 0; }));
   EXPECT_EQ(player.GetQelCnt(), 77 + 12);
   EXPECT_EQ(server().world.Calls("Shop_TradeReq").back().request.at("trade_type").get<int>(), 1);
-  ASSERT_TRUE(RunBoth([&] { return engine::GameObject::Find(shop + "/_obj_Fish_Shop/_scroll_FishShop/Viewport/Content/Cell_1") == nullptr; }));
+  const std::string cells = shop + "/_obj_Fish_Shop/_scroll_FishShop/Viewport/Content";
+  ASSERT_TRUE(RunBoth([&] { return engine::GameObject::Find(cells + "/Cell_1") == nullptr; }));
 
   // At the penguin kiosk during the contest: the record tab asks the login
   // server for the player's scores and lists the contest fish with them.
