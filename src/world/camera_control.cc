@@ -176,6 +176,9 @@ void CameraControl::PlaceAtOnce(const Vector3& p) {
 void CameraControl::SetTargetPoint(engine::Transform* target) {
   target_obj = target;
   if (!target_obj) return;
+  // A fixed view (the house, the square's big screen, the yard editor) keeps
+  // its place: the avatar announced meanwhile is followed once it is freed.
+  if (fix_view_mode) return;
   TakePresetValues();
   dest_position = target_obj->position() - relative_target_pos_run;
   const Vector3 p = target_obj->position() - relative_target_pos_curr;

@@ -52,7 +52,8 @@ class CameraControl : public engine::Component {
   // The room kind's preset; without the camera table only the mode is set.
   void SetRoom(Shared::eRoomtype room_type);
   // The own avatar's form. The first placement after a room change jumps;
-  // later ones glide.
+  // later ones glide. A fixed view is not moved: the follow takes the
+  // avatar up once the view is freed.
   void SetTargetPoint(engine::Transform* target);
   // The square's big screen: the view turns to it and the follow stops
   // until it is disabled.

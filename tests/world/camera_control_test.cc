@@ -165,9 +165,10 @@ TEST_F(CameraControlTest, HouseFixesTheRigAndMakesThePlayerABuildingGuest) {
   EXPECT_EQ(player.room_id, 0u);
   EXPECT_EQ(player.actor_stat.room_type, eRoomtype::Building);
   EXPECT_TRUE(Near(Rig(), {707.4f, 57.7f, 825.49f}));
-  // The avatar walking in the house does not move the fixed rig.
-  player.isCameraSetting = true;
+  // The avatar announced in the house, however late, and walking there does
+  // not move the fixed rig.
   control->SetTargetPoint(avatar);
+  EXPECT_TRUE(Near(Rig(), {707.4f, 57.7f, 825.49f}));
   avatar->set_position(avatar->position() + Vector3(3, 0, 0));
   Run(0.5f);
   EXPECT_TRUE(Near(Rig(), {707.4f, 57.7f, 825.49f}));
