@@ -6,6 +6,7 @@
 #include "src/core/hierarchy_mgr.h"
 #include "src/ui/canvas_order.h"
 #include "src/ui/ui_root.h"
+#include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::Ui {
 
@@ -37,13 +38,8 @@ void UiRoot3D::AddLayer(UiBase& ui, engine::Transform* parent, Ui_Type type) {
   // The room is no UI object: each of its screens is a canvas of its own,
   // filling the screen, above the world's markers and under the UI root,
   // whose pop-ups it opens over itself.
-  engine::GameObject& screen = ui.gameObject();
-  if (screen.GetComponent<engine::ui::Canvas>() == nullptr) {
-    screen.AddComponent<engine::ui::Canvas>().set_sortingOrder(CanvasOrder::kRoomScreens);
-  }
-  if (screen.GetComponent<engine::ui::GraphicRaycaster>() == nullptr) {
-    screen.AddComponent<engine::ui::GraphicRaycaster>();
-  }
+  WidgetBuilder::OwnCanvas(ui.gameObject()).GetComponent<engine::ui::Canvas>()->set_sortingOrder(
+      CanvasOrder::kRoomScreens);
 }
 
 void UiRoot3D::CloseAllUi() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/prefs/player_prefs.h"
+#include "platform/ui/mask.h"
 #include "src/analytics/ad_brix_manager.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
@@ -120,32 +121,34 @@ engine::ui::RectTransform* RectOf(engine::GameObject& object) {
 
 // The HUD leaves the middle of the screen, where the avatar stands, to the
 // ground, so a tap a few steps from the avatar walks there. The world is
-// played with the phone held sideways; the HUD's controls sit in two rows
-// along the top (its operations) and two along the bottom (the emotes), and
-// in a column at each side, near the screen's edge.
-constexpr float kEdge = 480;    // the outer rows' centre, from the middle
-constexpr float kSide = 880;    // the side columns' centre, from the middle
+// played with the phone held sideways; every control is anchored to an edge
+// or a corner of the screen, so each keeps its place on any width: the
+// operations in two rows along the top, the profile, the energy and the
+// quests down the left, the map and the camera down the right, the chat in
+// the bottom left corner and the emotes in the bottom right. The side
+// controls keep clear of a display cut-out at either side.
+constexpr float kInset = 130;   // from the left and the right edge
+constexpr float kMargin = 20;   // from the top and the bottom edge
 constexpr float kCell = 90;     // from one control of a row to the next
 constexpr float kControl = 80;  // a row's control is a square this wide
 constexpr int kRowLength = 12;
+constexpr int kEmoteColumns = 7;
 
-// The place of the index-th control of the rows along the top (side 1) or
-// the bottom (side -1), the outer row first.
-engine::Vector2 InRows(std::size_t index, float side) {
+// A button of the rows along the top, the index-th, the upper row first.
+engine::ui::Button& RowButton(engine::GameObject& parent, const char* name, std::size_t index) {
+  engine::ui::Button& button = WidgetBuilder::Button(parent, name);
   const auto column = static_cast<float>(index % kRowLength);
   const auto row = static_cast<float>(index / kRowLength);
-  return {(column - (kRowLength - 1) / 2.0f) * kCell, side * (kEdge - row * kCell)};
-}
-
-// A button of the rows, sized to its cell.
-engine::ui::Button& RowButton(engine::GameObject& parent, const char* name, std::size_t index, float side) {
-  engine::ui::Button& button = WidgetBuilder::Button(parent, name, InRows(index, side));
-  static_cast<engine::ui::RectTransform&>(button.transform()).set_sizeDelta({kControl, kControl});
+  WidgetBuilder::Place(button.gameObject(), Anchor::Top,
+                       {(column - (kRowLength - 1) / 2.0f) * kCell, -(kMargin + row * kCell)}, {kControl, kControl});
   return button;
 }
 
-void Place(engine::GameObject& object, const engine::Vector2& at) {
-  static_cast<engine::ui::RectTransform&>(object.transform()).set_anchoredPosition(at);
+// A button of an emote layer: the layer's grid places it.
+engine::ui::Button& CellButton(engine::GameObject& parent, const char* name) {
+  engine::ui::Button& button = WidgetBuilder::Button(parent, name);
+  WidgetBuilder::Rect(button.gameObject()).set_sizeDelta({kControl, kControl});
+  return button;
 }
 
 // A hidden marker object, shown by the HUD's rules.
@@ -184,54 +187,73 @@ float EnergyShare(float now, float max) { return max > 0 ? now / max : 0.0f; }
 void Game_Hud::Build(engine::GameObject& root) {
   auto& hud = root.AddComponent<Game_Hud>();
   const engine::Handle<Game_Hud> self(&hud);
+  using WB = WidgetBuilder;
 
-  // The left column: the profile, the energy, the quests and the chat.
+  // The left column: the profile, the energy, the purses' and the event
+  // quest's buttons, the quests; the chat in the corner below.
   hud._Gamem_Hud_Profile = &Game_Hud_Profile::Build(root);
-  Place(hud._Gamem_Hud_Profile->gameObject(), {-kSide, 400});
+  WB::Place(hud._Gamem_Hud_Profile->gameObject(), Anchor::TopLeft, {kInset, -kMargin}, Game_Hud_Profile::kSize);
   hud._chatLayer = &Game_Hud_ChatLayer::Build(root);
-  Place(hud._chatLayer->gameObject(), {-kSide, -250});
+  WB::Place(hud._chatLayer->gameObject(), Anchor::BottomLeft, {kInset, kMargin}, Game_Hud_ChatLayer::kSize);
 
-  engine::ui::Button& goodsButton = WidgetBuilder::Button(root, "_img_GoodsButton", {-300, 300});
-  hud._img_GoodsButton = goodsButton.GetComponent<engine::ui::Image>();
-  Bind(goodsButton, self, &Game_Hud::OnClickGoodsButton);
-  engine::GameObject& goodsPopup = HiddenPanel(root, "_obj_GoodsPopup");
-  hud._obj_GoodsPopup = &goodsPopup;
-  Bind(WidgetBuilder::Button(goodsPopup, "btn_GoodsBg"), self, &Game_Hud::OnClickGoodsBgButton);
-  hud._goods_Layer = &Game_Hud_Goods::Build(goodsPopup);
-
-  hud._imgPowEnergy = &WidgetBuilder::Image(root, "_imgPowEnergy");
-  Place(hud._imgPowEnergy->gameObject(), {-kSide, 300});
+  constexpr float kEnergyTop = -(kMargin + Game_Hud_Profile::kSize.y + 15);
+  hud._imgPowEnergy = &WB::Decoration(root, "_imgPowEnergy");
+  WB::Place(hud._imgPowEnergy->gameObject(), Anchor::TopLeft, {kInset, kEnergyTop - 22}, {190, 36});
   hud._imgPowEnergy->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
-  hud._txtPowEnergy = &WidgetBuilder::Text(root, "_txtPowEnergy");
-  Place(hud._txtPowEnergy->gameObject(), {-kSide, 300});
-  hud._btnPowerEnergyShot = &WidgetBuilder::Button(root, "_btnPowerEnergyShot", {-300, 200});
+  hud._txtPowEnergy = &WB::Text(root, "_txtPowEnergy");
+  WB::Place(hud._txtPowEnergy->gameObject(), Anchor::TopLeft, {kInset, kEnergyTop - 22}, {190, 36});
+  hud._btnPowerEnergyShot = &WB::Button(root, "_btnPowerEnergyShot");
+  WB::Place(hud._btnPowerEnergyShot->gameObject(), Anchor::TopLeft, {kInset + 200, kEnergyTop}, {kControl, kControl});
   hud.game_Hud_Energy = &root.AddComponent<Common::Game_Hud_Energy>();
 
-  // The right column: the mini-map and the camera's controls.
-  engine::GameObject& frame = WidgetBuilder::Panel(root, "obj_MiniMapFrame");
-  Place(frame, {kSide, 200});
-  hud._miniMap = RectOf(WidgetBuilder::Image(frame, "_miniMap").gameObject());
-  hud._miniMark = RectOf(WidgetBuilder::Image(frame, "_miniMark").gameObject());
-  hud._btnMiniMap = &WidgetBuilder::Button(frame, "_btnMiniMap");
-  engine::GameObject& fullMap = HiddenPanel(root, "_objFullMap");
-  hud._objFullMap = &fullMap;
-  if (World::TownScreens::buildFullMap) World::TownScreens::buildFullMap(fullMap);
-  hud._mapMark = RectOf(WidgetBuilder::Image(fullMap, "_mapMark").gameObject());
-  hud._btnMiniMapBack = &WidgetBuilder::Button(fullMap, "_btnMiniMapBack", {300, 300});
-
-  hud._btnIDCardEvent = &WidgetBuilder::Button(root, "_btnIDCardEvent", {300, 200});
+  constexpr float kButtonsTop = kEnergyTop - kCell;
+  engine::ui::Button& goodsButton = WB::Button(root, "_img_GoodsButton");
+  WB::Place(goodsButton.gameObject(), Anchor::TopLeft, {kInset, kButtonsTop}, {kControl, kControl});
+  hud._img_GoodsButton = goodsButton.GetComponent<engine::ui::Image>();
+  Bind(goodsButton, self, &Game_Hud::OnClickGoodsButton);
+  hud._btnIDCardEvent = &WB::Button(root, "_btnIDCardEvent");
+  WB::Place(hud._btnIDCardEvent->gameObject(), Anchor::TopLeft, {kInset + kCell, kButtonsTop}, {kControl, kControl});
   hud._btnIDCardEvent->onClick.Add([self] {
     if (self) self->OnClickIDCardEvent();
   });
-  engine::GameObject& zoom = WidgetBuilder::Panel(root, "zoom_Toggle");
-  Place(zoom, {kSide, 100});
+
+  engine::GameObject& quests = WB::Panel(root, "obj_HUDQuests");
+  WB::Place(quests, Anchor::TopLeft, {kInset, kButtonsTop - kCell - 10}, {HUDQuestItem::kSize.x, 0});
+  WB::Rows(quests, ListAxis::Vertical, 6);
+  for (int row = 0; row < kHUDQuestRows; ++row) {
+    hud.HUDQuests.emplace_back(&HUDQuestItem::Build(quests, "HUDQuestItem_" + std::to_string(row)));
+  }
+
+  // The right column: the mini-map, the camera's switch and zoom, the
+  // contest's button.
+  constexpr float kMapSize = 260;
+  engine::GameObject& frame = WB::Panel(root, "obj_MiniMapFrame");
+  WB::Place(frame, Anchor::TopRight, {-kInset, -kMargin}, {kMapSize, kMapSize});
+  frame.AddComponent<engine::ui::RectMask2D>();  // the map moves under the frame
+  hud._miniMap = RectOf(WB::Decoration(frame, "_miniMap").gameObject());
+  hud._miniMap->set_sizeDelta({kMapSize * 4, kMapSize * 4});
+  hud._miniMark = RectOf(WB::Decoration(frame, "_miniMark").gameObject());
+  hud._miniMark->set_sizeDelta({40, 40});
+  hud._btnMiniMap = &WB::Button(frame, "_btnMiniMap");
+  WB::Stretch(hud._btnMiniMap->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  // Clear to see through: the map shows, the button takes the touch.
+  hud._btnMiniMap->GetComponent<engine::ui::Image>()->set_color(engine::Color::clear());
+
+  constexpr float kCameraTop = -(kMargin + kMapSize + 20);
+  engine::GameObject& zoom = WB::Panel(root, "zoom_Toggle");
+  WB::Place(zoom, Anchor::TopRight, {-kInset, kCameraTop}, {kControl, kControl});
   zoom.AddComponent<engine::ui::Image>();
   hud.zoom_Toggle = &zoom.AddComponent<engine::ui::Toggle>();
   hud.zoom_Toggle->onValueChanged.Add([self](bool on) {
     if (self) self->OnClickCamera(on);
   });
-  engine::GameObject& slider = WidgetBuilder::Panel(root, "_sliderZoom");
-  Place(slider, {kSide, 0});
+  engine::ui::Button& fish = WB::Button(root, "_obj_FishButton");
+  WB::Place(fish.gameObject(), Anchor::TopRight, {-kInset - kCell, kCameraTop}, {kControl, kControl});
+  fish.gameObject().SetActive(false);
+  hud._obj_FishButton = &fish.gameObject();
+  Bind(fish, self, &Game_Hud::OnClickFishTournament);
+  engine::GameObject& slider = WB::Panel(root, "_sliderZoom");
+  WB::Place(slider, Anchor::TopRight, {-kInset, kCameraTop - kCell - 10}, {kMapSize, 60});
   // Its track: what a finger presses and drags.
   slider.AddComponent<engine::ui::Image>();
   hud._sliderZoom = &slider.AddComponent<engine::ui::Slider>();
@@ -243,31 +265,45 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._obj_MailBox_Reddot = &HiddenPanel(root, "_obj_MailBox_Reddot");
   hud._obj_FriendChat_Reddot = &HiddenPanel(root, "_obj_FriendChat_Reddot");
   hud._obj_Friend_Reddot = &HiddenPanel(root, "_obj_Friend_Reddot");
-  engine::ui::Button& fish = WidgetBuilder::Button(root, "_obj_FishButton", {850, 350});
-  fish.gameObject().SetActive(false);
-  hud._obj_FishButton = &fish.gameObject();
-  Bind(fish, self, &Game_Hud::OnClickFishTournament);
   hud._obj_Emoticon = &HiddenPanel(root, "_obj_Emoticon");
-  engine::GameObject& quests = WidgetBuilder::Panel(root, "obj_HUDQuests");
-  Place(quests, {-kSide, 150});
-  for (int row = 0; row < kHUDQuestRows; ++row) {
-    hud.HUDQuests.emplace_back(&HUDQuestItem::Build(quests, "HUDQuestItem_" + std::to_string(row)));
-  }
 
+  // The emote layers open one at a time, in a grid in the bottom right corner.
   const auto emotes = [&](const char* name, std::span<const Action> buttons) -> engine::GameObject& {
     engine::GameObject& panel = HiddenPanel(root, name);
-    // The two layers open one at a time, so they share the bottom rows.
-    for (std::size_t i = 0; i < buttons.size(); ++i) Bind(RowButton(panel, buttons[i].button, i, -1), self, buttons[i].call);
+    WB::Place(panel, Anchor::BottomRight, {-kInset, kMargin}, {kEmoteColumns * kCell - (kCell - kControl), 0});
+    WB::Cells(panel, {kControl, kControl}, {kCell - kControl, kCell - kControl}, kEmoteColumns);
+    for (const Action& button : buttons) Bind(CellButton(panel, button.button), self, button.call);
     return panel;
   };
   hud._objFaceEmotionsLayer = &emotes("_objFaceEmotionsLayer", kFaces);
   hud._objAnimationLayer = &emotes("_objAnimationLayer", kAnimations);
-  Bind(RowButton(*hud._objAnimationLayer, "btn_RandomDance", std::size(kAnimations), -1), self,
-       &Game_Hud::OnClickRandomDance);
+  Bind(CellButton(*hud._objAnimationLayer, "btn_RandomDance"), self, &Game_Hud::OnClickRandomDance);
 
   for (std::size_t i = 0; i < std::size(kActions); ++i) {
-    Bind(RowButton(root, kActions[i].button, i, 1), self, kActions[i].call);
+    Bind(RowButton(root, kActions[i].button, i), self, kActions[i].call);
   }
+
+  // Over every other control while shown: the purses, closed by a touch
+  // anywhere around them, and the full map with its own way back.
+  engine::GameObject& goodsPopup = HiddenPanel(root, "_obj_GoodsPopup");
+  WB::Stretch(goodsPopup, Anchor::BottomLeft, Anchor::TopRight);
+  hud._obj_GoodsPopup = &goodsPopup;
+  engine::ui::Button& goodsBack = WB::Button(goodsPopup, "btn_GoodsBg");
+  WB::Stretch(goodsBack.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  goodsBack.GetComponent<engine::ui::Image>()->set_color(engine::Color::clear());
+  Bind(goodsBack, self, &Game_Hud::OnClickGoodsBgButton);
+  hud._goods_Layer = &Game_Hud_Goods::Build(goodsPopup);
+  WB::Place(hud._goods_Layer->gameObject(), Anchor::TopLeft, {kInset + kCell, kButtonsTop}, Game_Hud_Goods::kSize);
+
+  engine::GameObject& fullMap = HiddenPanel(root, "_objFullMap");
+  WB::Stretch(fullMap, Anchor::BottomLeft, Anchor::TopRight);
+  fullMap.AddComponent<engine::ui::Image>();  // the map's back takes every touch behind it
+  hud._objFullMap = &fullMap;
+  if (World::TownScreens::buildFullMap) World::TownScreens::buildFullMap(fullMap);
+  hud._mapMark = RectOf(WB::Decoration(fullMap, "_mapMark").gameObject());
+  hud._mapMark->set_sizeDelta({40, 40});
+  hud._btnMiniMapBack = &WB::Button(fullMap, "_btnMiniMapBack");
+  WB::Place(hud._btnMiniMapBack->gameObject(), Anchor::TopRight, {-kInset, -kMargin}, {90, 90});
 }
 
 void Game_Hud::Awake() {

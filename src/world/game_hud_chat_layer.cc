@@ -50,20 +50,34 @@ double Game_Hud_ChatLayer::StopWatch::Elapsed() const {
 
 Game_Hud_ChatLayer& Game_Hud_ChatLayer::Build(engine::GameObject& parent) {
   engine::GameObject& panel = WidgetBuilder::Panel(parent, "Game_Hud_ChatLayer");
+  WidgetBuilder::Rect(panel).set_sizeDelta(kSize);
   auto& chat = panel.AddComponent<Game_Hud_ChatLayer>();
+  // The input along the bottom; the lines above it, in a view that grows
+  // upward with the chat's size; its size button beside the view.
   engine::GameObject& view = WidgetBuilder::Panel(panel, "_scrollview");
+  WidgetBuilder::Place(view, Anchor::BottomLeft, {0, kInputHeight + kGap}, {kLineWidth, HeightOf(Chat_Size::Chat_Size_Small)});
   chat._scrollview = &view.AddComponent<engine::ui::ScrollRect>();
   chat._rectTransformScrollview = static_cast<engine::ui::RectTransform*>(&view.transform());
-  engine::GameObject& lines = WidgetBuilder::Panel(view, "m_layerChatview");
-  chat.m_layerChatview = static_cast<engine::ui::RectTransform*>(&lines.transform());
-  chat._scrollview->set_content(chat.m_layerChatview.get());
-  chat._scrollview->set_horizontal(false);
+  engine::GameObject& lines = WidgetBuilder::ScrollList(*chat._scrollview, ListAxis::Vertical, 0);
+  lines.set_name("m_layerChatview");
+  // The lines hang from the view's bottom, the newest last.
+  engine::ui::RectTransform& content = WidgetBuilder::Rect(lines);
+  content.set_anchorMin({0, 0});
+  content.set_anchorMax({1, 0});
+  content.set_pivot({0.5f, 0});
+  chat.m_layerChatview = &content;
   chat._scrollBar = &WidgetBuilder::Panel(view, "_scrollBar");
-  chat._btnUp = &WidgetBuilder::Button(panel, "_btnUp", {0, 60});
-  chat._btnDown = &WidgetBuilder::Button(panel, "_btnDown", {0, 60});
-  chat._inputMessage = &WidgetBuilder::Input(panel, "_inputMessage", {0, -60});
+  WidgetBuilder::Place(*chat._scrollBar, Anchor::Right, {0, 0}, {8, 0});
+  WidgetBuilder::Rect(*chat._scrollBar).set_anchorMin({1, 0});
+  chat._btnUp = &WidgetBuilder::Button(panel, "_btnUp");
+  WidgetBuilder::Place(chat._btnUp->gameObject(), Anchor::BottomLeft, {kLineWidth + kGap, kInputHeight + kGap}, {80, 80});
+  chat._btnDown = &WidgetBuilder::Button(panel, "_btnDown");
+  WidgetBuilder::Place(chat._btnDown->gameObject(), Anchor::BottomLeft, {kLineWidth + kGap, kInputHeight + kGap}, {80, 80});
+  chat._inputMessage = &WidgetBuilder::Input(panel, "_inputMessage");
+  WidgetBuilder::Place(chat._inputMessage->gameObject(), Anchor::BottomLeft, {0, 0}, {kLineWidth, kInputHeight});
   // Over the input, so nothing can be typed while sending is blocked.
-  chat._btnReject = &WidgetBuilder::Button(panel, "_btnReject", {0, -60});
+  chat._btnReject = &WidgetBuilder::Button(panel, "_btnReject");
+  WidgetBuilder::Place(chat._btnReject->gameObject(), Anchor::BottomLeft, {0, 0}, {kLineWidth, kInputHeight});
   return chat;
 }
 

@@ -30,6 +30,12 @@ class Game_Hud_ChatLayer : public engine::Component {
   static constexpr double kLimitRejectSeconds = 10;
   static constexpr std::int32_t kSendsPerWindow = 4;
   static constexpr std::size_t kKeptChatList = 20;  // the player data keeps one more
+  // The layout: a line is as wide as the view; the input is under the view.
+  static constexpr float kLineWidth = 540;
+  static constexpr float kLineHeight = 40;
+  static constexpr float kInputHeight = 80;
+  static constexpr float kGap = 10;
+  static constexpr engine::Vector2 kSize{kLineWidth + kGap + 80, kInputHeight + kGap + 370};
 
   // The panel under parent, in an object named "Game_Hud_ChatLayer": the
   // scroll view "_scrollview" with the lines' parent "m_layerChatview", the

@@ -30,9 +30,14 @@ std::string Separated(std::int64_t count) { return Util::StringFormat::Format("{
 
 Game_Hud_Goods& Game_Hud_Goods::Build(engine::GameObject& parent) {
   engine::GameObject& panel = WidgetBuilder::Panel(parent, "Game_Hud_Goods");
+  WidgetBuilder::Rect(panel).set_sizeDelta(kSize);
   auto& goods = panel.AddComponent<Game_Hud_Goods>();
+  // The purses one under the other on a back that only shows.
+  WidgetBuilder::Stretch(WidgetBuilder::Decoration(panel, "img_Back").gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   for (std::size_t i = 0; i < kLines; ++i) {
     goods._txt_Goods[i] = &WidgetBuilder::Text(panel, "txt_Goods_" + std::to_string(i));
+    WidgetBuilder::Place(goods._txt_Goods[i]->gameObject(), Anchor::TopLeft,
+                         {20, -kLineHeight * static_cast<float>(i)}, {kSize.x - 40, kLineHeight});
   }
   return goods;
 }

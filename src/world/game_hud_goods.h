@@ -13,6 +13,8 @@ namespace zarvo::vrell::Ui {
 class Game_Hud_Goods : public engine::Component {
  public:
   static constexpr std::size_t kLines = 6;
+  static constexpr float kLineHeight = 40;
+  static constexpr engine::Vector2 kSize{360, kLineHeight * kLines};
 
   // The panel under parent, in an object named "Game_Hud_Goods", its texts
   // "txt_Goods_0" to "txt_Goods_5".

@@ -59,17 +59,30 @@ const std::string& LvBackName(const Data::ConfigData& config, std::uint16_t leve
 
 Game_Hud_Profile& Game_Hud_Profile::Build(engine::GameObject& parent) {
   engine::GameObject& panel = WidgetBuilder::Panel(parent, "Game_Hud_Profile");
+  WidgetBuilder::Rect(panel).set_sizeDelta(kSize);
   auto& profile = panel.AddComponent<Game_Hud_Profile>();
-  profile.Txt_Nick = &WidgetBuilder::Text(panel, "Txt_Nick");
-  profile.Txt_Exp = &WidgetBuilder::Text(panel, "Txt_Exp");
-  profile.Txt_Money = &WidgetBuilder::Text(panel, "Txt_Money");
-  profile.Txt_Rocks = &WidgetBuilder::Text(panel, "Txt_Rocks");
-  profile.Txt_Lv = &WidgetBuilder::Text(panel, "Txt_Lv");
-  profile.Img_ExpBar = &WidgetBuilder::Image(panel, "Img_ExpBar");
-  profile.Img_ExpBar->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
+  // The portrait on the left, its level in the badge over its lower corner;
+  // the name, the experience and the purses beside it.
   engine::ui::Button& thumb = WidgetBuilder::Button(panel, "Img_Thumb");
+  WidgetBuilder::Place(thumb.gameObject(), Anchor::TopLeft, {0, 0}, {130, 130});
   profile.Img_Thumb = thumb.GetComponent<engine::ui::Image>();
-  profile.img_LvBack = &WidgetBuilder::Image(panel, "img_LvBack");
+  // The badge only shows the level: a touch on it is the portrait's.
+  profile.img_LvBack = &WidgetBuilder::Decoration(panel, "img_LvBack");
+  WidgetBuilder::Place(profile.img_LvBack->gameObject(), Anchor::TopLeft, {0, -80}, {56, 56});
+  profile.Txt_Lv = &WidgetBuilder::Text(panel, "Txt_Lv");
+  WidgetBuilder::Place(profile.Txt_Lv->gameObject(), Anchor::TopLeft, {0, -80}, {56, 56});
+  const auto line = [&panel](const char* name, float top) -> engine::ui::Text& {
+    engine::ui::Text& text = WidgetBuilder::Text(panel, name);
+    WidgetBuilder::Place(text.gameObject(), Anchor::TopLeft, {145, top}, {kSize.x - 145, 30});
+    return text;
+  };
+  profile.Txt_Nick = &line("Txt_Nick", 0);
+  profile.Img_ExpBar = &WidgetBuilder::Decoration(panel, "Img_ExpBar");
+  WidgetBuilder::Place(profile.Img_ExpBar->gameObject(), Anchor::TopLeft, {145, -36}, {kSize.x - 145, 22});
+  profile.Img_ExpBar->set_fillMethod(engine::ui::Image::FillMethod::Horizontal);
+  profile.Txt_Exp = &line("Txt_Exp", -36);
+  profile.Txt_Money = &line("Txt_Money", -66);
+  profile.Txt_Rocks = &line("Txt_Rocks", -98);
   thumb.onClick.Add([self = engine::Handle<Game_Hud_Profile>(&profile)] {
     if (self) self->OnClickMyInfo();
   });
@@ -145,7 +158,8 @@ void Game_Hud_Profile::OnClickMyInfo() {
 float Game_Hud_Profile::SetExp(std::uint16_t level) {
   const Shared::AvatarData* avatar = PlayerData::Instance().GetMyAvatar();
   const std::int64_t exp = avatar ? avatar->exp : 0;
-  const auto levels = Table::TableMgr::Instance().game_table_mgr->Get<Table::AvatarLevelTable>();
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto levels = registry ? registry->Get<Table::AvatarLevelTable>() : nullptr;
   const Shared::avatar_level_spec* row = levels ? levels->TryGet(level) : nullptr;
   std::uint16_t top = 0;
   if (levels) {

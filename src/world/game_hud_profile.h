@@ -14,6 +14,9 @@ namespace zarvo::vrell::Ui {
 // currencies and the avatar's picture. It shows values only when asked.
 class Game_Hud_Profile : public engine::Component {
  public:
+  // The panel's size: the portrait and the lines beside it.
+  static constexpr engine::Vector2 kSize{310, 130};
+
   // The panel's widgets under parent, in an object named "Game_Hud_Profile".
   static Game_Hud_Profile& Build(engine::GameObject& parent);
 

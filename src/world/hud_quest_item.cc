@@ -16,11 +16,17 @@ std::string Text(const std::string& key) { return Common::LocalizationMgr::Insta
 
 HUDQuestItem& HUDQuestItem::Build(engine::GameObject& parent, std::string name) {
   engine::GameObject& row = WidgetBuilder::Panel(parent, std::move(name));
+  // A row of its own size, laid out under the one before by the HUD's list.
+  WidgetBuilder::Rect(row).set_sizeDelta(kSize);
   auto& item = row.AddComponent<HUDQuestItem>();
-  item._img_State = &WidgetBuilder::Image(row, "_img_State");
+  item._img_State = &WidgetBuilder::Decoration(row, "_img_State");
+  WidgetBuilder::Place(item._img_State->gameObject(), Anchor::Left, {0, 0}, {kSize.y - 10, kSize.y - 10});
   item._txt_Title = &WidgetBuilder::Text(row, "_txt_Title");
+  WidgetBuilder::Place(item._txt_Title->gameObject(), Anchor::TopLeft, {kSize.y, 0}, {kSize.x - kSize.y - 80, kSize.y / 2});
   item._txt_State = &WidgetBuilder::Text(row, "_txt_State");
+  WidgetBuilder::Place(item._txt_State->gameObject(), Anchor::BottomLeft, {kSize.y, 0}, {kSize.x - kSize.y - 80, kSize.y / 2});
   item._txt_Num = &WidgetBuilder::Text(row, "_txt_Num");
+  WidgetBuilder::Place(item._txt_Num->gameObject(), Anchor::Right, {0, 0}, {80, kSize.y});
   row.SetActive(false);
   return item;
 }

@@ -19,6 +19,9 @@ namespace zarvo::vrell::Ui {
 // progress. A hidden row is free.
 class HUDQuestItem : public engine::Component {
  public:
+  // A row's size in the HUD's list of quests.
+  static constexpr engine::Vector2 kSize{360, 70};
+
   static HUDQuestItem& Build(engine::GameObject& parent, std::string name);
 
   // Shows the quest against its goal; a finished quest-man (state 3) frees

@@ -22,7 +22,10 @@ void ShowHud(bool on) {
 
 void UIPhotoMode::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UIPhotoMode>();
-  WidgetBuilder::Button(root, "btnClose", {0, 0}).onClick.Add([self = engine::Handle<UIPhotoMode>(&screen)] {
+  // The way out, in the top right corner: the rest of the screen is the picture.
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btnClose");
+  WidgetBuilder::Place(close.gameObject(), Anchor::TopRight, {-130, -20}, {100, 100});
+  close.onClick.Add([self = engine::Handle<UIPhotoMode>(&screen)] {
     if (self) self->OnClickClose();
   });
 }

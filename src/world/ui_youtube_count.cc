@@ -21,7 +21,9 @@ engine::GameObject& Hidden(engine::GameObject& parent, const char* name) {
 
 void UIYoutubeCount::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UIYoutubeCount>();
-  screen._btn_Reward = &WidgetBuilder::Button(root, "_btn_Reward", {0, -300});
+  // Under the video, in the middle of the bottom edge.
+  screen._btn_Reward = &WidgetBuilder::Button(root, "_btn_Reward");
+  WidgetBuilder::Place(screen._btn_Reward->gameObject(), Anchor::Bottom, {0, 60}, {360, 110});
   screen._img_Button = screen._btn_Reward->GetComponent<engine::ui::Image>();
   screen._txt_Button = &WidgetBuilder::Text(screen._btn_Reward->gameObject(), "_txt_Button");
   screen._obj_Disable = &Hidden(root, "_obj_Disable");
