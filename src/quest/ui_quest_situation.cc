@@ -74,10 +74,6 @@ void Interactable(engine::ui::Button* button, bool on) {
   if (button != nullptr) button->set_interactable(on);
 }
 
-}  // namespace
-
-namespace {
-
 // The map's panel: the map on its left, the rows of what it marks on its
 // right, the zoom under the map, the countdown and the close along its top.
 constexpr engine::Vector2 kPanel{1700, 980};
@@ -85,7 +81,7 @@ constexpr engine::Vector2 kMapView{800, 800};
 constexpr engine::Vector2 kRow{720, 100};
 constexpr float kRowSpacing = 12;
 
-// Rows of `count` title buttons, one under another, laid out by `rows`.
+// A column of `count` rows, laid out one under another.
 engine::GameObject& RowList(engine::GameObject& root, const char* name, engine::Vector2 centre, int count) {
   engine::GameObject& rows = WidgetBuilder::Panel(root, name);
   QuestLayout::At(rows, centre, {kRow.x, count * kRow.y + (count - 1) * kRowSpacing});

@@ -1,7 +1,7 @@
 // The assembled client against the devserver: a trail walked to and
 // confirmed, its reward claimed in the quest book; the situation map from the
-// HUD; and the identity-card event quest claimed, after which the town sells
-// the player a parcel.
+// HUD; the identity-card event quest claimed, after which the town sells
+// the player a parcel; and the headless player's quest roads.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "devserver/quest_answers.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/touch_screen.h"
+#include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/economy/pop_get_card.h"
 #include "src/net/net_protocol_mgr.h"
@@ -32,6 +33,7 @@ constexpr const char* kTrail = "uiParentTop/UI_Trail";
 constexpr const char* kBook = "uiParentPopup/UI_Quest_Main_new";
 constexpr const char* kEvent = "uiParentPopup/UI_EventQuest_new";
 constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+constexpr const char* kSlides = "uiParentPopup/Pop_Slider";
 
 class QuestScreensRoadTest : public testing::ClientRoadTest {
  protected:
@@ -41,9 +43,14 @@ class QuestScreensRoadTest : public testing::ClientRoadTest {
     server().quests.SetClock([day] { return day; });
     engine_.clock().SetUtcNow(day + engine::TimeSpan::FromHours(12));
   }
+  // In the world, the greeting slides it opens with put away as a player would.
   bool EnterWorld() {
     if (!ReachLobby() || !SignInOnPage() || !ReachWorld() || !WorldLoadEnded()) return false;
-    return RunUntil([&] { return Shown(kHud) && app::road::Me() != nullptr && !net::NetProtocolMgr::Instance().Mute; });
+    if (!RunUntil([&] { return Shown(kHud) && app::road::Me() != nullptr && !net::NetProtocolMgr::Instance().Mute; })) {
+      return false;
+    }
+    if (Shown(kSlides) && !Tap(std::string(kSlides) + "/btn_Close")) return false;
+    return RunUntil([] { return !Shown(kSlides) && !net::NetProtocolMgr::Instance().Mute; });
   }
   std::size_t Calls(const char* name) { return server().world.Calls(name).size(); }
   static std::uint8_t TrailState() { return PlayerData::Instance()._trail_dic.at(DevQuests::kTrailGroup).state; }
@@ -196,6 +203,42 @@ TEST_F(QuestScreensRoadTest, TheCardClaimSetsTheCardOpensItsPopupAndTheTownThenS
   ASSERT_TRUE(RunUntil([&] { return PlayerData::Instance()._tonw_Data.has_value(); }));
   EXPECT_EQ(Posts("Town/Buy"), 1u);
   EXPECT_EQ(PlayerData::Instance()._tonw_Data->area, 3);
+}
+
+}  // namespace
+}  // namespace zarvo::vrell
+
+namespace zarvo::vrell {
+namespace {
+
+// The run's quest road: the quiz-man's three questions answered by taps on
+// their answers and its reward taken, then the ordinary quest accepted.
+TEST_F(QuestScreensRoadTest, TheHeadlessPlayerAnswersTheQuizThenTakesAQuest) {
+  ASSERT_TRUE(EnterWorld());
+  const std::int64_t qel = Qel();
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::QuestSteps(), printed)) << printed;
+  std::size_t right = 0;
+  for (std::size_t at = printed.find(": right, "); at != std::string::npos; at = printed.find(": right, ", at + 1)) ++right;
+  EXPECT_EQ(right, std::size_t{DevQuests::kQuizQuestions}) << printed;
+  EXPECT_EQ(server().world.Calls("QuestMan_QuizSelectReq").size(), std::size_t{DevQuests::kQuizQuestions});
+  const auto& held = Data::GameDatas::Instance()._dic_QuestMan;
+  EXPECT_EQ(held.at(DevQuests::kQuizMan).state, Shared::eQuestManState::Complete);
+  EXPECT_EQ(Qel(), qel + DevQuests::kQuizQuestions * DevQuests::kAnswerQel + DevQuests::kRewardQel);
+  EXPECT_EQ(held.at(DevQuests::kItemMan).state, Shared::eQuestManState::Ongoing);
+}
+
+// The run's quest book road: the book read and closed, the trail walked to
+// and confirmed, the situation map looked at and closed.
+TEST_F(QuestScreensRoadTest, TheHeadlessPlayerReadsTheBookReachesTheTrailAndLooksAtTheMap) {
+  ASSERT_TRUE(EnterWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::QuestBookSteps(), printed)) << printed;
+  EXPECT_EQ(TrailState(), 1);
+  EXPECT_EQ(Calls("Quest_TrailArrivalReq"), 1u);
+  EXPECT_FALSE(Shown(kBook));
+  EXPECT_FALSE(Shown(kTrail));
+  EXPECT_FALSE(Root().UiGet(Common::Ui_Type::Ui_Quest_Situation)->gameObject().activeInHierarchy());
 }
 
 }  // namespace
