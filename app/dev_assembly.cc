@@ -68,10 +68,13 @@ void DevAssembly::InstallTitleTools() {
 void DevAssembly::PlacePanel() {
   auto& hierarchy = system::HierarchyMgr::Instance();
   if (!hierarchy.objStateCommon) return;
-  engine::GameObject& panel = Ui::WidgetBuilder::FullPanel(*hierarchy.objStateCommon, kPanel);
+  // The common root is plain: the panel is a canvas of its own, drawn over
+  // the states' screens and under the UI root's pop-ups.
+  engine::GameObject& panel =
+      Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(*hierarchy.objStateCommon, kPanel));
   Network::Test& test = Network::Test::Build(panel);
   test.recMgr = DevRecorder();
-  Network::DevCreate::Build(Ui::WidgetBuilder::Panel(panel, "DevCreate"));
+  Network::DevCreate::Build(Ui::WidgetBuilder::FullPanel(panel, "DevCreate"));
   panel.SetActive(false);
 
   // Reached only from the title's development panel, which a live build hides.
@@ -79,7 +82,9 @@ void DevAssembly::PlacePanel() {
   auto* state = title ? title->GetComponent<GameManager::GameStateTitle>() : nullptr;
   if (state == nullptr || !state->titleUi || !state->titleUi->objServerSelect) return;
   const engine::Handle<engine::GameObject> target(&panel);
-  Ui::WidgetBuilder::Button(*state->titleUi->objServerSelect, "btnDevTestPanel", {300, -650}).onClick.Add([target] {
+  engine::ui::Button& open = Ui::WidgetBuilder::Button(*state->titleUi->objServerSelect, "btnDevTestPanel");
+  state->titleUi->PlaceInPanel(open.gameObject());
+  open.onClick.Add([target] {
     if (target) target->SetActive(true);
   });
 }

@@ -45,8 +45,9 @@ class HeadlessPlayer {
   static std::vector<Step> SettingsSteps();
   // Then the mailbox: opened from the HUD, every gift taken at once.
   static std::vector<Step> MailSteps();
-  // Then a quest-man: the player taps its talk icon, reads the dialogue and
-  // accepts the quest it offers, which then shows on the HUD.
+  // Then the quest-men: the quiz-man's quiz taken and each question answered
+  // by a tap on its answer, its reward taken; then a quest-man whose quest
+  // the player accepts, which then shows on the HUD.
   static std::vector<Step> QuestSteps();
   // Then the quest book, a trail walked to and confirmed, the situation map.
   static std::vector<Step> QuestBookSteps();

@@ -53,7 +53,7 @@ std::string KioskPart(const std::string& part) { return Kiosk() ? Kiosk()->trans
 // The record lines of the kiosk's record tab, once the scores are in.
 std::vector<const Ui::Common::FishRecordScrollItem*> RecordLines() {
   std::vector<const Ui::Common::FishRecordScrollItem*> lines;
-  engine::GameObject* list = Find(KioskPart("_obj_FishRecord/_scroll_FishRecord"));
+  engine::GameObject* list = Find(KioskPart("_obj_FishRecord/_scroll_FishRecord/Viewport/Content"));
   if (list == nullptr || Kiosk() == nullptr) return lines;
   for (const engine::Transform* child : list->transform().children()) {
     const auto* line = child->gameObject().GetComponent<Ui::Common::FishRecordScrollItem>();

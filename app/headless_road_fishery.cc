@@ -82,8 +82,8 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FisheryCentreSteps() {
       },
       {
           .name = "offer a fish",
-          .ready = [] { return Shown(CentrePart("_obj_Fish_Shop/_scroll_FishShop/Cell_0")); },
-          .act = [] { return Tap(CentrePart("_obj_Fish_Shop/_scroll_FishShop/Cell_0")); },
+          .ready = [] { return Shown(CentrePart("_obj_Fish_Shop/_scroll_FishShop/Viewport/Content/Cell_0")); },
+          .act = [] { return Tap(CentrePart("_obj_Fish_Shop/_scroll_FishShop/Viewport/Content/Cell_0")); },
           .passed = nullptr,
       },
       {
@@ -190,7 +190,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::ContestSteps() {
           .ready = [] { return Rankings() && Shown(RankingsPart("_obj_Board_Panel")); },
           .act = [] {
             const std::string board = "_obj_Board_Panel/";
-            engine::GameObject* list = Find(RankingsPart(board + "_scroll"));
+            engine::GameObject* list = Find(RankingsPart(board + "_scroll/Viewport/Content"));
             const std::size_t rows = list ? list->transform().children().size() : 0;
             return TextAt(RankingsPart(board + "_txt_Board_Title")) + ": " + std::to_string(rows) +
                    " lines, the own rank " + TextAt(RankingsPart(board + "_txt_MyRank")) + " with " +

@@ -18,6 +18,7 @@
 #include "devserver/ebike_answers.h"
 #include "devserver/house_answers.h"
 #include "devserver/post_answers.h"
+#include "devserver/request_fields.h"
 #include "devserver/town_answers.h"
 #include "platform/engine/date_time.h"
 #include "platform/ui/utf8_char.h"
@@ -75,16 +76,6 @@ template <class TReq>
 bool IsSessionOf(const DevAccounts& accounts, const TReq& req, std::int64_t usn) {
   const std::string key = req.session_key.value_or("");
   return key == std::to_string(usn) && accounts.IsValid(key, req.session_access_token.value_or(""));
-}
-
-// An unsigned 32-bit member of a hub request; none when absent or out of range.
-std::optional<std::uint32_t> Uint32Of(const nlohmann::json& request, const char* key) {
-  const auto it = request.find(key);
-  if (it == request.end() || !it->is_number_unsigned() ||
-      it->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
-    return std::nullopt;
-  }
-  return it->get<std::uint32_t>();
 }
 
 // A password of 24 letters and digits drawn from the system's randomness.
@@ -439,7 +430,7 @@ void DefaultScript(DevServer& server) {
     if (user == portal->signed_in.end()) {
       return answer(Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Not_Logined));
     }
-    const auto goods_id = Uint32Of(call.request, "goods_id");
+    const auto goods_id = NumberOf<std::uint32_t>(call.request, "goods_id");
     const auto count = call.request.value("count", nlohmann::json());
     if (!goods_id || !count.is_number_integer()) {
       return answer(Shared::Portal_TradeAck(engine::DateTime(), Shared::eError::Invalid_Packet_data));
@@ -467,7 +458,7 @@ void DefaultScript(DevServer& server) {
     const auto player = hub.PlayerOn(call.connection_id);
     if (!player) return refuse(Shared::eError::Not_In_World);
     const std::int64_t usn = player->usn;
-    const auto avatar_id = Uint32Of(call.request, "avatar_id");
+    const auto avatar_id = NumberOf<std::uint32_t>(call.request, "avatar_id");
     if (!avatar_id) return refuse(Shared::eError::Invalid_Packet_data);
     const std::vector<Shared::avatar_price_spec> prices = DevAvatarPrices();
     const auto price = std::ranges::find(prices, *avatar_id, &Shared::avatar_price_spec::avatar_id);

@@ -1,13 +1,13 @@
 #include "devserver/fishing_hub.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <utility>
 
 #include "devserver/dev_accounts.h"
 #include "devserver/dev_tables.h"
 #include "devserver/replies.h"
+#include "devserver/request_fields.h"
 #include "devserver/synthetic_answers.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/fishing_messages.h"
@@ -16,16 +16,6 @@
 namespace devserver {
 
 namespace {
-
-// An unsigned 32-bit member of a request; none when absent or out of range.
-std::optional<std::uint32_t> Uint32Of(const nlohmann::json& request, const char* key) {
-  const auto it = request.find(key);
-  if (it == request.end() || !it->is_number_unsigned() ||
-      it->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
-    return std::nullopt;
-  }
-  return it->get<std::uint32_t>();
-}
 
 template <class T>
 Replies Refuse(Shared::eError error) {
@@ -162,8 +152,8 @@ void FishingHub::TellNear(const std::string& connection_id, const T& noti) {
 Replies FishingHub::OnEnter(const HubCall& call) {
   const auto player = hub_.PlayerOn(call.connection_id);
   if (!player) return Refuse<Shared::Fishing_EnterAck>(Shared::eError::Not_In_World);
-  const auto obj_id = Uint32Of(call.request, "obj_id");
-  const auto building_id = Uint32Of(call.request, "building_id");
+  const auto obj_id = NumberOf<std::uint32_t>(call.request, "obj_id");
+  const auto building_id = NumberOf<std::uint32_t>(call.request, "building_id");
   const SpotRow* row = obj_id ? SpotOf(*obj_id) : nullptr;
   if (!row || !building_id || *building_id != row->hole) {
     return Refuse<Shared::Fishing_EnterAck>(Shared::eError::Invalid_Packet_data);
@@ -196,7 +186,7 @@ Replies FishingHub::OnEnter(const HubCall& call) {
 Replies FishingHub::OnStart(const HubCall& call) {
   const auto player = hub_.PlayerOn(call.connection_id);
   if (!player) return Refuse<Shared::Fishing_StartAck>(Shared::eError::Not_In_World);
-  const auto hook = Uint32Of(call.request, "hook_id");
+  const auto hook = NumberOf<std::uint32_t>(call.request, "hook_id");
   if (!hook || (*hook != kCommonHook && *hook != kGoldHook)) {
     return Refuse<Shared::Fishing_StartAck>(Shared::eError::Invalid_Packet_data);
   }
@@ -228,7 +218,7 @@ Replies FishingHub::OnStart(const HubCall& call) {
 void FishingHub::OnPlay(const HubCall& call) {
   const auto player = hub_.PlayerOn(call.connection_id);
   if (!player) return;
-  const auto fish_no = Uint32Of(call.request, "fish_no");
+  const auto fish_no = NumberOf<std::uint32_t>(call.request, "fish_no");
   const auto hit = call.request.find("hit");
   if (!fish_no || hit == call.request.end() || !hit->is_boolean()) return;
   const std::vector<std::uint8_t> line = Line();
@@ -299,16 +289,13 @@ void FishingHub::OnExit(const HubCall& call) {
 Replies FishingHub::OnTrade(const HubCall& call) {
   const auto player = hub_.PlayerOn(call.connection_id);
   if (!player) return Refuse<Shared::Shop_TradeAck>(Shared::eError::Not_In_World);
-  const auto item_id = Uint32Of(call.request, "item_id");
-  const auto type = call.request.find("trade_type");
-  const auto count = call.request.find("count");
-  if (!item_id || type == call.request.end() || !type->is_number_integer() || count == call.request.end() ||
-      !count->is_number_integer()) {
-    return Refuse<Shared::Shop_TradeAck>(Shared::eError::Invalid_Packet_data);
-  }
-  const std::int64_t n = count->get<std::int64_t>();
+  const auto item_id = NumberOf<std::uint32_t>(call.request, "item_id");
+  const auto type = NumberOf<std::int32_t>(call.request, "trade_type");
+  const auto count = NumberOf<std::int64_t>(call.request, "count");
+  if (!item_id || !type || !count) return Refuse<Shared::Shop_TradeAck>(Shared::eError::Invalid_Packet_data);
+  const std::int64_t n = *count;
   const TradeRow* row = TradeRowOf(*item_id);
-  const auto trade = static_cast<Shared::eTradeType>(type->get<std::int64_t>());
+  const auto trade = static_cast<Shared::eTradeType>(*type);
   // At most a bag's worth at once, so price times count stays small.
   if (!row || n <= 0 || n > kBagSize) return Refuse<Shared::Shop_TradeAck>(Shared::eError::Invalid_Packet_data);
   const bool sale = trade == Shared::eTradeType::SELL;
@@ -360,7 +347,7 @@ Replies FishingHub::OnTicket(const HubCall& call) {
   using Ack = Shared::Event_FishingContestTicketAck;
   const auto player = hub_.PlayerOn(call.connection_id);
   if (!player) return Refuse<Ack>(Shared::eError::Not_In_World);
-  const auto id = Uint32Of(call.request, "id");
+  const auto id = NumberOf<std::uint32_t>(call.request, "id");
   if (!id || *id != kContest) return Refuse<Ack>(Shared::eError::Not_Event_Period);
   {
     const std::lock_guard lock(mutex_);
@@ -382,7 +369,7 @@ Replies FishingHub::OnFreeHook(const HubCall& call) {
   using Ack = Shared::Event_RewardAck;
   const auto player = hub_.PlayerOn(call.connection_id);
   if (!player) return Refuse<Ack>(Shared::eError::Not_In_World);
-  const auto id = Uint32Of(call.request, "event_info_id");
+  const auto id = NumberOf<std::uint32_t>(call.request, "event_info_id");
   if (!id || *id != kContest) return Refuse<Ack>(Shared::eError::Not_Event_Period);
   Ack ack;
   {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/utf8_char.h"
 #include "devserver/post_answers.h"
+#include "devserver/request_fields.h"
 #include "src/net/protocol_serializer.h"
 
 namespace devserver {
@@ -274,11 +275,7 @@ void FriendAnswers::OnChatWrite(const HubCall& call) {
     refused.server_time = ServerNow();
     chat_.Push(call.connection_id, MakeReplies(std::move(refused)));
   };
-  const auto number = [&](const char* key) -> std::optional<std::int64_t> {
-    const auto it = call.request.find(key);
-    if (it == call.request.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-  };
+  const auto number = [&](const char* key) { return NumberOf<std::int64_t>(call.request, key); };
   if (number("send_id") != *sender) return refuse(Shared::eError::Invalid_SessionToken);
   const auto receiver = number("receive_id");
   const auto msg = call.request.find("msg");

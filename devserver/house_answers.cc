@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "devserver/dev_tables.h"
+#include "devserver/request_fields.h"
 
 namespace devserver {
 
@@ -22,16 +23,14 @@ const Shared::house_store_spec* StoreRow(std::uint32_t buy_id) {
 
 HousePurchase HousePurchase::Make(const nlohmann::json& request, std::int64_t usn, DevAccounts& accounts) {
   HousePurchase purchase;
-  const auto id = request.find("buy_id");
-  const auto count = request.find("buy_count");
-  if (id == request.end() || !id->is_number_unsigned() ||
-      id->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max() || count == request.end() ||
-      !count->is_number_integer() || count->get<std::int64_t>() < 1) {
+  const auto id = NumberOf<std::uint32_t>(request, "buy_id");
+  const auto count = NumberOf<std::int64_t>(request, "buy_count");
+  if (!id || !count || *count < 1) {
     purchase.error = Shared::eError::Invalid_Request_Param1;
     return purchase;
   }
-  purchase.buy_id = id->get<std::uint32_t>();
-  purchase.buy_count = count->get<std::int64_t>();
+  purchase.buy_id = *id;
+  purchase.buy_count = *count;
   const Shared::house_store_spec* row = StoreRow(purchase.buy_id);
   if (!row || !row->cost_type || !row->cost_id || !row->cost_price) {
     purchase.error = Shared::eError::House_Store_NotFound_ID;

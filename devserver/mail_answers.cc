@@ -1,13 +1,13 @@
 #include "devserver/mail_answers.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <set>
 #include <utility>
 
 #include "devserver/dev_tables.h"
 #include "devserver/replies.h"
+#include "devserver/request_fields.h"
 
 namespace devserver {
 
@@ -158,8 +158,9 @@ Shared::Mail_ConfirmAck MailAnswers::Confirm(std::int64_t usn, const nlohmann::j
   }
   std::set<std::int64_t> asked;
   for (const auto& id : *list) {
-    if (!id.is_number_integer()) return Shared::Mail_ConfirmAck(engine::DateTime(), Shared::eError::Invalid_Packet_data);
-    asked.insert(id.get<std::int64_t>());
+    const auto mail_id = json_read::As<std::int64_t>(id);
+    if (!mail_id) return Shared::Mail_ConfirmAck(engine::DateTime(), Shared::eError::Invalid_Packet_data);
+    asked.insert(*mail_id);
   }
   const std::lock_guard lock(mutex_);
   Box& box = BoxOf(usn);
@@ -201,14 +202,12 @@ MailAnswers::Opening MailAnswers::OpenBox(std::int64_t usn, const nlohmann::json
     opening.ack = Shared::Bless_TempleAck(engine::DateTime(), error);
     return std::move(opening);
   };
-  const auto id = request.find("building_id");
+  const auto id = NumberOf<std::uint32_t>(request, "building_id");
   const auto msg = request.find("msg");
-  if (id == request.end() || !id->is_number_unsigned() ||
-      id->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max() || msg == request.end() ||
-      !msg->is_string() || msg->get<std::string>().size() > kMaxWishBytes) {
+  if (!id || msg == request.end() || !msg->is_string() || msg->get<std::string>().size() > kMaxWishBytes) {
     return refuse(Shared::eError::Invalid_Packet_data);
   }
-  const auto building_id = id->get<std::uint32_t>();
+  const auto building_id = *id;
   const auto type = BuildingType(building_id);
   if (type != Shared::eBuildingType::BlessTemple && type != Shared::eBuildingType::LuckyBox) {
     return refuse(Shared::eError::Invalid_Packet_data);

@@ -1,13 +1,13 @@
 #include "devserver/quest_answers.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 
 #include "devserver/hub_server.h"
 #include "devserver/id_card_answers.h"
 #include "devserver/replies.h"
+#include "devserver/request_fields.h"
 #include "devserver/world_hub.h"
 #include "src/net/messages/e_quest_type1.h"
 #include "src/quest/quiz_shuffle.h"
@@ -70,16 +70,6 @@ std::optional<TInfo> ListOf(TRows rows) {
   info.group = Shared::eStaticTableGroup::Server;
   info.rows = std::move(rows);
   return info;
-}
-
-// A signed member of a request within T's range; none otherwise.
-template <class T>
-std::optional<T> NumberOf(const nlohmann::json& request, const char* key) {
-  const auto it = request.find(key);
-  if (it == request.end() || !it->is_number_integer()) return std::nullopt;
-  const std::int64_t value = it->get<std::int64_t>();
-  if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return std::nullopt;
-  return static_cast<T>(value);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -41,10 +42,10 @@ std::optional<int> Digits(std::string_view text) {
   return value;
 }
 
-// A device's local time as yyyyMMddHHmmss. It carries no zone, so the most
-// the service can ask is that it lies within a day of the present.
-bool IsFreshDate(std::string_view date) {
-  if (date.size() != 14 || date.find_first_not_of("0123456789") != date.npos) return false;
+// A device's local time as yyyyMMddHHmmss, read as it is written; none for
+// any other text.
+std::optional<engine::DateTime> ReadDate(std::string_view date) {
+  if (date.size() != 14 || date.find_first_not_of("0123456789") != date.npos) return std::nullopt;
   const int year = *Digits(date.substr(0, 4));
   const int month = *Digits(date.substr(4, 2));
   const int day = *Digits(date.substr(6, 2));
@@ -53,13 +54,19 @@ bool IsFreshDate(std::string_view date) {
   const int second = *Digits(date.substr(12, 2));
   if (year < 1 || month < 1 || month > 12 || day < 1 || day > engine::DateTime::DaysInMonth(year, month) ||
       hour > 23 || minute > 59 || second > 59) {
-    return false;
+    return std::nullopt;
   }
+  return engine::DateTime(year, month, day, hour, minute, second);
+}
+
+// The date carries no zone, so the most the service can ask is that it lies
+// within a day of the present.
+constexpr engine::TimeSpan kFreshness(engine::TimeSpan::kTicksPerDay);
+
+engine::DateTime SystemUtcNow() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  const auto now = engine::DateTime::FromUnixTimeMilliseconds(
+  return engine::DateTime::FromUnixTimeMilliseconds(
       std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count());
-  const engine::TimeSpan apart = engine::DateTime(year, month, day, hour, minute, second) - now;
-  return std::abs(apart.Ticks()) <= engine::TimeSpan::kTicksPerDay;
 }
 
 bool IsUserNumber(std::string_view text) {
@@ -76,8 +83,27 @@ HttpReply Refused(RecordingUploadServer::Refusal code, std::string message) {
 
 }  // namespace
 
-RecordingUploadServer::RecordingUploadServer() {
+RecordingUploadServer::RecordingUploadServer() : utc_now_(SystemUtcNow) {
   server_.Route("POST", "/upload", [this](const HttpRequest& request) { return Answer(request); });
+}
+
+void RecordingUploadServer::SetClock(std::function<engine::DateTime()> utc_now) {
+  const std::lock_guard lock(mutex_);
+  utc_now_ = utc_now ? std::move(utc_now) : SystemUtcNow;
+}
+
+std::size_t RecordingUploadServer::RememberedNonces() const {
+  const std::lock_guard lock(mutex_);
+  return remembered_;
+}
+
+void RecordingUploadServer::ForgetStaleNonces(engine::DateTime now) {
+  // A date that is no longer fresh is refused before its nonce is looked at,
+  // so the nonces signed with it can go.
+  while (!nonces_.empty() && now - nonces_.begin()->first > kFreshness) {
+    remembered_ -= nonces_.begin()->second.size();
+    nonces_.erase(nonces_.begin());
+  }
 }
 
 void RecordingUploadServer::SetKeys(std::string api_key, std::string hmac_key) {
@@ -102,12 +128,23 @@ HttpReply RecordingUploadServer::Answer(const HttpRequest& request) {
 
   const std::lock_guard lock(mutex_);
   if (api_key_.empty() || !SameSecret(api_key, api_key_)) return Refused(kUnknownApiKey, "unknown api key");
-  if (!IsFreshDate(date)) return Refused(kBadDate, "invalid date");
+  const engine::DateTime now = utc_now_();
+  const std::optional<engine::DateTime> signed_at = ReadDate(date);
+  if (!signed_at || std::abs((*signed_at - now).Ticks()) > kFreshness.Ticks()) {
+    return Refused(kBadDate, "invalid date");
+  }
   if (!SameSecret(signature, Signature(hmac_key_, api_key + nonce + date))) {
     return Refused(kBadSignature, "invalid signature");
   }
   // Nonces are drawn from a few million values; with the date they name one request.
-  if (!nonces_.insert(nonce + " " + date).second) return Refused(kReusedNonce, "nonce already used");
+  ForgetStaleNonces(now);
+  const auto signed_then = nonces_.find(*signed_at);
+  if (signed_then != nonces_.end() && signed_then->second.contains(nonce)) {
+    return Refused(kReusedNonce, "nonce already used");
+  }
+  if (remembered_ >= kMaxNonces) return Refused(kTooManyUploads, "too many uploads, try again later");
+  nonces_[*signed_at].insert(nonce);
+  ++remembered_;
 
   const auto form = ReadFormData(request.Header("Content-Type"), request.body);
   if (!form) return {400, "text/plain", "not a multipart form"};

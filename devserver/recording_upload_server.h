@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "devserver/net/http_server.h"
+#include "platform/engine/date_time.h"
 
 namespace devserver {
 
@@ -35,8 +39,12 @@ class RecordingUploadServer {
     kUnknownApiKey = 1002,
     kBadDate = 1003,  // not yyyyMMddHHmmss, or more than a day from now
     kBadSignature = 1004,
-    kReusedNonce = 1005,  // the nonce and date of an upload signed before: a replay
+    kReusedNonce = 1005,     // the nonce and date of an upload signed before: a replay
+    kTooManyUploads = 1006,  // kMaxNonces uploads signed within the fresh dates
   };
+  // Nonces kept at most. One is kept while its date is fresh, so it cannot
+  // be replayed, and forgotten once the date alone refuses it.
+  static constexpr std::size_t kMaxNonces = 100'000;
 
   RecordingUploadServer();
   // Stops serving first, so no handler runs on members already gone.
@@ -52,15 +60,23 @@ class RecordingUploadServer {
 
   // The clips accepted so far, in order.
   std::vector<StoredRecording> Stored() const;
+  // The nonces kept against replays.
+  std::size_t RememberedNonces() const;
+
+  // The service's clock, UTC; the system's unless a test sets another.
+  void SetClock(std::function<engine::DateTime()> utc_now);
 
  private:
   HttpReply Answer(const HttpRequest& request);
+  void ForgetStaleNonces(engine::DateTime now);
 
   HttpServer server_;
   mutable std::mutex mutex_;
   std::string api_key_;
   std::string hmac_key_;
-  std::set<std::string> nonces_;  // with their dates
+  std::function<engine::DateTime()> utc_now_;
+  std::map<engine::DateTime, std::set<std::string>> nonces_;  // by their signing date
+  std::size_t remembered_ = 0;
   std::vector<StoredRecording> stored_;
 };
 

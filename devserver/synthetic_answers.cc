@@ -27,8 +27,9 @@ std::optional<std::vector<std::uint32_t>> IdsOf(const nlohmann::json& request, c
   if (it == request.end() || !it->is_array()) return std::nullopt;
   std::vector<std::uint32_t> ids;
   for (const auto& id : *it) {
-    if (!id.is_number_unsigned() || id.get<std::uint64_t>() > 0xFFFFFFFFu) return std::nullopt;
-    ids.push_back(id.get<std::uint32_t>());
+    const auto item_id = json_read::As<std::uint32_t>(id);
+    if (!item_id) return std::nullopt;
+    ids.push_back(*item_id);
   }
   return ids;
 }

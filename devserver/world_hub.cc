@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -16,16 +15,10 @@ namespace {
 
 using Path = std::vector<std::vector<float>>;  // x, y and z lists
 
-std::optional<float> FloatOf(const nlohmann::json& value) {
-  if (!value.is_number()) return std::nullopt;
-  const double number = value.get<double>();
-  if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(number);
-}
+std::optional<float> FloatOf(const nlohmann::json& value) { return json_read::As<float>(value); }
 
 std::optional<float> FloatOf(const nlohmann::json& request, const char* key) {
-  const auto it = request.find(key);
-  return it == request.end() ? std::nullopt : FloatOf(*it);
+  return json_read::MemberAs<float>(request, key);
 }
 
 // The three point lists of a request: finite numbers, one length, at most

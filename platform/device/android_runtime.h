@@ -29,6 +29,15 @@ struct Locale {
   std::string language;  // e.g. "ko"
 };
 
+// The device's forms of dates and times for its region and the user's
+// choices, as patterns of the custom date-time form ("dddd, MMMM d, yyyy").
+struct DateForm {
+  std::string long_date;
+  std::string short_date;
+  std::string long_time;
+  bool operator==(const DateForm&) const = default;
+};
+
 // The calls game code makes into the Android runtime and the product's plug-in.
 class AndroidRuntime {
  public:
@@ -54,13 +63,16 @@ class AndroidRuntime {
   virtual FolderSpace StatFs(const std::string& path) const = 0;
   // None when the device gives no locale.
   virtual std::optional<Locale> DefaultLocale() const = 0;
+  // How the device writes dates and times.
+  virtual DateForm DefaultDateForm() const = 0;
 
   // The window's insets changed (rotation, a cut-out appearing); carries the new cut-out insets.
   engine::Event<const std::optional<Insets>&> WindowInsetsApplied;
 };
 
 // A device that reports what a test set and records the window settings game code sends.
-// Defaults: API level 33, no cut-out, notifications allowed, 4 GiB free, locale KR / ko.
+// Defaults: API level 33, no cut-out, notifications allowed, 4 GiB free, locale KR / ko,
+// dates written "dddd, MMMM d, yyyy" and "MM/dd/yyyy", times "HH:mm:ss".
 class HeadlessAndroidRuntime final : public AndroidRuntime {
  public:
   // The last values sent and how many times each kind was sent.
@@ -86,6 +98,7 @@ class HeadlessAndroidRuntime final : public AndroidRuntime {
   void OpenAppNotiSetting() override { ++notification_setting_opens_; }
   FolderSpace StatFs(const std::string& path) const override { return folder_space_; }
   std::optional<Locale> DefaultLocale() const override { return locale_; }
+  DateForm DefaultDateForm() const override { return date_form_; }
 
   void SetSdkInt(int level) { sdk_int_ = level; }
   // The device reports new window insets with this cut-out.
@@ -93,6 +106,7 @@ class HeadlessAndroidRuntime final : public AndroidRuntime {
   void SetNotificationsAllowed(bool allowed) { notifications_allowed_ = allowed; }
   void SetFolderSpace(FolderSpace space) { folder_space_ = space; }
   void SetDefaultLocale(std::optional<Locale> locale) { locale_ = std::move(locale); }
+  void SetDefaultDateForm(DateForm form) { date_form_ = std::move(form); }
 
   const Window& window() const { return window_; }
   int notification_setting_opens() const { return notification_setting_opens_; }
@@ -103,6 +117,7 @@ class HeadlessAndroidRuntime final : public AndroidRuntime {
   bool notifications_allowed_ = true;
   FolderSpace folder_space_{4096, 1 << 20};
   std::optional<Locale> locale_ = Locale{"KR", "ko"};
+  DateForm date_form_{"dddd, MMMM d, yyyy", "MM/dd/yyyy", "HH:mm:ss"};
   Window window_;
   int notification_setting_opens_ = 0;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/json/typed_value.h"
+
 namespace hub {
 namespace {
 
@@ -85,14 +87,6 @@ bool ReadText(const json& object, const char* key, std::optional<std::string>& o
   return true;
 }
 
-bool ReadInteger(const json& object, const char* key, std::int64_t& out) {
-  const auto it = object.find(key);
-  if (it == object.end() || !it->is_number_integer()) return false;
-  if (it->is_number_unsigned() && it->get<std::uint64_t>() > INT64_MAX) return false;
-  out = it->get<std::int64_t>();
-  return true;
-}
-
 bool CarriesCall(MessageType type) {
   return type == MessageType::Invocation || type == MessageType::StreamInvocation;
 }
@@ -159,12 +153,10 @@ std::string Encode(const HandshakeResponse& response) {
 
 std::optional<Message> DecodeMessage(std::string_view record) {
   auto object = ParseObject(record);
-  std::int64_t type = 0;
-  if (!object || !ReadInteger(*object, "type", type) || type < INT32_MIN || type > INT32_MAX) {
-    return std::nullopt;
-  }
+  const auto type = object ? json_read::MemberAs<std::int32_t>(*object, "type") : std::nullopt;
+  if (!type) return std::nullopt;
   Message m;
-  m.type = static_cast<MessageType>(type);
+  m.type = static_cast<MessageType>(*type);
   if (!ReadText(*object, "invocationId", m.invocation_id) || !ReadText(*object, "error", m.error)) {
     return std::nullopt;
   }
@@ -195,13 +187,10 @@ std::optional<Message> DecodeMessage(std::string_view record) {
 std::optional<HandshakeRequest> DecodeHandshakeRequest(std::string_view record) {
   const auto object = ParseObject(record);
   if (!object) return std::nullopt;
-  const auto protocol = object->find("protocol");
-  std::int64_t version = 0;
-  if (protocol == object->end() || !protocol->is_string() ||
-      !ReadInteger(*object, "version", version)) {
-    return std::nullopt;
-  }
-  return HandshakeRequest{protocol->get<std::string>(), version};
+  auto protocol = json_read::MemberAs<std::string>(*object, "protocol");
+  const auto version = json_read::MemberAs<std::int64_t>(*object, "version");
+  if (!protocol || !version) return std::nullopt;
+  return HandshakeRequest{std::move(*protocol), *version};
 }
 
 std::optional<HandshakeResponse> DecodeHandshakeResponse(std::string_view record) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/player_prefs.h"
+#include "src/core/date_text.h"
 #include "src/core/string_format.h"
 #include "src/data/e_item_id.h"
 #include "src/data/game_datas.h"
@@ -74,15 +74,9 @@ constexpr std::array<Word, 3> kVideoEvents{
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kQuizAnswers{
     {{"0;0;", "0"}, {"1;0;", "1"}, {"0;1;", "1"}, {"1;1;", "2"}}};
 
-// The device's local midnight of today in the general date-and-time form
-// (month/day/year, 24-hour time); a marker only has to differ between days.
-std::string TodayText() {
-  const engine::DateTime today = engine::Engine::Current().clock().Now().Date();
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", today.Month(), today.Day(), today.Year(),
-                today.Hour(), today.Minute(), today.Second());
-  return text;
-}
+// The device's local midnight of today in its general date-and-time form; a
+// marker only has to differ between days.
+std::string TodayText() { return Util::DateText::General(engine::Engine::Current().clock().Now().Date()); }
 
 struct GiftCount {
   std::uint32_t id = 0;

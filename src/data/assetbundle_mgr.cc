@@ -21,6 +21,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/core/sound_manager.h"
 #include "src/data/data_pool_mgr.h"
 #include "src/data/game_set_mgr.h"
@@ -28,7 +29,6 @@
 #include "src/data/str_data_manager.h"
 #include "src/data/stream_helper.h"
 #include "src/data/stream_key_generate_helper.h"
-#include "src/ui/rich_text.h"
 
 namespace zarvo::vrell::Data {
 
@@ -293,7 +293,7 @@ void AssetbundleMgr::Update() {
       break;
     case PATCH_STATE::ERROR:
       // The detail may name a file of the downloaded list: it must not open tags of its own.
-      ShowErrorPopup("<size=27>" + Text(kBundleError) + "</size>\n<size=17>[" + Ui::EscapeRichText(_strErro) +
+      ShowErrorPopup("<size=27>" + Text(kBundleError) + "</size>\n<size=17>[" + Util::EscapeRichText(_strErro) +
                      "]</size>");
       ePatchState = PATCH_STATE::NONE;
       break;

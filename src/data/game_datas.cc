@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iostream>
 #include <utility>
 
 #include "src/data/client_table.h"
@@ -34,6 +35,7 @@ void GameDatas::SetTileInfo() {
   _dicPopulations.clear();
   _dicTileMapsDraws.clear();
 
+  if (game_table_mgr == nullptr) return;
   const auto town = game_table_mgr->Get<Table::ConfigTownTable>();
   if (!town || !town->Spec()) return;
   const Shared::config_town_spec& size = *town->Spec();
@@ -41,7 +43,12 @@ void GameDatas::SetTileInfo() {
                   {size.area_2_max_x, size.area_2_max_y}, {size.area_3_max_x, size.area_3_max_y},
                   {size.area_4_max_x, size.area_4_max_y}, {size.area_5_max_x, size.area_5_max_y},
                   {size.area_6_max_x, size.area_6_max_y}, {size.area_7_max_x, size.area_7_max_y}};
-  for (engine::Vector2Int& max : _tile_MinMax) {
+  for (std::size_t area = 0; area < _tile_MinMax.size(); ++area) {
+    engine::Vector2Int& max = _tile_MinMax[area];
+    if (max.x <= kTileSideMax && max.y <= kTileSideMax) continue;
+    // A side past the largest grid is a table error; the map shows what fits.
+    std::clog << "town: area " << area << " of " << max.x << " x " << max.y << " is cut to "
+              << std::min(max.x, kTileSideMax) << " x " << std::min(max.y, kTileSideMax) << "\n";
     max.x = std::min(max.x, kTileSideMax);
     max.y = std::min(max.y, kTileSideMax);
   }
@@ -83,6 +90,8 @@ engine::Vector2Int GameDatas::GetTileMax() const {
 void GameDatas::SetSoldTown(const std::vector<Shared::Town_Data>& list, std::int32_t area) {
   TileMap<Shared::Town_Data> sold;
   for (const Shared::Town_Data& data : list) sold.insert_or_assign(TilePos(data.x, data.y), data);
+  // A plot off the grid is filed, but no one lives where no map lays cells out.
+  int residents = 0;
   const auto grid = _dicTileMapsDraws.find(area);
   if (grid != _dicTileMapsDraws.end()) {
     // A cell that read as sold and is no longer listed is a parcel again.
@@ -98,12 +107,11 @@ void GameDatas::SetSoldTown(const std::vector<Shared::Town_Data>& list, std::int
     for (const auto& [cell, data] : sold) {
       if (const auto code = grid->second.find(cell); code != grid->second.end()) {
         code->second = SoldTileCode(data.grade);
+        ++residents;
       }
     }
   }
-  if (const auto count = _dicPopulations.find(area); count != _dicPopulations.end()) {
-    count->second.x = static_cast<int>(sold.size());
-  }
+  if (const auto count = _dicPopulations.find(area); count != _dicPopulations.end()) count->second.x = residents;
   _dicTileSoldDatas[area] = std::move(sold);
 }
 
@@ -114,11 +122,13 @@ void GameDatas::SetSoldTown(const std::optional<std::vector<Shared::Town_Data>>&
   for (const Shared::Town_Data& data : *list) {
     const TilePos cell(data.x, data.y);
     _dicTileSoldDatas[data.area].insert_or_assign(cell, data);
-    // A plot off the grid is filed, with no cell to change: a cell made here
-    // would lie where no map lays cells out.
-    if (const auto grid = _dicTileMapsDraws.find(data.area); grid != _dicTileMapsDraws.end()) {
-      if (const auto code = grid->second.find(cell); code != grid->second.end()) code->second = SoldTileCode(data.grade);
-    }
+    // A plot off the grid is filed, with no cell to change and no resident:
+    // a cell made here would lie where no map lays cells out.
+    const auto grid = _dicTileMapsDraws.find(data.area);
+    if (grid == _dicTileMapsDraws.end()) continue;
+    const auto code = grid->second.find(cell);
+    if (code == grid->second.end()) continue;
+    code->second = SoldTileCode(data.grade);
     if (const auto count = _dicPopulations.find(data.area); count != _dicPopulations.end()) ++count->second.x;
   }
 }

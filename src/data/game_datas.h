@@ -89,7 +89,7 @@ class GameDatas : public zarvo::vrell::Util::Singleton<GameDatas> {
   // the common land. Residents start again at 0; sold plots, favourites,
   // recommendations and quest-men stay. Strips of an area without a grid or
   // on a row below its height are skipped, and so are their columns beyond
-  // the area's width. Each side is held to kTileSideMax.
+  // the area's width. Each side is held to kTileSideMax, and a cut is logged.
   void SetTileInfo();
 
   // Keeps the low 32 bits.
@@ -102,11 +102,12 @@ class GameDatas : public zarvo::vrell::Util::Singleton<GameDatas> {
   // Replaces one area's sold plots; a cell listed twice keeps the later
   // record. Each listed cell of the grid takes its plot's grade, a cell sold
   // before and no longer listed is for sale again, and the residents are the
-  // plots listed.
+  // plots listed on the grid.
   void SetSoldTown(const std::vector<Shared::Town_Data>& list, std::int32_t area);
   // Replaces the whole town's sold plots and recounts the residents; each
-  // plot's cell takes its grade. Cells of plots missing from the list keep
-  // their code. An absent list changes nothing.
+  // plot's cell takes its grade, and a plot off the grid is filed only.
+  // Cells of plots missing from the list keep their code. An absent list
+  // changes nothing.
   void SetSoldTown(const std::optional<std::vector<Shared::Town_Data>>& list);
   // Files one sold plot: its cell of the grid takes the grade and the area
   // gains a resident. A cell already filed keeps its record and count.

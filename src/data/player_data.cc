@@ -416,7 +416,8 @@ namespace {
 template <typename Match>
 bool AnyEventRow(Shared::eEventType type, Match match) {
   if (type != Shared::eEventType::WinterFishing && type != Shared::eEventType::FishingContest) return false;
-  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::Event_InfoTable>();
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto table = registry ? registry->Get<Table::Event_InfoTable>() : nullptr;
   if (!table) return false;
   return std::any_of(table->List().begin(), table->List().end(),
                      [&](const Shared::event_info_spec& row) { return row.event_type == type && match(row); });
@@ -549,7 +550,8 @@ void PlayerData::SetMyTownData(const Shared::Town_Position& position) {
 }
 
 void PlayerData::SetConfigQuestTable() {
-  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::ConfigQuestTable>();
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto table = registry ? registry->Get<Table::ConfigQuestTable>() : nullptr;
   if (!table || !table->Spec()) return;
   NFT_start_date = table->Spec()->nft_domincard_start_date;
   NFT_end_date = table->Spec()->nft_domincard_end_date;

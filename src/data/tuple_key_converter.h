@@ -11,14 +11,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/typed_value.h"
+
 namespace Shared {
 
 // A dictionary keyed by a pair of values, whose keys appear in JSON as member
 // names of the form "(a, b)". The object is read in document order, so it
-// takes an ordered JSON value. A bad key piece, a repeated pair or a value of
-// the wrong kind gives no dictionary.
+// takes an ordered JSON value. A bad key piece, a repeated pair, or a value
+// not of the value's kind or out of its type's range gives no dictionary.
 template <class Item1T, class Item2T, class ValueT>
 class TupleKeyConverter {
+  static_assert(json_read::kReadable<ValueT>, "a value is text, a truth value or a number");
+
  public:
   using Key = std::pair<Item1T, Item2T>;
   using Dictionary = std::map<Key, ValueT>;
@@ -56,13 +60,9 @@ class TupleKeyConverter {
       auto first = Convert<Item1T>(Trim((*pieces)[0]));
       auto second = Convert<Item2T>(Trim((*pieces)[1]));
       if (!first || !second) return std::nullopt;
-      ValueT typed;
-      try {
-        typed = value.template get<ValueT>();
-      } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-      }
-      if (!read.emplace(Key(std::move(*first), std::move(*second)), std::move(typed)).second) return std::nullopt;
+      auto typed = json_read::As<ValueT>(value);
+      if (!typed) return std::nullopt;
+      if (!read.emplace(Key(std::move(*first), std::move(*second)), std::move(*typed)).second) return std::nullopt;
     }
     return read;
   }

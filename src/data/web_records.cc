@@ -1,8 +1,9 @@
 #include "src/data/web_records.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
+
+#include "platform/json/typed_value.h"
 
 namespace zarvo::vrell::Data::detail {
 
@@ -44,13 +45,23 @@ const nlohmann::json* JsonObjectReader::Member(std::string_view name) const {
   return it == object_->end() ? nullptr : &*it;
 }
 
-bool JsonObjectReader::Read(std::string_view name, std::string& field) const {
-  const nlohmann::json* member = Member(name);
+// Each Read leaves the field alone when the member is absent and fails when it
+// holds another kind; a whole number past 32 bits, or written with a fraction
+// or an exponent, is refused as an int32.
+namespace {
+
+template <class T>
+bool ReadAs(const nlohmann::json* member, T& field) {
   if (!member) return true;
-  if (!member->is_string()) return false;
-  field = member->get_ref<const std::string&>();
+  auto value = json_read::As<T>(*member);
+  if (!value) return false;
+  field = std::move(*value);
   return true;
 }
+
+}  // namespace
+
+bool JsonObjectReader::Read(std::string_view name, std::string& field) const { return ReadAs(Member(name), field); }
 
 bool JsonObjectReader::Read(std::string_view name, std::optional<std::string>& field) const {
   const nlohmann::json* member = Member(name);
@@ -59,36 +70,14 @@ bool JsonObjectReader::Read(std::string_view name, std::optional<std::string>& f
     field.reset();
     return true;
   }
-  if (!member->is_string()) return false;
-  field = member->get_ref<const std::string&>();
+  auto text = json_read::As<std::string>(*member);
+  if (!text) return false;
+  field = std::move(text);
   return true;
 }
 
-bool JsonObjectReader::Read(std::string_view name, bool& field) const {
-  const nlohmann::json* member = Member(name);
-  if (!member) return true;
-  if (!member->is_boolean()) return false;
-  field = member->get<bool>();
-  return true;
-}
+bool JsonObjectReader::Read(std::string_view name, bool& field) const { return ReadAs(Member(name), field); }
 
-bool JsonObjectReader::Read(std::string_view name, std::int32_t& field) const {
-  using Limits = std::numeric_limits<std::int32_t>;
-  const nlohmann::json* member = Member(name);
-  if (!member) return true;
-  // A whole number past 64 bits, or written with a fraction or an exponent,
-  // parses as a float and is refused with the other kinds.
-  if (member->is_number_unsigned()) {
-    const auto value = member->get<std::uint64_t>();
-    if (value > static_cast<std::uint64_t>(Limits::max())) return false;
-    field = static_cast<std::int32_t>(value);
-    return true;
-  }
-  if (!member->is_number_integer()) return false;
-  const auto value = member->get<std::int64_t>();
-  if (value < Limits::min() || value > Limits::max()) return false;
-  field = static_cast<std::int32_t>(value);
-  return true;
-}
+bool JsonObjectReader::Read(std::string_view name, std::int32_t& field) const { return ReadAs(Member(name), field); }
 
 }  // namespace zarvo::vrell::Data::detail

@@ -19,9 +19,13 @@ constexpr const char* kPasswordKey = "Key_PW";
 DevCreate& DevCreate::Build(engine::GameObject& root) {
   using Ui::WidgetBuilder;
   // The references are set before the component wakes, which binds the button.
-  engine::ui::InputField& id = WidgetBuilder::Input(root, "_inputID", {-300, -500});
-  engine::ui::InputField& pw = WidgetBuilder::Input(root, "_inputPW", {0, -500});
-  engine::ui::Button& create = WidgetBuilder::Button(root, "_btnTestCreate", {300, -500});
+  // One row along the foot of the screen: the id, the password, the button.
+  engine::ui::InputField& id = WidgetBuilder::Input(root, "_inputID");
+  WidgetBuilder::Place(id.gameObject(), Ui::Anchor::Bottom, {-330, 80}, {310, 110});
+  engine::ui::InputField& pw = WidgetBuilder::Input(root, "_inputPW");
+  WidgetBuilder::Place(pw.gameObject(), Ui::Anchor::Bottom, {0, 80}, {310, 110});
+  engine::ui::Button& create = WidgetBuilder::Button(root, "_btnTestCreate");
+  WidgetBuilder::Place(create.gameObject(), Ui::Anchor::Bottom, {330, 80}, {310, 110});
   const bool active = root.activeSelf();
   root.SetActive(false);
   auto& dev = root.AddComponent<DevCreate>();

@@ -23,6 +23,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/login/game_state_lobby.h"
+#include "src/login/login_layout.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/messages/fishing_messages.h"
@@ -111,31 +112,37 @@ Test& Test::Build(engine::GameObject& root) {
   using Ui::WidgetBuilder;
   auto& test = root.AddComponent<Test>();
   const engine::Handle<Test> self(&test);
-  float y = 400;
-  float x = -450;
-  const auto place = [&]() -> engine::Vector2 {
-    const engine::Vector2 at(x, y);
-    x += 300;
-    if (x > 450) {
-      x = -450;
-      y -= 80;
-    }
-    return at;
+  // The panel covers the screen it opens over; its controls stand in a grid
+  // from the top, below a cut-out and the close and quality row.
+  if (root.GetComponent<engine::ui::Image>() == nullptr) root.AddComponent<engine::ui::Image>();
+  int cells = 0;
+  const auto place = [&cells](engine::GameObject& control) {
+    constexpr float kTop = 320;
+    GameManager::LoginLayout::Cell(control, cells++, kTop);
+  };
+  const auto button = [&](const char* name) -> engine::ui::Button& {
+    engine::ui::Button& made = WidgetBuilder::Button(root, name);
+    place(made.gameObject());
+    return made;
   };
   for (const Action& action : kActions) {
-    WidgetBuilder::Button(root, action.button, place()).onClick.Add([self, call = action.call] {
+    button(action.button).onClick.Add([self, call = action.call] {
       if (self) (self.get()->*call)();
     });
   }
-  test.inputNumber = &WidgetBuilder::Input(root, "inputNumber", place());
-  WidgetBuilder::Button(root, "btnTestQuestManAccepptReq", place()).onClick.Add([self] {
+  test.inputNumber = &WidgetBuilder::Input(root, "inputNumber");
+  place(test.inputNumber->gameObject());
+  button("btnTestQuestManAccepptReq").onClick.Add([self] {
     if (self) self->TestQuestManAccepptReq(static_cast<std::int32_t>(NumberOf(self->inputNumber)));
   });
-  WidgetBuilder::Button(root, "btnOnclickSoldItem", place()).onClick.Add([self] {
+  button("btnOnclickSoldItem").onClick.Add([self] {
     if (self) self->onclickSoldItem(NumberOf(self->inputNumber));
   });
   test.txtQuality = &WidgetBuilder::Text(root, "txtQuality");
-  WidgetBuilder::Button(root, "btnClose", {450, 500}).onClick.Add([self] {
+  WidgetBuilder::Place(test.txtQuality->gameObject(), Ui::Anchor::TopLeft, {40, -160}, {300, 120});
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btnClose");
+  WidgetBuilder::Place(close.gameObject(), Ui::Anchor::TopRight, {-40, -160}, {140, 120});
+  close.onClick.Add([self] {
     if (self) self->gameObject().SetActive(false);
   });
   return test;
@@ -182,7 +189,8 @@ void Test::OnClickExpUpDate() {
   auto& player = Player::PlayerData::Instance();
   const Shared::AvatarData* avatar = player.GetMyAvatar();
   if (!avatar) return;
-  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::AvatarLevelTable>();
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto table = registry ? registry->Get<Table::AvatarLevelTable>() : nullptr;
   const Shared::avatar_level_spec* next = table ? table->TryGet(avatar->level + 1) : nullptr;
   if (!next) return;  // the last level
   exp += 10;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "src/core/date_text.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
@@ -13,13 +14,6 @@ namespace {
 using zarvo::vrell::Player::PlayerData;
 using zarvo::vrell::Ui::WidgetBuilder;
 using zarvo::vrell::Util::StringFormat;
-
-// The device's general date-and-time form (month/day/year, 24-hour time).
-std::string DateText(engine::DateTime date) {
-  const engine::DateTime local = date.ToLocalTime();
-  return StringFormat::Format("{0:00}/{1:00}/{2:0000} {3:00}:{4:00}:{5:00}", local.Month(), local.Day(),
-                              local.Year(), local.Hour(), local.Minute(), local.Second());
-}
 
 std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
   return zarvo::vrell::Util::GameResourceManager::Instance().GetSpriteDirect(name);
@@ -64,7 +58,9 @@ void Ui_ID_Card::SetText() {
   _txtNick->set_text(player.nick);
   const Shared::AvatarData* avatar = player.GetMyAvatar();
   _txtLv->set_text(StringFormat::Format("Lv {0}", avatar != nullptr ? avatar->level : 0));
-  _txtMakeDate->set_text(player._myIDCard ? DateText(player._myIDCard->reg_date) : std::string());
+  _txtMakeDate->set_text(player._myIDCard
+                             ? zarvo::vrell::Util::DateText::General(player._myIDCard->reg_date.ToLocalTime())
+                             : std::string());
   SetTownState();
 }
 

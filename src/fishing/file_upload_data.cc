@@ -1,7 +1,9 @@
 #include "src/fishing/file_upload_data.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/json/typed_value.h"
 
 namespace zarvo::vrell::GameManager {
 
@@ -10,31 +12,15 @@ namespace {
 using Json = nlohmann::json;
 
 // Each Read leaves the field alone when the member is missing or null and fails when
-// it holds another kind.
-bool Read(const Json& object, const char* name, std::string& field) {
+// it holds another kind. A number with a fraction or an exponent, or past 64 bits,
+// is a float and refused as a whole number, as one past the field's range is.
+template <class T>
+bool Read(const Json& object, const char* name, T& field) {
   const auto it = object.find(name);
   if (it == object.end() || it->is_null()) return true;
-  if (!it->is_string()) return false;
-  field = it->get<std::string>();
-  return true;
-}
-
-template <class Int>
-bool Read(const Json& object, const char* name, Int& field) {
-  using Limits = std::numeric_limits<Int>;
-  const auto it = object.find(name);
-  if (it == object.end() || it->is_null()) return true;
-  // A number with a fraction or an exponent, or past 64 bits, is a float: refused.
-  if (it->is_number_unsigned()) {
-    const auto value = it->get<std::uint64_t>();
-    if (value > static_cast<std::uint64_t>(Limits::max())) return false;
-    field = static_cast<Int>(value);
-    return true;
-  }
-  if (!it->is_number_integer()) return false;
-  const auto value = it->get<std::int64_t>();
-  if (value < Limits::min() || value > Limits::max()) return false;
-  field = static_cast<Int>(value);
+  auto value = json_read::As<T>(*it);
+  if (!value) return false;
+  field = std::move(*value);
   return true;
 }
 

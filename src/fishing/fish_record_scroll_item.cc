@@ -9,11 +9,16 @@
 namespace zarvo::vrell::Ui::Common {
 
 FishRecordScrollItem& FishRecordScrollItem::Build(engine::GameObject& parent, const std::string& name) {
+  // The fish's picture and name on the left, the count on the right.
   engine::GameObject& line = WidgetBuilder::Panel(parent, name);
+  WidgetBuilder::Rect(line).set_sizeDelta(kSize);
   auto& item = line.AddComponent<FishRecordScrollItem>();
-  item._img_Icon = &WidgetBuilder::Image(line, "_img_Icon");
+  item._img_Icon = &WidgetBuilder::Decoration(line, "_img_Icon");
+  WidgetBuilder::Place(item._img_Icon->gameObject(), Anchor::Left, {10, 0}, {kSize.y - 10, kSize.y - 10});
   item._txt_Name = &WidgetBuilder::Text(line, "_txt_Name");
+  WidgetBuilder::Place(item._txt_Name->gameObject(), Anchor::Left, {kSize.y + 20, 0}, {700, kSize.y});
   item._txt_Amount = &WidgetBuilder::Text(line, "_txt_Amount");
+  WidgetBuilder::Place(item._txt_Amount->gameObject(), Anchor::Right, {-20, 0}, {300, kSize.y});
   return item;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
+#include "platform/engine/vector2.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "src/net/messages/fishing_messages.h"
@@ -19,6 +20,9 @@ namespace zarvo::vrell::Ui::Common {
 class FishRecordScrollItem : public engine::Component {
  public:
   static constexpr const char* kTypeName = "zarvo.vrell.Ui.Common.FishRecordScrollItem";
+
+  // A line's size: the width of the centre's page.
+  static constexpr engine::Vector2 kSize{1300, 100};
 
   // A line under parent, named `name`: "_img_Icon", "_txt_Name", "_txt_Amount".
   static FishRecordScrollItem& Build(engine::GameObject& parent, const std::string& name);

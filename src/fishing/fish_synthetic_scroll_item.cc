@@ -9,11 +9,15 @@
 namespace zarvo::vrell::Ui::Common {
 
 FishSyntheticScrollItem& FishSyntheticScrollItem::Build(engine::GameObject& parent, const std::string& name) {
+  // The row is its button, its date along the foot.
   engine::GameObject& root = WidgetBuilder::Panel(parent, name);
+  WidgetBuilder::Rect(root).set_sizeDelta(kSize);
   auto& row = root.AddComponent<FishSyntheticScrollItem>();
   engine::ui::Button& button = WidgetBuilder::Button(root, "_btn_Item");
+  WidgetBuilder::Stretch(button.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   row._img_Button = button.gameObject().GetComponent<engine::ui::Image>();
   row._txt_Date = &WidgetBuilder::Text(root, "_txt_Date");
+  WidgetBuilder::Place(row._txt_Date->gameObject(), Anchor::Bottom, {0, 10}, {kSize.x, 50});
   const engine::Handle<FishSyntheticScrollItem> self(&row);
   button.onClick.Add([self] {
     if (self) self->OnClickItem();

@@ -8,6 +8,7 @@
 #include "platform/engine/date_time.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
+#include "platform/engine/vector2.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "src/net/messages/fishing_records.h"
@@ -22,6 +23,9 @@ class FishSyntheticScrollItem : public engine::Component {
   using OpenAction = std::function<void(const Shared::SyntheticFish_Data&)>;
 
   // A row under parent, named `name`, with its button "_btn_Item" and date text "_txt_Date".
+  // A row's size in the view's list.
+  static constexpr engine::Vector2 kSize{220, 150};
+
   static FishSyntheticScrollItem& Build(engine::GameObject& parent, const std::string& name);
   // The list shows a fish's date nine hours after its stored time, "MM/dd HH:mm".
   static std::string DateText(const engine::DateTime& reg_date);

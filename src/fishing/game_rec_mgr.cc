@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <span>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/device/services.h"
@@ -78,12 +78,23 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
   return value;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+// The clip's bytes, or why they cannot be sent.
+std::variant<std::vector<std::uint8_t>, const char*> ReadRecording(const std::string& path) {
+  constexpr const char* kUnreadable = "the recording cannot be read";
+  constexpr const char* kTooLarge = "the recording is larger than an upload takes";
   std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return kUnreadable;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return kUnreadable;
+  if (size > GameRecMgr::kMaxRecordingBytes) return kTooLarge;
   std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return std::nullopt;
+  // One byte more than the file holds tells a file still being written,
+  // which is read no further.
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return kUnreadable;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() != size) return kUnreadable;
   return bytes;
 }
 
@@ -226,13 +237,14 @@ engine::Routine GameRecMgr::UpLoadRoutine(std::string url, std::string path, std
   // The service recomputes the signature from the three headers as sent.
   const std::string signature = GenerateHMAC(hmacKey, apiKey + nonce + date);
 
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) {
-    Report(GameRecState::GameRecState_FileUpLoadComplete, false, RecorderError{"Error : the recording cannot be read"});
+  auto read = ReadRecording(path);
+  if (const char* const* why = std::get_if<const char*>(&read)) {
+    Report(GameRecState::GameRecState_FileUpLoadComplete, false, RecorderError{std::string("Error : ") + *why});
     co_return;
   }
   std::vector<http::FormPart> form;
-  form.push_back(http::FormPart::File("vrellfile", std::move(fileName), std::move(*bytes)));
+  form.push_back(
+      http::FormPart::File("vrellfile", std::move(fileName), std::move(std::get<std::vector<std::uint8_t>>(read))));
   form.push_back(http::FormPart::Text("usn", std::to_string(Player::PlayerData::Instance().id)));
   http::Headers headers{
       {"x-vrell-apikey", apiKey}, {"x-vrell-nonce", nonce}, {"x-vrell-hmac", signature}, {"x-vrell-date", date}};

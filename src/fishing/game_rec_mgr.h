@@ -52,6 +52,10 @@ class GameRecMgr : public engine::Component {
   using CompleteHandler =
       std::function<void(GameRecState state, bool success, const std::optional<device::RecorderError>& error)>;
 
+  // The largest clip an upload reads: the figure's one turn is a few
+  // megabytes, and a bigger file is not read into memory whole.
+  static constexpr std::uintmax_t kMaxRecordingBytes = 48u << 20;
+
   // Starts an attempt afresh: cleans up the last one, names the uploads after
   // the player's user number, installs `actComplete` and creates a recorder
   // with the microphone off. `actSave` is taken and never called.

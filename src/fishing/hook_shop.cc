@@ -19,18 +19,37 @@ std::string TextOf(std::string_view key) { return zarvo::vrell::Common::Localiza
 }  // namespace
 
 HookShop& HookShop::Build(engine::GameObject& parent, const std::string& name) {
+  // The hook's picture on the left, its name and description beside it, the
+  // price and the count held; the stepper and the buy along the foot on the
+  // right.
   engine::GameObject& root = WidgetBuilder::Panel(parent, name);
+  WidgetBuilder::Rect(root).set_sizeDelta(kSize);
   auto& row = root.AddComponent<HookShop>();
-  row._img_Hook_Icon = &WidgetBuilder::Image(root, "_img_Hook_Icon");
-  row._img_Hook_PriceIcon_1 = &WidgetBuilder::Image(root, "_img_Hook_PriceIcon_1");
-  row._img_Hook_PriceIcon_2 = &WidgetBuilder::Image(root, "_img_Hook_PriceIcon_2");
+  const auto place = [](engine::Component& part, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
+    WidgetBuilder::Place(part.gameObject(), anchor, at, size);
+  };
+  row._img_Hook_Icon = &WidgetBuilder::Decoration(root, "_img_Hook_Icon");
+  place(*row._img_Hook_Icon, Anchor::Left, {20, 0}, {200, 200});
+  row._img_Hook_PriceIcon_1 = &WidgetBuilder::Decoration(root, "_img_Hook_PriceIcon_1");
+  place(*row._img_Hook_PriceIcon_1, Anchor::BottomLeft, {240, 20}, {60, 60});
+  row._img_Hook_PriceIcon_2 = &WidgetBuilder::Decoration(root, "_img_Hook_PriceIcon_2");
+  place(*row._img_Hook_PriceIcon_2, Anchor::BottomRight, {-(kSize.x - kStepperEnd), 130}, {50, 50});
   row._txt_Hook_Title = &WidgetBuilder::Text(root, "_txt_Hook_Title");
+  place(*row._txt_Hook_Title, Anchor::TopLeft, {240, -20}, {560, 60});
   row._txt_Hook_Desc = &WidgetBuilder::Text(root, "_txt_Hook_Desc");
+  place(*row._txt_Hook_Desc, Anchor::TopLeft, {240, -80}, {560, 70});
   row._txt_Hook_Price = &WidgetBuilder::Text(root, "_txt_Hook_Price");
+  place(*row._txt_Hook_Price, Anchor::BottomLeft, {310, 20}, {180, 60});
   row._txt_Hook_Have = &WidgetBuilder::Text(root, "_txt_Hook_Have");
-  row._ifc_Hook = &UI_InputFieldScript::Build(WidgetBuilder::Panel(root, "_ifc_Hook"));
+  place(*row._txt_Hook_Have, Anchor::TopRight, {-20, -20}, {300, 60});
+  engine::GameObject& stepper = WidgetBuilder::Panel(root, "_ifc_Hook");
+  // The stepper's min, minus, field, plus and max are laid out about its middle.
+  WidgetBuilder::Place(stepper, Anchor::BottomRight, {-(kSize.x - kStepperEnd), 20}, {580, 100});
+  row._ifc_Hook = &UI_InputFieldScript::Build(stepper);
   const engine::Handle<HookShop> self(&row);
-  WidgetBuilder::Button(root, "_btn_Buy", {0, -100}).onClick.Add([self] {
+  engine::ui::Button& buy = WidgetBuilder::Button(root, "_btn_Buy");
+  place(buy, Anchor::BottomRight, {-20, 20}, {180, 100});
+  buy.onClick.Add([self] {
     if (self) self->OnClickBuyButton();
   });
   return row;

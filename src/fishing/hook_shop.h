@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
+#include "platform/engine/vector2.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "src/net/messages/item_price_spec.h"
@@ -20,6 +21,10 @@ class HookShop : public engine::Component {
  public:
   static constexpr const char* kTypeName = "zarvo.vrell.Ui.Common.HookShop";
   using BuyAction = std::function<void(std::uint32_t item_id, std::int64_t count, const Shared::item_price_spec* price)>;
+
+  // A row's size; the stepper ends this far from the row's left edge.
+  static constexpr engine::Vector2 kSize{1300, 280};
+  static constexpr float kStepperEnd = 1080;
 
   // A row under parent, named `name`, with its buy button "_btn_Buy".
   static HookShop& Build(engine::GameObject& parent, const std::string& name);

@@ -11,6 +11,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/fishing/fish_trade.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
@@ -33,22 +34,43 @@ std::string Balance(const char* key, std::int64_t amount) {
 }  // namespace
 
 void PopFishSell::Build(engine::GameObject& root) {
+  // The fish's picture and texts at the top of the panel, the count to sell
+  // under them, the sale at the foot and the close in the top right corner.
+  WidgetBuilder::PopupPanel(root, {900, 700});
   auto& pop = root.AddComponent<PopFishSell>();
+  const auto at = [](engine::Component& part, engine::Vector2 offset, engine::Vector2 size) {
+    WidgetBuilder::Place(part.gameObject(), Anchor::Centre, offset, size);
+  };
   pop._txt_TradePop_HoldCnt = &WidgetBuilder::Text(root, "_txt_TradePop_HoldCnt");
+  at(*pop._txt_TradePop_HoldCnt, {-300, 40}, {200, 50});
   pop._txt_TradePop_ItemName = &WidgetBuilder::Text(root, "_txt_TradePop_ItemName");
+  at(*pop._txt_TradePop_ItemName, {80, 230}, {500, 60});
   pop._txt_TradePop_ItemDesc = &WidgetBuilder::Text(root, "_txt_TradePop_ItemDesc");
+  at(*pop._txt_TradePop_ItemDesc, {80, 140}, {500, 100});
   pop._txt_TradePop_Price = &WidgetBuilder::Text(root, "_txt_TradePop_Price");
+  at(*pop._txt_TradePop_Price, {60, 40}, {200, 50});
   pop._txt_Goods_Count = &WidgetBuilder::Text(root, "_txt_Goods_Count");
-  pop._img_TradePop_ItemIcon = &WidgetBuilder::Image(root, "_img_TradePop_ItemIcon");
-  pop._img_TradePop_price_Icon1 = &WidgetBuilder::Image(root, "_img_TradePop_price_Icon1");
-  pop._img_TradePop_price_Icon2 = &WidgetBuilder::Image(root, "_img_TradePop_price_Icon2");
-  pop._img_TradePop_price_Icon3 = &WidgetBuilder::Image(root, "_img_TradePop_price_Icon3");
-  pop._ifc_Trade = &UI_InputFieldScript::Build(WidgetBuilder::Panel(root, "_ifc_Trade"));
+  at(*pop._txt_Goods_Count, {300, 40}, {200, 50});
+  pop._img_TradePop_ItemIcon = &WidgetBuilder::Decoration(root, "_img_TradePop_ItemIcon");
+  at(*pop._img_TradePop_ItemIcon, {-300, 190}, {180, 180});
+  pop._img_TradePop_price_Icon1 = &WidgetBuilder::Decoration(root, "_img_TradePop_price_Icon1");
+  at(*pop._img_TradePop_price_Icon1, {-70, 40}, {50, 50});
+  pop._img_TradePop_price_Icon2 = &WidgetBuilder::Decoration(root, "_img_TradePop_price_Icon2");
+  at(*pop._img_TradePop_price_Icon2, {170, 40}, {50, 50});
+  pop._img_TradePop_price_Icon3 = &WidgetBuilder::Decoration(root, "_img_TradePop_price_Icon3");
+  at(*pop._img_TradePop_price_Icon3, {330, -90}, {50, 50});
+  engine::GameObject& stepper = WidgetBuilder::Panel(root, "_ifc_Trade");
+  WidgetBuilder::Place(stepper, Anchor::Centre, {-20, -90}, {580, 100});
+  pop._ifc_Trade = &UI_InputFieldScript::Build(stepper);
   const engine::Handle<PopFishSell> self(&pop);
-  WidgetBuilder::Button(root, "_btn_Sell", {0, -300}).onClick.Add([self] {
+  engine::ui::Button& sell = WidgetBuilder::Button(root, "_btn_Sell");
+  at(sell, {0, -250}, {320, 110});
+  sell.onClick.Add([self] {
     if (self) self->OnClickConfirm();
   });
-  WidgetBuilder::Button(root, "_btn_Close", {300, 400}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  at(close, {385, 285}, FishingLayout::kClose);
+  close.onClick.Add([self] {
     if (self) self->OnClickClose();
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/ui/scroll_rect.h"
 #include "src/analytics/ad_brix_manager.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_resource_manager.h"
@@ -13,6 +14,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/fishing/fish_trade.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/fishing/pop_fish_sell.h"
 #include "src/net/http_client.h"
 #include "src/net/messages/economy_messages.h"
@@ -44,17 +46,33 @@ std::shared_ptr<const Table::ItemTable> Items() {
 }
 
 constexpr const char* kTabNames[] = {"Gear", "Encyclopedia", "Fish_Shop", "Plant_Shop", "FishRecord"};
+// The fish cells to a row of the book and of the shop.
+constexpr int kCellColumns = 7;
 
 }  // namespace
 
 void UIAgroFisheryCenter::Build(engine::GameObject& root) {
+  using namespace FishingLayout;
+  // The tabs down the left side, the balances and the close along the top
+  // right, the chosen tab's page filling the rest.
+  FillScreen(root);
   auto& center = root.AddComponent<UIAgroFisheryCenter>();
   const engine::Handle<UIAgroFisheryCenter> self(&center);
+  constexpr engine::Vector2 kBalance{340, 55};
   center._txt_Qls = &WidgetBuilder::Text(root, "_txt_Qls");
+  WidgetBuilder::Place(center._txt_Qls->gameObject(), Anchor::TopRight, {-(kSide + kClose.x + kGap), -kEnd}, kBalance);
   center._txt_Rocks = &WidgetBuilder::Text(root, "_txt_Rocks");
+  WidgetBuilder::Place(center._txt_Rocks->gameObject(), Anchor::TopRight,
+                       {-(kSide + kClose.x + kGap), -(kEnd + kBalance.y)}, kBalance);
+  constexpr float kTop = kEnd + kClose.y + kGap;
   engine::GameObject& tabs = WidgetBuilder::Panel(root, "Tabs");
+  center._obj_Tabs = &tabs;
+  WidgetBuilder::Place(tabs, Anchor::TopLeft, {kSide, -kTop}, {kTab.x, 0});
+  // A hidden tab leaves no gap.
+  WidgetBuilder::Rows(tabs, ListAxis::Vertical, kGap);
   for (int i = 0; i < 5; ++i) {
     engine::GameObject& toggle = WidgetBuilder::Panel(tabs, std::string("_tg_") + kTabNames[i]);
+    WidgetBuilder::Rect(toggle).set_sizeDelta(kTab);
     toggle.AddComponent<engine::ui::Image>();
     auto& tg = toggle.AddComponent<engine::ui::Toggle>();
     tg.SetIsOnWithoutNotify(i == 0);  // the gear tab is on at the first opening
@@ -63,35 +81,70 @@ void UIAgroFisheryCenter::Build(engine::GameObject& root) {
       if (self) self->OnToggleValueChange(tab, on);
     });
     center._tg_Contents[static_cast<std::size_t>(i)] = &tg;
-    center._obj_Texts[static_cast<std::size_t>(i)] = &WidgetBuilder::Text(toggle, "Label");
-    center._obj_Contents[static_cast<std::size_t>(i)] = &WidgetBuilder::Panel(root, std::string("_obj_") + kTabNames[i]);
+    engine::ui::Text& label = WidgetBuilder::Text(toggle, "Label");
+    WidgetBuilder::Stretch(label.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    center._obj_Texts[static_cast<std::size_t>(i)] = &label;
+    engine::GameObject& page = WidgetBuilder::Panel(root, std::string("_obj_") + kTabNames[i]);
+    WidgetBuilder::Stretch(page, Anchor::BottomLeft, Anchor::TopRight, {kSide + kTab.x + 2 * kGap, kEnd},
+                           {-kSide, -kTop});
+    center._obj_Contents[static_cast<std::size_t>(i)] = &page;
   }
+  // The gear: the two hook rows one over the other.
   engine::GameObject& gear = *center._obj_Contents[0];
   center.hookShop_Common = &HookShop::Build(gear, "hookShop_Common");
+  WidgetBuilder::Place(center.hookShop_Common->gameObject(), Anchor::Top, {0, 0}, HookShop::kSize);
   center.hookShop_Gold = &HookShop::Build(gear, "hookShop_Gold");
+  WidgetBuilder::Place(center.hookShop_Gold->gameObject(), Anchor::Top, {0, -(HookShop::kSize.y + kGap)},
+                       HookShop::kSize);
+  // The book: the share caught and its tip's button over the fish cells.
+  constexpr float kHead = 80;
+  const auto cells = [&](engine::GameObject& page, const char* name) -> engine::GameObject& {
+    engine::GameObject& scroll = WidgetBuilder::Panel(page, name);
+    WidgetBuilder::Stretch(scroll, Anchor::BottomLeft, Anchor::TopRight, {0, 0}, {0, -(kHead + kGap)});
+    return ScrollCells(scroll, InvenBagScrollItem::kCellSize, kCellColumns);
+  };
   engine::GameObject& book = *center._obj_Contents[1];
-  center._list_Encyclopedia = &WidgetBuilder::Panel(book, "_scroll_Encyclopedia");
+  center._list_Encyclopedia = &cells(book, "_scroll_Encyclopedia");
   center._txt_Percentage_Count = &WidgetBuilder::Text(book, "_txt_Percentage_Count");
-  WidgetBuilder::Button(book, "_btn_Tip", {400, 600}).onClick.Add([self] {
+  WidgetBuilder::Place(center._txt_Percentage_Count->gameObject(), Anchor::TopLeft, {0, 0}, {400, kHead});
+  engine::ui::Button& tip = WidgetBuilder::Button(book, "_btn_Tip");
+  WidgetBuilder::Place(tip.gameObject(), Anchor::TopRight, {0, 0}, {kHead, kHead});
+  tip.onClick.Add([self] {
     if (self) self->OnClickTipActiveButton(true);
   });
+  // The tip stands over the cells and takes the touches on it.
   center._obj_Tip = &WidgetBuilder::Panel(book, "_obj_Tip");
-  WidgetBuilder::Button(*center._obj_Tip, "_btn_Close", {300, 300}).onClick.Add([self] {
+  WidgetBuilder::Place(*center._obj_Tip, Anchor::Centre, {0, 0}, {900, 600});
+  center._obj_Tip->AddComponent<engine::ui::Image>();
+  engine::ui::Button& tipClose = WidgetBuilder::Button(*center._obj_Tip, "_btn_Close");
+  WidgetBuilder::Place(tipClose.gameObject(), Anchor::TopRight, {-kGap, -kGap}, kClose);
+  tipClose.onClick.Add([self] {
     if (self) self->OnClickTipActiveButton(false);
   });
   center._obj_Tip->SetActive(false);
-  center._list_FishRecord = &WidgetBuilder::Panel(*center._obj_Contents[4], "_scroll_FishRecord");
+  // The contest records, one line per contest fish.
+  engine::GameObject& records = WidgetBuilder::Panel(*center._obj_Contents[4], "_scroll_FishRecord");
+  WidgetBuilder::Stretch(records, Anchor::BottomLeft, Anchor::TopRight);
+  center._list_FishRecord =
+      &WidgetBuilder::ScrollList(records.AddComponent<engine::ui::ScrollRect>(), ListAxis::Vertical, kGap / 2);
+  // The fish shop: the sort in the top right corner over the fish cells.
   engine::GameObject& shop = *center._obj_Contents[2];
-  center._list_FishShop = &WidgetBuilder::Panel(shop, "_scroll_FishShop");
+  center._list_FishShop = &cells(shop, "_scroll_FishShop");
   center._group_No_Item = &WidgetBuilder::Panel(shop, "_group_No_Item");
+  WidgetBuilder::Place(*center._group_No_Item, Anchor::Centre, {0, 0}, {600, 200});
   engine::GameObject& drop = WidgetBuilder::Panel(shop, "_drop_Sort");
+  WidgetBuilder::Place(drop, Anchor::TopRight, {0, 0}, {320, kHead});
   drop.AddComponent<engine::ui::Image>();
   center._drop_Sort = &drop.AddComponent<engine::ui::Dropdown>();
-  center._drop_Sort->set_captionText(&WidgetBuilder::Text(drop, "Label"));
+  engine::ui::Text& sort = WidgetBuilder::Text(drop, "Label");
+  WidgetBuilder::Stretch(sort.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  center._drop_Sort->set_captionText(&sort);
   center._drop_Sort->onValueChanged.Add([self](int index) {
     if (self) self->OnClickDropDown(index);
   });
-  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  TopRight(close.gameObject());
+  close.onClick.Add([self] {
     if (self) self->CloseLayer();
   });
 }
@@ -116,6 +169,8 @@ void UIAgroFisheryCenter::InitCenterDatas(std::uint32_t building_id) {
   const bool record = PlayerData::Instance().GetEventPeriod(Shared::eEventType::FishingContest) &&
                       (building_id == _PENGUIN_KIOSK || building_id == _CAT_KIOSK);
   if (_tg_Contents[4]) _tg_Contents[4]->gameObject().SetActive(record);
+  // The tabs shown close up.
+  if (_obj_Tabs) FishingLayout::LayOut(*_obj_Tabs);
   SetBalances();
   for (int i = 0; i < 5; ++i) {
     const auto& toggle = _tg_Contents[static_cast<std::size_t>(i)];
@@ -199,6 +254,7 @@ void UIAgroFisheryCenter::SetEncyclopediaTab() {
           });
       ++_bag_item_index;
     }
+    FishingLayout::LayOut(*_list_Encyclopedia);
   }
   if (_txt_Percentage_Count) {
     _txt_Percentage_Count->set_text(FishTrade::CaughtShare(PlayerData::Instance().fish_book.size(),
@@ -243,6 +299,7 @@ void UIAgroFisheryCenter::OnFishRecordScores(const Shared::Fishing_Ranking_AllSc
                   ack);
     line.gameObject().SetActive(static_cast<int>(i) < _show_count);
   }
+  FishingLayout::LayOut(*_list_FishRecord);
 }
 
 void UIAgroFisheryCenter::SetFishShopTab() {
@@ -292,6 +349,7 @@ void UIAgroFisheryCenter::RefreshFishShopScroll() {
           if (self) self->OpenFishShopPopup(total, spec.id);
         });
   }
+  FishingLayout::LayOut(*_list_FishShop);
 }
 
 void UIAgroFisheryCenter::OpenFishShopPopup(std::int64_t total, std::uint32_t item_id) {

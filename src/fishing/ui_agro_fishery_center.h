@@ -67,6 +67,7 @@ class UIAgroFisheryCenter : public UiBase {
   std::array<engine::Handle<engine::ui::Text>, 5> _obj_Texts;
   std::array<engine::Handle<engine::GameObject>, 5> _obj_Contents;
   engine::Handle<engine::GameObject> _list_Encyclopedia, _list_FishShop, _list_FishRecord, _group_No_Item, _obj_Tip;
+  engine::Handle<engine::GameObject> _obj_Tabs;
   engine::Handle<engine::ui::Dropdown> _drop_Sort;
   engine::Handle<HookShop> hookShop_Common, hookShop_Gold;
   int _show_count = 10;  // record lines shown

@@ -17,6 +17,7 @@
 #include "src/core/sound_manager.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/net/messages/ebike_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/broadcast_manager.h"
@@ -104,52 +105,74 @@ std::shared_ptr<engine::AnimatorController> PointRise() {
 }
 
 void BuildOverlay(engine::GameObject& screen, UiBike& ride) {
+  using namespace FishingLayout;
+  // Over the ride, which a finger touches through it: the score and the
+  // charges in the top left corner, the time at the top, the way out in the
+  // top right corner; the speed and the bike along the foot, the pedal in the
+  // bottom right corner, the charge bar over the middle. Only the controls
+  // take touches; the road's characters lie under the rest.
   engine::GameObject& root = WidgetBuilder::FullPanel(screen, "UiBikeUi");
   auto& overlay = root.AddComponent<UiBikeUi>();
   ride._uiBike = &overlay;
   const engine::Handle<UiBikeUi> self(&overlay);
 
+  constexpr engine::Vector2 kDigit{50, 80};
   engine::GameObject& timer = WidgetBuilder::Panel(root, "Timer");
+  WidgetBuilder::Place(timer, Anchor::Top, {0, -kEnd}, {kTimerDigits * kDigit.x, kDigit.y});
   for (int i = 0; i < kTimerDigits; ++i) {
-    auto& digit = WidgetBuilder::Image(timer, "Digit" + std::to_string(i));
-    // Only the controls take touches; the road's characters lie under the rest.
-    digit.set_raycastTarget(false);
+    auto& digit = WidgetBuilder::Decoration(timer, "Digit" + std::to_string(i));
+    // The ones on the right.
+    WidgetBuilder::Place(digit.gameObject(), Anchor::Right, {-static_cast<float>(i) * kDigit.x, 0}, kDigit);
     overlay._imgTimers.emplace_back(&digit);
   }
   engine::GameObject& score = WidgetBuilder::Panel(root, "Score");
+  WidgetBuilder::Place(score, Anchor::TopLeft, {kSide, -kEnd}, {kScoreDigits * kDigit.x, kDigit.y});
   for (int i = 0; i < kScoreDigits; ++i) {
-    overlay._txtScores.emplace_back(&WidgetBuilder::Text(score, "Digit" + std::to_string(i)));
+    engine::ui::Text& digit = WidgetBuilder::Text(score, "Digit" + std::to_string(i));
+    WidgetBuilder::Place(digit.gameObject(), Anchor::Right, {-static_cast<float>(i) * kDigit.x, 0}, kDigit);
+    overlay._txtScores.emplace_back(&digit);
   }
   overlay._txtChargeCount = &WidgetBuilder::Text(root, "_txtChargeCount");
-  overlay._trSpeed = &WidgetBuilder::Panel(root, "_trSpeed").transform();
+  WidgetBuilder::Place(overlay._txtChargeCount->gameObject(), Anchor::TopLeft, {kSide, -(kEnd + kDigit.y + kGap)},
+                       {200, 60});
+  engine::GameObject& needle = WidgetBuilder::Panel(root, "_trSpeed");
+  WidgetBuilder::Place(needle, Anchor::BottomLeft, {kSide, kEnd}, {200, 200});
+  overlay._trSpeed = &needle.transform();
   engine::GameObject& bike = WidgetBuilder::Panel(root, "_objSpriteBike");
+  WidgetBuilder::Place(bike, Anchor::Bottom, {0, kEnd}, {300, 300});
   bike.AddComponent<engine::Animator>().set_runtimeAnimatorController(BikeShake());
   overlay._objSpriteBike = &bike;
 
-  // The tap area under everything else.
-  WidgetBuilder::Button(root, "_btnTouch", {0, -400}).onClick.Add([self] {
+  // The pedal, under everything else.
+  engine::ui::Button& pedal = WidgetBuilder::Button(root, "_btnTouch");
+  WidgetBuilder::Place(pedal.gameObject(), Anchor::BottomRight, {-kSide, kEnd}, {480, 360});
+  pedal.onClick.Add([self] {
     if (self) self->OnTouchDown();
   });
 
   engine::GameObject& ready = Relayed(root, "ReadyGo", ReadyGo());
+  WidgetBuilder::Rect(ready).set_sizeDelta({600, 300});
   overlay._uiAniEventReadyStart = ready.GetComponent<UiAniEvent>();
   overlay._objTouchInfo = &WidgetBuilder::Panel(root, "_objTouchInfo");
+  WidgetBuilder::Place(*overlay._objTouchInfo, Anchor::BottomRight, {-kSide, kEnd + 360 + kGap}, {480, 100});
 
+  // The bar is what a finger presses; its target only shows the window.
   engine::GameObject& charge = Relayed(root, "ChargeBar", ChargeBar());
+  WidgetBuilder::Place(charge, Anchor::Top, {0, -(kEnd + kDigit.y + 2 * kGap)}, {UiBikeUi::kChargeMaxWidth + 200, 160});
   overlay._uiAniEventChargeBar = charge.GetComponent<UiAniEvent>();
   overlay._uiTargetReact = &static_cast<engine::ui::RectTransform&>(WidgetBuilder::Panel(charge, "_uiTargetReact").transform());
-  WidgetBuilder::Button(charge, "_btnCharge", {0, 200}).onClick.Add([self] {
+  engine::ui::Button& hit = WidgetBuilder::Button(charge, "_btnCharge");
+  WidgetBuilder::Stretch(hit.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  hit.onClick.Add([self] {
     if (self) self->OnChargeTouchDown();
   });
 
   engine::GameObject& fun = Relayed(root, "Fun", OneState("ani_funs", 1.0f));
   overlay._uiAniEventFun = fun.GetComponent<UiAniEvent>();
-  overlay._imgFunCharacter = &WidgetBuilder::Image(fun, "_imgFunCharacter");
-  overlay._imgFunCharacter->set_raycastTarget(false);
+  overlay._imgFunCharacter = &WidgetBuilder::Decoration(fun, "_imgFunCharacter");
   engine::GameObject& sad = Relayed(root, "Sad", OneState("ani_sad", 1.0f));
   overlay._uiAniEventSad = sad.GetComponent<UiAniEvent>();
-  overlay._imgSadCharacter = &WidgetBuilder::Image(sad, "_imgSadCharacter");
-  overlay._imgSadCharacter->set_raycastTarget(false);
+  overlay._imgSadCharacter = &WidgetBuilder::Decoration(sad, "_imgSadCharacter");
 
   engine::GameObject& points = WidgetBuilder::Panel(root, "GamePoint");
   auto& pointAni = points.AddComponent<GamePointAni>();
@@ -159,16 +182,25 @@ void BuildOverlay(engine::GameObject& screen, UiBike& ride) {
   }
   overlay._gamePointAni = &pointAni;
 
-  WidgetBuilder::Button(root, "_btnExit", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& exit = WidgetBuilder::Button(root, "_btnExit");
+  TopRight(exit.gameObject());
+  exit.onClick.Add([self] {
     if (self) self->OnClickExit();
   });
 
+  // The result over the ride, whose touches it takes; its way out at the foot.
   engine::GameObject& result = WidgetBuilder::FullPanel(root, "Result");
+  result.AddComponent<engine::ui::Image>();
   overlay._objResult = &result;
   overlay._txtPoint = &WidgetBuilder::Text(result, "_txtPoint");
+  WidgetBuilder::Place(overlay._txtPoint->gameObject(), Anchor::Centre, {0, 160}, {600, 100});
   overlay._txtMoney = &WidgetBuilder::Text(result, "_txtMoney");
+  WidgetBuilder::Place(overlay._txtMoney->gameObject(), Anchor::Centre, {0, 40}, {600, 80});
   overlay._txtTalk = &WidgetBuilder::Text(result, "_txtTalk");
-  WidgetBuilder::Button(result, "_btnResultExit", {0, -500}).onClick.Add([self] {
+  WidgetBuilder::Place(overlay._txtTalk->gameObject(), Anchor::Centre, {0, -100}, {1000, 160});
+  engine::ui::Button& leave = WidgetBuilder::Button(result, "_btnResultExit");
+  WidgetBuilder::Place(leave.gameObject(), Anchor::Bottom, {0, kEnd + 40}, kWide);
+  leave.onClick.Add([self] {
     if (self) self->OnClickResultExit();
   });
 }
@@ -200,6 +232,9 @@ void BuildRoad(engine::GameObject& screen, UiBike& ride) {
 }  // namespace
 
 void UiBike::Build(engine::GameObject& root) {
+  // The ride fills the screen and takes no touch itself: the road's
+  // characters are touched through it.
+  WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
   auto& ride = root.AddComponent<UiBike>();
   engine::GameObject& camera = engine::GameObject::Create("GameCam", &root.transform());
   camera.transform().set_localPosition({0, 30, -60});

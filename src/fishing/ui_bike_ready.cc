@@ -7,6 +7,7 @@
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/fishing/ui_bike.h"
 #include "src/net/messages/ebike_messages.h"
 #include "src/net/net_protocol_mgr.h"
@@ -22,15 +23,23 @@ std::string TextOf(std::string_view key) { return zarvo::vrell::Common::Localiza
 }  // namespace
 
 void UiBikeReady::Build(engine::GameObject& root) {
+  // The rides left and the time left over the start, the close in the
+  // panel's top right corner.
+  WidgetBuilder::PopupPanel(root, {900, 600});
   auto& pop = root.AddComponent<UiBikeReady>();
   const engine::Handle<UiBikeReady> self(&pop);
   pop._txtInfoCount = &WidgetBuilder::Text(root, "_txtInfoCount");
+  WidgetBuilder::Place(pop._txtInfoCount->gameObject(), Anchor::Centre, {0, 120}, {600, 70});
   pop._txtInfoTimer = &WidgetBuilder::Text(root, "_txtInfoTimer");
-  pop._btnGameStart = &WidgetBuilder::Button(root, "_btnGameStart", {0, -300});
+  WidgetBuilder::Place(pop._txtInfoTimer->gameObject(), Anchor::Centre, {0, 30}, {600, 70});
+  pop._btnGameStart = &WidgetBuilder::Button(root, "_btnGameStart");
+  WidgetBuilder::Place(pop._btnGameStart->gameObject(), Anchor::Centre, {0, -170}, FishingLayout::kWide);
   pop._btnGameStart->onClick.Add([self] {
     if (self) self->OnClickGoGame();
   });
-  WidgetBuilder::Button(root, "_btnExit", {300, 400}).onClick.Add([self] {
+  engine::ui::Button& exit = WidgetBuilder::Button(root, "_btnExit");
+  WidgetBuilder::Place(exit.gameObject(), Anchor::Centre, {385, 235}, FishingLayout::kClose);
+  exit.onClick.Add([self] {
     if (self) self->ExitGame();
   });
 }

@@ -6,14 +6,16 @@
 
 #include "platform/engine/engine.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/ui/scroll_rect.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/core/string_format.h"
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/net/http_client.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -22,6 +24,9 @@ namespace zarvo::vrell::Ui::Common {
 namespace {
 
 using Player::PlayerData;
+
+// A line of the board, the width of the board's list.
+constexpr engine::Vector2 kBoardLine{1040, 80};
 
 std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
 
@@ -50,42 +55,67 @@ void FishRankingItem::SetDatas(std::uint32_t item_id) {
 
 void FishRankingScrollItem::SetDatas(const Shared::Fishing_RankingInfo& info) {
   if (_text_Rank) _text_Rank->set_text(std::to_string(info.rank));
-  if (_text_Nick) _text_Nick->set_text(EscapeRichText(info.nick.value_or("")));
+  if (_text_Nick) _text_Nick->set_text(Util::EscapeRichText(info.nick.value_or("")));
   if (_text_Amount) _text_Amount->set_text(std::to_string(info.score));
 }
 
 void UIFishRanking::Build(engine::GameObject& root) {
+  using namespace FishingLayout;
+  FillScreen(root);
   auto& screen = root.AddComponent<UIFishRanking>();
   const engine::Handle<UIFishRanking> self(&screen);
+  // The contest fish in a grid in the middle, one button each.
   engine::GameObject& fish = WidgetBuilder::Panel(root, "_obj_Fish_Panel");
+  constexpr engine::Vector2 kFishCell{280, 240};
+  constexpr int kColumns = 5;
+  WidgetBuilder::Place(fish, Anchor::Centre, {0, 0},
+                       {kColumns * kFishCell.x + (kColumns - 1) * kGap, 2 * kFishCell.y + kGap});
+  WidgetBuilder::Cells(fish, kFishCell, {kGap, kGap}, kColumns);
   screen._obj_Fish_Panel = &fish;
   for (int k = 1; k <= kButtons; ++k) {
     engine::ui::Button& button = WidgetBuilder::Button(fish, "_rankingItem_" + std::to_string(k));
     auto& item = button.gameObject().AddComponent<FishRankingItem>();
-    item._image_Item = &WidgetBuilder::Image(button.gameObject(), "_image_Item");
+    item._image_Item = &WidgetBuilder::Decoration(button.gameObject(), "_image_Item");
+    WidgetBuilder::Place(item._image_Item->gameObject(), Anchor::Top, {0, -kGap}, {140, 140});
     item._text_Item = &WidgetBuilder::Text(button.gameObject(), "_text_Item");
+    WidgetBuilder::Place(item._text_Item->gameObject(), Anchor::Bottom, {0, kGap / 2}, {kFishCell.x, 60});
     screen._rankingItems.emplace_back(&item);
     button.onClick.Add([self, k] {
       if (self) self->OnClickFishItem(k);
     });
   }
-  engine::GameObject& board = WidgetBuilder::Panel(root, "_obj_Board_Panel");
+  // The board: its title over the own line, the lines of the board under
+  // them, scrolled; the way back to the fish in the top left corner.
+  engine::GameObject& board = WidgetBuilder::FullPanel(root, "_obj_Board_Panel");
   screen._obj_Board_Panel = &board;
-  screen._txt_Board_Title = &WidgetBuilder::Text(board, "_txt_Board_Title");
-  screen._txt_MyRank = &WidgetBuilder::Text(board, "_txt_MyRank");
-  screen._txt_MyNick = &WidgetBuilder::Text(board, "_txt_MyNick");
-  screen._txt_MyAmount = &WidgetBuilder::Text(board, "_txt_MyAmount");
-  screen._txt_MyRank_Up = &WidgetBuilder::Text(board, "_txt_MyRank_Up");
-  screen._txt_MyRank_Down = &WidgetBuilder::Text(board, "_txt_MyRank_Down");
-  screen._txt_MyAmount_Up = &WidgetBuilder::Text(board, "_txt_MyAmount_Up");
-  screen._txt_MyAmount_Down = &WidgetBuilder::Text(board, "_txt_MyAmount_Down");
+  const auto text = [&](const char* name, engine::Vector2 at, engine::Vector2 size) {
+    engine::ui::Text& label = WidgetBuilder::Text(board, name);
+    WidgetBuilder::Place(label.gameObject(), Anchor::Top, at, size);
+    return &label;
+  };
+  constexpr float kOwnLine = -(kEnd + kClose.y + kGap);
+  screen._txt_Board_Title = text("_txt_Board_Title", {0, -kEnd}, {800, 90});
+  screen._txt_MyRank = text("_txt_MyRank", {-440, kOwnLine}, {160, 70});
+  screen._txt_MyRank_Up = text("_txt_MyRank_Up", {-300, kOwnLine}, {120, 35});
+  screen._txt_MyRank_Down = text("_txt_MyRank_Down", {-300, kOwnLine - 35}, {120, 35});
+  screen._txt_MyNick = text("_txt_MyNick", {0, kOwnLine}, {500, 70});
+  screen._txt_MyAmount = text("_txt_MyAmount", {360, kOwnLine}, {200, 70});
+  screen._txt_MyAmount_Up = text("_txt_MyAmount_Up", {520, kOwnLine}, {120, 35});
+  screen._txt_MyAmount_Down = text("_txt_MyAmount_Down", {520, kOwnLine - 35}, {120, 35});
   screen._obj_NoRank = &WidgetBuilder::Panel(board, "_obj_NoRank");
   screen._obj_Effect = &WidgetBuilder::Panel(board, "_obj_Effect");
-  screen._list_Board = &WidgetBuilder::Panel(board, "_scroll");
-  WidgetBuilder::Button(board, "_btn_Back").onClick.Add([self] {
+  engine::GameObject& lines = WidgetBuilder::Panel(board, "_scroll");
+  WidgetBuilder::Stretch(lines, Anchor::Bottom, Anchor::Top, {-kBoardLine.x / 2, kEnd},
+                         {kBoardLine.x / 2, kOwnLine - 70 - kGap});
+  screen._list_Board = &WidgetBuilder::ScrollList(lines.AddComponent<engine::ui::ScrollRect>(), ListAxis::Vertical, 10);
+  engine::ui::Button& back = WidgetBuilder::Button(board, "_btn_Back");
+  TopLeft(back.gameObject());
+  back.onClick.Add([self] {
     if (self) self->OnClickBack();
   });
-  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  TopRight(close.gameObject());
+  close.onClick.Add([self] {
     if (self) self->CloseUI();
   });
 }
@@ -113,6 +143,7 @@ void UIFishRanking::SetFishingPanelData() {
     if (i < rankingfish_List.size()) _rankingItems[i]->SetDatas(static_cast<std::uint32_t>(rankingfish_List[i].FishType));
     _rankingItems[i]->gameObject().SetActive(shown);
   }
+  if (_obj_Fish_Panel) FishingLayout::LayOut(*_obj_Fish_Panel);
 }
 
 void UIFishRanking::OnClickFishItem(int num) {
@@ -156,7 +187,8 @@ void UIFishRanking::SetBoardData(const Shared::Fishing_RankingAck& ack) {
   if (_txt_Board_Title) _txt_Board_Title->set_text(row ? TextOf(row->string_id_name.value_or("")) : std::string());
   const auto& mine = ack.my_ranking;
   if (_txt_MyRank) _txt_MyRank->set_text(mine ? std::to_string(mine->rank) : std::string("-"));
-  if (_txt_MyNick) _txt_MyNick->set_text(EscapeRichText(mine ? mine->nick.value_or("") : PlayerData::Instance().nick));
+  if (_txt_MyNick)
+    _txt_MyNick->set_text(Util::EscapeRichText(mine ? mine->nick.value_or("") : PlayerData::Instance().nick));
   if (_txt_MyAmount) _txt_MyAmount->set_text(mine ? std::to_string(mine->score) : std::string("0"));
   if (!ack.ranking_list) {
     if (_uiRoot) _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("popup_ack_error_fish_ranking2"));
@@ -179,12 +211,17 @@ void UIFishRanking::SetBoardData(const Shared::Fishing_RankingAck& ack) {
     int index = 0;
     for (const Shared::Fishing_RankingInfo& info : *ack.ranking_list) {
       engine::GameObject& line = WidgetBuilder::Panel(*_list_Board, "Row_" + std::to_string(index++));
+      WidgetBuilder::Rect(line).set_sizeDelta(kBoardLine);
       auto& item = line.AddComponent<FishRankingScrollItem>();
       item._text_Rank = &WidgetBuilder::Text(line, "_text_Rank");
+      WidgetBuilder::Place(item._text_Rank->gameObject(), Anchor::Left, {0, 0}, {160, kBoardLine.y});
       item._text_Nick = &WidgetBuilder::Text(line, "_text_Nick");
+      WidgetBuilder::Place(item._text_Nick->gameObject(), Anchor::Centre, {0, 0}, {500, kBoardLine.y});
       item._text_Amount = &WidgetBuilder::Text(line, "_text_Amount");
+      WidgetBuilder::Place(item._text_Amount->gameObject(), Anchor::Right, {0, 0}, {200, kBoardLine.y});
       item.SetDatas(info);
     }
+    FishingLayout::LayOut(*_list_Board);
   }
   for (const auto& mark : {_txt_MyRank_Up, _txt_MyRank_Down, _txt_MyAmount_Up, _txt_MyAmount_Down}) Show(mark, false);
   // A player without an entry has no place to compare or keep: the marks

@@ -11,6 +11,7 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/fishing/ui_fish_synthetic_3d.h"
 #include "src/net/messages/fishing_messages.h"
 #include "src/net/net_protocol_mgr.h"
@@ -40,6 +41,12 @@ const Shared::config_fish_synthetic_spec* Config() {
 
 UiRoot* Root() { return UiRoot::inst.get(); }
 
+// A slot of the panel and an entry of a pick pop-up, and the room between two.
+constexpr engine::Vector2 kSlot{160, 160};
+constexpr engine::Vector2 kEntry{200, 220};
+constexpr float kSlotGap = 40;
+constexpr int kEntryColumns = 4;
+
 std::int64_t Held(std::uint32_t item_id) {
   const auto& items = PlayerData::Instance().items;
   const auto it = items.find(item_id);
@@ -49,11 +56,17 @@ std::int64_t Held(std::uint32_t item_id) {
 UIFishSynthetic::Slot BuildSlot(engine::GameObject& parent, const std::string& name, bool caption,
                                 const engine::Handle<UIFishSynthetic>& self, bool fish, int index) {
   UIFishSynthetic::Slot slot;
-  engine::ui::Button& button = WidgetBuilder::Button(parent, name, {static_cast<float>(index) * 160 - 240, 0});
+  engine::ui::Button& button = WidgetBuilder::Button(parent, name);
+  WidgetBuilder::Place(button.gameObject(), Anchor::Left, {static_cast<float>(index) * (kSlot.x + kSlotGap), 0}, kSlot);
   slot.button = &button;
   slot.lock = &WidgetBuilder::Panel(button.gameObject(), "_img_Lock");
-  slot.item = &WidgetBuilder::Image(button.gameObject(), "_img_Item");
-  if (caption) slot.caption = &WidgetBuilder::Text(button.gameObject(), "_txt_Caption");
+  // The slot's pictures show what it holds; the touch is the slot's.
+  slot.item = &WidgetBuilder::Decoration(button.gameObject(), "_img_Item");
+  WidgetBuilder::Place(slot.item->gameObject(), Anchor::Top, {0, -10}, {kSlot.x - 40, kSlot.y - 60});
+  if (caption) {
+    slot.caption = &WidgetBuilder::Text(button.gameObject(), "_txt_Caption");
+    WidgetBuilder::Place(slot.caption->gameObject(), Anchor::Bottom, {0, 5}, {kSlot.x, 45});
+  }
   button.onClick.Add([self, fish, index] {
     if (!self) return;
     if (fish) {
@@ -65,16 +78,25 @@ UIFishSynthetic::Slot BuildSlot(engine::GameObject& parent, const std::string& n
   return slot;
 }
 
-UIFishSynthetic::Entry BuildEntry(engine::GameObject& parent, int index, bool fish,
+// The pick pop-up's entries stand in rows of four about its middle.
+int EntryRows(int entries) { return (entries + kEntryColumns - 1) / kEntryColumns; }
+
+UIFishSynthetic::Entry BuildEntry(engine::GameObject& parent, int index, int entries, bool fish,
                                   const engine::Handle<UIFishSynthetic>& self) {
   UIFishSynthetic::Entry entry;
-  engine::ui::Button& button = WidgetBuilder::Button(parent, "Entry_" + std::to_string(index),
-                                                     {static_cast<float>(index % 4) * 160 - 240,
-                                                      static_cast<float>(index / 4) * -200});
+  engine::ui::Button& button = WidgetBuilder::Button(parent, "Entry_" + std::to_string(index));
+  const float columns = static_cast<float>(std::min(entries, kEntryColumns));
+  const float column = static_cast<float>(index % kEntryColumns) - (columns - 1) / 2.0f;
+  const float row = static_cast<float>(EntryRows(entries) - 1) / 2.0f - static_cast<float>(index / kEntryColumns);
+  WidgetBuilder::Place(button.gameObject(), Anchor::Centre, {column * (kEntry.x + kSlotGap), row * (kEntry.y + kSlotGap)},
+                       kEntry);
   entry.button = &button;
-  entry.icon = &WidgetBuilder::Image(button.gameObject(), "_img_Icon");
+  entry.icon = &WidgetBuilder::Decoration(button.gameObject(), "_img_Icon");
+  WidgetBuilder::Place(entry.icon->gameObject(), Anchor::Top, {0, -10}, {120, 120});
   entry.name = &WidgetBuilder::Text(button.gameObject(), "_txt_Name");
+  WidgetBuilder::Place(entry.name->gameObject(), Anchor::Bottom, {0, 45}, {kEntry.x, 40});
   entry.count = &WidgetBuilder::Text(button.gameObject(), "_txt_Count");
+  WidgetBuilder::Place(entry.count->gameObject(), Anchor::Bottom, {0, 5}, {kEntry.x, 40});
   if (fish) {
     entry.selected = &WidgetBuilder::Panel(button.gameObject(), "_obj_Selected");
     entry.selected->SetActive(false);
@@ -93,46 +115,70 @@ UIFishSynthetic::Entry BuildEntry(engine::GameObject& parent, int index, bool fi
 }  // namespace
 
 UIFishSynthetic& UIFishSynthetic::Build(engine::GameObject& parent) {
+  using namespace FishingLayout;
+  // Over its screen, whose touches it takes: the fish slots in a row over
+  // the tool slots, the reset and the synthesis at the foot, the close in
+  // the top right corner; the pick pop-ups over the panel.
   engine::GameObject& root = WidgetBuilder::FullPanel(parent, "UIFishSynthetic");
+  root.AddComponent<engine::ui::Image>();
   auto& panel = root.AddComponent<UIFishSynthetic>();
   const engine::Handle<UIFishSynthetic> self(&panel);
-  panel._bg_SemiPro = &WidgetBuilder::Panel(root, "_bg_SemiPro");
-  panel._bg_Pro = &WidgetBuilder::Panel(root, "_bg_Pro");
-  panel._bg_Master = &WidgetBuilder::Panel(root, "_bg_Master");
-  engine::GameObject& fishRow = WidgetBuilder::Panel(root, "FishSlots");
+  panel._bg_SemiPro = &WidgetBuilder::FullPanel(root, "_bg_SemiPro");
+  panel._bg_Pro = &WidgetBuilder::FullPanel(root, "_bg_Pro");
+  panel._bg_Master = &WidgetBuilder::FullPanel(root, "_bg_Master");
+  const auto row = [&](const char* name, int slots, float y) -> engine::GameObject& {
+    engine::GameObject& object = WidgetBuilder::Panel(root, name);
+    WidgetBuilder::Place(object, Anchor::Centre, {0, y},
+                         {static_cast<float>(slots) * (kSlot.x + kSlotGap) - kSlotGap, kSlot.y});
+    return object;
+  };
+  engine::GameObject& fishRow = row("FishSlots", kFishSlots, 190);
   for (int i = 0; i < kFishSlots; ++i) {
     panel._fish_Slots[static_cast<std::size_t>(i)] =
         BuildSlot(fishRow, "FishSlot_" + std::to_string(i), true, self, true, i);
   }
-  engine::GameObject& toolRow = WidgetBuilder::Panel(root, "ToolSlots");
+  engine::GameObject& toolRow = row("ToolSlots", kToolSlots, -50);
   for (int i = 0; i < kToolSlots; ++i) {
     panel._tool_Slots[static_cast<std::size_t>(i)] =
         BuildSlot(toolRow, "ToolSlot_" + std::to_string(i), false, self, false, i);
   }
-  panel._btn_Synthetic = &WidgetBuilder::Button(root, "_btn_Synthetic", {0, -500});
+  panel._btn_Synthetic = &WidgetBuilder::Button(root, "_btn_Synthetic");
+  WidgetBuilder::Place(panel._btn_Synthetic->gameObject(), Anchor::Bottom, {0, kEnd}, kWide);
   panel._btn_Synthetic->onClick.Add([self] {
     if (self) self->OnClickMakeButton();
   });
-  WidgetBuilder::Button(root, "_btn_Reset", {-300, -500}).onClick.Add([self] {
+  engine::ui::Button& reset = WidgetBuilder::Button(root, "_btn_Reset");
+  WidgetBuilder::Place(reset.gameObject(), Anchor::Bottom, {-(kWide.x + 2 * kGap), kEnd}, kWide);
+  reset.onClick.Add([self] {
     if (self) self->OnClickResetButton();
   });
-  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  TopRight(close.gameObject());
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
-  panel._obj_FishPopup = &WidgetBuilder::FullPanel(root, "_obj_FishPopup");
+  const auto popup = [&](const char* name, int entries) -> engine::GameObject& {
+    engine::GameObject& object = WidgetBuilder::Panel(root, name);
+    const auto rows = static_cast<float>(EntryRows(entries));
+    const engine::Vector2 size{kEntryColumns * (kEntry.x + kSlotGap) + 2 * kClose.x,
+                               2 * (kClose.y + kGap) + rows * (kEntry.y + kSlotGap)};
+    WidgetBuilder::PopupPanel(object, size);
+    engine::ui::Button& shut = WidgetBuilder::Button(object, "_btn_Close");
+    WidgetBuilder::Place(shut.gameObject(), Anchor::Centre,
+                         {size.x / 2 - kClose.x / 2 - kGap, size.y / 2 - kClose.y / 2 - kGap}, kClose);
+    shut.onClick.Add([self] {
+      if (self) self->OnClickClosePopup();
+    });
+    return object;
+  };
+  panel._obj_FishPopup = &popup("_obj_FishPopup", kFishEntries);
   for (int i = 0; i < kFishEntries; ++i) {
-    panel._fish_Entries[static_cast<std::size_t>(i)] = BuildEntry(*panel._obj_FishPopup, i, true, self);
+    panel._fish_Entries[static_cast<std::size_t>(i)] = BuildEntry(*panel._obj_FishPopup, i, kFishEntries, true, self);
   }
-  WidgetBuilder::Button(*panel._obj_FishPopup, "_btn_Close", {450, 800}).onClick.Add([self] {
-    if (self) self->OnClickClosePopup();
-  });
-  panel._obj_ToolPopup = &WidgetBuilder::FullPanel(root, "_obj_ToolPopup");
+  panel._obj_ToolPopup = &popup("_obj_ToolPopup", kToolEntries);
   for (int i = 0; i < kToolEntries; ++i) {
-    panel._tool_Entries[static_cast<std::size_t>(i)] = BuildEntry(*panel._obj_ToolPopup, i, false, self);
+    panel._tool_Entries[static_cast<std::size_t>(i)] = BuildEntry(*panel._obj_ToolPopup, i, kToolEntries, false, self);
   }
-  WidgetBuilder::Button(*panel._obj_ToolPopup, "_btn_Close", {450, 800}).onClick.Add([self] {
-    if (self) self->OnClickClosePopup();
-  });
   panel._obj_FishPopup->SetActive(false);
   panel._obj_ToolPopup->SetActive(false);
   root.SetActive(false);

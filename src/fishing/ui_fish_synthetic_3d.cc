@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "src/analytics/ad_brix_manager.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_resource_manager.h"
@@ -16,6 +17,7 @@
 #include "src/data/config_data.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/net/messages/fishing_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/broadcast_manager.h"
@@ -55,6 +57,13 @@ void ApplyResults(const Ack& ack) {
 }  // namespace
 
 void UIFishSynthetic3D::Build(engine::GameObject& root) {
+  using namespace FishingLayout;
+  // The view hides the HUD and stands over the world: its back takes every
+  // touch that none of its controls takes. The figure turns in the middle
+  // between its turn buttons; its date over it; the list of the fish along
+  // the foot between its scroll buttons, the sale and the mint under it; the
+  // way out in the top right corner, also when the view shows a new fish.
+  FillScreen(root);
   auto& view = root.AddComponent<UIFishSynthetic3D>();
   const engine::Handle<UIFishSynthetic3D> self(&view);
   view._synthetic3D = &FishSynthetic3D::Build(root);
@@ -63,25 +72,40 @@ void UIFishSynthetic3D::Build(engine::GameObject& root) {
   view._obj_UI = &WidgetBuilder::FullPanel(canvas, "_obj_UI");
   engine::GameObject& controls = *view._obj_UI;
   view._txt_Date = &WidgetBuilder::Text(controls, "_txt_Date");
+  WidgetBuilder::Place(view._txt_Date->gameObject(), Anchor::Top, {0, -kEnd}, {600, 70});
+  constexpr engine::Vector2 kPrice{60, 60};
+  view._img_Goods = &WidgetBuilder::Decoration(controls, "_img_Goods");
+  WidgetBuilder::Place(view._img_Goods->gameObject(), Anchor::BottomLeft, {kSide, kEnd + 30}, kPrice);
   view._txt_SellCount = &WidgetBuilder::Text(controls, "_txt_SellCount");
-  view._img_Goods = &WidgetBuilder::Image(controls, "_img_Goods");
-  engine::GameObject& scroll = WidgetBuilder::Panel(controls, "_scroll");
-  view._tras_Content = &WidgetBuilder::Panel(scroll, "_tras_Content");
-  const auto button = [&](engine::GameObject& parent, const char* name, engine::Vector2 at, auto action) {
-    engine::ui::Button& b = WidgetBuilder::Button(parent, name, at);
+  WidgetBuilder::Place(view._txt_SellCount->gameObject(), Anchor::BottomLeft, {kSide + kPrice.x + kGap, kEnd + 30},
+                       {240, kPrice.y});
+  const auto button = [&](engine::GameObject& parent, const char* name, auto action) {
+    engine::ui::Button& b = WidgetBuilder::Button(parent, name);
     b.onClick.Add([self, action] {
       if (self) action(*self);
     });
     return &b;
   };
-  button(controls, "_btn_Sell", {-200, -700}, [](UIFishSynthetic3D& v) { v.OnClickSellButton(); });
-  button(controls, "_btn_NFT", {200, -700}, [](UIFishSynthetic3D& v) { v.OnClickNFTButton(); });
-  button(controls, "_btn_Back", {450, 800}, [](UIFishSynthetic3D& v) { v.OnClickBackButton(); });
+  constexpr engine::Vector2 kArrow{130, 150};
+  constexpr float kListFoot = kEnd + kWide.y + kGap;
+  engine::GameObject& scroll = WidgetBuilder::Panel(controls, "_scroll");
+  WidgetBuilder::Stretch(scroll, Anchor::BottomLeft, Anchor::BottomRight, {kSide + kArrow.x + kGap, kListFoot},
+                         {-(kSide + kArrow.x + kGap), kListFoot + FishSyntheticScrollItem::kSize.y});
+  view._tras_Content = &WidgetBuilder::ScrollList(scroll.AddComponent<engine::ui::ScrollRect>(), ListAxis::Horizontal, kGap);
+  WidgetBuilder::Place(button(controls, "_btn_Sell", [](UIFishSynthetic3D& v) { v.OnClickSellButton(); })->gameObject(),
+                       Anchor::Bottom, {-(kWide.x / 2 + kGap), kEnd}, kWide);
+  WidgetBuilder::Place(button(controls, "_btn_NFT", [](UIFishSynthetic3D& v) { v.OnClickNFTButton(); })->gameObject(),
+                       Anchor::Bottom, {kWide.x / 2 + kGap, kEnd}, kWide);
+  TopRight(button(controls, "_btn_Back", [](UIFishSynthetic3D& v) { v.OnClickBackButton(); })->gameObject());
   // Held buttons: down turns or scrolls, up stops.
-  engine::ui::Button* left = button(controls, "_btn_TurnLeft", {-400, 0}, [](UIFishSynthetic3D&) {});
-  engine::ui::Button* right = button(controls, "_btn_TurnRight", {400, 0}, [](UIFishSynthetic3D&) {});
-  engine::ui::Button* scrollLeft = button(controls, "_btn_ScrollLeft", {-400, -400}, [](UIFishSynthetic3D&) {});
-  engine::ui::Button* scrollRight = button(controls, "_btn_ScrollRight", {400, -400}, [](UIFishSynthetic3D&) {});
+  engine::ui::Button* left = button(controls, "_btn_TurnLeft", [](UIFishSynthetic3D&) {});
+  WidgetBuilder::Place(left->gameObject(), Anchor::Left, {kSide, 80}, kArrow);
+  engine::ui::Button* right = button(controls, "_btn_TurnRight", [](UIFishSynthetic3D&) {});
+  WidgetBuilder::Place(right->gameObject(), Anchor::Right, {-kSide, 80}, kArrow);
+  engine::ui::Button* scrollLeft = button(controls, "_btn_ScrollLeft", [](UIFishSynthetic3D&) {});
+  WidgetBuilder::Place(scrollLeft->gameObject(), Anchor::BottomLeft, {kSide, kListFoot}, kArrow);
+  engine::ui::Button* scrollRight = button(controls, "_btn_ScrollRight", [](UIFishSynthetic3D&) {});
+  WidgetBuilder::Place(scrollRight->gameObject(), Anchor::BottomRight, {-kSide, kListFoot}, kArrow);
   const auto hold = [self](engine::ui::Button* b, void (UIFishSynthetic3D::*down)(), void (UIFishSynthetic3D::*up)()) {
     b->onPointerDown.Add([self, down] {
       if (self) ((*self).*down)();
@@ -95,10 +119,13 @@ void UIFishSynthetic3D::Build(engine::GameObject& root) {
   hold(scrollLeft, &UIFishSynthetic3D::OnClickLeftPressDown, &UIFishSynthetic3D::OnClickPressUP);
   hold(scrollRight, &UIFishSynthetic3D::OnClickRightPressDown, &UIFishSynthetic3D::OnClickPressUP);
   view._obj_noneFish_UI = &WidgetBuilder::Panel(canvas, "_obj_noneFish_UI");
-  view._obj_wait_ui = &WidgetBuilder::Panel(canvas, "_obj_wait_ui");
-  view._obj_RewardEffect = &WidgetBuilder::Panel(canvas, "_obj_RewardEffect");
+  WidgetBuilder::Place(*view._obj_noneFish_UI, Anchor::Centre, {0, 80}, {800, 200});
+  // The wait for the upload takes the touches on the controls under it.
+  view._obj_wait_ui = &WidgetBuilder::Backdrop(canvas, "_obj_wait_ui").gameObject();
+  view._obj_RewardEffect = &WidgetBuilder::FullPanel(canvas, "_obj_RewardEffect");
   view._obj_Reward_CloseButton =
-      &button(canvas, "_obj_Reward_CloseButton", {450, 800}, [](UIFishSynthetic3D& v) { v.CloseUI(); })->gameObject();
+      &button(canvas, "_obj_Reward_CloseButton", [](UIFishSynthetic3D& v) { v.CloseUI(); })->gameObject();
+  TopRight(*view._obj_Reward_CloseButton);
   for (engine::GameObject* hidden : {view._obj_noneFish_UI.get(), view._obj_wait_ui.get(),
                                      view._obj_RewardEffect.get(), view._obj_Reward_CloseButton.get()}) {
     hidden->SetActive(false);
@@ -220,6 +247,7 @@ void UIFishSynthetic3D::OpenScrollData() {
     row.gameObject().SetActive(true);
     _scrollItemList.emplace_back(&row);
   }
+  if (_tras_Content) FishingLayout::LayOut(*_tras_Content);
   if (!owned.empty()) SetFishData(owned.front());
 }
 

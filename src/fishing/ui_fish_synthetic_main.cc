@@ -9,6 +9,7 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -37,29 +38,44 @@ void PostBuildingExit(const brenn::system::CommandInfo& opened) {
 // ---- Main screen
 
 void UIFishSynthetic_Main::Build(engine::GameObject& root) {
+  using namespace FishingLayout;
+  // The fish point in the top left corner, the three grades side by side in
+  // the middle, the tool shop in the bottom right corner and the close in
+  // the top right one; the grade's panel and the tool shop open over them.
+  FillScreen(root);
   auto& screen = root.AddComponent<UIFishSynthetic_Main>();
   const engine::Handle<UIFishSynthetic_Main> self(&screen);
   screen._obj_GradeGroup = &WidgetBuilder::FullPanel(root, "_obj_GradeGroup");
   engine::GameObject& grades = *screen._obj_GradeGroup;
   screen._txt_FishStat = &WidgetBuilder::Text(grades, "_txt_FishStat");
-  const auto button = [&](engine::GameObject& parent, const char* name, engine::Vector2 at,
+  WidgetBuilder::Place(screen._txt_FishStat->gameObject(), Anchor::TopLeft, {kSide, -kEnd}, {500, 80});
+  const auto button = [&](engine::GameObject& parent, const char* name,
                           void (UIFishSynthetic_Main::*action)()) -> engine::GameObject& {
-    engine::ui::Button& b = WidgetBuilder::Button(parent, name, at);
+    engine::ui::Button& b = WidgetBuilder::Button(parent, name);
     b.onClick.Add([self, action] {
       if (self) ((*self).*action)();
     });
     return b.gameObject();
   };
-  button(grades, "_btn_SEMIPRO", {0, 300}, &UIFishSynthetic_Main::OnClickSEMIPRO);
-  engine::GameObject& pro = button(grades, "_btn_PRO", {0, 0}, &UIFishSynthetic_Main::OnClickPRO);
-  engine::GameObject& master = button(grades, "_btn_Master", {0, -300}, &UIFishSynthetic_Main::OnClickMaster);
+  constexpr engine::Vector2 kGrade{420, 500};
+  constexpr float kStep = kGrade.x + 3 * kGap;
+  const auto grade = [&](engine::GameObject& object, float column) -> engine::GameObject& {
+    WidgetBuilder::Place(object, Anchor::Centre, {column * kStep, 0}, kGrade);
+    return object;
+  };
+  grade(button(grades, "_btn_SEMIPRO", &UIFishSynthetic_Main::OnClickSEMIPRO), -1);
+  engine::GameObject& pro = grade(button(grades, "_btn_PRO", &UIFishSynthetic_Main::OnClickPRO), 0);
+  engine::GameObject& master = grade(button(grades, "_btn_Master", &UIFishSynthetic_Main::OnClickMaster), 1);
+  screen._btn_PRO = pro.GetComponent<engine::ui::Button>();
+  screen._btn_Master = master.GetComponent<engine::ui::Button>();
   screen._obj_Grade2_Enable = &WidgetBuilder::Panel(pro, "_obj_Grade2_Enable");
   screen._obj_Grade3_Enable = &WidgetBuilder::Panel(master, "_obj_Grade3_Enable");
-  // The covers lie over their grade buttons and take the touch.
-  screen._obj_Grade2Block = &button(grades, "_obj_Grade2Block", {0, 0}, &UIFishSynthetic_Main::OnClickDisable);
-  screen._obj_Grade3Block = &button(grades, "_obj_Grade3Block", {0, -300}, &UIFishSynthetic_Main::OnClickDisable);
-  button(grades, "_btn_Tool", {300, -600}, &UIFishSynthetic_Main::OnClickToolButton);
-  button(root, "_btn_Close", {450, 800}, &UIFishSynthetic_Main::OnClickCloseButton);
+  // The covers lie over their grade buttons and take the touch while locked.
+  screen._obj_Grade2Block = &grade(button(grades, "_obj_Grade2Block", &UIFishSynthetic_Main::OnClickDisable), 0);
+  screen._obj_Grade3Block = &grade(button(grades, "_obj_Grade3Block", &UIFishSynthetic_Main::OnClickDisable), 1);
+  WidgetBuilder::Place(button(grades, "_btn_Tool", &UIFishSynthetic_Main::OnClickToolButton), Anchor::BottomRight,
+                       {-kSide, kEnd}, kWide);
+  TopRight(button(root, "_btn_Close", &UIFishSynthetic_Main::OnClickCloseButton));
   screen._obj_SyntheticGroup = &WidgetBuilder::FullPanel(root, "_obj_SyntheticGroup");
   screen._obj_ToolGroup = &WidgetBuilder::FullPanel(root, "_obj_ToolGroup");
   screen._ui_FishSynthetic = &UIFishSynthetic::Build(root);
@@ -103,20 +119,16 @@ void UIFishSynthetic_Main::InitData() {
 void UIFishSynthetic_Main::SetGradeData() {
   const std::int64_t stat = GetFishStat();
   if (_txt_FishStat) _txt_FishStat->set_text(Util::StringFormat::Format("{0:###,###}", stat));
-  for (const auto& block : {_obj_Grade2Block, _obj_Grade3Block}) {
-    if (block) block->SetActive(true);
-  }
-  for (const auto& mark : {_obj_Grade2_Enable, _obj_Grade3_Enable}) {
-    if (mark) mark->SetActive(false);
-  }
   // Without both thresholds nothing past SEMIPRO unlocks.
-  if (!thresholds_) return;
-  const bool master = stat >= value_Master;
-  const bool pro = master || stat >= value_Pro;
+  const bool master = thresholds_ && stat >= value_Master;
+  const bool pro = master || (thresholds_ && stat >= value_Pro);
   if (_obj_Grade2_Enable) _obj_Grade2_Enable->SetActive(pro);
   if (_obj_Grade2Block) _obj_Grade2Block->SetActive(!pro);
   if (_obj_Grade3_Enable) _obj_Grade3_Enable->SetActive(master);
   if (_obj_Grade3Block) _obj_Grade3Block->SetActive(!master);
+  // A locked grade's button lies under its cover, which takes the touch.
+  if (_btn_PRO) _btn_PRO->set_interactable(pro);
+  if (_btn_Master) _btn_Master->set_interactable(master);
 }
 
 void UIFishSynthetic_Main::OnClickSEMIPRO() {
@@ -150,20 +162,34 @@ void UIFishSynthetic_Main::CloseLayer() {
 // ---- Pass screen
 
 void UIFishSynthetic_Pass::Build(engine::GameObject& root) {
+  using namespace FishingLayout;
+  // A pass each side by side, the count held under it; the panel of the
+  // grade a pass opens over them.
+  FillScreen(root);
   auto& screen = root.AddComponent<UIFishSynthetic_Pass>();
   const engine::Handle<UIFishSynthetic_Pass> self(&screen);
+  constexpr engine::Vector2 kPass{420, 300};
+  constexpr float kColumn = kPass.x / 2 + 2 * kGap;
   screen._txt_ProCount = &WidgetBuilder::Text(root, "_txt_ProCount");
+  WidgetBuilder::Place(screen._txt_ProCount->gameObject(), Anchor::Centre, {-kColumn, -140}, {kPass.x, 60});
   screen._txt_MasterCount = &WidgetBuilder::Text(root, "_txt_MasterCount");
+  WidgetBuilder::Place(screen._txt_MasterCount->gameObject(), Anchor::Centre, {kColumn, -140}, {kPass.x, 60});
   screen._txt_ZERO = &WidgetBuilder::Text(root, "_txt_ZERO");
   screen._txt_ZERO->set_text("0");
   screen._txt_ZERO->gameObject().SetActive(false);
-  WidgetBuilder::Button(root, "_btn_Pro", {-200, 0}).onClick.Add([self] {
+  engine::ui::Button& pro = WidgetBuilder::Button(root, "_btn_Pro");
+  WidgetBuilder::Place(pro.gameObject(), Anchor::Centre, {-kColumn, 80}, kPass);
+  pro.onClick.Add([self] {
     if (self) self->OnClickProButton();
   });
-  WidgetBuilder::Button(root, "_btn_Master", {200, 0}).onClick.Add([self] {
+  engine::ui::Button& master = WidgetBuilder::Button(root, "_btn_Master");
+  WidgetBuilder::Place(master.gameObject(), Anchor::Centre, {kColumn, 80}, kPass);
+  master.onClick.Add([self] {
     if (self) self->OnClickMasterButton();
   });
-  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  TopRight(close.gameObject());
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
   screen._ui_FishSynthetic = &UIFishSynthetic::Build(root);

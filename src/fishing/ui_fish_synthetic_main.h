@@ -7,6 +7,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "src/fishing/ui_fish_synthetic.h"
 #include "src/fishing/ui_fish_synthetic_tool_shop.h"
@@ -53,6 +54,7 @@ class UIFishSynthetic_Main : public UiBase {
   engine::Handle<engine::GameObject> _obj_GradeGroup, _obj_SyntheticGroup, _obj_ToolGroup;
   engine::Handle<engine::ui::Text> _txt_FishStat;
   engine::Handle<engine::GameObject> _obj_Grade2_Enable, _obj_Grade2Block, _obj_Grade3_Enable, _obj_Grade3Block;
+  engine::Handle<engine::ui::Button> _btn_PRO, _btn_Master;
 
  private:
   // Whether the settings gave both thresholds; without them only SEMIPRO opens.

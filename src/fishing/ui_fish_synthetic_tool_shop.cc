@@ -7,6 +7,7 @@
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/fishing/fish_trade.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/fishing/ui_fish_synthetic.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
@@ -31,14 +32,28 @@ std::string Balance(const char* key, std::int64_t amount) {
 }  // namespace
 
 UIFishSynthetic_ToolShop& UIFishSynthetic_ToolShop::Build(engine::GameObject& parent) {
+  using namespace FishingLayout;
+  // Over its screen, whose touches it takes: the balances by the close in
+  // the top right corner, the two tool rows one over the other in the middle.
   engine::GameObject& root = WidgetBuilder::FullPanel(parent, "UIFishSynthetic_ToolShop");
+  root.AddComponent<engine::ui::Image>();
   auto& shop = root.AddComponent<UIFishSynthetic_ToolShop>();
+  constexpr engine::Vector2 kBalance{340, 55};
   shop._txt_Qel = &WidgetBuilder::Text(root, "_txt_Qel");
+  WidgetBuilder::Place(shop._txt_Qel->gameObject(), Anchor::TopRight, {-(kSide + kClose.x + kGap), -kEnd}, kBalance);
   shop._txt_Rocks = &WidgetBuilder::Text(root, "_txt_Rocks");
+  WidgetBuilder::Place(shop._txt_Rocks->gameObject(), Anchor::TopRight, {-(kSide + kClose.x + kGap), -(kEnd + kBalance.y)},
+                       kBalance);
   shop._hookShop_Common = &HookShop::Build(root, "_hookShop_Common");
+  WidgetBuilder::Place(shop._hookShop_Common->gameObject(), Anchor::Centre, {0, (HookShop::kSize.y + kGap) / 2 - kEnd},
+                       HookShop::kSize);
   shop._hookShop_Gold = &HookShop::Build(root, "_hookShop_Gold");
+  WidgetBuilder::Place(shop._hookShop_Gold->gameObject(), Anchor::Centre, {0, -(HookShop::kSize.y + kGap) / 2 - kEnd},
+                       HookShop::kSize);
   const engine::Handle<UIFishSynthetic_ToolShop> self(&shop);
-  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  TopRight(close.gameObject());
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
   root.SetActive(false);

@@ -9,6 +9,7 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/net/messages/fishing_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
@@ -34,26 +35,43 @@ constexpr std::uint32_t kContestHoles[] = {27, 31};
 }  // namespace
 
 void UIFishTournament::Build(engine::GameObject& root) {
+  using namespace FishingLayout;
+  // The page tabs in the top left corner, the close in the top right one,
+  // the rankings in the bottom right one and the page between them.
+  FillScreen(root);
   auto& screen = root.AddComponent<UIFishTournament>();
   const engine::Handle<UIFishTournament> self(&screen);
-  const auto tab = [&](const char* name, bool on, void (UIFishTournament::*change)(bool)) {
+  const auto tab = [&](const char* name, int column, bool on, void (UIFishTournament::*change)(bool)) {
     engine::GameObject& object = WidgetBuilder::Panel(root, name);
+    WidgetBuilder::Place(object, Anchor::TopLeft, {kSide + static_cast<float>(column) * (kTab.x + kGap), -kEnd}, kTab);
     object.AddComponent<engine::ui::Image>();
     auto& toggle = object.AddComponent<engine::ui::Toggle>();
     toggle.SetIsOnWithoutNotify(on);
     toggle.onValueChanged.Add([self, change](bool isOn) {
       if (self) (self.get()->*change)(isOn);
     });
-    screen._obj_Texts.emplace_back(&WidgetBuilder::Text(object, "Label"));
+    engine::ui::Text& label = WidgetBuilder::Text(object, "Label");
+    WidgetBuilder::Stretch(label.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    screen._obj_Texts.emplace_back(&label);
     return &toggle;
   };
-  screen._toggle_Info = tab("_toggle_Info", true, &UIFishTournament::OnValueChangeInfoGroup);
-  screen._toggle_State = tab("_toggle_State", false, &UIFishTournament::OnValueChangeStateGroup);
-  engine::GameObject& info = WidgetBuilder::Panel(root, "_obj_InfoGroup");
+  screen._toggle_Info = tab("_toggle_Info", 0, true, &UIFishTournament::OnValueChangeInfoGroup);
+  screen._toggle_State = tab("_toggle_State", 1, false, &UIFishTournament::OnValueChangeStateGroup);
+  const auto page = [&](const char* name) -> engine::GameObject& {
+    engine::GameObject& object = WidgetBuilder::Panel(root, name);
+    WidgetBuilder::Stretch(object, Anchor::BottomLeft, Anchor::TopRight, {kSide, kEnd + kWide.y + kGap},
+                           {-kSide, -(kEnd + kTab.y + kGap)});
+    return object;
+  };
+  engine::GameObject& info = page("_obj_InfoGroup");
   screen._obj_InfoGroup = &info;
   screen._txt_Period = &WidgetBuilder::Text(info, "_txt_Period");
+  WidgetBuilder::Place(screen._txt_Period->gameObject(), Anchor::Top, {0, -kGap}, {1200, 80});
   screen._txt_PayFee = &WidgetBuilder::Text(info, "_txt_PayFee");
-  engine::GameObject& state = WidgetBuilder::Panel(root, "_obj_StateGroup");
+  WidgetBuilder::Place(screen._txt_PayFee->gameObject(), Anchor::Top, {0, -(kGap + 100)}, {1200, 80});
+  // The state page: the fee and the day's hook side by side, each with its
+  // mark of done in its place, and a teleport to each contest hole under them.
+  engine::GameObject& state = page("_obj_StateGroup");
   screen._obj_StateGroup = &state;
   const auto button = [&](engine::GameObject& parent, const char* name, void (UIFishTournament::*click)()) {
     engine::ui::Button& b = WidgetBuilder::Button(parent, name);
@@ -62,22 +80,38 @@ void UIFishTournament::Build(engine::GameObject& root) {
     });
     return &b.gameObject();
   };
-  screen._obj_Fee_Button = button(state, "_obj_Fee_Button", &UIFishTournament::OnClickFeeButton);
-  screen._obj_Fee_Complete_Button = &WidgetBuilder::Panel(state, "_obj_Fee_Complete_Button");
-  screen._obj_Hook_Button = button(state, "_obj_Hook_Button", &UIFishTournament::OnClickHookButton);
-  screen._obj_Hook_Complete_Button = &WidgetBuilder::Panel(state, "_obj_Hook_Complete_Button");
+  constexpr float kColumn = kWide.x / 2 + 2 * kGap;
+  const auto at = [](engine::GameObject* object, engine::Vector2 offset) {
+    WidgetBuilder::Place(*object, Anchor::Centre, offset, kWide);
+    return object;
+  };
+  screen._obj_Fee_Button = at(button(state, "_obj_Fee_Button", &UIFishTournament::OnClickFeeButton), {-kColumn, 110});
+  screen._obj_Fee_Complete_Button = at(&WidgetBuilder::Panel(state, "_obj_Fee_Complete_Button"), {-kColumn, 110});
+  screen._obj_Hook_Button = at(button(state, "_obj_Hook_Button", &UIFishTournament::OnClickHookButton), {kColumn, 110});
+  screen._obj_Hook_Complete_Button = at(&WidgetBuilder::Panel(state, "_obj_Hook_Complete_Button"), {kColumn, 110});
+  float column = -kColumn;
   for (const std::uint32_t hole : kContestHoles) {
-    WidgetBuilder::Button(state, "_btn_Teleport_" + std::to_string(hole)).onClick.Add([self, hole] {
+    engine::ui::Button& teleport = WidgetBuilder::Button(state, "_btn_Teleport_" + std::to_string(hole));
+    at(&teleport.gameObject(), {column, -90});
+    column += 2 * kColumn;
+    teleport.onClick.Add([self, hole] {
       if (self) self->OnClickTeleportButton(hole);
     });
   }
-  button(root, "_btn_Rank", &UIFishTournament::OnClickRankButton);
-  button(root, "_btn_Close", &UIFishTournament::CloseLayer);
+  WidgetBuilder::Place(*button(root, "_btn_Rank", &UIFishTournament::OnClickRankButton), Anchor::BottomRight,
+                       {-kSide, kEnd}, kWide);
+  TopRight(*button(root, "_btn_Close", &UIFishTournament::CloseLayer));
+  // The fee's question over the screen.
   engine::GameObject& popup = WidgetBuilder::Panel(root, "_obj_Popup");
+  WidgetBuilder::PopupPanel(popup, {900, 560});
   screen._obj_Popup = &popup;
   screen._txt_Popup = &WidgetBuilder::Text(popup, "_txt_Popup");
-  button(popup, "_btn_Confirm", &UIFishTournament::ReqTournamentFee);
-  WidgetBuilder::Button(popup, "_btn_Cancel").onClick.Add([self] {
+  WidgetBuilder::Place(screen._txt_Popup->gameObject(), Anchor::Centre, {0, 80}, {800, 240});
+  WidgetBuilder::Place(*button(popup, "_btn_Confirm", &UIFishTournament::ReqTournamentFee), Anchor::Centre,
+                       {-200, -170}, {320, 120});
+  engine::ui::Button& cancel = WidgetBuilder::Button(popup, "_btn_Cancel");
+  WidgetBuilder::Place(cancel.gameObject(), Anchor::Centre, {200, -170}, {320, 120});
+  cancel.onClick.Add([self] {
     if (self && self->_obj_Popup) self->_obj_Popup->SetActive(false);
   });
   popup.SetActive(false);

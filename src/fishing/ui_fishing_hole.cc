@@ -24,6 +24,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/fishing/fish_collider_check.h"
+#include "src/fishing/fishing_layout.h"
 #include "src/fishing/fishing_sender.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/broadcast_manager.h"
@@ -88,12 +89,24 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, b
   return object;
 }
 
+// A part of the screen that fills it, shown by the phase.
+engine::GameObject& Layer(engine::GameObject& parent, const std::string& name, bool active = true) {
+  engine::GameObject& object = WidgetBuilder::FullPanel(parent, name);
+  object.SetActive(active);
+  return object;
+}
+
 }  // namespace
 
 void UIFishingHole::Build(engine::GameObject& root) {
+  using namespace FishingLayout;
+  // The hole hides the HUD and stands over the world: its back takes every
+  // touch that none of its controls takes.
+  FillScreen(root);
   auto& hole = root.AddComponent<UIFishingHole>();
   const engine::Handle<UIFishingHole> self(&hole);
   hole._txt_Title = &WidgetBuilder::Text(root, "_txt_Title");
+  WidgetBuilder::Place(hole._txt_Title->gameObject(), Anchor::Top, {0, -kEnd}, {800, 90});
   hole._obj_Light = &Child(root, "_obj_Light");
   hole._fishingHole_3D = &Child(root, "FishingHole_3D").AddComponent<FishingHole_3D>();
   engine::GameObject& view = hole._fishingHole_3D->gameObject();
@@ -109,37 +122,66 @@ void UIFishingHole::Build(engine::GameObject& root) {
   }
   hole._fishingHole_3D->_obj_Ice_Bg = &Child(view, "Ice_Bg", false);
 
-  // The hook choice.
-  engine::GameObject& choice = Child(root, "_obj_FishingHole");
+  // The hook choice: the fish point and the games of the day in the top left
+  // corner, the count-down under the title, a card for each hook side by
+  // side with its button at its foot, the way out in the top right corner.
+  engine::GameObject& choice = Layer(root, "_obj_FishingHole");
   hole._obj_FishingHole = &choice;
-  hole._txt_Fish_Stat = &WidgetBuilder::Text(choice, "_txt_Fish_Stat");
-  hole._txt_Rejection_Count = &WidgetBuilder::Text(choice, "_txt_Rejection_Count");
-  hole._txt_remain_Fishing = &WidgetBuilder::Text(choice, "_txt_remain_Fishing");
-  hole._img_CommonHook_Icon = &WidgetBuilder::Image(choice, "_img_CommonHook_Icon");
-  hole._txt_CommonHook_Title = &WidgetBuilder::Text(choice, "_txt_CommonHook_Title");
-  hole._txt_CommonHook_Desc = &WidgetBuilder::Text(choice, "_txt_CommonHook_Desc");
-  hole._txt_CommonHook_Have = &WidgetBuilder::Text(choice, "_txt_CommonHook_Have");
-  hole._txt_CommonHook_Use = &WidgetBuilder::Text(choice, "_txt_CommonHook_Use");
-  hole._img_GoldHook_Icon = &WidgetBuilder::Image(choice, "_img_GoldHook_Icon");
-  hole._txt_GoldHook_Title = &WidgetBuilder::Text(choice, "_txt_GoldHook_Title");
-  hole._txt_GoldHook_Desc = &WidgetBuilder::Text(choice, "_txt_GoldHook_Desc");
-  hole._txt_GoldHook_Have = &WidgetBuilder::Text(choice, "_txt_GoldHook_Have");
-  hole._txt_GoldHook_Use = &WidgetBuilder::Text(choice, "_txt_GoldHook_Use");
-  WidgetBuilder::Button(choice, "_btn_CommonHook", {-200, -400}).onClick.Add([self] {
+  const auto text = [&](const char* name, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
+    engine::ui::Text& label = WidgetBuilder::Text(choice, name);
+    WidgetBuilder::Place(label.gameObject(), anchor, at, size);
+    return &label;
+  };
+  hole._txt_Fish_Stat = text("_txt_Fish_Stat", Anchor::TopLeft, {kSide, -kEnd}, {520, 60});
+  hole._txt_Rejection_Count = text("_txt_Rejection_Count", Anchor::Top, {0, -(kEnd + 100)}, {200, 80});
+  hole._txt_remain_Fishing = text("_txt_remain_Fishing", Anchor::TopLeft, {kSide, -(kEnd + 70)}, {520, 60});
+  const auto card = [&](const std::string& hook, float x, engine::Handle<engine::ui::Image>& icon,
+                        engine::Handle<engine::ui::Text>& title, engine::Handle<engine::ui::Text>& desc,
+                        engine::Handle<engine::ui::Text>& have, engine::Handle<engine::ui::Text>& use) {
+    icon = &WidgetBuilder::Decoration(choice, "_img_" + hook + "_Icon");
+    WidgetBuilder::Place(icon->gameObject(), Anchor::Centre, {x, 180}, {200, 200});
+    title = text(("_txt_" + hook + "_Title").c_str(), Anchor::Centre, {x, 40}, {560, 60});
+    desc = text(("_txt_" + hook + "_Desc").c_str(), Anchor::Centre, {x, -40}, {560, 90});
+    have = text(("_txt_" + hook + "_Have").c_str(), Anchor::Centre, {x - 140, -130}, {260, 60});
+    use = text(("_txt_" + hook + "_Use").c_str(), Anchor::Centre, {x + 140, -130}, {260, 60});
+  };
+  constexpr float kCard = 340;
+  card("CommonHook", -kCard, hole._img_CommonHook_Icon, hole._txt_CommonHook_Title, hole._txt_CommonHook_Desc,
+       hole._txt_CommonHook_Have, hole._txt_CommonHook_Use);
+  card("GoldHook", kCard, hole._img_GoldHook_Icon, hole._txt_GoldHook_Title, hole._txt_GoldHook_Desc,
+       hole._txt_GoldHook_Have, hole._txt_GoldHook_Use);
+  engine::ui::Button& common = WidgetBuilder::Button(choice, "_btn_CommonHook");
+  WidgetBuilder::Place(common.gameObject(), Anchor::Centre, {-kCard, -260}, kWide);
+  common.onClick.Add([self] {
     if (self) self->OnClickFishingStartButton(0);
   });
-  WidgetBuilder::Button(choice, "_btn_GoldHook", {200, -400}).onClick.Add([self] {
+  engine::ui::Button& gold = WidgetBuilder::Button(choice, "_btn_GoldHook");
+  WidgetBuilder::Place(gold.gameObject(), Anchor::Centre, {kCard, -260}, kWide);
+  gold.onClick.Add([self] {
     if (self) self->OnClickFishingStartButton(1);
   });
-  WidgetBuilder::Button(choice, "_btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(choice, "_btn_Close");
+  TopRight(close.gameObject());
+  close.onClick.Add([self] {
     if (self) self->OnClickForceQuit();
   });
 
-  // The game: the fish line with its cursor, the ring and the wait panel.
-  engine::GameObject& game = Child(root, "_obj_Fishing", false);
+  // The game: the fish line along the top, the cursor running it from its
+  // left end; the catch count in the top left corner; the ring in the
+  // middle, its target the size of the ring at its start; the wait panel,
+  // tapped anywhere.
+  engine::GameObject& game = Layer(root, "_obj_Fishing", false);
   hole._obj_Fishing = &game;
   engine::GameObject& line = Child(game, "FishLine");
+  WidgetBuilder::Place(line, Anchor::Top, {0, -(kEnd + 120)}, {1300, 80});
+  const auto onTheLine = [](engine::GameObject& mark, engine::Vector2 size) {
+    engine::ui::RectTransform& rect = WidgetBuilder::Rect(mark);
+    rect.set_anchorMin(Anchor::Left);
+    rect.set_anchorMax(Anchor::Left);
+    rect.set_sizeDelta(size);
+  };
   engine::GameObject& cursor = Child(line, "_rect_Cursor");
+  onTheLine(cursor, {8, 80});
   hole._rect_Cursor = cursor.GetComponent<engine::ui::RectTransform>();
   auto& cursorTrigger = cursor.AddComponent<engine::BoxCollider2D>();
   cursorTrigger.set_isTrigger(true);
@@ -147,6 +189,7 @@ void UIFishingHole::Build(engine::GameObject& root) {
   cursor.AddComponent<engine::Rigidbody2D>();
   for (int i = 0; i < kFishImages; ++i) {
     engine::GameObject& fish = Child(line, "Fish_" + std::to_string(i + 1), false);
+    onTheLine(fish, {40, 40});
     hole._List_Fishs.emplace_back(fish.GetComponent<engine::ui::RectTransform>());
     auto& trigger = fish.AddComponent<engine::BoxCollider2D>();
     trigger.set_isTrigger(true);
@@ -158,37 +201,49 @@ void UIFishingHole::Build(engine::GameObject& root) {
     hole._List_Fail_Fishs.emplace_back(&Child(fish, "Fail", false));
   }
   hole._txt_SuccessCnt = &WidgetBuilder::Text(game, "_txt_SuccessCnt");
+  WidgetBuilder::Place(hole._txt_SuccessCnt->gameObject(), Anchor::TopLeft, {kSide, -kEnd}, {200, 100});
   hole._obj_Success = &Child(game, "_obj_Success");
+  WidgetBuilder::Place(*hole._obj_Success, Anchor::TopLeft, {kSide + 220, -kEnd}, {100, 100});
   hole._obj_Goal = &Child(game, "_obj_Goal");
+  WidgetBuilder::Place(*hole._obj_Goal, Anchor::TopLeft, {kSide + 340, -kEnd}, {100, 100});
   hole._ani = &game.AddComponent<engine::Animator>();
   engine::GameObject& ring = Child(game, "_obj_RingPanel", false);
+  WidgetBuilder::Place(ring, Anchor::Centre, {0, -80}, {520, 520});
   hole._obj_RingPanel = &ring;
   hole._btn_Hit = &WidgetBuilder::Button(ring, "_btn_Hit");
+  WidgetBuilder::Stretch(hole._btn_Hit->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   hole._btn_Hit->onClick.Add([self] {
     if (self) self->OnClickRing();
   });
+  // The ring shrinks over the target; only the target takes the tap.
   engine::GameObject& ringImage = Child(ring, "_trans_Ring");
+  WidgetBuilder::Rect(ringImage).set_sizeDelta({160, 160});
   hole._trans_Ring = &ringImage.transform();
-  hole._img_image_01 = &WidgetBuilder::Image(ringImage, "_img_image_01");
-  hole._img_image_02 = &WidgetBuilder::Image(ringImage, "_img_image_02");
+  hole._img_image_01 = &WidgetBuilder::Decoration(ringImage, "_img_image_01");
+  hole._img_image_02 = &WidgetBuilder::Decoration(ringImage, "_img_image_02");
   hole._obj_Hit = &Child(ring, "_obj_Hit", false);
   hole._obj_Ready = &Child(ring, "_obj_Ready");
-  engine::GameObject& wait = Child(game, "_obj_WaitPanel", false);
+  engine::GameObject& wait = Layer(game, "_obj_WaitPanel", false);
   hole._obj_WaitPanel = &wait;
   hole._btn_WaitPanel = &WidgetBuilder::Button(wait, "_btn_WaitPanel");
+  WidgetBuilder::Stretch(hole._btn_WaitPanel->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   hole._btn_WaitPanel->onClick.Add([self] {
     if (self) self->OnClickWaitButton();
   });
 
-  // The result.
-  engine::GameObject& result = Child(root, "_obj_ResultPanel", false);
+  // The result over its grade's picture, which takes every touch behind it;
+  // the finish at the foot.
+  engine::GameObject& result = Layer(root, "_obj_ResultPanel", false);
   hole._obj_ResultPanel = &result;
-  hole._img_Result_Bg = &WidgetBuilder::Image(result, "_img_Result_Bg");
+  hole._img_Result_Bg = &WidgetBuilder::Backdrop(result, "_img_Result_Bg");
   hole._txt_Result_Suc_Cnt = &WidgetBuilder::Text(result, "_txt_Result_Suc_Cnt");
+  WidgetBuilder::Place(hole._txt_Result_Suc_Cnt->gameObject(), Anchor::Centre, {0, 100}, {400, 120});
   hole._obj_Fish_Suc = &Child(result, "_obj_Fish_Suc", false);
   hole._obj_Fish_Fail = &Child(result, "_obj_Fish_Fail", false);
   hole._obj_Finish = &Child(result, "_obj_Finish");
-  WidgetBuilder::Button(result, "_btn_Finish", {0, -600}).onClick.Add([self] {
+  engine::ui::Button& finish = WidgetBuilder::Button(result, "_btn_Finish");
+  WidgetBuilder::Place(finish.gameObject(), Anchor::Bottom, {0, kEnd + 40}, kWide);
+  finish.onClick.Add([self] {
     if (self) self->OnClickFinishButton();
   });
   for (int i = 1; i <= 3; ++i) {
@@ -196,9 +251,12 @@ void UIFishingHole::Build(engine::GameObject& root) {
         std::make_shared<engine::Sprite>("img_fish_result_bg_" + std::to_string(i), nullptr, engine::Rect()));
   }
 
-  engine::GameObject& exit = Child(root, "_obj_ExitButton", false);
+  // The way out when the catch does not come, where the close was.
+  engine::GameObject& exit = Layer(root, "_obj_ExitButton", false);
   hole._obj_ExitButton = &exit;
-  WidgetBuilder::Button(exit, "_btn_Exit").onClick.Add([self] {
+  engine::ui::Button& leave = WidgetBuilder::Button(exit, "_btn_Exit");
+  TopRight(leave.gameObject());
+  leave.onClick.Add([self] {
     if (self) self->OnClickCloseButtonWithReq();
   });
 }

@@ -54,12 +54,13 @@ void AddScreen(UiLoginMgr& mgr, UiLoginType type, const char* name) {
 }
 
 // The native login's screens live under its root: the title background, the
-// screen manager with every child screen, the version label and the video.
+// screen manager with every child screen, the version label and the video,
+// each a canvas of its own (the root is plain), drawn in that order.
 void BuildLoginScreens(engine::GameObject& root, GameStateLogin& login) {
   using enum UiLoginType;
-  login._uiTitleBack = &Ui::WidgetBuilder::FullPanel(root, "_uiTitleBack");
+  login._uiTitleBack = &Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(root, "_uiTitleBack"));
   login._transformBannerParent = &Ui::WidgetBuilder::FullPanel(*login._uiTitleBack, "_transformBannerParent").transform();
-  auto& mgr = Ui::WidgetBuilder::FullPanel(root, "UiLoginMgr").AddComponent<UiLoginMgr>();
+  auto& mgr = Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(root, "UiLoginMgr")).AddComponent<UiLoginMgr>();
   login._uiLoginMgr = &mgr;
   AddScreen<UiLoginIDLv>(mgr, UiLoginType_Id_Lv, "UiLoginIDLv");
   AddScreen<UiLoginTitle>(mgr, UiLoginType_Title, "UiLoginTitle");
@@ -76,7 +77,7 @@ void BuildLoginScreens(engine::GameObject& root, GameStateLogin& login) {
   AddScreen<UiLoginZubPwSetting>(mgr, UILoginType_Zub_PW_Setting, "UiLoginZubPwSetting");
   AddScreen<UiLoginZubNickSetting>(mgr, UILoginType_Zub_Setting_Nick, "UiLoginZubNickSetting");
   login.uiVer = &UiVer::Build(Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(root, "UiVer")));
-  engine::GameObject& video = Ui::WidgetBuilder::FullPanel(root, "TitleYouTubeController");
+  engine::GameObject& video = Ui::WidgetBuilder::OwnCanvas(Ui::WidgetBuilder::Panel(root, "TitleYouTubeController"));
   login.titleYouTubeCtr = &TitleYouTubeController::Build(video);
   video.SetActive(false);
 }

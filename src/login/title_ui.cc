@@ -22,6 +22,7 @@
 #include "src/data/table_mgr.h"
 #include "src/login/game_state_login.h"
 #include "src/login/game_state_title.h"
+#include "src/login/login_layout.h"
 #include "src/net/http_client.h"
 #include "src/net/trusted_address.h"
 #include "src/ui/ui_root.h"
@@ -102,15 +103,18 @@ TitleUi& TitleUi::Build(engine::GameObject& root, GameStateTitle& title) {
   auto& screen = root.AddComponent<TitleUi>();
   screen.title_ = &title;
   const engine::Handle<TitleUi> self(&screen);
-  const auto bind = [&self](engine::GameObject& parent, const char* name, engine::Vector2 at, void (TitleUi::*handler)()) {
-    WidgetBuilder::Button(parent, name, at).onClick.Add([self, handler] {
+  const auto button = [&self](engine::GameObject& parent, const char* name, void (TitleUi::*handler)()) -> engine::GameObject& {
+    engine::ui::Button& made = WidgetBuilder::Button(parent, name);
+    made.onClick.Add([self, handler] {
       if (self) (self.get()->*handler)();
     });
+    return made.gameObject();
   };
 
-  engine::GameObject& start = WidgetBuilder::Panel(root, "objTitlerStart");
+  engine::GameObject& start = WidgetBuilder::FullPanel(root, "objTitlerStart");
   screen.objTitlerStart = &start;
-  bind(start, "btnStart", {0, -300}, &TitleUi::OnClickBundleDownStart);
+  WidgetBuilder::Place(button(start, "btnStart", &TitleUi::OnClickBundleDownStart), Ui::Anchor::Bottom, {0, 240},
+                       {480, 140});
   start.SetActive(false);
 
   engine::GameObject& loading = WidgetBuilder::FullPanel(root, "_objLoading");
@@ -123,35 +127,46 @@ TitleUi& TitleUi::Build(engine::GameObject& root, GameStateTitle& title) {
   });
   loading.SetActive(false);
 
+  // The development panel: its controls in a grid from the top, clear of a
+  // cut-out; the page rectangle at the foot.
   engine::GameObject& panel = WidgetBuilder::FullPanel(root, "objServerSelect");
   screen.objServerSelect = &panel;
-  bind(panel, "btnServerR", {-300, 200}, &TitleUi::OnClickServerSettingR);
-  bind(panel, "btnServerD", {-100, 200}, &TitleUi::OnClickServerSettingD);
-  bind(panel, "btnServerEtc", {100, 200}, &TitleUi::OnClickServerSettingEtc);
-  bind(panel, "btnServerAWS", {300, 200}, &TitleUi::OnClickServerSettingAWS);
-  bind(panel, "btnEn151", {-300, 0}, &TitleUi::OnClickEn151);
-  bind(panel, "btnWebLobby", {-100, 0}, &TitleUi::OnClickWebLobby);
-  bind(panel, "btnInit", {100, 0}, &TitleUi::OnClickInit);
-  screen.bundleNum = &WidgetBuilder::Input(panel, "bundleNum", {-100, -200});
-  bind(panel, "btnBundlePath", {100, -200}, &TitleUi::SetBundlePath);
+  const auto bind = [&](const char* name, void (TitleUi::*handler)()) { screen.PlaceInPanel(button(panel, name, handler)); };
+  bind("btnServerR", &TitleUi::OnClickServerSettingR);
+  bind("btnServerD", &TitleUi::OnClickServerSettingD);
+  bind("btnServerEtc", &TitleUi::OnClickServerSettingEtc);
+  bind("btnServerAWS", &TitleUi::OnClickServerSettingAWS);
+  bind("btnEn151", &TitleUi::OnClickEn151);
+  bind("btnWebLobby", &TitleUi::OnClickWebLobby);
+  bind("btnInit", &TitleUi::OnClickInit);
+  screen.bundleNum = &WidgetBuilder::Input(panel, "bundleNum");
+  screen.PlaceInPanel(screen.bundleNum->gameObject());
+  bind("btnBundlePath", &TitleUi::SetBundlePath);
   // The test tools.
-  bind(panel, "btnRecStart", {-300, -350}, &TitleUi::OnClickRecStart);
-  bind(panel, "btnRecStop", {-100, -350}, &TitleUi::OnClickRecStop);
-  bind(panel, "btnRecOpen", {100, -350}, &TitleUi::OnOpenRec);
-  bind(panel, "btnRecDiscard", {300, -350}, &TitleUi::OnDiscardRecording);
-  bind(panel, "btnUpLoad", {-300, -450}, &TitleUi::OnClickUpLoad);
-  bind(panel, "btnRecorderInit", {-100, -450}, &TitleUi::SetInitRecorded);
-  bind(panel, "btnRecorderStart", {100, -450}, &TitleUi::StartRecorder);
-  bind(panel, "btnRecorderStop", {300, -450}, &TitleUi::StopRecorder);
-  bind(panel, "btnRecorderSave", {-300, -550}, &TitleUi::SaveRec);
-  bind(panel, "btnWebview", {-100, -550}, &TitleUi::OnClickWebview);
-  bind(panel, "btnTest", {100, -550}, &TitleUi::onClickTest);
-  bind(panel, "btnTestFtp", {300, -550}, &TitleUi::TestFtp);
-  bind(panel, "btnTestFtpRecorded", {-300, -650}, &TitleUi::TestFtpRecorded);
-  screen.recttTra = static_cast<engine::ui::RectTransform*>(&WidgetBuilder::Panel(panel, "recttTra").transform());
+  bind("btnRecStart", &TitleUi::OnClickRecStart);
+  bind("btnRecStop", &TitleUi::OnClickRecStop);
+  bind("btnRecOpen", &TitleUi::OnOpenRec);
+  bind("btnRecDiscard", &TitleUi::OnDiscardRecording);
+  bind("btnUpLoad", &TitleUi::OnClickUpLoad);
+  bind("btnRecorderInit", &TitleUi::SetInitRecorded);
+  bind("btnRecorderStart", &TitleUi::StartRecorder);
+  bind("btnRecorderStop", &TitleUi::StopRecorder);
+  bind("btnRecorderSave", &TitleUi::SaveRec);
+  bind("btnWebview", &TitleUi::OnClickWebview);
+  bind("btnTest", &TitleUi::onClickTest);
+  bind("btnTestFtp", &TitleUi::TestFtp);
+  bind("btnTestFtpRecorded", &TitleUi::TestFtpRecorded);
+  engine::GameObject& page = WidgetBuilder::Panel(panel, "recttTra");
+  WidgetBuilder::Stretch(page, Ui::Anchor::BottomLeft, Ui::Anchor::BottomRight, {40, 440}, {-40, 840});
+  screen.recttTra = &WidgetBuilder::Rect(page);
   screen._gameRec = installedGameRec;
   panel.SetActive(false);
   return screen;
+}
+
+void TitleUi::PlaceInPanel(engine::GameObject& control) {
+  constexpr float kTop = 180;  // below a cut-out on the top of a turned phone
+  LoginLayout::Cell(control, panelCells_++, kTop);
 }
 
 bool TitleUi::PanelActs() {

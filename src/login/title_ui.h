@@ -66,6 +66,8 @@ class TitleUi : public engine::Component {
   static TitleUi& Build(engine::GameObject& root, GameStateTitle& title);
 
   void SetinitUi();
+  // Puts a control of the development panel in the panel's next free cell.
+  void PlaceInPanel(engine::GameObject& control);
 
   void OnClickServerSettingR();
   void OnClickServerSettingD();
@@ -135,6 +137,7 @@ class TitleUi : public engine::Component {
 
   engine::Handle<GameStateTitle> title_;
   http::Client transfers_;
+  int panelCells_ = 0;  // the development panel's cells taken
 };
 
 }  // namespace zarvo::vrell::GameManager

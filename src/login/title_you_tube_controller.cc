@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "src/core/sound_manager.h"
+#include "src/login/login_layout.h"
 #include "src/ui/picture_address_manager.h"
 #include "src/ui/widget_builder.h"
 
@@ -11,14 +12,19 @@ TitleYouTubeController& TitleYouTubeController::Build(engine::GameObject& root) 
   using Ui::WidgetBuilder;
   auto& controller = root.AddComponent<TitleYouTubeController>();
   const engine::Handle<TitleYouTubeController> self(&controller);
-  engine::GameObject& player = WidgetBuilder::Panel(root, "youtubePlayer");
+  // The video fills the screen and is touched anywhere to pause it; its
+  // close is in the top right corner.
+  engine::GameObject& player = WidgetBuilder::FullPanel(root, "youtubePlayer");
   controller.youtubePlayer = &player.AddComponent<engine::VideoPlayer>();
   controller.youtubePlayer->set_playOnAwake(false);
   controller.youtubePlayer->set_source(engine::VideoSource::Url);
-  WidgetBuilder::Button(root, "btnTouch").onClick.Add([self] {
+  engine::ui::Button& touch = WidgetBuilder::Button(root, "btnTouch");
+  LoginLayout::Put(touch.gameObject(), LoginLayout::Screen());
+  touch.onClick.Add([self] {
     if (self) self->OnClickTouch();
   });
-  auto& close = WidgetBuilder::Button(root, "objBtnClose", {300, 500});
+  auto& close = WidgetBuilder::Button(root, "objBtnClose");
+  LoginLayout::Put(close.gameObject(), LoginLayout::Close());
   close.onClick.Add([self] {
     if (self) self->OnClickClose();
   });

@@ -12,12 +12,14 @@ namespace zarvo::vrell::GameManager {
 
 UiLoginBase& UiLoginBase::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UiLoginBase>();
-  screen._inputID = &Ui::WidgetBuilder::Input(root, "_inputID", {0, 200});
-  screen._inputPW = &Ui::WidgetBuilder::Input(root, "_inputPW", {0, 100});
+  screen._inputID = &Ui::WidgetBuilder::Input(root, "_inputID");
+  LoginLayout::Put(screen._inputID->gameObject(), LoginLayout::Row(0));
+  screen._inputPW = &Ui::WidgetBuilder::Input(root, "_inputPW");
+  LoginLayout::Put(screen._inputPW->gameObject(), LoginLayout::Row(1));
   screen._inputPW->set_contentType(engine::ui::InputField::ContentType::Password);
-  screen.Bind(root, "btnLogin", {0, -100}, &UiLoginBase::OnClickLogin);
-  screen.Bind(root, "btnCreate", {-150, -250}, &UiLoginBase::OnClickCreate);
-  screen.Bind(root, "btnFindPW", {150, -250}, &UiLoginBase::OnClickFindPW);
+  screen.Bind(root, "btnLogin", LoginLayout::Row(2), &UiLoginBase::OnClickLogin);
+  screen.Bind(root, "btnCreate", LoginLayout::Row(3, LoginLayout::Column::Left), &UiLoginBase::OnClickCreate);
+  screen.Bind(root, "btnFindPW", LoginLayout::Row(3, LoginLayout::Column::Right), &UiLoginBase::OnClickFindPW);
   return screen;
 }
 

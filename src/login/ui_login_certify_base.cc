@@ -17,22 +17,19 @@ constexpr const char* kBackTitle = "Popup_Iayerback_Common_Title";
 void UiLoginCertifyBase::BuildWidgets(engine::GameObject& root) {
   using Ui::WidgetBuilder;
   const engine::Handle<UiLoginCertifyBase> self(this);
-  const auto bind = [&](const char* name, engine::Vector2 at, void (UiLoginCertifyBase::*handler)()) {
-    WidgetBuilder::Button(root, name, at).onClick.Add([self, handler] {
-      if (self) (self.get()->*handler)();
-    });
-  };
-  _inputCertifyNum = &WidgetBuilder::Input(root, "_inputCertifyNum", {0, 100});
+  _inputCertifyNum = &WidgetBuilder::Input(root, "_inputCertifyNum");
+  LoginLayout::Put(_inputCertifyNum->gameObject(), LoginLayout::Row(0));
   _txtTimer = &WidgetBuilder::Text(root, "_txtTimer");
-  _btnReissueCertifyNumber = &WidgetBuilder::Button(root, "_btnReissueCertifyNumber", {150, 0});
+  LoginLayout::Put(_txtTimer->gameObject(), LoginLayout::Row(1, LoginLayout::Column::Left));
+  _btnReissueCertifyNumber = &MakeButton(root, "_btnReissueCertifyNumber", LoginLayout::Row(1, LoginLayout::Column::Right));
   _btnReissueCertifyNumber->onClick.Add([self] {
     if (self) self->OnClickReissue();
   });
   _txtReissueCertify = &WidgetBuilder::Text(_btnReissueCertifyNumber->gameObject(), "_txtReissueCertify");
   // Read when the screen shows, once the downloaded texts are in.
   _txtReissueCertify->gameObject().AddComponent<Common::UITextLocalize>("UILoginType_Reissue_Certify");
-  bind("btnConfirm", {0, -200}, &UiLoginCertifyBase::OnConnectRequestCertify);
-  bind("btnBack", {-300, 400}, &UiLoginCertifyBase::OnClickBack);
+  Bind(root, "btnConfirm", LoginLayout::Row(2), &UiLoginCertifyBase::OnConnectRequestCertify);
+  Bind(root, "btnBack", LoginLayout::Back(), &UiLoginCertifyBase::OnClickBack);
 }
 
 void UiLoginCertifyBase::SetInitData() {

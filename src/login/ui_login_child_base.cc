@@ -116,8 +116,10 @@ void UiLoginChildBase::ShowBackLayer(const std::string& key, UiLoginType type) {
   });
 }
 
-engine::ui::Button& UiLoginChildBase::MakeButton(engine::GameObject& root, const char* name, engine::Vector2 at) {
-  return Ui::WidgetBuilder::Button(root, name, at);
+engine::ui::Button& UiLoginChildBase::MakeButton(engine::GameObject& root, const char* name, LoginLayout::Slot at) {
+  engine::ui::Button& button = Ui::WidgetBuilder::Button(root, name);
+  LoginLayout::Put(button.gameObject(), at);
+  return button;
 }
 
 void UiLoginChildBase::SetLoginState(Shared::eLoginState state) { Player::PlayerData::Instance().SetLoginState(state); }

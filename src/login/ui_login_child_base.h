@@ -13,6 +13,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/vector2.h"
 #include "platform/ui/button.h"
+#include "src/login/login_layout.h"
 #include "src/login/ui_login_mgr.h"
 #include "src/net/e_error.h"
 #include "src/net/http_action_result.h"
@@ -89,9 +90,10 @@ class UiLoginChildBase : public engine::Component {
   // or the nickname rule refuses it (the screen then starts over).
   std::optional<std::string> TakeNick(const engine::ui::InputField* input);
 
-  // A button under root whose click reaches `handler` while the screen exists.
+  // A button under root, in its slot, whose click reaches `handler` while
+  // the screen exists.
   template <class T>
-  engine::ui::Button& Bind(engine::GameObject& root, const char* name, engine::Vector2 at, void (T::*handler)()) {
+  engine::ui::Button& Bind(engine::GameObject& root, const char* name, LoginLayout::Slot at, void (T::*handler)()) {
     engine::ui::Button& button = MakeButton(root, name, at);
     const engine::Handle<T> self(static_cast<T*>(this));
     button.onClick.Add([self, handler] {
@@ -99,7 +101,7 @@ class UiLoginChildBase : public engine::Component {
     });
     return button;
   }
-  static engine::ui::Button& MakeButton(engine::GameObject& root, const char* name, engine::Vector2 at);
+  static engine::ui::Button& MakeButton(engine::GameObject& root, const char* name, LoginLayout::Slot at);
 
   // Posts to the login server, one request of the screen at a time: while one
   // is out the screen sends nothing more, whatever lets a second tap through

@@ -13,10 +13,11 @@ namespace zarvo::vrell::GameManager {
 
 UiLoginCreateNick& UiLoginCreateNick::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UiLoginCreateNick>();
-  screen._inputNick = &Ui::WidgetBuilder::Input(root, "_inputNick", {0, 150});
-  screen.Bind(root, "btnCreate", {0, -200}, &UiLoginCreateNick::OnClickCreateUser);
-  screen.Bind(root, "btnClose", {300, 400}, &UiLoginCreateNick::OnClickClose);
-  screen._uiLoginDeepLink = &UiLoginDeepLink::Build(Ui::WidgetBuilder::Panel(root, "UiLoginDeepLink"));
+  screen._inputNick = &Ui::WidgetBuilder::Input(root, "_inputNick");
+  LoginLayout::Put(screen._inputNick->gameObject(), LoginLayout::Row(0));
+  screen.Bind(root, "btnCreate", LoginLayout::Row(1), &UiLoginCreateNick::OnClickCreateUser);
+  screen.Bind(root, "btnClose", LoginLayout::Close(), &UiLoginCreateNick::OnClickClose);
+  screen._uiLoginDeepLink = &UiLoginDeepLink::Build(Ui::WidgetBuilder::FullPanel(root, "UiLoginDeepLink"));
   return screen;
 }
 

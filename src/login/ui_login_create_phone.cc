@@ -11,8 +11,9 @@ UiLoginCreatePhone& UiLoginCreatePhone::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UiLoginCreatePhone>();
   screen.BuildWidgets(root);
   screen._txtRecommend = &Ui::WidgetBuilder::Text(root, "_txtRecommend");
-  screen.Bind(root, "btnInfoConditions", {-150, -300}, &UiLoginCreatePhone::OnClickInfoConditions);
-  screen.Bind(root, "btnInfoPersonal", {150, -300}, &UiLoginCreatePhone::OnClickInfoPersonal);
+  LoginLayout::Put(screen._txtRecommend->gameObject(), LoginLayout::Row(2));
+  screen.Bind(root, "btnInfoConditions", LoginLayout::Row(3, LoginLayout::Column::Left), &UiLoginCreatePhone::OnClickInfoConditions);
+  screen.Bind(root, "btnInfoPersonal", LoginLayout::Row(3, LoginLayout::Column::Right), &UiLoginCreatePhone::OnClickInfoPersonal);
   return screen;
 }
 

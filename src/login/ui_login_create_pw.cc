@@ -7,11 +7,13 @@
 namespace zarvo::vrell::GameManager {
 
 void UiLoginPwBase::BuildWidgets(engine::GameObject& root) {
-  _inputPw = &Ui::WidgetBuilder::Input(root, "_inputPw", {0, 150});
-  _inputRePw = &Ui::WidgetBuilder::Input(root, "_inputRePw", {0, 50});
+  _inputPw = &Ui::WidgetBuilder::Input(root, "_inputPw");
+  LoginLayout::Put(_inputPw->gameObject(), LoginLayout::Row(0));
+  _inputRePw = &Ui::WidgetBuilder::Input(root, "_inputRePw");
+  LoginLayout::Put(_inputRePw->gameObject(), LoginLayout::Row(1));
   _inputPw->set_contentType(engine::ui::InputField::ContentType::Password);
   _inputRePw->set_contentType(engine::ui::InputField::ContentType::Password);
-  Bind(root, "btnConfirm", {0, -150}, &UiLoginPwBase::OnClickSetPw);
+  Bind(root, "btnConfirm", LoginLayout::Row(2), &UiLoginPwBase::OnClickSetPw);
 }
 
 void UiLoginPwBase::EnterUi() {

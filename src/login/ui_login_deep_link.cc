@@ -11,9 +11,13 @@ namespace zarvo::vrell::GameManager {
 UiLoginDeepLink& UiLoginDeepLink::Build(engine::GameObject& root) {
   auto& widget = root.AddComponent<UiLoginDeepLink>();
   widget._txtDeepLink = &Ui::WidgetBuilder::Text(root, "_txtDeepLink");
-  widget._inputField = &Ui::WidgetBuilder::Input(root, "_inputField", {-100, 0});
+  LoginLayout::Put(widget._txtDeepLink->gameObject(), LoginLayout::Row(4));
+  widget._inputField = &Ui::WidgetBuilder::Input(root, "_inputField");
+  LoginLayout::Put(widget._inputField->gameObject(), LoginLayout::Row(5, LoginLayout::Column::Left));
   const engine::Handle<UiLoginDeepLink> self(&widget);
-  Ui::WidgetBuilder::Button(root, "btnSetDeepLink", {150, 0}).onClick.Add([self] {
+  engine::ui::Button& set = Ui::WidgetBuilder::Button(root, "btnSetDeepLink");
+  LoginLayout::Put(set.gameObject(), LoginLayout::Row(5, LoginLayout::Column::Right));
+  set.onClick.Add([self] {
     if (self) self->OnClickSetDeepLink();
   });
   return widget;

@@ -11,9 +11,12 @@ namespace zarvo::vrell::GameManager {
 
 UiLoginIDLv& UiLoginIDLv::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UiLoginIDLv>();
+  // The whole screen is touched to go on; the nickname and level show over it.
+  screen.Bind(root, "btnTouch", LoginLayout::Screen(), &UiLoginIDLv::OnTouchStartGame);
   screen._txtNick = &Ui::WidgetBuilder::Text(root, "_txtNick");
+  LoginLayout::Put(screen._txtNick->gameObject(), LoginLayout::Row(0));
   screen._txtLv = &Ui::WidgetBuilder::Text(root, "_txtLv");
-  screen.Bind(root, "btnTouch", {0, 0}, &UiLoginIDLv::OnTouchStartGame);
+  LoginLayout::Put(screen._txtLv->gameObject(), LoginLayout::Row(1));
   return screen;
 }
 

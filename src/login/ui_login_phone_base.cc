@@ -6,13 +6,14 @@
 namespace zarvo::vrell::GameManager {
 
 void UiLoginPhoneBase::BuildWidgets(engine::GameObject& root) {
-  _inputPhoneNumber = &Ui::WidgetBuilder::Input(root, "_inputPhoneNumber", {0, 100});
+  _inputPhoneNumber = &Ui::WidgetBuilder::Input(root, "_inputPhoneNumber");
+  LoginLayout::Put(_inputPhoneNumber->gameObject(), LoginLayout::Row(0));
   const engine::Handle<UiLoginPhoneBase> self(this);
   _inputPhoneNumber->onValueChanged.Add([self](const std::string& text) {
     if (self) self->OnInputTextChange(text);
   });
-  _btnConfirmPhoneNumber = &Bind(root, "_btnConfirmPhoneNumber", {0, -100}, &UiLoginPhoneBase::OnClickReqNumber);
-  Bind(root, "btnBack", {-300, 400}, &UiLoginPhoneBase::OnClickBack);
+  _btnConfirmPhoneNumber = &Bind(root, "_btnConfirmPhoneNumber", LoginLayout::Row(1), &UiLoginPhoneBase::OnClickReqNumber);
+  Bind(root, "btnBack", LoginLayout::Back(), &UiLoginPhoneBase::OnClickBack);
 }
 
 void UiLoginPhoneBase::SetInitUi() {

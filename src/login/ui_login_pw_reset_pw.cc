@@ -5,7 +5,7 @@ namespace zarvo::vrell::GameManager {
 UiLoginPwResetPw& UiLoginPwResetPw::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UiLoginPwResetPw>();
   screen.BuildWidgets(root);
-  screen.Bind(root, "btnBack", {-300, 400}, &UiLoginPwResetPw::OnClickBack);
+  screen.Bind(root, "btnBack", LoginLayout::Back(), &UiLoginPwResetPw::OnClickBack);
   return screen;
 }
 

@@ -15,9 +15,9 @@ constexpr const char* kBackTitle = "Popup_Iayerback_Common_Title";
 
 UiLoginTitle& UiLoginTitle::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UiLoginTitle>();
-  screen.Bind(root, "btnTouch", {0, 0}, &UiLoginTitle::OnTouchStartTitle);
-  screen.Bind(root, "btnVideo1", {-200, -500}, &UiLoginTitle::OnClickVideo1);
-  screen.Bind(root, "btnVideo2", {200, -500}, &UiLoginTitle::OnClickVideo2);
+  screen.Bind(root, "btnTouch", LoginLayout::Screen(), &UiLoginTitle::OnTouchStartTitle);
+  screen.Bind(root, "btnVideo1", LoginLayout::Row(5, LoginLayout::Column::Left), &UiLoginTitle::OnClickVideo1);
+  screen.Bind(root, "btnVideo2", LoginLayout::Row(5, LoginLayout::Column::Right), &UiLoginTitle::OnClickVideo2);
   return screen;
 }
 

@@ -8,9 +8,10 @@ namespace zarvo::vrell::GameManager {
 
 UiLoginZubNickSetting& UiLoginZubNickSetting::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UiLoginZubNickSetting>();
-  screen._inputNick = &Ui::WidgetBuilder::Input(root, "_inputNick", {0, 150});
-  screen.Bind(root, "btnCreate", {0, -200}, &UiLoginZubNickSetting::OnClickCreateUser);
-  screen.Bind(root, "btnBack", {-300, 400}, &UiLoginZubNickSetting::OnClickBack);
+  screen._inputNick = &Ui::WidgetBuilder::Input(root, "_inputNick");
+  LoginLayout::Put(screen._inputNick->gameObject(), LoginLayout::Row(0));
+  screen.Bind(root, "btnCreate", LoginLayout::Row(1), &UiLoginZubNickSetting::OnClickCreateUser);
+  screen.Bind(root, "btnBack", LoginLayout::Back(), &UiLoginZubNickSetting::OnClickBack);
   return screen;
 }
 

@@ -8,8 +8,9 @@ namespace zarvo::vrell::GameManager {
 UiLoginZubPhone& UiLoginZubPhone::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UiLoginZubPhone>();
   screen._txtID = &Ui::WidgetBuilder::Text(root, "_txtID");
-  screen.Bind(root, "btnReqNumber", {0, -100}, &UiLoginZubPhone::OnClickReqPhoneCertifyNumber);
-  screen.Bind(root, "btnBack", {-300, 400}, &UiLoginZubPhone::OnClickBack);
+  LoginLayout::Put(screen._txtID->gameObject(), LoginLayout::Row(0));
+  screen.Bind(root, "btnReqNumber", LoginLayout::Row(1), &UiLoginZubPhone::OnClickReqPhoneCertifyNumber);
+  screen.Bind(root, "btnBack", LoginLayout::Back(), &UiLoginZubPhone::OnClickBack);
   return screen;
 }
 

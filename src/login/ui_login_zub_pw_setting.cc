@@ -25,7 +25,7 @@ void WarnUsn(UiLoginChildBase& screen) {
 UiLoginZubPwSetting& UiLoginZubPwSetting::Build(engine::GameObject& root) {
   auto& screen = root.AddComponent<UiLoginZubPwSetting>();
   screen.BuildWidgets(root);
-  screen.Bind(root, "btnBack", {-300, 400}, &UiLoginZubPwSetting::OnClickBack);
+  screen.Bind(root, "btnBack", LoginLayout::Back(), &UiLoginZubPwSetting::OnClickBack);
   return screen;
 }
 

@@ -130,6 +130,7 @@ void WebViewAssetBundleUi::ShowPanels(bool consent, bool progress) {
 LoadingView& LoadingView::Build(engine::GameObject& root) {
   auto& view = root.AddComponent<LoadingView>();
   view.objConnectingText = &WidgetBuilder::Text(root, "objConnectingText").gameObject();
+  WidgetBuilder::Place(*view.objConnectingText, Anchor::Bottom, {0, 400}, {kTextWidth, 60});
   return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,8 @@ void NetProtocolMgr::ResetData() {
   chat_queue_.clear();
   overflow_.clear();
   chat_overflow_.clear();
+  owed_.clear();
+  chat_owed_.clear();
 }
 
 void NetProtocolMgr::GameNetInit() {
@@ -69,6 +72,7 @@ NetProtocolMgr::Hub NetProtocolMgr::World() {
           pending_,
           queue_,
           overflow_,
+          owed_,
           &NetworkInfo::RefreshHeartbeat,
           false};
 }
@@ -81,18 +85,21 @@ NetProtocolMgr::Hub NetProtocolMgr::Chat() {
           chat_pending_,
           chat_queue_,
           chat_overflow_,
+          chat_owed_,
           &NetworkInfo::RefreshHeartbeatChat,
           true};
 }
 
 bool NetProtocolMgr::Take(Hub& hub, Queued queued) const {
-  if (hub.mute && hub.pending.req == queued.type) return false;
-  const auto kept = std::find_if(hub.queue.begin(), hub.queue.end(),
-                                 [&](const Queued& other) { return other.type == queued.type; });
-  if (kept != hub.queue.end()) {
-    if (!queued.replaceable) return false;
-    *kept = std::move(queued);
-    return true;
+  if (queued.same_type != SameType::Follows) {
+    if (hub.mute && hub.pending.req == queued.type) return false;
+    const auto kept = std::find_if(hub.queue.begin(), hub.queue.end(),
+                                   [&](const Queued& other) { return other.type == queued.type; });
+    if (kept != hub.queue.end()) {
+      if (queued.same_type == SameType::Refused) return false;
+      *kept = std::move(queued);
+      return true;
+    }
   }
   if (!hub.mute && hub.queue.empty()) return queued.go(hub);
   if (hub.queue.size() >= maxKeptSends) {
@@ -144,6 +151,26 @@ bool NetProtocolMgr::Completes(const Hub& hub, const Shared::ActionResultBase& a
          (failed && typeid(ack) == typeid(Shared::ErrorAck));
 }
 
+void NetProtocolMgr::Owe(Hub& hub) const {
+  if (!hub.pending.ack) return;
+  hub.owed.push_back(*hub.pending.ack);
+  // A hub that answers nothing for so long has lost what it owes.
+  while (hub.owed.size() > maxKeptSends) hub.owed.pop_front();
+}
+
+bool NetProtocolMgr::TakeLate(Hub& hub, const Shared::ActionResultBase& ack, bool failed) {
+  const bool generic_failure = failed && typeid(ack) == typeid(Shared::ErrorAck);
+  const auto owed = std::find_if(hub.owed.begin(), hub.owed.end(), [&](std::type_index type) {
+    return generic_failure || type == std::type_index(typeid(ack));
+  });
+  if (owed == hub.owed.end()) return false;
+  std::clog << "hub: late " << Shared::ToString(ack.protocol_type()) << " (error " << static_cast<int>(ack.error)
+            << ") answers a request given up on; dropped\n";
+  // The hub answers in order: those given up on before it will not be answered now.
+  hub.owed.erase(hub.owed.begin(), std::next(owed));
+  return true;
+}
+
 std::unique_ptr<Shared::ActionResultBase> NetProtocolMgr::AsAwaited(const Hub& hub, Shared::ActionResultBase& ack) {
   if (std::type_index(typeid(ack)) == *hub.pending.ack) return nullptr;
   std::unique_ptr<Shared::ActionResultBase> own = hub.pending.failed(ack.error);
@@ -190,10 +217,13 @@ bool NetProtocolMgr::Notify(const HandlerTable& handlers, Shared::ActionResultBa
 void NetProtocolMgr::OnNotiRoot(Shared::ActionResultBase& ack, bool failed) {
   if (Notify(dicAckNotiList, ack, failed)) return;
   Hub hub = World();
+  if (TakeLate(hub, ack, failed)) return;
   if (!Completes(hub, ack, failed)) {
     DropLate(hub.pending.ack.has_value(), ack);
     return;
   }
+  // Answered in order: what was given up on before has had its answer or never will.
+  hub.owed.clear();
   // The caller reads its own reply type, whatever the server sent.
   const std::unique_ptr<Shared::ActionResultBase> own = AsAwaited(hub, ack);
   // A failed reply also goes to the success callback: the caller tests `error`.
@@ -205,12 +235,14 @@ void NetProtocolMgr::OnNotiRoot(Shared::ActionResultBase& ack, bool failed) {
 void NetProtocolMgr::OnChatNotiRoot(Shared::ActionResultBase& ack, bool failed) {
   if (Notify(dicAckChatNotiList, ack, failed)) return;
   Hub hub = Chat();
-  if (!Completes(hub, ack, failed)) {
-    DropLate(hub.pending.ack.has_value(), ack);
-    // A failure the hub pushes on its own is still shown.
+  const bool late = TakeLate(hub, ack, failed);
+  if (late || !Completes(hub, ack, failed)) {
+    if (!late) DropLate(hub.pending.ack.has_value(), ack);
+    // A failure that completes nothing is still shown.
     if (failed) ErrorProcess(ack.error);
     return;
   }
+  hub.owed.clear();
   const auto [success, error] = Complete(hub);
   if (!failed) {
     if (success) success(ack);
@@ -232,6 +264,7 @@ void NetProtocolMgr::Update() {
       const std::unique_ptr<Shared::ActionResultBase> lost = hub.pending.failed(Shared::eError::Net_500);
       std::clog << "hub: no " << Shared::ToString(lost->protocol_type()) << " within " << replyTimeoutSeconds
                 << " s; the request counts as lost\n";
+      Owe(hub);
       const auto [success, error] = Complete(hub);
       DeliverFailure(hub.chat, success, error, *lost);
     }
@@ -242,6 +275,8 @@ void NetProtocolMgr::Update() {
 
 void NetProtocolMgr::OnGameEvent_OnClosed() {
   std::deque<Queued> kept = TakeKept(World());
+  // The next connection answers nothing of this one.
+  owed_.clear();
   NetworkInfo::Instance().ResetGameServerData();
   // Told while the screens that sent them are still there.
   FailQueued(std::move(kept), kClosedHub);
@@ -253,6 +288,7 @@ void NetProtocolMgr::OnGameEvent_OnClosed() {
 
 void NetProtocolMgr::OnChatEvent_OnClosed() {
   std::deque<Queued> kept = TakeKept(Chat());
+  chat_owed_.clear();
   NetworkInfo::Instance().ResetChatServerData();
   FailQueued(std::move(kept), kClosedHub);
   ChatEvent_OnClosed.Invoke();

@@ -14,6 +14,7 @@
 #include "src/core/singleton_mono.h"
 #include "src/net/action_result_base.h"
 #include "src/net/e_error.h"
+#include "src/net/game_heartbeat_req.h"
 #include "src/net/messages/world_requests.h"
 #include "src/net/network_info.h"
 #include "src/net/signalr_client.h"
@@ -24,17 +25,24 @@ namespace zarvo::vrell::net {
 // request waiting for its reply may be outstanding. A request of another type
 // sent while one waits (with a reply or without) is kept, in order, and goes
 // out once the hub is free again, so no caller loses a request to a busy hub.
-// A request of the type already waiting or kept is refused, so a second tap
-// sends nothing; only a newer walk takes the place of one still kept. Pushed
-// replies and notifications go to the handler registered for their type,
-// else to that hub's pending request when they are of the reply type it
+// A request with a reply of the type already waiting or kept is refused, so a
+// second tap sends nothing. The others meet one of their type otherwise: a
+// newer walk or heartbeat takes the place of one still kept, as only the
+// newest counts; any other request without a reply (an emote, a chat line) is
+// kept behind it, each being the player's own; and a reload goes once the one
+// of its type is answered, so that it reads what the server holds after it.
+// Pushed replies and notifications go to the handler registered for their
+// type, else to that hub's pending request when they are of the reply type it
 // waits for or a failed generic reply, else nowhere: replies carry no id, so
 // one of another named type can only be the late answer of an earlier
 // request. A reply that does not come within the time-out is taken as lost:
 // the hub is freed and the caller gets an empty reply with -110, as a failed
-// HTTP transfer does. A kept request that finally cannot go (the connection
-// will not take it, the hub closes first, or too many were kept) reaches its
-// caller the same way.
+// HTTP transfer does. Its answer may still come, before that of any request
+// sent after it: until a reply completes the request waiting then, the first
+// that could be that answer (of its type, or a failed generic reply) is taken
+// for it and completes nothing. A kept request that finally cannot go (the
+// connection will not take it, the hub closes first, or too many were kept)
+// reaches its caller as a lost one does.
 class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
  public:
   static constexpr const char* kTypeName = "zarvo.vrell.net.NetProtocolMgr";
@@ -66,10 +74,18 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   // as a TAck, which tests `error` first; `error` is kept but never called.
   template <class TReq, class TAck>
   bool Send(TReq req, AckAction success = nullptr, ErrorAction error = nullptr) {
-    return SendWaiting<TReq, TAck>(World(), std::move(req), std::move(success), std::move(error));
+    return SendWaiting<TReq, TAck>(World(), std::move(req), std::move(success), std::move(error), SameType::Refused);
   }
-  // A world-hub request without a reply of its own; kept and refused as
-  // above, false when the connection cannot take it.
+  // A world-hub request that reloads what the server holds: the world's own
+  // loads, which no tap repeats. As Send, but one of its type waiting or kept
+  // does not refuse it: it is kept behind that one and goes once that is
+  // answered. False only when the hub is free and its connection cannot take it.
+  template <class TReq, class TAck>
+  bool Reload(TReq req, AckAction success = nullptr, ErrorAction error = nullptr) {
+    return SendWaiting<TReq, TAck>(World(), std::move(req), std::move(success), std::move(error), SameType::Follows);
+  }
+  // A world-hub request without a reply of its own; it never waits for one of
+  // its type (see above), false when the connection cannot take it.
   template <class TReq>
   bool Send(TReq req) {
     return SendOneWay(World(), std::move(req));
@@ -78,7 +94,7 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   // reaches `error`, a successful one `success`.
   template <class TReq, class TAck>
   bool ChatSend(TReq req, AckAction success = nullptr, ErrorAction error = nullptr) {
-    return SendWaiting<TReq, TAck>(Chat(), std::move(req), std::move(success), std::move(error));
+    return SendWaiting<TReq, TAck>(Chat(), std::move(req), std::move(success), std::move(error), SameType::Refused);
   }
   template <class TReq>
   bool ChatSend(TReq req) {
@@ -135,6 +151,12 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     FailedReply failed;
   };
   struct Hub;
+  // What a request meets in one of its type already waiting or kept.
+  enum class SameType {
+    Refused,   // a second tap: it is not sent
+    Replaces,  // only the newest counts: it takes the kept one's place
+    Follows,   // it is kept behind that one
+  };
   // A request kept for its hub's turn.
   struct Queued {
     // Hands it to the connection; false, and nothing changed, when the
@@ -144,8 +166,7 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     std::function<void()> fail;
     std::string_view name;  // the request type's, for the log
     std::type_index type;
-    // A newer one of its type takes its place instead of being refused.
-    bool replaceable = false;
+    SameType same_type;
   };
   // One hub's side of the manager.
   struct Hub {
@@ -157,6 +178,9 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     std::deque<Queued>& queue;
     // Kept past the bound: told on the next update, not inside their send.
     std::deque<Queued>& overflow;
+    // The reply types of the requests given up on whose answers may still
+    // come, oldest first.
+    std::deque<std::type_index>& owed;
     void (Network::NetworkInfo::*refresh_heartbeat)();
     bool chat;
   };
@@ -164,7 +188,7 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   Hub Chat();
 
   template <class TReq, class TAck>
-  bool SendWaiting(Hub hub, TReq req, AckAction success, ErrorAction error) {
+  bool SendWaiting(Hub hub, TReq req, AckAction success, ErrorAction error, SameType same_type) {
     auto failed = [](Shared::eError error) -> std::unique_ptr<Shared::ActionResultBase> {
       auto ack = std::make_unique<TAck>();
       ack->error = error;
@@ -187,7 +211,7 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
         [this, chat = hub.chat, callbacks, failed] {
           DeliverFailure(chat, callbacks->first, callbacks->second, *failed(Shared::eError::Net_500));
         },
-        TReq::kTypeName, typeid(TReq)};
+        TReq::kTypeName, typeid(TReq), same_type};
     return Take(hub, std::move(queued));
   }
   template <class TReq>
@@ -197,15 +221,19 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
                     (Network::NetworkInfo::Instance().*to.refresh_heartbeat)();
                     return true;
                   },
-                  nullptr, TReq::kTypeName, typeid(TReq), kReplaceable<TReq>};
+                  nullptr, TReq::kTypeName, typeid(TReq), kOneWay<TReq>};
     return Take(hub, std::move(queued));
   }
-  // The walk: only the newest target counts.
+  // Of the walk only the newest target counts, of the heartbeat the latest;
+  // every other request without a reply is the player's own.
   template <class TReq>
-  static constexpr bool kReplaceable = std::is_same_v<TReq, Shared::Player_MoveReq>;
+  static constexpr SameType kOneWay =
+      std::is_same_v<TReq, Shared::Player_MoveReq> || std::is_same_v<TReq, Shared::Game_HeartbeatReq>
+          ? SameType::Replaces
+          : SameType::Follows;
 
-  // Refuses a second request of a type waiting or kept; else sends at once
-  // when the hub is free and nothing was kept before, else keeps it.
+  // Meets one of its type waiting or kept as its kind says; then sends at
+  // once when the hub is free and nothing was kept before, else keeps it.
   bool Take(Hub& hub, Queued queued) const;
   // Sends what was kept, in order, while the hub stays free.
   static void Pump(Hub hub);
@@ -217,6 +245,11 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   // A reply for the pending request: of the awaited type, failed or not, or
   // the generic failure, which the server sends in place of any reply.
   static bool Completes(const Hub& hub, const Shared::ActionResultBase& ack, bool failed);
+  // The pending request is given up on; its answer may still come.
+  void Owe(Hub& hub) const;
+  // True, and the reply logged and taken, when it is the late answer of a
+  // request given up on rather than that of the request waiting now.
+  static bool TakeLate(Hub& hub, const Shared::ActionResultBase& ack, bool failed);
   // Idle again; hands back the success and error callbacks it held.
   static std::pair<AckAction, ErrorAction> Complete(Hub& hub);
   // Kept requests that will not go: each one that waits for a reply hears
@@ -239,6 +272,8 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   std::deque<Queued> chat_queue_;
   std::deque<Queued> overflow_;
   std::deque<Queued> chat_overflow_;
+  std::deque<std::type_index> owed_;
+  std::deque<std::type_index> chat_owed_;
 };
 
 }  // namespace zarvo::vrell::net

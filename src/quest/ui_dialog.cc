@@ -13,9 +13,12 @@ namespace zarvo::vrell::Ui::Common {
 
 namespace {
 
-constexpr float kBobHeight = -60.0f;
+constexpr float kBobHeight = -60.0f;  // from the middle of the cursor's place
 constexpr float kPagesBobSeconds = 0.7f;
 constexpr float kPageBobSeconds = 0.3f;
+// The box the words are read in, along the screen's foot.
+constexpr engine::Vector2 kBox{1500, 320};
+constexpr float kBoxBottom = 30;
 
 std::string DialogText(const std::string& id) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetDialogTextOfId(id); }
 
@@ -23,13 +26,28 @@ std::string DialogText(const std::string& id) { return zarvo::vrell::Common::Loc
 
 void UIDialog::Build(engine::GameObject& root) {
   auto& box = root.AddComponent<UIDialog>();
+  // A talk holds the world: a touch anywhere on the screen turns the page,
+  // read in the box along the foot with its cursor at the box's corner.
+  WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
   engine::ui::Button& tap = WidgetBuilder::Button(root, "btnDialog");
+  WidgetBuilder::Stretch(tap.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   tap.onClick.Add([self = engine::Handle<UIDialog>(&box)] {
     if (self) self->OnClickDialog();
   });
+  engine::GameObject& page = WidgetBuilder::Decoration(root, "img_Box").gameObject();
+  WidgetBuilder::Place(page, Anchor::Bottom, {0, kBoxBottom}, kBox);
   box.text_Contens = &WidgetBuilder::Text(root, "text_Contens");
-  box.trans_Left_Cursor = &WidgetBuilder::Image(root, "trans_Left_Cursor").transform();
-  box.trans_Right_Cursor = &WidgetBuilder::Image(root, "trans_Right_Cursor").transform();
+  WidgetBuilder::Place(box.text_Contens->gameObject(), Anchor::Bottom, {0, kBoxBottom + 30}, {kBox.x - 160, kBox.y - 60});
+  // Each cursor bobs down from the middle of its place at the box's corner.
+  const auto cursor = [&root](const char* place, const char* name, float x) -> engine::Transform& {
+    engine::GameObject& at = WidgetBuilder::Panel(root, place);
+    WidgetBuilder::Place(at, Anchor::Bottom, {x, kBoxBottom + 20}, {60, 120});
+    engine::GameObject& mark = WidgetBuilder::Decoration(at, name).gameObject();
+    WidgetBuilder::Place(mark, Anchor::Centre, {0, 0}, {60, 60});
+    return mark.transform();
+  };
+  box.trans_Left_Cursor = &cursor("_cursor_Left", "trans_Left_Cursor", -kBox.x / 2 + 60);
+  box.trans_Right_Cursor = &cursor("_cursor_Right", "trans_Right_Cursor", kBox.x / 2 - 60);
 }
 
 void UIDialog::OpenUI(const std::vector<std::string>& ids, Temp_D_Cursor_Type cursor, float typing, Action end) {

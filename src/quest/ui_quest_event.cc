@@ -1,9 +1,11 @@
 #include "src/quest/ui_quest_event.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "platform/engine/engine.h"
+#include "platform/ui/scroll_rect.h"
 #include "src/account/pop_certified_mail.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
@@ -13,6 +15,7 @@
 #include "src/data/table_mgr.h"
 #include "src/economy/pop_get_card.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/quest/quest_layout.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/webview/web_view_ctr.h"
@@ -34,10 +37,22 @@ std::string Text(const std::string& key) { return zarvo::vrell::Common::Localiza
 
 UiRoot* Root() { return UiRoot::inst.get(); }
 
+namespace Anchor = zarvo::vrell::Ui::Anchor;
+namespace QuestLayout = zarvo::vrell::Ui::QuestLayout;
+
+// The screen's panel and its list of steps, each row as wide as the list.
+constexpr engine::Vector2 kPanel{1400, 900};
+constexpr engine::Vector2 kList{1300, 560};
+constexpr engine::Vector2 kRow{kList.x, 130};
+constexpr float kRowSpacing = 14;
+
+// The step's button at the row's right end, its label over it.
 engine::ui::Button& HiddenButton(engine::GameObject& root, const char* name, const char* label,
-                                 engine::Handle<engine::ui::Text>& text, engine::Vector2 at) {
-  engine::ui::Button& button = WidgetBuilder::Button(root, name, at);
+                                 engine::Handle<engine::ui::Text>& text) {
+  engine::ui::Button& button = WidgetBuilder::Button(root, name);
+  WidgetBuilder::Place(button.gameObject(), Anchor::Right, {-20, 0}, QuestLayout::kRowButton);
   text = &WidgetBuilder::Text(button.gameObject(), label);
+  WidgetBuilder::Stretch(text->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   button.gameObject().SetActive(false);
   return button;
 }
@@ -50,13 +65,21 @@ bool Certified(Shared::eAuthState state) { return state == Shared::eAuthState::C
 
 void UiQuestEvent_RawN::Build(engine::GameObject& root) {
   auto& row = root.AddComponent<UiQuestEvent_RawN>();
+  // The check on the left, the step's title and progress, and the one
+  // button its state shows at the right end.
+  WidgetBuilder::Rect(root).set_sizeDelta(kRow);
   row._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
+  WidgetBuilder::Place(row._txtTitle->gameObject(), Anchor::Left, {130, 0}, {700, 90});
   row._txtValue = &WidgetBuilder::Text(root, "_txtValue");
-  row._btnAction = &HiddenButton(root, "_btnAction", "_txtAction", row._txtAction, {300, 0});
-  row._btnOnGoing = &HiddenButton(root, "_btnOnGoing", "_txtOnGoing", row._txtOnGoing, {300, 0});
-  row._btnComplete = &HiddenButton(root, "_btnComplete", "_txtComplete", row._txtComplete, {300, 0});
-  row._checkOn = &WidgetBuilder::Image(root, "_checkOn").gameObject();
-  row._checkOff = &WidgetBuilder::Image(root, "_checkOff").gameObject();
+  WidgetBuilder::Place(row._txtValue->gameObject(), Anchor::Right, {-320, 0}, {160, 90});
+  row._btnAction = &HiddenButton(root, "_btnAction", "_txtAction", row._txtAction);
+  row._btnOnGoing = &HiddenButton(root, "_btnOnGoing", "_txtOnGoing", row._txtOnGoing);
+  row._btnComplete = &HiddenButton(root, "_btnComplete", "_txtComplete", row._txtComplete);
+  row._checkOn = &WidgetBuilder::Decoration(root, "_checkOn").gameObject();
+  row._checkOff = &WidgetBuilder::Decoration(root, "_checkOff").gameObject();
+  for (engine::GameObject* check : {row._checkOn.get(), row._checkOff.get()}) {
+    WidgetBuilder::Place(*check, Anchor::Left, {30, 0}, {80, 80});
+  }
 }
 
 void UiQuestEvent_RawN::SetInitUI() {
@@ -181,17 +204,38 @@ void UiQuestEvent_RawN::CallBack(bool success) {
 namespace zarvo::vrell::Ui {
 
 void UiQuestEvent::Build(engine::GameObject& root) {
+  using QuestLayout::At;
   auto& screen = root.AddComponent<UiQuestEvent>();
+  // A pop-up: the card's notice and the title along the panel's top, with
+  // the close at its corner; the steps in a list that scrolls; the claim at
+  // the foot, or its greyed look until every step is done.
+  WidgetBuilder::PopupPanel(root, kPanel);
+  // The rows are UI objects, so the list can lay them out.
+  screen._raw.transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
   screen._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
+  At(screen._txtTitle->gameObject(), {0, 380}, {800, 80});
   screen._txtQuestDay = &WidgetBuilder::Text(root, "_txtQuestDay");
-  screen._objScrollContent = &WidgetBuilder::Panel(root, "_objScrollContent");
-  screen._btnGet = &WidgetBuilder::Button(root, "_btnGet", {0, -600});
+  At(screen._txtQuestDay->gameObject(), {0, 300}, {1000, 60});
+  engine::GameObject& list = WidgetBuilder::Panel(root, "_objScroll");
+  At(list, {0, -20}, kList);
+  list.AddComponent<engine::ui::Image>();
+  screen._objScrollContent =
+      &WidgetBuilder::ScrollList(list.AddComponent<engine::ui::ScrollRect>(), ListAxis::Vertical, kRowSpacing);
+  screen._btnGet = &WidgetBuilder::Button(root, "_btnGet");
+  At(screen._btnGet->gameObject(), {0, -370}, QuestLayout::kMainButton);
   screen._txtBtnGetOn = &WidgetBuilder::Text(screen._btnGet->gameObject(), "_txtBtnGetOn");
-  screen._objGetNone = &WidgetBuilder::Panel(root, "_objGetNone");
+  WidgetBuilder::Stretch(screen._txtBtnGetOn->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  screen._objGetNone = &WidgetBuilder::Decoration(root, "_objGetNone").gameObject();
+  At(*screen._objGetNone, {0, -370}, QuestLayout::kMainButton);
   screen._txtBtnGetOff = &WidgetBuilder::Text(*screen._objGetNone, "_txtBtnGetOff");
-  screen._btnExit = &WidgetBuilder::Button(root, "_btnExit", {450, 800});
+  WidgetBuilder::Stretch(screen._txtBtnGetOff->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  screen._btnExit = &WidgetBuilder::Button(root, "_btnExit");
+  QuestLayout::CloseAt(screen._btnExit->gameObject(), kPanel);
   const engine::Handle<UiQuestEvent> self(&screen);
-  WidgetBuilder::Button(root, "btnIDCardInfo", {-450, 800}).onClick.Add([self] {
+  engine::ui::Button& info = WidgetBuilder::Button(root, "btnIDCardInfo");
+  At(info.gameObject(), {-kPanel.x / 2 + QuestLayout::kClose.x / 2 + 20, kPanel.y / 2 - QuestLayout::kClose.y / 2 - 20},
+     QuestLayout::kClose);
+  info.onClick.Add([self] {
     if (self) self->ShowMorvaIDCardInfoView();
   });
 }

@@ -1,13 +1,17 @@
 #include "src/quest/ui_quest_event_list.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/engine/engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/net/messages/e_quest_type1.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/quest/quest_layout.h"
 #include "src/quest/ui_quest_event.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
@@ -24,16 +28,30 @@ bool IsCertification(const Shared::quest_spec* row) {
 
 std::string Text(const std::string& key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
 
+constexpr engine::Vector2 kPanel{1400, 900};
+constexpr engine::Vector2 kList{1300, 640};
+
 }  // namespace
 
-void UiQuest_Event_Raw::Build(engine::GameObject& root) {
+void UiQuest_Event_Raw::Build(engine::GameObject& root, bool isLong) {
   auto& row = root.AddComponent<UiQuest_Event_Raw>();
+  // As wide as the list: the title and the progress on the left, the step's
+  // button at the right end.
+  WidgetBuilder::Rect(root).set_sizeDelta({kList.x, isLong ? 150.0f : 110.0f});
   row._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
+  WidgetBuilder::Place(row._txtTitle->gameObject(), Anchor::Left, {30, 0}, {760, 90});
   row._txtValue = &WidgetBuilder::Text(root, "_txtValue");
-  row._btnQuestAction = &WidgetBuilder::Button(root, "_btnQuestAction", {300, 0});
-  row._txtQuestAction = &WidgetBuilder::Text(row._btnQuestAction->gameObject(), "_txtQuestAction");
-  row._btnNonAction = &WidgetBuilder::Button(root, "_btnNonAction", {300, 0});
-  row._txtNoneAction = &WidgetBuilder::Text(row._btnNonAction->gameObject(), "_txtNoneAction");
+  WidgetBuilder::Place(row._txtValue->gameObject(), Anchor::Right, {-320, 0}, {160, 90});
+  const auto button = [&root](const char* name, const char* label, engine::Handle<engine::ui::Text>& text) {
+    engine::ui::Button& made = WidgetBuilder::Button(root, name);
+    WidgetBuilder::Place(made.gameObject(), Anchor::Right, {-20, 0}, QuestLayout::kRowButton);
+    text = &WidgetBuilder::Text(made.gameObject(), label);
+    WidgetBuilder::Stretch(text->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    return &made;
+  };
+  // One of the two shows, by the step's state.
+  row._btnQuestAction = button("_btnQuestAction", "_txtQuestAction", row._txtQuestAction);
+  row._btnNonAction = button("_btnNonAction", "_txtNoneAction", row._txtNoneAction);
 }
 
 void UiQuest_Event_Raw::SetQuestAction(std::function<void()> action) {
@@ -69,10 +87,23 @@ void UiQuest_Event_Raw::SetButtonState(QuestButtonState state) {
 }
 
 void UiQuest_Event::Build(engine::GameObject& root) {
+  using QuestLayout::At;
   auto& screen = root.AddComponent<UiQuest_Event>();
-  screen._contentsView = &WidgetBuilder::Panel(root, "_contentsView");
-  screen._btnClose = &WidgetBuilder::Button(root, "_btnClose", {450, 800});
-  screen._btnGetIDCard = &WidgetBuilder::Button(root, "_btnGetIDCard", {0, -600});
+  // A pop-up: the steps in a list that scrolls, the close at the panel's
+  // corner, the card's claim at its foot.
+  WidgetBuilder::PopupPanel(root, kPanel);
+  for (engine::ObjectTemplate* raw : {&screen._rawLong, &screen._rawShort}) {
+    raw->transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
+  }
+  engine::GameObject& list = WidgetBuilder::Panel(root, "_contents");
+  At(list, {0, 10}, kList);
+  list.AddComponent<engine::ui::Image>();
+  screen._contentsView =
+      &WidgetBuilder::ScrollList(list.AddComponent<engine::ui::ScrollRect>(), ListAxis::Vertical, 14);
+  screen._btnClose = &WidgetBuilder::Button(root, "_btnClose");
+  QuestLayout::CloseAt(screen._btnClose->gameObject(), kPanel);
+  screen._btnGetIDCard = &WidgetBuilder::Button(root, "_btnGetIDCard");
+  At(screen._btnGetIDCard->gameObject(), {0, -370}, QuestLayout::kMainButton);
   screen._btnGetIDCard->set_interactable(false);
 }
 

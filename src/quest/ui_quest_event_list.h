@@ -30,7 +30,8 @@ enum class QuestButtonState : std::int32_t {
 // short for a counted step.
 class UiQuest_Event_Raw : public engine::Component {
  public:
-  static void Build(engine::GameObject& root);
+  // A certification's row is the taller one.
+  static void Build(engine::GameObject& root, bool isLong);
 
   void SetInitUi(const Shared::QuestEventItem_Data& item, std::function<void()> action);
   void SetQuestAction(std::function<void()> action);
@@ -76,8 +77,9 @@ class UiQuest_Event : public Common::UiBase {
   std::deque<engine::Handle<UiQuest_Event_Raw>> _readyShortRaws;
 
  private:
-  engine::ObjectTemplate _rawLong{Path_RawLong, &UiQuest_Event_Raw::Build};
-  engine::ObjectTemplate _rawShort{Path_RawShort, &UiQuest_Event_Raw::Build};
+  engine::ObjectTemplate _rawLong{Path_RawLong, [](engine::GameObject& root) { UiQuest_Event_Raw::Build(root, true); }};
+  engine::ObjectTemplate _rawShort{Path_RawShort,
+                                   [](engine::GameObject& root) { UiQuest_Event_Raw::Build(root, false); }};
 };
 
 }  // namespace zarvo::vrell::Ui

@@ -15,6 +15,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/quest/quest_layout.h"
 #include "src/quest/quest_man_manager.h"
 #include "src/ui/popup_close_action.h"
 #include "src/ui/ui_root.h"
@@ -84,10 +85,44 @@ std::string Progress(std::int64_t value, std::int64_t count) {
   return Util::StringFormat::Format("({0}/{1})", value, count);
 }
 
+// The book's panel, its lists and their rows: a row is as wide as its list,
+// its texts on the left and its button at its right end.
+constexpr engine::Vector2 kPanel{1600, 960};
+constexpr engine::Vector2 kList{1520, 780};
+constexpr engine::Vector2 kRow{kList.x, 170};
+constexpr float kRowSpacing = 16;
+constexpr float kRowInset = 30;
+
+void RowSize(engine::GameObject& root) { WidgetBuilder::Rect(root).set_sizeDelta(kRow); }
+
+// The row's title along its top and its description under it.
+engine::ui::Text& RowText(engine::GameObject& root, const char* name, bool top) {
+  engine::ui::Text& text = WidgetBuilder::Text(root, name);
+  WidgetBuilder::Place(text.gameObject(), top ? Anchor::TopLeft : Anchor::BottomLeft, {kRowInset, top ? -15.0f : 15.0f},
+                       {620, top ? 60.0f : 80.0f});
+  return text;
+}
+
+// The reward and the experience, one over the other, left of the progress.
+void RewardTexts(engine::GameObject& root, engine::Handle<engine::ui::Text>& reward,
+                 engine::Handle<engine::ui::Text>& exp) {
+  reward = &WidgetBuilder::Text(root, "_txt_Reward");
+  WidgetBuilder::Place(reward->gameObject(), Anchor::Right, {-560, 28}, {220, 50});
+  exp = &WidgetBuilder::Text(root, "_txt_Exp");
+  WidgetBuilder::Place(exp->gameObject(), Anchor::Right, {-560, -28}, {220, 50});
+}
+
+// Where the row's button stands: its right end.
+void AtRowEnd(engine::GameObject& object) {
+  WidgetBuilder::Place(object, Anchor::Right, {-kRowInset, 0}, QuestLayout::kRowButton);
+}
+
 engine::ui::Button& RowButton(engine::GameObject& root, const char* name, const char* label,
-                              engine::Handle<engine::ui::Text>& labelText, engine::Vector2 at) {
-  engine::ui::Button& button = WidgetBuilder::Button(root, name, at);
+                              engine::Handle<engine::ui::Text>& labelText) {
+  engine::ui::Button& button = WidgetBuilder::Button(root, name);
+  AtRowEnd(button.gameObject());
   labelText = &WidgetBuilder::Text(button.gameObject(), label);
+  WidgetBuilder::Stretch(labelText->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   button.gameObject().SetActive(false);
   return button;
 }
@@ -110,13 +145,16 @@ void QuestRowLook::SetButton(engine::ui::Button& button, engine::ui::Text& label
 void QuestMainScrollItem::Build(engine::GameObject& root) {
   auto& item = root.AddComponent<QuestMainScrollItem>();
   const engine::Handle<QuestMainScrollItem> self(&item);
-  item._txt_Title = &WidgetBuilder::Text(root, "_txt_Title");
-  item._txt_Content = &WidgetBuilder::Text(root, "_txt_Content");
-  item._txt_Reward = &WidgetBuilder::Text(root, "_txt_Reward");
-  item._txt_Exp = &WidgetBuilder::Text(root, "_txt_Exp");
+  RowSize(root);
+  item._txt_Title = &RowText(root, "_txt_Title", true);
+  item._txt_Content = &RowText(root, "_txt_Content", false);
+  RewardTexts(root, item._txt_Reward, item._txt_Exp);
   item._txt_Progress = &WidgetBuilder::Text(root, "_txt_Progress");
+  WidgetBuilder::Place(item._txt_Progress->gameObject(), Anchor::Right, {-320, 0}, {200, 60});
+  // "In progress" where the button stands once the quest is done.
   item._txt_quest = &WidgetBuilder::Text(root, "_txt_quest");
-  item._button_Reward = &RowButton(root, "_button_Reward", "_txt_Button", item._txt_Button, {300, 0});
+  AtRowEnd(item._txt_quest->gameObject());
+  item._button_Reward = &RowButton(root, "_button_Reward", "_txt_Button", item._txt_Button);
   item._button_Reward->onClick.Add([self] {
     if (self) self->OnClickButton();
   });
@@ -182,12 +220,12 @@ void QuestMainScrollItem::OnClickButton() {
 void QuestTrailScrollItem::Build(engine::GameObject& root) {
   auto& item = root.AddComponent<QuestTrailScrollItem>();
   const engine::Handle<QuestTrailScrollItem> self(&item);
-  item._txt_Title = &WidgetBuilder::Text(root, "_txt_Title");
-  item._txt_trail = &WidgetBuilder::Text(root, "_txt_trail");
+  RowSize(root);
+  item._txt_Title = &RowText(root, "_txt_Title", true);
+  item._txt_trail = &RowText(root, "_txt_trail", false);
   item._txt_trail->set_text(Text("trail_quest_hint"));
-  item._txt_Reward = &WidgetBuilder::Text(root, "_txt_Reward");
-  item._txt_Exp = &WidgetBuilder::Text(root, "_txt_Exp");
-  item._btn_Get = &RowButton(root, "_btn_Get", "_txt_Button", item._txt_Button, {300, 0});
+  RewardTexts(root, item._txt_Reward, item._txt_Exp);
+  item._btn_Get = &RowButton(root, "_btn_Get", "_txt_Button", item._txt_Button);
   item._btn_Get->onClick.Add([self] {
     if (self) self->OnClickButton();
   });
@@ -259,15 +297,17 @@ void QuestTrailScrollItem::UpdateGiftResult(const std::vector<std::unique_ptr<Sh
 void QuestVQScrollItem::Build(engine::GameObject& root) {
   auto& item = root.AddComponent<QuestVQScrollItem>();
   const engine::Handle<QuestVQScrollItem> self(&item);
-  item._txt_Title = &WidgetBuilder::Text(root, "_txt_Title");
-  item._txt_Content = &WidgetBuilder::Text(root, "_txt_Content");
-  item._txt_Reward = &WidgetBuilder::Text(root, "_txt_Reward");
-  item._txt_Exp = &WidgetBuilder::Text(root, "_txt_Exp");
-  item._button_Reward = &RowButton(root, "_button_Reward", "_txt_RewardButton", item._txt_RewardButton, {300, 0});
+  RowSize(root);
+  item._txt_Title = &RowText(root, "_txt_Title", true);
+  item._txt_Content = &RowText(root, "_txt_Content", false);
+  RewardTexts(root, item._txt_Reward, item._txt_Exp);
+  item._button_Reward = &RowButton(root, "_button_Reward", "_txt_RewardButton", item._txt_RewardButton);
   item._button_Reward->onClick.Add([self] {
     if (self) self->OnClickRewardButton();
   });
-  item._button_Go = &WidgetBuilder::Button(root, "_button_Go", {300, -60});
+  // Shown instead of the reward while the bank's quest is under way.
+  item._button_Go = &WidgetBuilder::Button(root, "_button_Go");
+  AtRowEnd(item._button_Go->gameObject());
   item._button_Go->gameObject().SetActive(false);
   item._button_Go->onClick.Add([self] {
     if (self) self->OnClickGoButton();
@@ -357,11 +397,14 @@ void QuestVQScrollItem::OnClickRewardButton() {
 
 namespace {
 
+// A tab's list under the tabs, its rows one under another, scrolled where
+// they do not fit.
 CustomScrollRect& List(engine::GameObject& root, const char* name) {
   engine::GameObject& scroll = WidgetBuilder::Panel(root, name);
+  QuestLayout::At(scroll, {0, -50}, kList);
   scroll.AddComponent<engine::ui::Image>();
   auto& rect = scroll.AddComponent<CustomScrollRect>();
-  rect.set_content(&static_cast<engine::ui::RectTransform&>(WidgetBuilder::Panel(scroll, "Content").transform()));
+  WidgetBuilder::ScrollList(rect, ListAxis::Vertical, kRowSpacing);
   scroll.SetActive(false);
   return rect;
 }
@@ -371,7 +414,11 @@ CustomScrollRect& List(engine::GameObject& root, const char* name) {
 void UIQuestMain::Build(engine::GameObject& root) {
   auto& book = root.AddComponent<UIQuestMain>();
   const engine::Handle<UIQuestMain> self(&book);
+  WidgetBuilder::PopupPanel(root, kPanel);
+  // The tabs side by side along the panel's top left, the countdown and the
+  // close along its top right, the open tab's list under them.
   engine::GameObject& tabs = WidgetBuilder::Panel(root, "Tabs");
+  QuestLayout::At(tabs, {-320, 400}, {900, 100});
   auto& group = tabs.AddComponent<engine::ui::ToggleGroup>();
   static constexpr std::array<const char*, 3> kTabs{"_toggle_Day", "_toggle_Trail", "_toggle_VQQuest"};
   static constexpr std::array<void (UIQuestMain::*)(bool), 3> kHandlers{
@@ -382,6 +429,7 @@ void UIQuestMain::Build(engine::GameObject& root) {
                                                           &book._reddot_VQQuest};
   for (std::size_t i = 0; i < kTabs.size(); ++i) {
     engine::GameObject& tab = WidgetBuilder::Panel(tabs, kTabs[i]);
+    QuestLayout::At(tab, {(static_cast<float>(i) - 1) * 300, 0}, {280, 100});
     tab.AddComponent<engine::ui::Image>();
     auto& toggle = tab.AddComponent<engine::ui::Toggle>();
     toggle.set_group(&group);
@@ -392,16 +440,22 @@ void UIQuestMain::Build(engine::GameObject& root) {
     });
     *toggles[i] = &toggle;
     book._obj_Texts[i] = &WidgetBuilder::Text(tab, "txt_Label");
+    WidgetBuilder::Stretch(book._obj_Texts[i]->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
     engine::GameObject& dot = WidgetBuilder::Panel(tab, "_reddot");
+    WidgetBuilder::Place(dot, Anchor::TopRight, {-6, -6}, {30, 30});
     dot.SetActive(false);
     *dots[i] = &dot;
   }
   book._Time_Group = &WidgetBuilder::Panel(root, "_Time_Group");
+  QuestLayout::At(*book._Time_Group, {420, 400}, {420, 80});
   book._txt_Remain_Time = &WidgetBuilder::Text(*book._Time_Group, "_txt_Remain_Time");
+  WidgetBuilder::Stretch(book._txt_Remain_Time->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   book._Scroll = &List(root, "_Scroll");
   book._trail_Scroll = &List(root, "_trail_Scroll");
   book._VQ_Scroll = &List(root, "_VQ_Scroll");
-  WidgetBuilder::Button(root, "btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  QuestLayout::CloseAt(close.gameObject(), kPanel);
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
 }

@@ -11,6 +11,7 @@
 #include "src/data/game_datas.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/quest/dialog_manager.h"
+#include "src/quest/quest_layout.h"
 #include "src/quest/quest_man_manager.h"
 #include "src/quest/quiz_shuffle.h"
 #include "src/ui/ui_root.h"
@@ -37,18 +38,38 @@ int UtcDay() { return engine::Engine::Current().clock().UtcNow().Day(); }
 }  // namespace
 
 void UIQuestQuiz::Build(engine::GameObject& root) {
+  using QuestLayout::At;
   auto& quiz = root.AddComponent<UIQuestQuiz>();
   const engine::Handle<UIQuestQuiz> self(&quiz);
+  // The quiz fills the screen over the world and its HUD, which it hides:
+  // its back takes every touch behind it. The question along the top, the
+  // quiz-man on the left, what an answer paid under the question, the four
+  // answers two by two under that, the next button at the foot and the close
+  // in the top right corner.
+  WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
+  root.AddComponent<engine::ui::Image>();
   quiz.txt_Today = &WidgetBuilder::Text(root, "txt_Today");
+  WidgetBuilder::Place(quiz.txt_Today->gameObject(), Anchor::Top, {0, -QuestLayout::kEnd}, {800, 80});
   quiz.txt_Question = &WidgetBuilder::Text(root, "txt_Question");
+  WidgetBuilder::Place(quiz.txt_Question->gameObject(), Anchor::Top, {140, -130}, {1300, 160});
   engine::GameObject& reward = Hidden(root, "obj_Reward_Group");
+  At(reward, {140, 200}, {700, 80});
   quiz.obj_Reward_Group = &reward;
   quiz.txt_Reward_Qls = &WidgetBuilder::Text(reward, "txt_Reward_Qls");
+  WidgetBuilder::Place(quiz.txt_Reward_Qls->gameObject(), Anchor::Left, {0, 0}, {340, 80});
   quiz.txt_Reward_Exp = &WidgetBuilder::Text(reward, "txt_Reward_Exp");
+  WidgetBuilder::Place(quiz.txt_Reward_Exp->gameObject(), Anchor::Right, {0, 0}, {340, 80});
   quiz.obj_Correct = &Hidden(reward, "obj_Correct");
   quiz.obj_Incorrect = &Hidden(reward, "obj_Incorrect");
+  for (engine::GameObject* mark : {quiz.obj_Correct.get(), quiz.obj_Incorrect.get()}) {
+    WidgetBuilder::Stretch(*mark, Anchor::BottomLeft, Anchor::TopRight);
+  }
+  constexpr engine::Vector2 kAnswer{620, 140};
   for (int i = 0; i < kAnswers; ++i) {
     engine::ui::Button& button = WidgetBuilder::Button(root, "btn_Num_" + std::to_string(i));
+    const float column = i % 2 == 0 ? -1.0f : 1.0f;
+    const float row = i < 2 ? 0.0f : 1.0f;
+    At(button.gameObject(), {140 + column * (kAnswer.x / 2 + 20), 60 - row * (kAnswer.y + 30)}, kAnswer);
     quiz.buttons_Num[i] = &button;
     engine::GameObject& answer = button.gameObject();
     quiz.txts_Example[i] = &WidgetBuilder::Text(answer, "txt_Example");
@@ -58,19 +79,32 @@ void UIQuestQuiz::Build(engine::GameObject& root) {
     engine::GameObject& wrong = Hidden(answer, "obj_Incorrect");
     quiz.objs_Incorrect[i] = &wrong;
     quiz.txts_Incorrect[i] = &WidgetBuilder::Text(wrong, "txt_Incorrect");
+    // The answer's text, and its right or wrong look over the whole answer.
+    for (engine::GameObject* part : {&quiz.txts_Example[i]->gameObject(), &right, &wrong,
+                                     &quiz.txts_Correct[i]->gameObject(), &quiz.txts_Incorrect[i]->gameObject()}) {
+      WidgetBuilder::Stretch(*part, Anchor::BottomLeft, Anchor::TopRight);
+    }
     button.onClick.Add([self, i] {
       if (self) self->OnClickNumButton(i);
     });
   }
   quiz.btn_Next = &WidgetBuilder::Button(root, "btn_Next");
+  WidgetBuilder::Place(quiz.btn_Next->gameObject(), Anchor::Bottom, {140, 60}, QuestLayout::kMainButton);
   quiz.txt_Next_Button = &WidgetBuilder::Text(quiz.btn_Next->gameObject(), "txt_Next_Button");
+  WidgetBuilder::Stretch(quiz.txt_Next_Button->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   quiz.btn_Next->onClick.Add([self] {
     if (self) self->OnClickNextButton();
   });
-  WidgetBuilder::Button(root, "btn_Close").onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  WidgetBuilder::Place(close.gameObject(), Anchor::TopRight, {-QuestLayout::kSide, -QuestLayout::kEnd},
+                       QuestLayout::kClose);
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseStartCheck();
   });
-  for (int i = 0; i < 3; ++i) quiz.obj_QuizMan[i] = &Hidden(root, "obj_QuizMan_" + std::to_string(i + 1));
+  for (int i = 0; i < 3; ++i) {
+    quiz.obj_QuizMan[i] = &Hidden(root, "obj_QuizMan_" + std::to_string(i + 1));
+    WidgetBuilder::Place(*quiz.obj_QuizMan[i], Anchor::Left, {QuestLayout::kSide, 0}, {300, 600});
+  }
 }
 
 void UIQuestQuiz::OpenUI(const Shared::quiz_spec& quiz, std::int32_t questManNum, std::int32_t quizCount) {

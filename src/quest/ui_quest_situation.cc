@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/ui/mask.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
@@ -14,6 +15,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/quest/quest_layout.h"
 #include "src/quest/quest_man_manager.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
@@ -74,44 +76,90 @@ void Interactable(engine::ui::Button* button, bool on) {
 
 }  // namespace
 
+namespace {
+
+// The map's panel: the map on its left, the rows of what it marks on its
+// right, the zoom under the map, the countdown and the close along its top.
+constexpr engine::Vector2 kPanel{1700, 980};
+constexpr engine::Vector2 kMapView{800, 800};
+constexpr engine::Vector2 kRow{720, 100};
+constexpr float kRowSpacing = 12;
+
+// Rows of `count` title buttons, one under another, laid out by `rows`.
+engine::GameObject& RowList(engine::GameObject& root, const char* name, engine::Vector2 centre, int count) {
+  engine::GameObject& rows = WidgetBuilder::Panel(root, name);
+  QuestLayout::At(rows, centre, {kRow.x, count * kRow.y + (count - 1) * kRowSpacing});
+  WidgetBuilder::Rows(rows, ListAxis::Vertical, kRowSpacing);
+  return rows;
+}
+
+// A row: its background takes a touch anywhere but on its title (on the
+// left) and its done mark (on the right).
+engine::ui::Button& Row(engine::GameObject& rows, int i, const char* title, const char* label, const char* done,
+                        engine::Handle<engine::ui::Button>& titleButton, engine::Handle<engine::ui::Text>& titleText,
+                        engine::Handle<engine::GameObject>& doneMark) {
+  engine::ui::Button& background = WidgetBuilder::Button(rows, "Row_" + std::to_string(i));
+  WidgetBuilder::Rect(background.gameObject()).set_sizeDelta(kRow);
+  engine::GameObject& row = background.gameObject();
+  engine::ui::Button& name = WidgetBuilder::Button(row, title);
+  WidgetBuilder::Place(name.gameObject(), Anchor::Left, {16, 0}, {300, 80});
+  titleButton = &name;
+  titleText = &WidgetBuilder::Text(name.gameObject(), label);
+  WidgetBuilder::Stretch(titleText->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  engine::GameObject& mark = WidgetBuilder::Panel(row, done);
+  WidgetBuilder::Place(mark, Anchor::Right, {-16, 0}, {140, 80});
+  mark.SetActive(false);
+  doneMark = &mark;
+  return background;
+}
+
+}  // namespace
+
 void UIQuestSituation::Build(engine::GameObject& root) {
+  using QuestLayout::At;
   auto& map = root.AddComponent<UIQuestSituation>();
   const engine::Handle<UIQuestSituation> self(&map);
-  engine::GameObject& content = WidgetBuilder::Panel(root, "_trans_Content");
+  WidgetBuilder::PopupPanel(root, kPanel);
+  // The zoomed map stays inside its view.
+  engine::GameObject& view = WidgetBuilder::Panel(root, "_map_View");
+  At(view, {-420, 10}, kMapView);
+  view.AddComponent<engine::ui::RectMask2D>();
+  engine::GameObject& content = WidgetBuilder::FullPanel(view, "_trans_Content");
   map._trans_Content = &content.transform();
   map._MiniMap = &Game_Hud_MiniMap::Build(content, kRows, kRows);
-  map._my_Position = &static_cast<engine::ui::RectTransform&>(WidgetBuilder::Image(content, "_my_Position").transform());
+  // The map's icons hang down from its centre: raised so they stand in the
+  // middle of the view.
+  WidgetBuilder::Rect(map._MiniMap->gameObject()).set_anchoredPosition({0, 180});
+  map._my_Position =
+      &static_cast<engine::ui::RectTransform&>(WidgetBuilder::Decoration(content, "_my_Position").transform());
+  WidgetBuilder::Rect(map._my_Position->gameObject()).set_sizeDelta({40, 40});
 
-  engine::GameObject& questMen = WidgetBuilder::Panel(root, "QuestMan_Rows");
+  engine::GameObject& questMen = RowList(root, "QuestMan_Rows", {420, 240}, kRows);
   for (int i = 0; i < kRows; ++i) {
-    engine::ui::Button& background = WidgetBuilder::Button(questMen, "Row_" + std::to_string(i), {0, -80.0f * i});
-    engine::GameObject& row = background.gameObject();
+    map._btn_Quest.emplace_back();
+    map._txt_QuestMan_Title.emplace_back();
+    map._obj_Complete.emplace_back();
+    engine::ui::Button& background = Row(questMen, i, "_btn_Quest", "_txt_QuestMan_Title", "_obj_Complete",
+                                         map._btn_Quest.back(), map._txt_QuestMan_Title.back(),
+                                         map._obj_Complete.back());
     map._btn_Quest_Bg.emplace_back(&background);
-    engine::ui::Button& title = WidgetBuilder::Button(row, "_btn_Quest");
-    map._btn_Quest.emplace_back(&title);
-    map._txt_QuestMan_Title.emplace_back(&WidgetBuilder::Text(title.gameObject(), "_txt_QuestMan_Title"));
-    engine::GameObject& done = WidgetBuilder::Panel(row, "_obj_Complete");
-    done.SetActive(false);
-    map._obj_Complete.emplace_back(&done);
-    for (engine::ui::Button* button : {&background, &title}) {
+    for (engine::ui::Button* button : {&background, map._btn_Quest.back().get()}) {
       button->onClick.Add([self, i] {
         if (self) self->OnClickQuestManTitle(i);
       });
     }
   }
   // The trails' rows and the partner bank's, which follows the trails shown.
-  engine::GameObject& trails = WidgetBuilder::Panel(root, "Trail_Rows");
+  engine::GameObject& trails = RowList(root, "Trail_Rows", {420, -150}, kRows + 1);
   for (int i = 0; i < kRows + 1; ++i) {
-    engine::ui::Button& background = WidgetBuilder::Button(trails, "Row_" + std::to_string(i), {0, -80.0f * i});
-    engine::GameObject& row = background.gameObject();
+    map._btn_Trail.emplace_back();
+    map._txt_Trail_Title.emplace_back();
+    map._obj_Trail_Complete.emplace_back();
+    engine::ui::Button& background = Row(trails, i, "_btn_Trail", "_txt_Trail_Title", "_obj_Trail_Complete",
+                                         map._btn_Trail.back(), map._txt_Trail_Title.back(),
+                                         map._obj_Trail_Complete.back());
     map._btn_Trail_Bg.emplace_back(&background);
-    engine::ui::Button& title = WidgetBuilder::Button(row, "_btn_Trail");
-    map._btn_Trail.emplace_back(&title);
-    map._txt_Trail_Title.emplace_back(&WidgetBuilder::Text(title.gameObject(), "_txt_Trail_Title"));
-    engine::GameObject& done = WidgetBuilder::Panel(row, "_obj_Trail_Complete");
-    done.SetActive(false);
-    map._obj_Trail_Complete.emplace_back(&done);
-    for (engine::ui::Button* button : {&background, &title}) {
+    for (engine::ui::Button* button : {&background, map._btn_Trail.back().get()}) {
       button->onClick.Add([self, i] {
         if (!self) return;
         if (self->_bank_Row == i) {
@@ -122,14 +170,19 @@ void UIQuestSituation::Build(engine::GameObject& root) {
       });
     }
   }
+  // The zoom's track takes the finger that drags it.
   engine::GameObject& slider = WidgetBuilder::Panel(root, "_slider");
+  At(slider, {-420, -440}, {600, 60});
   slider.AddComponent<engine::ui::Image>();
   map._slider = &slider.AddComponent<engine::ui::Slider>();
   map._slider->onValueChanged.Add([self](float value) {
     if (self) self->OnSliderChange(value);
   });
   map._text_Remain_Time = &WidgetBuilder::Text(root, "_text_Remain_Time");
-  WidgetBuilder::Button(root, "btn_Close", {450, 800}).onClick.Add([self] {
+  At(map._text_Remain_Time->gameObject(), {400, 430}, {500, 80});
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  QuestLayout::CloseAt(close.gameObject(), kPanel);
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
 }

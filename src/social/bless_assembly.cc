@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
@@ -11,7 +12,6 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/social/ui_bless_box.h"
 #include "src/ui/broadcast_manager.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_templates.h"
 
 namespace zarvo::vrell::Ui {
@@ -51,8 +51,9 @@ void BlessAssembly::OnBless_TempleMsgNoti(Shared::ActionResultBase& ack) {
   const std::string msg = noti->msg.value_or("");
   BroadcastManager& banners = BroadcastManager::Instance();
   // Other players' words never open a tag of the banner.
-  banners.AddMessage(Texts().GetTextOfIdWithArgs("bless_broadcast_result", {EscapeRichText(nick), EscapeRichText(msg)}),
-                     BroadcastManager::kSystemOrder);
+  banners.AddMessage(
+      Texts().GetTextOfIdWithArgs("bless_broadcast_result", {Util::EscapeRichText(nick), Util::EscapeRichText(msg)}),
+      BroadcastManager::kSystemOrder);
   if (banners.ActivationBroadcastUI() && nick == Player::PlayerData::Instance().nick) banners.AddMyBlessMgs(msg);
 }
 
@@ -63,7 +64,7 @@ void BlessAssembly::OnBless_GiftMsgNoti(Shared::ActionResultBase& ack) {
   if (!name) return;
   BroadcastManager::Instance().AddMessage(
       Texts().GetTextOfIdWithArgs("bless_broadcast_result_price",
-                                  {EscapeRichText(noti->nick.value_or("")), Texts().GetTextOfId(*name)}),
+                                  {Util::EscapeRichText(noti->nick.value_or("")), Texts().GetTextOfId(*name)}),
       BroadcastManager::kSystemOrder);
 }
 

@@ -6,11 +6,11 @@
 #include "src/analytics/ad_brix_manager.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/net/http_client.h"
 #include "src/social/ui_friend.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/friend_screens.h"
@@ -103,8 +103,8 @@ void FriendScrollItem::SetDatas(const Shared::Friend_Info& info, UIFriend* uIFri
   _scroll_item_type = friend_Tab;
   _img_Icon->set_sprite(Util::GameResourceManager::Instance().GetSpriteDirect(
       Util::StringFormat::Format("Character_{0}_Icon", std::to_string(info.avatar_id))));
-  _txt_Nick->set_text(Texts().GetTextOfIdWithArgs("UI_Friends_popup_usn_info",
-                                                  {std::to_string(info.lv), EscapeRichText(info.nick.value_or(""))}));
+  _txt_Nick->set_text(Texts().GetTextOfIdWithArgs(
+      "UI_Friends_popup_usn_info", {std::to_string(info.lv), Util::EscapeRichText(info.nick.value_or(""))}));
   _txt_ConnectTime->gameObject().SetActive(true);
   if (info.state == 1) {
     _txt_ConnectTime->set_text(TextOf("UI_Friends_popup_connect"));

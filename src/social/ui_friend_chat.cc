@@ -1,27 +1,27 @@
 #include "src/social/ui_friend_chat.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/utf8_char.h"
+#include "src/core/date_text.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/messages/friend_messages.h"
 #include "src/net/network_info.h"
 #include "src/net/signalr_client.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
 using zarvo::vrell::Player::PlayerData;
-using zarvo::vrell::Ui::EscapeRichText;
 using zarvo::vrell::Ui::WidgetBuilder;
+using zarvo::vrell::Util::EscapeRichText;
 
 namespace {
 
@@ -157,12 +157,6 @@ const std::vector<Shared::Friend_DbWriteChatData>* HistoryOf(std::int64_t usn) {
 // The wire's dates are UTC whatever kind they were read with.
 engine::DateTime AsUtc(engine::DateTime time) { return engine::DateTime(time.Ticks(), engine::DateTimeKind::Utc); }
 
-constexpr std::array<const char*, 7> kDays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
-                                               "July",    "August",   "September", "October", "November", "December"};
-
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
 }  // namespace
 
 void UIFriendChat::Build(engine::GameObject& root) {
@@ -182,15 +176,10 @@ void UIFriendChat::Build(engine::GameObject& root) {
   });
 }
 
-std::string UIFriendChat::DateLine(engine::DateTime utc) {
-  const engine::DateTime local = AsUtc(utc).ToLocalTime();
-  return std::string(kDays[static_cast<int>(local.DayOfWeek())]) + ", " + kMonths[local.Month() - 1] + " " +
-         std::to_string(local.Day()) + ", " + std::to_string(local.Year());
-}
+std::string UIFriendChat::DateLine(engine::DateTime utc) { return Util::DateText::LongDate(AsUtc(utc).ToLocalTime()); }
 
 std::string UIFriendChat::TimeText(engine::DateTime utc) {
-  const engine::DateTime local = AsUtc(utc).ToLocalTime();
-  return "[" + TwoDigits(local.Hour()) + ":" + TwoDigits(local.Minute()) + ":" + TwoDigits(local.Second()) + "]";
+  return "[" + Util::DateText::LongTime(AsUtc(utc).ToLocalTime()) + "]";
 }
 
 void UIFriendChat::SetInit() {

@@ -3,10 +3,10 @@
 #include "src/analytics/ad_brix_manager.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/core/string_format.h"
 #include "src/net/http_client.h"
 #include "src/social/friend_scroll_item.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/friend_screens.h"
@@ -45,7 +45,7 @@ void UIFriendPop::SetInit() {
 void UIFriendPop::OpenFriendPop(std::int64_t user_usn, std::uint32_t avatar_id, const std::string& nick,
                                 std::uint16_t level, eFriendUIType friend_type) {
   _nick = nick;
-  _txt_Nick->set_text(EscapeRichText(nick));
+  _txt_Nick->set_text(Util::EscapeRichText(nick));
   _txt_Level->set_text(Util::StringFormat::Format("Lv. {0}", std::to_string(level)));
   _img_Thumb->set_sprite(Util::GameResourceManager::Instance().GetSpriteDirect(
       Util::StringFormat::Format("Character_{0}_Icon", std::to_string(avatar_id))));

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "src/core/rich_text.h"
 #include "src/core/string_format.h"
 #include "src/data/game_datas.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::Ui::Common {
@@ -28,7 +28,8 @@ void FavoritesScrollItem::SetData(const Shared::Town_Position& pos, std::functio
   const auto& sold = Data::GameDatas::Instance()._dicTileSoldDatas;
   std::string nick = kEmptyParcel;
   if (const auto area = sold.find(pos.area); area != sold.end()) {
-    if (const auto parcel = area->second.find(_pos); parcel != area->second.end()) nick = EscapeRichText(parcel->second.nick.value_or(""));
+    if (const auto parcel = area->second.find(_pos); parcel != area->second.end())
+      nick = Util::EscapeRichText(parcel->second.nick.value_or(""));
   }
   _txt_Favorites_Name->set_text(nick);
   _txt_Favorites_Coordinate->set_text(Util::StringFormat::Format("(X:{0},Y:{1})", pos.x, pos.y));

@@ -12,13 +12,13 @@
 #include "src/core/command_mgr.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/core/string_format.h"
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/town/game_town.h"
 #include "src/town/town_layout.h"
 #include "src/town/town_road.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/game_world.h"
@@ -44,12 +44,6 @@ constexpr engine::Vector2 kInformationPanel{720, 400};
 std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
 
 std::string TownTitle(int area) { return UITown::ChangeTownName(area) + " Town"; }
-
-// An ID card and no parcel yet: the player may choose one.
-bool IsMyGroundOwnSelect() {
-  const PlayerData& player = PlayerData::Instance();
-  return player._myIDCard.has_value() && !player._tonw_Data.has_value();
-}
 
 bool IsOwnParcel(int area, int x, int y) {
   const std::optional<Shared::Town_Data>& own = PlayerData::Instance()._tonw_Data;
@@ -308,7 +302,7 @@ void UITown::OpenHomeInformation(const Shared::Town_Data& datas, bool isBookMark
     RequestOwner(*_selectTilePos);
     return;
   }
-  _txt_HomeInfo_Title->set_text(EscapeRichText(datas.nick.value_or("")));
+  _txt_HomeInfo_Title->set_text(Util::EscapeRichText(datas.nick.value_or("")));
   SetCoordinate(datas.x, datas.y);
   SetThumb(StringFormat::Format("Character_{0}_Icon", PlayerData::Instance().GetMyAvatarKey()));
   ShowPanel(Information_Bg::bg_Blue, Information_Button::btn_MyHouse);
@@ -327,13 +321,13 @@ void UITown::OpenHomeInformation(int area, int x, int y) {
   if (code <= Data::TileKinds_User_Grade_End) {
     SetThumb("hud_dummyThumb");
     const Shared::Town_Data* sold = SoldParcel(area, x, y);
-    _txt_HomeInfo_Title->set_text(sold ? EscapeRichText(sold->nick.value_or("")) : std::string());
+    _txt_HomeInfo_Title->set_text(sold ? Util::EscapeRichText(sold->nick.value_or("")) : std::string());
     ShowFavoriteStar(favorite);
     RequestOwner(*_selectTilePos);
     return;
   }
   if (code == Data::TileKinds_Ground) {
-    const bool choose = IsMyGroundOwnSelect();
+    const bool choose = PlayerData::Instance().IsMyGroundOwnSelect();
     _txt_HomeInfo_Title->set_text(TextOf("Town_Homepopup_Title_Empty"));
     ShowFavoriteStar(favorite);
     SetThumb("Town_myLand");
@@ -363,7 +357,7 @@ void UITown::OnMoreInfo(Shared::Town_MoreInfoAck& ack) {
   if (title.empty()) {
     if (const Shared::Town_Data* sold = SoldParcel(ack.area, ack.x, ack.y)) title = sold->nick.value_or("");
   }
-  _txt_HomeInfo_Title->set_text(EscapeRichText(title));
+  _txt_HomeInfo_Title->set_text(Util::EscapeRichText(title));
   ShowPanel(Information_Bg::bg_Gray, Information_Button::btn_Visit);
 }
 
@@ -372,7 +366,7 @@ void UITown::OnClickSelectTown() {
   if (!_selectTilePos) return;
   const Shared::Town_Position pos = *_selectTilePos;
   const std::int16_t code = TileCode(pos.area, pos.x, pos.y);
-  if (IsMyGroundOwnSelect()) {
+  if (PlayerData::Instance().IsMyGroundOwnSelect()) {
     if (code == Data::TileKinds_Ground) {
       const std::string message = zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfIdWithArgs(
           "Popup_DominTicket_Select_Ask", {_txt_Town_Name->text(), StringFormat::Format("{0} - {1}", pos.x, pos.y)});

@@ -1,12 +1,13 @@
 #include "src/ui/broadcast_manager.h"
 
+#include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/data/player_data.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 
 namespace zarvo::vrell::Ui::Common {
@@ -50,7 +51,12 @@ UIBroadcast* BroadcastManager::ui_Broadcast() {
 }
 
 void BroadcastManager::AddMessage(const std::string& message, std::int32_t order) {
-  (order == kSystemOrder ? _system_Notice : _normal_Notice).push_back(BroadcastMessage{message, order});
+  std::deque<BroadcastMessage>& queue = order == kSystemOrder ? _system_Notice : _normal_Notice;
+  if (queue.size() >= kMaxQueued) {
+    std::clog << "banners: " << kMaxQueued << " wait in the queue of order " << order << "; the oldest goes\n";
+    queue.pop_front();
+  }
+  queue.push_back(BroadcastMessage{message, order});
   UIBroadcast* view = ui_Broadcast();
   if (view != nullptr && !view->IsPlayBroadcast() && !Force_Disable) view->StartBroadcast();
 }
@@ -68,7 +74,8 @@ std::optional<BroadcastMessage> BroadcastManager::GetMessage() {
 void BroadcastManager::StartMyMsgAgain() {
   if (IsBlank(myBlessMsg)) return;
   // The replay reads as the wish did the first time: player text, never tags.
-  const std::vector<std::string> args{EscapeRichText(Player::PlayerData::Instance().nick), EscapeRichText(myBlessMsg)};
+  const std::vector<std::string> args{Util::EscapeRichText(Player::PlayerData::Instance().nick),
+                                      Util::EscapeRichText(myBlessMsg)};
   AddMessage(zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfIdWithArgs(kWishText, args), kSystemOrder);
   myBlessMsg.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -20,10 +21,14 @@ class BroadcastManager : public Util::SingletonMono<BroadcastManager> {
   static constexpr const char* kTypeName = "zarvo.vrell.Ui.Common.BroadcastManager";
   // The order of the system queue.
   static constexpr std::int32_t kSystemOrder = 1;
+  // Banners each queue keeps waiting: a player who stays long where banners
+  // are hidden comes back to the latest ones, not to an hour of old news.
+  static constexpr std::size_t kMaxQueued = 50;
 
   void Initialize() override;
 
   // Queues a banner; it starts at once when none runs and banners are shown.
+  // A full queue lets its oldest waiting banner go.
   void AddMessage(const std::string& message, std::int32_t order);
   // The head of the system queue, else of the other queue; none when both
   // are empty.

@@ -25,12 +25,17 @@ std::shared_ptr<engine::Sprite> LayoutSprite(const std::string& name) {
 }  // namespace
 
 WebviewButtonLayer& WebviewButtonLayer::Build(engine::GameObject& parent) {
+  // Along the foot of the screen, its buttons side by side across it.
   engine::GameObject& bar = Ui::WidgetBuilder::Panel(parent, "WebviewButtonLayer");
+  Ui::WidgetBuilder::Stretch(bar, Ui::Anchor::BottomLeft, Ui::Anchor::BottomRight, engine::Vector2::zero(),
+                             {0, kBarHeight});
   auto& layer = bar.AddComponent<WebviewButtonLayer>();
   const engine::Handle<WebviewButtonLayer> self(&layer);
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    engine::ui::Button& button =
-        Ui::WidgetBuilder::Button(bar, kButtons[i], {-300.0f + 200.0f * static_cast<float>(i), -900});
+    engine::ui::Button& button = Ui::WidgetBuilder::Button(bar, kButtons[i]);
+    const float share = 1.0f / static_cast<float>(kButtons.size());
+    Ui::WidgetBuilder::Stretch(button.gameObject(), {share * static_cast<float>(i), 0},
+                               {share * static_cast<float>(i + 1), 1}, {8, 8}, {-8, -8});
     layer._listButtonImage.emplace_back(button.gameObject().GetComponent<engine::ui::Image>());
     const std::string tab = std::string(kButtons[i]).substr(4);
     layer._listOnButtonSprite.push_back(LayoutSprite("Webview_Tab_" + tab + "_On"));

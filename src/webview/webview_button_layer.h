@@ -17,6 +17,9 @@ class WebviewButtonLayer : public engine::Component {
  public:
   WebviewButtonLayer() : Component(false) {}
 
+  // The bar's height along the foot of the screen.
+  static constexpr float kBarHeight = 180;
+
   // The bar with its four buttons under `parent`, each button wired to its
   // tab.
   static WebviewButtonLayer& Build(engine::GameObject& parent);

@@ -6,9 +6,9 @@
 #include "platform/engine/engine.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/game_state_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_root.h"
 #include "src/world/friend_screens.h"
 #include "src/world/game_state_world.h"
@@ -80,7 +80,7 @@ void ActorFormUi_LvUi::ShowBadge(std::uint16_t level, bool has_card) {
 
 void ActorFormUi_NickUi::SetData(std::shared_ptr<Shared::ActorStat> stat, std::int64_t usn, std::uint32_t avatar_id) {
   ActorFormUI_ProfileBase::SetData(std::move(stat), usn, avatar_id);
-  if (_txtNick) _txtNick->set_text(_stat && _stat->nick ? Ui::EscapeRichText(*_stat->nick) : std::string());
+  if (_txtNick) _txtNick->set_text(_stat && _stat->nick ? Util::EscapeRichText(*_stat->nick) : std::string());
 }
 
 void ActorFormUi_EventUi::SetData(std::shared_ptr<Shared::ActorStat> stat, std::int64_t usn,

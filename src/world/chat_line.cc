@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "src/core/rich_text.h"
 #include "src/data/player_data.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/game_hud_chat_layer.h"
 
@@ -38,8 +38,8 @@ void ChatLine::SetText(const Chat_Msg& msg) {
   const E_UI_CHAT_KIND kind = mine ? E_UI_CHAT_KIND::E_UI_CHAT_NORMAL_MY : E_UI_CHAT_KIND::E_UI_CHAT_NORMAL_OTHER;
   // Names and lines come from other players: their tags must not take effect.
   if (txtMsg) {
-    txtMsg->set_text("<color=" + std::string(ColorOf(kind)) + ">" + EscapeRichText(msg.name) + ":" +
-                     EscapeRichText(msg.msg) + "</color>");
+    txtMsg->set_text("<color=" + std::string(ColorOf(kind)) + ">" + Util::EscapeRichText(msg.name) + ":" +
+                     Util::EscapeRichText(msg.msg) + "</color>");
   }
 }
 

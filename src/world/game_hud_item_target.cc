@@ -33,7 +33,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(CollFormType::Ma
 std::string TextOf(std::string_view key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
 
 Shared::eBuildingType BuildingType(std::int64_t building_id) {
-  const auto table = Table::TableMgr::Instance().game_table_mgr->Get<Table::BuildingInfoTable>();
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto table = registry ? registry->Get<Table::BuildingInfoTable>() : nullptr;
   const Shared::building_info_spec* row = table ? table->TryGet(static_cast<std::uint32_t>(building_id)) : nullptr;
   return row ? row->type : Shared::eBuildingType::None;
 }

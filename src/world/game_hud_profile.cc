@@ -159,7 +159,8 @@ void Game_Hud_Profile::OnClickMyInfo() {
 float Game_Hud_Profile::SetExp(std::uint16_t level) {
   const Shared::AvatarData* avatar = PlayerData::Instance().GetMyAvatar();
   const std::int64_t exp = avatar ? avatar->exp : 0;
-  const auto levels = Table::TableMgr::Instance().game_table_mgr->Get<Table::AvatarLevelTable>();
+  const auto& registry = Table::TableMgr::Instance().game_table_mgr;
+  const auto levels = registry ? registry->Get<Table::AvatarLevelTable>() : nullptr;
   const Shared::avatar_level_spec* row = levels ? levels->TryGet(level) : nullptr;
   std::uint16_t top = 0;
   if (levels) {

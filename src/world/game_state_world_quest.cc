@@ -53,7 +53,9 @@ engine::DateTime GameStateWorld::UtcToday() { return engine::Engine::Current().c
 void GameStateWorld::ReqQuestInfo() {
   _questState = QuestState_Data_Get_QuestInfoData;
   const engine::Handle<GameStateWorld> self(this);
-  const bool sent = net::NetProtocolMgr::Instance().Send<Shared::Quest_InfoReq, Shared::Quest_InfoAck>(
+  // A reload: the quest book's own ask may be on its way, and the reset must
+  // read the server after it.
+  const bool sent = net::NetProtocolMgr::Instance().Reload<Shared::Quest_InfoReq, Shared::Quest_InfoAck>(
       Shared::Quest_InfoReq(), [self](Shared::ActionResultBase& ack) {
         if (self) self->OnQuestInfoAck(ack);
       });
@@ -82,7 +84,7 @@ void GameStateWorld::OnQuestInfoAck(Shared::ActionResultBase& ack) {
 void GameStateWorld::ReqQuestManInfo() {
   if (_questState != QuestState_DataError_QuestInfo) _questState = QuestState_Data_Get_QuestManInfoData;
   const engine::Handle<GameStateWorld> self(this);
-  const bool sent = net::NetProtocolMgr::Instance().Send<Shared::QuestMan_InfoReq, Shared::QuestMan_InfoAck>(
+  const bool sent = net::NetProtocolMgr::Instance().Reload<Shared::QuestMan_InfoReq, Shared::QuestMan_InfoAck>(
       Shared::QuestMan_InfoReq(), [self](Shared::ActionResultBase& ack) {
         if (self) self->OnQuestManInfoAck(ack);
       });
@@ -138,7 +140,8 @@ void GameStateWorld::OnQuestManInfoAck(Shared::ActionResultBase& ack) {
 }
 
 void GameStateWorld::ConnectQuestEvent() {
-  net::NetProtocolMgr::Instance().Send<Shared::QuestEvent_InfoReq, Shared::QuestEvent_InfoAck>(
+  // The event screens ask for the same: theirs does not end the load.
+  net::NetProtocolMgr::Instance().Reload<Shared::QuestEvent_InfoReq, Shared::QuestEvent_InfoAck>(
       Shared::QuestEvent_InfoReq(), [](Shared::ActionResultBase& ack) {
         const auto* info = dynamic_cast<const Shared::QuestEvent_InfoAck*>(&ack);
         if (Failed(ack) || info == nullptr) return;

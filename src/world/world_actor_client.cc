@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "src/core/command_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/core/sound_manager.h"
 #include "src/core/sound_type.h"
 #include "src/data/player_data.h"
-#include "src/ui/rich_text.h"
 
 namespace zarvo::vrell::World {
 
@@ -74,7 +74,7 @@ void WorldActorClient::StartAni(ActorAni ani) {
 
 void WorldActorClient::UpdateMsg(const std::string& msg) {
   // The line is another player's text: its tags must not take effect.
-  if (actor_form) actor_form->UpdateUiString(Ui::EscapeRichText(msg));
+  if (actor_form) actor_form->UpdateUiString(Util::EscapeRichText(msg));
 }
 
 bool WorldActorClient::IsLocalPlayer() const { return id == Player::PlayerData::Instance().id; }

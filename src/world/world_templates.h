@@ -65,11 +65,12 @@ struct WorldTemplates {
       {"PenguinKiosk_32", CollFormType::Building, 0, 32, -10, -13, 2, 2},
       {"PartnerBank_30", CollFormType::Building, 0, 30, -9, 9, 2, 2},
   }};
-  // The bank's room keeps the avatar where it stood at the door; a few steps
-  // south stands the gate back to the open world (building 11). Leaving
-  // through it sets the avatar down there on the field, clear of the door
-  // and of the square's volumes.
-  static constexpr FieldTrigger kBankGate = {"BankGate_11", CollFormType::Gate, 0, 11, -9, 4, 1, 1};
+  // The bank's room keeps the avatar where it stood at the door; south-east
+  // of it, past the room's first board, stands the gate back to the open
+  // world (building 11). Leaving through it sets the avatar down there on
+  // the field, clear of the door and of the square's volumes, and east of
+  // the temple, whose volume would otherwise lie on the way south.
+  static constexpr FieldTrigger kBankGate = {"BankGate_11", CollFormType::Gate, 0, 11, -1.5f, 4, 1, 1};
   // The first trigger of that kind and form id; null when the field has none.
   static const FieldTrigger* FieldTriggerOf(CollFormType kind, std::int64_t form_id);
 

@@ -110,7 +110,10 @@ TEST_F(AvatarRoadTest, ARefusedFirstPickShowsItsErrorInABoxOverTheSelection) {
   for (const eError refusal : {eError::Invalid_Avatar, eError::Invalid_SessionToken}) {
     const std::string code = std::to_string(static_cast<int>(refusal));
     SCOPED_TRACE(code);
-    Ui::UiRoot::inst->UiAllClosePop();
+    // The last refusal read and closed.
+    if (!OpenBoxText().empty()) {
+      ASSERT_TRUE(TapInBox("btnSingle"));
+    }
     server().world.Script("Avatar_SelectReq", [refusal](const devserver::HubCall&) {
       return devserver::MakeReplies(Shared::Avatar_SelectAck(engine::DateTime(), refusal));
     });

@@ -10,16 +10,16 @@
 #include <memory>
 #include <string>
 
+#include "app/headless_road.h"
 #include "devserver/dev_tables.h"
 #include "devserver/replies.h"
-#include "app/headless_road.h"
 #include "src/core/localization_mgr.h"
+#include "src/core/rich_text.h"
 #include "src/data/player_data.h"
 #include "src/economy/ui_lucky_box.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/social/ui_bless_box.h"
 #include "src/ui/broadcast_manager.h"
-#include "src/ui/rich_text.h"
 #include "src/ui/ui_broadcast.h"
 #include "src/ui/ui_root.h"
 #include "src/world/coll_form_type.h"
@@ -177,7 +177,7 @@ TEST_F(BlessRoadTest, AnotherPlayersWishReachesTheClientAsABanner) {
   ASSERT_TRUE(other.Wish(devserver::kTempleBuilding, "<b>sun</b> for all"));
   // The devserver names a player by its id; player text never opens a tag
   // of the banner.
-  const std::string shown = WishText("01055507777", Ui::EscapeRichText("<b>sun</b> for all"));
+  const std::string shown = WishText("01055507777", Util::EscapeRichText("<b>sun</b> for all"));
   ASSERT_TRUE(RunBoth([&] { return OnShow() == shown; })) << OnShow();
 }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/headless_player.h"
 #include "devserver/dev_tables.h"
 #include "devserver/ebike_answers.h"
 #include "platform/engine/random.h"
@@ -140,6 +141,19 @@ TEST_F(EBikeRoadTest, ARideSendsTheScoreItCountedAndTakesInTheRocksTheServerPays
   EXPECT_EQ(Player::PlayerData::Instance().bikeGameTotalScore, expected) << "the end notice raised the gauge";
 
   ASSERT_TRUE(Tap(at + "/Result/_btnResultExit"));
+  EXPECT_EQ(Ride(), nullptr);
+  EXPECT_TRUE(RunUntil([&] { return Shown(kMainHud); })) << "the main HUD comes back";
+}
+
+// The steps of scripts/run at the e-bike spot: the ready pop-up's start, a
+// ride of taps, and the result left by its way out, back to the HUD.
+TEST_F(EBikeRoadTest, TheHeadlessPlayerRidesAndLeavesTheResultByItsWayOut) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::EBikeSteps(), printed)) << printed;
+  EXPECT_NE(printed.find("start the ride: rides left 5/5, tapped"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("leave the ride: tapped"), std::string::npos) << printed;
+  EXPECT_EQ(Sent("EBike_EndReq"), 1u);
   EXPECT_EQ(Ride(), nullptr);
   EXPECT_TRUE(RunUntil([&] { return Shown(kMainHud); })) << "the main HUD comes back";
 }

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/headless_player.h"
 #include "devserver/economy_answers.h"
+#include "src/core/command_mgr.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
 #include "src/net/net_protocol_mgr.h"
@@ -66,6 +68,34 @@ TEST_F(FieldPlacesRoadTest, TheRunWalksIntoTheBankTouchesTheEventBoardAndLeavesB
   EXPECT_NE(printed.find("boards: VQ_Ad_Board_1, VQ_Ad_Board_2"), std::string::npos) << printed;
   EXPECT_NE(printed.find("touched VQ_Ad_Board_1"), std::string::npos) << printed;
   EXPECT_EQ(Player::PlayerData::Instance().building_id, 11u) << "back on the field";
+}
+
+// Out of the bank's gate the run walks on to the bank's quest-man, and the
+// way there meets no other place: none opens its icon on the way.
+TEST_F(FieldPlacesRoadTest, FromTheBanksGateTheWayToTheBankQuestManMeetsNoOtherPlace) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::BankSteps(), printed)) << printed;
+  std::vector<std::string> met;
+  int owner = 0;
+  brenn::system::CommandMgr::Instance().AddListener(
+      {&owner, &owner, [&met](brenn::system::CommandInfo cmd) {
+         using brenn::system::CommandType;
+         if (cmd.command_type != CommandType::CMD_ITEM_TARGET_ON &&
+             cmd.command_type != CommandType::CMD_BUILDING_TARGET_ON &&
+             cmd.command_type != CommandType::CMD_EVENTOBJ_TARGET_ON) {
+           return;
+         }
+         met.push_back("kind " + std::to_string(cmd.param_6) + " form " + std::to_string(cmd.param_2) + " at (" +
+                       std::to_string(cmd.param_3) + ", " + std::to_string(cmd.param_5) + ")");
+       }});
+  const bool reached = PlaySteps(app::HeadlessPlayer::BankQuestManSteps(), printed);
+  brenn::system::CommandMgr::Instance().RemoveListener(&owner, &owner);
+  ASSERT_TRUE(reached) << printed;
+  ASSERT_FALSE(met.empty());
+  EXPECT_EQ(met.front().substr(0, met.front().find(" at ")),
+            "kind " + std::to_string(static_cast<int>(World::CollFormType::Npc)) + " form 100");
+  EXPECT_EQ(met.size(), 1u) << "met on the way: " << ::testing::PrintToString(met);
 }
 
 TEST_F(FieldPlacesRoadTest, TheItemOnTheFieldGoesIntoTheBagWithItsToastAndStaysThere) {

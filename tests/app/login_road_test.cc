@@ -24,6 +24,7 @@
 #include "platform/device/services.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/protected_prefs.h"
 #include "src/core/game_manager.h"
@@ -291,6 +292,34 @@ TEST_F(LoginRoadTest, AFailedChatLoginReturnsToTheLobby) {
   // entered, else as the client's own pop-up.
   ASSERT_TRUE(Ui::UiRoot::inst);
   EXPECT_TRUE(Ui::UiRoot::inst->uiRootPopup()->IsOpen() || !PagePops().empty());
+}
+
+// The device's back key on the lobby page asks before leaving: the question
+// stands over the page and its tab bar, which take no touch while it is
+// asked; cancelled, the bar takes touches again; confirmed, the app ends.
+TEST_F(LoginRoadTest, TheBackKeyAsksOverThePageAndItsTabBarBeforeLeaving) {
+  constexpr const char* kExit = "objStateLobby/GameStateLobbyExit";
+  ASSERT_TRUE(ReachLobby());
+  ASSERT_TRUE(RunUntil([] { return !Ui::UiRoot::inst->objLoading()->activeSelf(); }));
+  engine::GameObject* home = engine::GameObject::Find("WebUi/WebviewButtonLayer/btn_Home");
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(engine::ui::EventSystem::current().Probe(*home).reaches());
+
+  engine::Input::PressKey(engine::KeyCode::Escape);
+  RunFor(1);
+  ASSERT_TRUE(Shown(kExit));
+  const engine::ui::TouchProbe covered = engine::ui::EventSystem::current().Probe(*home);
+  EXPECT_FALSE(covered.reaches()) << "the tab bar takes a touch under the question";
+  ASSERT_TRUE(covered.took);
+  EXPECT_EQ(covered.took->transform().Path(), kExit);
+  ASSERT_TRUE(Tap(std::string(kExit) + "/btnCancel"));
+  EXPECT_FALSE(Shown(kExit));
+  EXPECT_TRUE(engine::ui::EventSystem::current().Probe(*home).reaches());
+
+  engine::Input::PressKey(engine::KeyCode::Escape);
+  RunFor(1);
+  ASSERT_TRUE(Tap(std::string(kExit) + "/btnConfirm"));
+  EXPECT_TRUE(engine_.quitRequested());
 }
 
 }  // namespace

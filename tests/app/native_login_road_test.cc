@@ -75,7 +75,8 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
       return states().game_state == GameManager::STATE_LOGIN && ShownScreen() == UiLoginType::UiLoginType_Title;
     });
   }
-  // The title of a development build re-entered from the lobby, its start control pressed.
+  // The title of a development build re-entered from the lobby, its start
+  // control pressed.
   bool PressDevelopmentStart() {
     Data::GameSetMgr& settings = *Data::GameSetMgr::Instance();
     settings.SetServerType(Data::GameSetMgr::ServerType::ServerType_44);
@@ -84,7 +85,12 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
     title()->addresses.dev_manager = server().manager.url();
     patcher().SetPatchUrl(server().bundle_url());
     states().SetGameState(GameManager::STATE_TITLE);
-    if (!RunUntil([&] { return Shown("objStateTitle/TitleUi/objTitlerStart"); })) return false;
+    // The player waits for the loading cover of a request still out to go.
+    if (!RunUntil([&] {
+          return Shown("objStateTitle/TitleUi/objTitlerStart") && !Ui::UiRoot::inst->objLoading()->activeSelf();
+        })) {
+      return false;
+    }
     return Tap("objStateTitle/TitleUi/objTitlerStart/btnStart");
   }
   // From the sign-in title screen to the login screen with these credentials typed.
@@ -99,41 +105,58 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
   bool Certify(const std::string& phoneScreen, const std::string& codeScreen, UiLoginType codeType, bool wrongFirst) {
     Type(phoneScreen, "_inputPhoneNumber", kPhone);
     if (!Press(phoneScreen, "_btnConfirmPhoneNumber") || !RunUntilShown(codeType)) return false;
+    if (!CloseBoxes()) return false;  // the notices of the code sent
     if (wrongFirst) {
-      Ui::UiRoot::inst->UiAllClosePop();  // the player has read the notices
       const std::size_t before = Posts("PlatformOAuth/AuthSMSNumber");
       Type(codeScreen, "_inputCertifyNum", "000000");
       if (!Press(codeScreen, "btnConfirm")) return false;
       if (!RunUntil([&] { return Posts("PlatformOAuth/AuthSMSNumber") == before + 1 && OpenBoxText() == Text("Popup_WrongNumber"); })) {
         return false;
       }
-      if (ShownScreen() != codeType) return false;
+      if (ShownScreen() != codeType || !CloseBoxes()) return false;
     }
     Type(codeScreen, "_inputCertifyNum", devserver::kDevAuthCode);
     return Press(codeScreen, "btnConfirm");
   }
+  // The player reads each open message box and closes it by its button.
+  static bool CloseBoxes() {
+    for (int open = 0; open < 8 && !OpenBoxText().empty(); ++open) {
+      if (!TapInBox("btnSingle")) return false;
+    }
+    return OpenBoxText().empty();
+  }
   static std::string StoredPw() { return prefs::ProtectedPrefs::Get(Player::PlayerData::KEY_PW).value_or(""); }
 
-  // Two taps of the button in one frame, as when the second beats the
-  // loading cover; true when the first reached it.
+  // Two taps of the button in one frame, as an impatient finger makes them:
+  // the second touches the same point whatever lies there by then (the
+  // loading cover of the request the first sent). True when the first
+  // reached the button.
   static bool PressTwice(const std::string& screen, const std::string& button) {
-    const bool first = Press(screen, button);
-    Press(screen, button);
-    return first;
+    if (!Press(screen, button)) return false;
+    TouchAgain(screen, button);
+    return true;
+  }
+  // A touch where the button shows, whatever takes it.
+  static void TouchAgain(const std::string& screen, const std::string& button) {
+    engine::GameObject* control = engine::GameObject::Find(Path(screen, button));
+    ASSERT_NE(control, nullptr) << screen << "/" << button;
+    const engine::Vector2 point = engine::ui::EventSystem::current().Probe(*control).point;
+    engine::ui::TouchScreen::Down(0, point);
+    engine::ui::TouchScreen::Up(0, point);
   }
   // The code asked for on the phone screen, resent once the code screen's
   // first 30 s have passed, then confirmed: each button tapped twice, the
-  // resend's question confirmed each time it is asked.
+  // resend's question confirmed.
   bool CertifyTappingTwice(const std::string& phoneScreen, const std::string& requestButton,
                            const std::string& codeScreen, UiLoginType codeType) {
     if (!PressTwice(phoneScreen, requestButton) || !RunUntilShown(codeType)) return false;
-    Ui::UiRoot::inst->UiAllClosePop();  // the notice of the first code
+    if (!CloseBoxes()) return false;  // the notice of the first code
     engine_.Tick(static_cast<float>(GameManager::UiLoginCertifyBase::CheckTime) + 1.0f);
     RunFor(1);
     if (!Press(codeScreen, "_btnReissueCertifyNumber") || !TapInBox("btnDoubleOk")) return false;
-    if (Press(codeScreen, "_btnReissueCertifyNumber")) TapInBox("btnDoubleOk");
+    TouchAgain(codeScreen, "_btnReissueCertifyNumber");
     if (!RunUntil([&] { return OpenBoxText() == Text("Floating_Sucess_Send_Number"); })) return false;
-    Ui::UiRoot::inst->UiAllClosePop();
+    if (!CloseBoxes()) return false;
     Type(codeScreen, "_inputCertifyNum", devserver::kDevAuthCode);
     return PressTwice(codeScreen, "btnConfirm");
   }
@@ -169,7 +192,7 @@ TEST_F(NativeLoginRoadTest, TheStartControlTakesNoLoginServerOfAnotherScheme) {
   };
   for (const char* address : {"file:///data/login", "javascript:alert(1)", "login.example.com"}) {
     SCOPED_TRACE(address);
-    Ui::UiRoot::inst->UiAllClosePop();
+    ASSERT_TRUE(CloseBoxes());
     ScriptConnectInfo([address](Shared::Connect_InfoAck& ack) { ack.server_address = address; });
     ASSERT_TRUE(PressDevelopmentStart());
     ASSERT_TRUE(RunUntil([&] { return OpenBoxText() == Text("Version_Check"); }));
@@ -248,6 +271,8 @@ TEST_F(NativeLoginRoadTest, TheLoginStateOfTheReplyChoosesTheNextScreen) {
       ack.login_state = c.state;
       return devserver::PostAnswer::Of(std::move(ack));
     });
+    // What the last answer showed is read and closed.
+    ASSERT_TRUE(CloseBoxes()) << name;
     if (states().game_state != GameManager::STATE_LOGIN) states().SetGameState(GameManager::STATE_LOGIN);
     mgr().OpenUi(UiLoginType::UiLoginType_Title);
     ASSERT_TRUE(TypeCredentials(kPhone, kPassword)) << name;
@@ -293,25 +318,28 @@ TEST_F(NativeLoginRoadTest, ASignUpThroughCodePasswordAndNicknameEndsOnTheLevelS
   ASSERT_TRUE(RunUntilShown(UiLoginType::UiLoginType_Create_PW));
 
   // A password that breaks the rule clears both inputs; two different ones keep them.
-  Ui::UiRoot::inst->UiAllClosePop();
+  ASSERT_TRUE(CloseBoxes());
   Type("UiLoginCreatePw", "_inputPw", "short1");
   Type("UiLoginCreatePw", "_inputRePw", "short1");
   ASSERT_TRUE(Press("UiLoginCreatePw", "btnConfirm"));
   EXPECT_EQ(OpenBoxText(), Text("Error_password_3"));
   EXPECT_EQ(Typed("UiLoginCreatePw", "_inputPw"), "");
+  ASSERT_TRUE(CloseBoxes());
   Type("UiLoginCreatePw", "_inputPw", kPassword);
   Type("UiLoginCreatePw", "_inputRePw", "abc12346");
   ASSERT_TRUE(Press("UiLoginCreatePw", "btnConfirm"));
   EXPECT_EQ(Typed("UiLoginCreatePw", "_inputPw"), kPassword);
   EXPECT_EQ(ShownScreen(), UiLoginType::UiLoginType_Create_PW);
+  ASSERT_TRUE(CloseBoxes());
   Type("UiLoginCreatePw", "_inputRePw", kPassword);
   ASSERT_TRUE(Press("UiLoginCreatePw", "btnConfirm"));
   ASSERT_EQ(ShownScreen(), UiLoginType::UiLoginType_Create_Nick);
 
-  Ui::UiRoot::inst->UiAllClosePop();
+  ASSERT_TRUE(CloseBoxes());
   Type("UiLoginCreateNick", "_inputNick", "bad!");
   ASSERT_TRUE(Press("UiLoginCreateNick", "btnCreate"));
   EXPECT_EQ(OpenBoxText(), Text("Error_InputNick_3"));
+  ASSERT_TRUE(CloseBoxes());
   Type("UiLoginCreateNick", "_inputNick", "Newbie7");
   ASSERT_TRUE(Press("UiLoginCreateNick", "btnCreate"));
   ASSERT_TRUE(RunUntilShown(UiLoginType::UiLoginType_Id_Lv));
@@ -351,10 +379,11 @@ TEST_F(NativeLoginRoadTest, EachSignUpRequestGoesOnceWhileItIsOut) {
   EXPECT_EQ(Posts("PlatformOAuth/AuthSMS"), 2u) << "the code and one resend";
   EXPECT_EQ(Posts("PlatformOAuth/AuthSMSNumber"), 1u);
 
+  ASSERT_TRUE(CloseBoxes());
   Type("UiLoginCreatePw", "_inputPw", kPassword);
   Type("UiLoginCreatePw", "_inputRePw", kPassword);
   ASSERT_TRUE(Press("UiLoginCreatePw", "btnConfirm"));
-  Ui::UiRoot::inst->UiAllClosePop();
+  ASSERT_TRUE(CloseBoxes());
   Type("UiLoginCreateNick", "_inputNick", "Newbie7");
   const std::size_t logins = Posts("Account/Login");
   ASSERT_TRUE(PressTwice("UiLoginCreateNick", "btnCreate"));
@@ -368,7 +397,7 @@ TEST_F(NativeLoginRoadTest, EachSignUpRequestGoesOnceWhileItIsOut) {
 
 TEST_F(NativeLoginRoadTest, TheWorldHubClosingHidesTheTalkBubblesAndWarnsUnlessALogoutClosedIt) {
   ASSERT_TRUE(ReachNativeLogin());
-  Ui::UiRoot::inst->UiAllClosePop();
+  ASSERT_TRUE(CloseBoxes());
   engine::GameObject& pool = *Ui::UiRoot::inst->uiTalkBokPool();
   engine::GameObject& first = Ui::WidgetBuilder::Panel(pool, "WorldActorUI");
   engine::GameObject& second = Ui::WidgetBuilder::Panel(pool, "WorldActorUI");
@@ -462,7 +491,7 @@ TEST_P(NativeResetTest, EachResetRequestGoesOnceWhileItIsOut) {
       integration ? UiLoginType::UILoginType_Zub_PW_Setting : UiLoginType::UiLoginType_PwReset_Pw;
   ASSERT_TRUE(RunUntilShown(expected));
   const std::string screen = integration ? "UiLoginZubPwSetting" : "UiLoginPwResetPw";
-  Ui::UiRoot::inst->UiAllClosePop();
+  ASSERT_TRUE(CloseBoxes());
   Type(screen, "_inputPw", kNewPassword);
   Type(screen, "_inputRePw", kNewPassword);
   ASSERT_TRUE(PressTwice(screen, "btnConfirm"));
@@ -634,7 +663,7 @@ TEST_F(NativeLoginRoadTest, EachIntegrationRequestGoesOnceWhileItIsOut) {
   Type("UiLoginZubPwSetting", "_inputRePw", kNewPassword);
   ASSERT_TRUE(PressTwice("UiLoginZubPwSetting", "btnConfirm"));
   ASSERT_TRUE(RunUntilShown(UiLoginType::UILoginType_Zub_Setting_Nick));
-  Ui::UiRoot::inst->UiAllClosePop();
+  ASSERT_TRUE(CloseBoxes());
   Type("UiLoginZubNickSetting", "_inputNick", "Zubster");
   ASSERT_TRUE(PressTwice("UiLoginZubNickSetting", "btnCreate"));
   ASSERT_TRUE(RunUntil([&] { return !server().world.Connections().empty(); }));

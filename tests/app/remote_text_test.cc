@@ -11,6 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_template.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/singleton.h"
@@ -44,9 +45,10 @@ class RemoteTextTest : public ::testing::Test {
     Util::SingletonRegistry::ReleaseAll();
   }
 
-  // A fresh root built by `build`, and the text of the label at `path` below it.
+  // A fresh root built by `build`, a UI object as the screens' and rows'
+  // roots are, and the text of the label at `path` below it.
   static engine::GameObject& Root(const std::string& name, void (*build)(engine::GameObject&)) {
-    engine::GameObject& root = engine::GameObject::Create(name);
+    engine::GameObject& root = engine::ui::CreateUiObject(name);
     build(root);
     return root;
   }

@@ -1,7 +1,213 @@
+// The screens of the title, the lobby, the native sign-in, the development
+// panels, the lobby page's tab bar and the avatar selection.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/input.h"
+#include "platform/prefs/player_prefs.h"
+#include "src/data/client_table.h"
+#include "src/data/game_set_mgr.h"
+#include "src/data/table_mgr.h"
+#include "src/login/game_state_login.h"
+#include "src/login/ui_login_child_base.h"
+#include "src/login/ui_login_mgr.h"
 #include "tests/app/screen_reach.h"
 
 namespace zarvo::vrell::testing {
 
-std::vector<ScreenCase> LoginScreenCases() { return {}; }
+namespace {
+
+using From = ScreenCase::From;
+using GameManager::UiLoginType;
+
+constexpr const char* kDownloadView = "objStateTitle/WebViewAssetBundleUi";
+constexpr const char* kAccessRights = "objStateTitle/UIAccessRights";
+constexpr const char* kTitleUi = "objStateTitle/TitleUi";
+constexpr const char* kDevTestPanel = "objStateCommon/objDevTestPanel";
+
+engine::GameObject* Shown(const std::string& path) {
+  engine::GameObject* object = engine::GameObject::Find(path);
+  return object != nullptr && object->activeInHierarchy() ? object : nullptr;
+}
+
+GameManager::GameStateTitle& Title() {
+  return *system::HierarchyMgr::Instance().objStateTitle->GetComponent<GameManager::GameStateTitle>();
+}
+
+// A development build back at the title from the lobby, its panel shown and
+// the lobby's loading cover gone; its servers are the local ones.
+bool ReachDevelopmentTitle(ScreenReachTest& test) {
+  Data::GameSetMgr& settings = *Data::GameSetMgr::Instance();
+  settings.SetServerType(Data::GameSetMgr::ServerType::ServerType_44);
+  settings.GameURL = test.server().world.url();
+  settings.ChatURL = test.server().chat.url();
+  Title().addresses.dev_manager = test.server().manager.url();
+  Data::AssetbundleMgr::Instance()->SetPatchUrl(test.server().bundle_url());
+  GameManager::GameStateMgr::Instance().SetGameState(GameManager::STATE_TITLE);
+  return test.RunUntil([] {
+    return Shown(std::string(kTitleUi) + "/objServerSelect/btnDevTestPanel") != nullptr &&
+           !Ui::UiRoot::inst->objLoading()->activeSelf();
+  });
+}
+
+GameManager::UiLoginMgr* LoginMgr() {
+  auto* login = dynamic_cast<GameManager::GameStateLogin*>(
+      GameManager::GameStateMgr::Instance().GetState(GameManager::STATE_LOGIN));
+  return login != nullptr ? login->_uiLoginMgr.get() : nullptr;
+}
+
+// The development title's start control, whose road ends in the native
+// sign-in on its title screen.
+bool ReachNativeLogin(ScreenReachTest& test) {
+  if (!ReachDevelopmentTitle(test) || !test.Tap(std::string(kTitleUi) + "/objTitlerStart/btnStart")) return false;
+  return test.RunUntil([] {
+    return GameManager::GameStateMgr::Instance().game_state == GameManager::STATE_LOGIN && LoginMgr() != nullptr &&
+           LoginMgr()->ShownType() == UiLoginType::UiLoginType_Title;
+  });
+}
+
+// One native sign-in screen, opened by its manager as its screens open each other.
+ScreenCase NativeLoginCase(const char* name, UiLoginType type) {
+  return {name, {}, From::Lobby, true, [type](ScreenReachTest& test) -> engine::GameObject* {
+            if (!ReachNativeLogin(test)) return nullptr;
+            GameManager::UiLoginChildBase* screen = LoginMgr()->OpenUi(type);
+            test.RunFor(2);
+            return screen != nullptr && screen->gameObject().activeInHierarchy() ? &screen->gameObject() : nullptr;
+          }};
+}
+
+// The avatar selection while it is open.
+engine::GameObject* OpenSelection() {
+  Ui::UiBase* screen = Ui::UiRoot::inst->UiGet<Ui::UiBase>(Common::Ui_Type::Ui_CharacterSelect);
+  return screen != nullptr && screen->gameObject().activeInHierarchy() ? &screen->gameObject() : nullptr;
+}
+
+// The open selection with the avatar's row tapped, so that its confirm shows.
+engine::GameObject* PickRow(ScreenReachTest& test, std::uint32_t avatar_id) {
+  engine::GameObject* screen = OpenSelection();
+  if (screen == nullptr ||
+      !test.Tap(screen->transform().Path() + "/objScrollView/objContent/Raw_" + std::to_string(avatar_id) + "/btnSelect")) {
+    return nullptr;
+  }
+  return screen;
+}
+
+// The price list the devserver sends, with normal avatars enough to fill
+// the selection's list past its view.
+void AddAvatarRows() {
+  auto& tables = Table::TableMgr::Instance().game_table_mgr;
+  const auto table = tables->Get<Table::AvatarPriceTable>();
+  std::vector<Shared::avatar_price_spec> rows = table ? table->List() : std::vector<Shared::avatar_price_spec>{};
+  const std::size_t served = rows.size();
+  for (std::uint32_t i = 0; i < 16; ++i) {
+    Shared::avatar_price_spec row = rows.front();
+    row.no = static_cast<std::uint16_t>(served + i + 1);
+    row.avatar_id = 1000 + i;
+    row.special = 0;
+    rows.push_back(row);
+  }
+  Shared::AvatarPriceTableInfo prices;
+  prices.rows = std::move(rows);
+  tables->AddTable_ForClient(std::make_shared<Table::AvatarPriceTable>(std::move(prices)));
+}
+
+}  // namespace
+
+std::vector<ScreenCase> LoginScreenCases() {
+  std::vector<ScreenCase> cases{
+      {"Title_DownloadConsent", {}, From::Title, true,
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         if (!test.RunUntil([] { return Shown(std::string(kDownloadView) + "/objDownStartInfo") != nullptr; })) {
+           return nullptr;
+         }
+         return Shown(kDownloadView);
+       }},
+      {"Title_AccessRights", {}, From::Title, true,
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         // A device that has not confirmed them yet.
+         prefs::PlayerPrefs::DeleteKey(GameManager::GameStateTitle::kAccessRightsCheck);
+         if (!test.RunUntil([] { return Shown(std::string(kDownloadView) + "/objDownStartInfo") != nullptr; }) ||
+             !test.Tap(std::string(kDownloadView) + "/objDownStartInfo/btnDownLoad") ||
+             !test.RunUntil([] { return Shown(kAccessRights) != nullptr; })) {
+           return nullptr;
+         }
+         return Shown(kAccessRights);
+       }},
+      {"Title_DevelopmentPanel", {}, From::Lobby, true,
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         return ReachDevelopmentTitle(test) ? Shown(kTitleUi) : nullptr;
+       }},
+      {"Title_DevTestPanel", {}, From::Lobby, true,
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         if (!ReachDevelopmentTitle(test) || !test.Tap(std::string(kTitleUi) + "/objServerSelect/btnDevTestPanel")) {
+           return nullptr;
+         }
+         test.RunFor(2);
+         return Shown(kDevTestPanel);
+       }},
+      {"Lobby_ExitQuestion", {}, From::Lobby, true,
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         // The device's back key on the lobby page.
+         engine::Input::PressKey(engine::KeyCode::Escape);
+         test.RunFor(2);
+         return Shown("objStateLobby/GameStateLobbyExit");
+       }},
+      {"Lobby_PageTabBar", {}, From::Lobby, true,
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         if (!test.RunUntil([] { return !Ui::UiRoot::inst->objLoading()->activeSelf(); })) return nullptr;
+         engine::GameObject* holder = system::HierarchyMgr::Instance().common_webviewMgr();
+         const engine::Transform* bar = holder ? holder->transform().Find("WebUi") : nullptr;
+         return bar != nullptr && bar->gameObject().activeInHierarchy() ? &bar->gameObject() : nullptr;
+       }},
+      // A new account's first pick, in landscape.
+      {"AvatarSelection_First", {Common::Ui_Type::Ui_CharacterSelect}, From::Lobby, false,
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         if (!test.SignInOnPage()) return nullptr;
+         AddAvatarRows();
+         test.PostFromPage("appGameStart", R"({"location":"11"})");
+         if (!test.RunUntil([] { return OpenSelection() != nullptr; })) return nullptr;
+         test.RunFor(2);
+         return PickRow(test, 1);
+       }},
+      // A change from the profile in the world, with its close.
+      {"AvatarSelection_Change", {Common::Ui_Type::Ui_CharacterSelect}, From::World, false,
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         AddAvatarRows();
+         if (Ui::UiRoot::inst->UiOpen(Common::Ui_Type::Ui_Pop_MyInfo) == nullptr ||
+             !test.Tap("UI_MyInfo/btn_ChangeCharacter")) {
+           return nullptr;
+         }
+         test.RunFor(2);
+         return PickRow(test, 2);
+       }},
+      {"NativeLogin_Video", {}, From::Lobby, true,
+       [](ScreenReachTest& test) -> engine::GameObject* {
+         if (!ReachNativeLogin(test) || !test.Tap("objStateLogin/UiLoginMgr/UiLoginTitle/btnVideo1")) return nullptr;
+         test.RunFor(2);
+         return Shown("objStateLogin/TitleYouTubeController");
+       }},
+  };
+  using enum UiLoginType;
+  for (const auto& [name, type] : std::vector<std::pair<const char*, UiLoginType>>{
+           {"NativeLogin_IdLv", UiLoginType_Id_Lv},
+           {"NativeLogin_Title", UiLoginType_Title},
+           {"NativeLogin_Base", UiLoginType_Base},
+           {"NativeLogin_CreatePhone", UiLoginType_Create_Phone},
+           {"NativeLogin_CreatePhoneCertify", UiLoginType_Create_Phone_Certify},
+           {"NativeLogin_CreatePw", UiLoginType_Create_PW},
+           {"NativeLogin_CreateNick", UiLoginType_Create_Nick},
+           {"NativeLogin_PwResetPhone", UiLoginType_PwReset_Phone},
+           {"NativeLogin_PwResetPhoneCertify", UiLoginType_PwReset_Phone_Certify},
+           {"NativeLogin_PwResetPw", UiLoginType_PwReset_Pw},
+           {"NativeLogin_ZubPhone", UILoginType_Zub_Phone},
+           {"NativeLogin_ZubPhoneCertify", UILoginType_Zub_Phone_Certify},
+           {"NativeLogin_ZubPwSetting", UILoginType_Zub_PW_Setting},
+           {"NativeLogin_ZubNickSetting", UILoginType_Zub_Setting_Nick},
+       }) {
+    cases.push_back(NativeLoginCase(name, type));
+  }
+  return cases;
+}
 
 }  // namespace zarvo::vrell::testing

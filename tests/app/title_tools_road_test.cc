@@ -32,12 +32,15 @@ constexpr const char* kFtpPassword = "ftp-secret";
 
 class TitleToolsRoadTest : public testing::ClientRoadTest {
  protected:
-  // A development build back at the title, whose panel is then shown.
+  // A development build back at the title, whose panel is then shown, once
+  // the loading cover of a request still out has gone.
   bool ReachDevelopmentTitle() {
     if (!ReachLobby()) return false;
     Data::GameSetMgr::Instance()->SetServerType(Data::GameSetMgr::ServerType::ServerType_44);
     states().SetGameState(GameManager::STATE_TITLE);
-    return RunUntil([] { return Shown(std::string(kPanel) + "btnTestFtp"); });
+    return RunUntil([] {
+      return Shown(std::string(kPanel) + "btnTestFtp") && !Ui::UiRoot::inst->objLoading()->activeSelf();
+    });
   }
   static GameManager::TitleUi& Tools() { return *title()->titleUi; }
   static bool Press(const std::string& control) { return Tap(kPanel + control); }

@@ -13,6 +13,7 @@
 #include "src/core/command_mgr.h"
 #include "src/core/sound_manager.h"
 #include "src/data/player_data.h"
+#include "src/world/actor_ani.h"
 #include "src/world/coll_form_type.h"
 #include "tests/app/client_fixture.h"
 
@@ -104,6 +105,24 @@ TEST_F(WorldCommandsTest, AnEmoteGoesToTheHubUnderTheOwnUserNumber) {
   const auto call = server().world.Calls("Player_AniReq")[0];
   EXPECT_EQ(call.request["ani_id"], 12);
   EXPECT_EQ(call.request["user_id"], PlayerData::Instance().id);
+}
+
+// Emotes tapped on the HUD while the hub waits for a reply each go once it
+// is free, in the order tapped.
+TEST_F(WorldCommandsTest, AnEmoteTappedBehindAnotherWhileTheHubWaitsGoesAfterIt) {
+  ASSERT_TRUE(ReachLoadedWorld());
+  ASSERT_TRUE(HoldWorldHub());
+  const std::string hud = "uiParentTop/UI_Main_Hud_New/";
+  ASSERT_TRUE(Tap(hud + "btn_OnOffAnimation"));
+  ASSERT_TRUE(Tap(hud + "_objAnimationLayer/btn_Ani_Nod"));
+  ASSERT_TRUE(Tap(hud + "_objAnimationLayer/btn_Ani_Surprise"));
+  RunFor(5);
+  EXPECT_EQ(Calls("Player_AniReq"), 0u);
+  ReleaseWorldHub();
+  ASSERT_TRUE(RunUntil([&] { return Calls("Player_AniReq") == 2; }));
+  const auto calls = server().world.Calls("Player_AniReq");
+  EXPECT_EQ(calls[0].request["ani_id"], static_cast<int>(World::ActorAni::NOD));
+  EXPECT_EQ(calls[1].request["ani_id"], static_cast<int>(World::ActorAni::SURPRISE));
 }
 
 TEST_F(WorldCommandsTest, AnAreaGateMovesOnlyIntoAnotherAreaAndTheServersReturnHomeNeedsNoRequest) {

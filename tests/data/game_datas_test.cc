@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,13 +131,20 @@ TEST_F(GameDatasTest, GridMarksPlotsAndCommonLandWithinTheAreaWidth) {
   }
 }
 
-TEST_F(GameDatasTest, AnAreaSizeFromTheTablesIsHeldToTheLargestGrid) {
+TEST_F(GameDatasTest, AnAreaSizeFromTheTablesIsHeldToTheLargestGridAndTheCutIsLogged) {
   Shared::config_town_spec size;
   size.area_0_max_x = 65535;
   size.area_0_max_y = 3;
+  size.area_1_max_x = 4;
+  size.area_1_max_y = GameDatas::kTileSideMax + 1;
   RegisterTown(size, {{0, 1, 250, 300}}, {});
+  std::ostringstream log;
+  std::streambuf* const clog = std::clog.rdbuf(log.rdbuf());
   datas.SetTileInfo();
+  std::clog.rdbuf(clog);
+  EXPECT_EQ(log.str(), "town: area 0 of 65535 x 3 is cut to 256 x 3\ntown: area 1 of 4 x 257 is cut to 4 x 256\n");
   EXPECT_EQ(datas._tile_MinMax.at(0), Vector2Int(GameDatas::kTileSideMax, 3));
+  EXPECT_EQ(datas._tile_MinMax.at(1), Vector2Int(4, GameDatas::kTileSideMax));
   EXPECT_EQ(datas._dicTileMapsDraws.at(0).size(), static_cast<std::size_t>(GameDatas::kTileSideMax) * 3);
   EXPECT_EQ(datas._dicPopulations.at(0), Vector2Int(0, GameDatas::kTileSideMax - 250));
 }

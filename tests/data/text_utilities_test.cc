@@ -57,6 +57,42 @@ TEST(TupleKeyConverterTest, ABadKeyARepeatedPairOrAWrongValueGivesNothing) {
   }
 }
 
+// A value is taken only when it is of the value's kind and its type holds it;
+// any other spoils the dictionary, as a bad key piece does.
+TEST(TupleKeyConverterTest, AValueOutOfItsTypeOrOfAnotherKindGivesNothing) {
+  using Map = std::map<std::pair<int, int>, int>;
+  struct Case {
+    const char* json;
+    std::optional<Map> read;
+  };
+  const std::vector<Case> cases = {
+      {R"j({"(1,2)": 2147483647, "(3,4)": -2147483648})j", Map{{{1, 2}, INT32_MAX}, {{3, 4}, INT32_MIN}}},
+      {R"j({"(1,2)": 5.6e20})j", std::nullopt},
+      {R"j({"(1,2)": -5.6e20})j", std::nullopt},
+      {R"j({"(1,2)": 5, "(3,4)": 5.6e20})j", std::nullopt},
+      {R"j({"(1,2)": 2147483648})j", std::nullopt},
+      {R"j({"(1,2)": -2147483649})j", std::nullopt},
+      {R"j({"(1,2)": 18446744073709551615})j", std::nullopt},
+      {R"j({"(1,2)": 18446744073709551616})j", std::nullopt},
+      {R"j({"(1,2)": 5.0})j", std::nullopt},
+      {R"j({"(1,2)": 2.5})j", std::nullopt},
+      {R"j({"(1,2)": true})j", std::nullopt},
+      {R"j({"(1,2)": null})j", std::nullopt},
+      {R"j({"(1,2)": "5"})j", std::nullopt},
+      {R"j({"(1,2)": [5]})j", std::nullopt},
+      {R"j({"(1,2)": {"v": 5}})j", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IntPairs::Read(nlohmann::ordered_json::parse(c.json)), c.read) << c.json;
+
+  const auto numbers = nlohmann::ordered_json::parse(R"j({"(1,2)": 5, "(3,4)": 2.5})j");
+  EXPECT_EQ((TupleKeyConverter<int, int, double>::Read(numbers)),
+            (std::map<std::pair<int, int>, double>{{{1, 2}, 5.0}, {{3, 4}, 2.5}}));
+  EXPECT_FALSE((TupleKeyConverter<int, int, float>::Read(nlohmann::ordered_json::parse(R"j({"(1,2)": 1e39})j"))));
+  EXPECT_FALSE((TupleKeyConverter<int, int, std::uint8_t>::Read(nlohmann::ordered_json::parse(R"j({"(1,2)": 256})j"))));
+  EXPECT_FALSE((TupleKeyConverter<int, int, std::string>::Read(nlohmann::ordered_json::parse(R"j({"(1,2)": 5})j"))));
+  EXPECT_FALSE((TupleKeyConverter<int, int, bool>::Read(nlohmann::ordered_json::parse(R"j({"(1,2)": 1})j"))));
+}
+
 TEST(TupleKeyConverterTest, TextPiecesAreTrimmedAndWrittenBackInPairForm) {
   const auto read = TupleKeyConverter<std::string, int, std::string>::Read(
       nlohmann::ordered_json::parse(R"j({"( town , 7)": "lot"})j"));

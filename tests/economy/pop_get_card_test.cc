@@ -1,12 +1,14 @@
 // The card-received pop-up and its card view, without a server: the card,
 // the town letters, the issue window and where its buttons lead.
+#include "src/economy/pop_get_card.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/device/services.h"
 #include "src/data/player_data.h"
 #include "src/economy/id_card_assembly.h"
-#include "src/economy/pop_get_card.h"
 #include "src/economy/ui_id_card.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -36,6 +38,8 @@ class PopGetCardTest : public UiTest {
     SetText("Popup_DominTicket_NFTrequest", "Request an NFT");
   }
 
+  ~PopGetCardTest() override { device::Services::Reset(); }
+
   PopGetCard& Open() {
     auto* pop = root->GetOpenUi<PopGetCard>(Ui_Type::Ui_PopGetCard);
     EXPECT_NE(pop, nullptr) << root->UiOpenError();
@@ -59,6 +63,14 @@ TEST_F(PopGetCardTest, ShowsTheCardWithItsTownAndPlot) {
   EXPECT_EQ(card._txtTown->text(), "D TOWN");
   EXPECT_EQ(card._txtTownLocation->text(), "X12 Y7");
   EXPECT_TRUE(card._imgHouse->gameObject().activeSelf());
+}
+
+// The issue date follows the device's form, with the player's words in it.
+TEST_F(PopGetCardTest, TheIssueDateIsInTheDevicesFormAndThePlayersLanguage) {
+  device::Services::Headless().android.SetDefaultDateForm({"yyyy'年'M'月'd'日'dddd", "yyyy/MM/dd", "tt h:mm:ss"});
+  SetText("Date_PM", "午後");
+  PopGetCard& pop = Open();
+  EXPECT_EQ(pop._uiIdCard->_txtMakeDate->text(), "2026/03/05 午後 2:07:09");
 }
 
 TEST_F(PopGetCardTest, WithoutAPlotTheTownAndHouseAreHiddenAndTheRestIsFilled) {

@@ -14,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/ui/rect_transform.h"
 #include "src/core/singleton.h"
 #include "src/data/client_table.h"
 #include "src/data/table_mgr.h"
@@ -39,7 +40,7 @@ class FishRankingTest : public ::testing::Test {
   UIFishRanking& Run() {
     std::string error;
     EXPECT_TRUE(prefs::PlayerPrefs::Open(store_, error)) << error;
-    engine::GameObject& root = engine::GameObject::Create("UI_FishRanking_new " + std::to_string(++runs_));
+    engine::GameObject& root = engine::ui::CreateUiObject("UI_FishRanking_new " + std::to_string(++runs_));
     UIFishRanking::Build(root);
     auto* screen = root.GetComponent<UIFishRanking>();
     screen->SetInit();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_player.h"
 #include "devserver/net/http_server.h"
 #include "devserver/replies.h"
 #include "devserver/synthetic_answers.h"
@@ -85,9 +86,7 @@ class FishSyntheticRoadTest : public FieldRoadTest {
   // Confirms the open cost pop-up.
   static bool ConfirmCost() {
     auto* cost = Open<Ui::Common::PopCost>(Ui_Type::UI_PopCost);
-    if (cost == nullptr) return false;
-    cost->OnClickConfirm();
-    return true;
+    return cost != nullptr && TapIn(*cost, "btn_Confirm");
   }
   // Fills the panel's open slots: fish entries in order, tool entry 0.
   static bool Fill(Ui::Common::UIFishSynthetic& panel, int fish, int tools) {
@@ -106,7 +105,7 @@ class FishSyntheticRoadTest : public FieldRoadTest {
   }
   // A synthesis at the pass office with the PRO pass: three fish, two tools.
   bool ProSynthesis() {
-    if (!Enter(devserver::kSynthesisPassBuilding)) return false;
+    if (!LeaveView() || !Enter(devserver::kSynthesisPassBuilding)) return false;
     auto* pass = Open<Ui::Common::UIFishSynthetic_Pass>(Ui_Type::UI_Fish_Synthetic_Pass);
     if (pass == nullptr || !TapIn(*pass, "_btn_Pro")) return false;
     Ui::Common::UIFishSynthetic& panel = *pass->_ui_FishSynthetic;
@@ -117,7 +116,7 @@ class FishSyntheticRoadTest : public FieldRoadTest {
   }
   // A SEMIPRO synthesis at the facility: two fish, one tool, no pass.
   bool SemiProSynthesis() {
-    if (!Enter(devserver::kSynthesisBuilding)) return false;
+    if (!LeaveView() || !Enter(devserver::kSynthesisBuilding)) return false;
     auto* main = Open<Ui::Common::UIFishSynthetic_Main>(Ui_Type::UI_Fish_Synthetic);
     if (main == nullptr || !TapIn(*main, "_obj_GradeGroup/_btn_SEMIPRO")) return false;
     const std::size_t before = PlayerData::Instance().syntheticFish_Datas.size();
@@ -125,11 +124,16 @@ class FishSyntheticRoadTest : public FieldRoadTest {
            ConfirmCost() &&
            RunUntil([&] { return View3D() && PlayerData::Instance().syntheticFish_Datas.size() > before; });
   }
-  // The shop of the synthetic fish, on its list view.
-  bool OpenShop() {
-    if (View* view = View3D()) view->CloseUI();
-    return Enter(devserver::kSyntheticShopBuilding) && View3D() != nullptr;
+  // The 3D view, which stands over the field, left by its close as a player
+  // leaves it: the new fish's close, or the list's.
+  static bool LeaveView() {
+    View* view = View3D();
+    if (view == nullptr) return true;
+    const bool reward = view->_obj_Reward_CloseButton->activeSelf();
+    return TapIn(*view, reward ? "Canvas/_obj_Reward_CloseButton" : "Canvas/_obj_UI/_btn_Back") && View3D() == nullptr;
   }
+  // The shop of the synthetic fish, on its list view.
+  bool OpenShop() { return LeaveView() && Enter(devserver::kSyntheticShopBuilding) && View3D() != nullptr; }
 
   // The upload goes to `url` whichever key set the build uses.
   void UploadTo(const std::string& url) {
@@ -152,12 +156,15 @@ class FishSyntheticRoadTest : public FieldRoadTest {
     if (view == nullptr || !HubFree() || !TapIn(*view, "Canvas/_obj_UI/_btn_NFT") || !ConfirmCost()) return false;
     auto* notice = Open<Ui::Common::PopCommonBig>(Ui_Type::UI_Pop_Big);
     if (notice == nullptr) return false;
-    notice->OnClickOkButton();
-    return true;
+    const std::string one = PathOf(notice->gameObject()) + "/obj_OneButtonGroup";
+    return Tap(Shown(one) ? one + "/btn_One" : PathOf(notice->gameObject()) + "/obj_TwoButtonGroup/btn_Ok");
   }
   static Ui::Common::PopupCloseAction* Choice() {
     return Open<Ui::Common::PopupCloseAction>(Ui_Type::UI_Pop_CloseAction);
   }
+  // The choice after a recording: the upload on its left, giving up on its right.
+  static bool ChooseUpload() { return Choice() != nullptr && TapIn(*Choice(), "obj_LeftButton"); }
+  static bool ChooseNoUpload() { return Choice() != nullptr && TapIn(*Choice(), "obj_RightButton"); }
   // Nothing left of a mint attempt: the view idle on its controls, nothing recording.
   static bool Idle(const View& view) {
     return view.phase() == Phase::None && view._obj_UI->activeInHierarchy() &&
@@ -224,6 +231,22 @@ TEST_F(FishSyntheticRoadTest, AProSynthesisWithThePassShowsTheNewFishAndASaleRem
   EXPECT_EQ(server().synthetic.Owned(usn).size(), 1u);
   EXPECT_EQ(player.GetQelCnt(), 77 - 35 - 20 + devserver::SyntheticAnswers::kSalePrice);
   EXPECT_EQ(view->rows().size(), 1u) << "the list is shown again";
+}
+
+// The steps of scripts/run at the synthesis row, each building walked into
+// and left by its close: the facility's SEMIPRO panel, the passes held and
+// the 3D view of the synthetic fish.
+TEST_F(FishSyntheticRoadTest, TheHeadlessPlayerWalksTheSynthesisRowAndLeavesEachByItsClose) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::SynthesisSteps(), printed)) << printed;
+  for (const char* step : {"open the SEMIPRO panel: tapped", "2 fish slots and 1 tool slot open",
+                           "leave the facility: tapped", "read the passes held: PRO passes",
+                           "look at the synthetic fish: 0 owned, the empty notice shown, tapped"}) {
+    EXPECT_NE(printed.find(step), std::string::npos) << step << " in\n" << printed;
+  }
+  EXPECT_EQ(View3D(), nullptr);
+  EXPECT_TRUE(Shown(kMainHud)) << printed;
 }
 
 // A sale confirmed while the hub waits for another reply goes once that
@@ -308,7 +331,7 @@ TEST_F(FishSyntheticRoadTest, AMintRecordsOneTurnUploadsTheSignedClipAndSendsIts
   const std::string clip = Recorder()->state().file;
   ASSERT_TRUE(std::filesystem::exists(clip));
 
-  Choice()->OnClickLeftButton();  // upload
+  ASSERT_TRUE(ChooseUpload());
   ASSERT_TRUE(RunUntil([&] { return !server().world.Calls("Fish_Synthetic_NftReq").empty(); }));
   const auto stored = server().upload.Stored();
   ASSERT_EQ(stored.size(), 1u) << "the service verified the signature and kept the clip";
@@ -331,12 +354,12 @@ TEST_F(FishSyntheticRoadTest, NoUploadAddressIsRefusedWithoutSendingAnything) {
   UploadTo("");
   ASSERT_TRUE(StartMint());
   ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
-  Choice()->OnClickLeftButton();
+  ASSERT_TRUE(ChooseUpload());
   View* view = View3D();
   ASSERT_TRUE(RunUntil([&] { return view->phase() == Phase::None && Choice() != nullptr; }))
       << "the re-upload pop-up, at once";
   EXPECT_TRUE(server().upload.Stored().empty());
-  Choice()->OnClickRightButton();
+  ASSERT_TRUE(ChooseNoUpload());
   EXPECT_TRUE(Idle(*view));
   EXPECT_TRUE(server().world.Calls("Fish_Synthetic_NftReq").empty());
   EXPECT_EQ(PlayerData::Instance().syntheticFish_Datas.size(), 1u);
@@ -414,11 +437,11 @@ TEST_F(FailingUploadTest, EveryInjectedFailureEndsWithThePlayerToldAndNothingHal
     SCOPED_TRACE("the service answers 503");
     ASSERT_TRUE(StartMint());
     ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
-    Choice()->OnClickLeftButton();
+    ASSERT_TRUE(ChooseUpload());
     ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr && view->phase() == Phase::None; }))
         << "the re-upload pop-up";
     EXPECT_FALSE(view->_obj_wait_ui->activeSelf());
-    Choice()->OnClickRightButton();
+    ASSERT_TRUE(ChooseNoUpload());
     EXPECT_TRUE(Idle(*view));
   }
   {
@@ -429,7 +452,7 @@ TEST_F(FailingUploadTest, EveryInjectedFailureEndsWithThePlayerToldAndNothingHal
     }
     ASSERT_TRUE(StartMint());
     ASSERT_TRUE(RunUntil([&] { return Choice() != nullptr; }));
-    Choice()->OnClickLeftButton();
+    ASSERT_TRUE(ChooseUpload());
     ASSERT_TRUE(RunUntil([&] { return view->phase() == Phase::Upload_Wait; }));
     ASSERT_TRUE(RunUntil([&] { return told("UI_FishCompose_upload_fail"); }));
     EXPECT_TRUE(Idle(*view));

@@ -10,6 +10,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/rect_transform.h"
 #include "src/core/singleton.h"
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
@@ -25,7 +26,7 @@ using Player::PlayerData;
 class FishingHoleTest : public ::testing::Test {
  protected:
   FishingHoleTest() {
-    engine::GameObject& root = engine::GameObject::Create("UI_FishingHole_new");
+    engine::GameObject& root = engine::ui::CreateUiObject("UI_FishingHole_new");
     UIFishingHole::Build(root);
     hole = root.GetComponent<UIFishingHole>();
     hole->SetInit();

@@ -7,6 +7,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/rect_transform.h"
 #include "src/core/singleton.h"
 #include "src/fishing/fishing_sender.h"
 #include "src/fishing/ui_fishing_hole.h"
@@ -19,7 +20,7 @@ namespace {
 class FishingRingTest : public ::testing::Test {
  protected:
   FishingRingTest() {
-    engine::GameObject& root = engine::GameObject::Create("UI_FishingHole_new");
+    engine::GameObject& root = engine::ui::CreateUiObject("UI_FishingHole_new");
     UIFishingHole::Build(root);
     hole = root.GetComponent<UIFishingHole>();
     hole->SetInit();

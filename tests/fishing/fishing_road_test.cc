@@ -82,6 +82,18 @@ class FishingRoadTest : public ClientRoadTest {
     return spot != nullptr && RunBoth([&] { return app::road::WalkInto(*spot, camera_was); });
   }
 
+  // Walked into a market building of the field, its icon tapped: its centre.
+  Ui::Common::UIAgroFisheryCenter* EnterCentre(std::uint32_t building) {
+    const auto* spot = World::WorldTemplates::FieldTriggerOf(World::CollFormType::Building, building);
+    if (spot == nullptr || !WalkIntoAndTap(*spot)) return nullptr;
+    Ui::Common::UIAgroFisheryCenter* center = nullptr;
+    const bool open = RunBoth([&] {
+      center = Ui::UiRoot::inst->UiGet<Ui::Common::UIAgroFisheryCenter>(Common::Ui_Type::UI_AgroFisheryCenter);
+      return center != nullptr && center->gameObject().activeInHierarchy() && !net::NetProtocolMgr::Instance().Mute;
+    });
+    return open ? center : nullptr;
+  }
+
   WirePlayer other;
 };
 
@@ -167,16 +179,17 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   EXPECT_EQ(player.GetMyAvatar()->fishing_stat, 25);
   EXPECT_TRUE(Shown(kMainHud));
   ASSERT_TRUE(RunBoth([&] { return me.GetState() != Shared::ACTOR_STATE::FISHING; }));
+  EXPECT_LT(engine::Vector3::Distance(me.curr_pos, engine::Vector3(4, 0, 4)), 1e-3f);  // the spot's exit
 
-  // One of the catch sold at the centre: 12 Qel, and the list rebuilt.
-  auto* center = Ui::UiRoot::inst->UiOpen<Ui::Common::UIAgroFisheryCenter>(Common::Ui_Type::UI_AgroFisheryCenter);
+  // One of the catch sold at the centre the avatar walks into: 12 Qel, and
+  // the list rebuilt.
+  auto* center = EnterCentre(24);
   ASSERT_NE(center, nullptr);
-  center->InitCenterDatas(24);
   const std::string shop = PathOf(center->gameObject());
   ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Encyclopedia"));
   EXPECT_EQ(TextAt(shop + "/_obj_Encyclopedia/_txt_Percentage_Count"), "50.0 %");
   // A fish of the book opens its detail; one not caught opens nothing.
-  const std::string book = shop + "/_obj_Encyclopedia/_scroll_Encyclopedia";
+  const std::string book = shop + "/_obj_Encyclopedia/_scroll_Encyclopedia/Viewport/Content";
   const auto detailShown = [] {
     auto* detail = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_ItemDetail);
     return detail != nullptr && detail->gameObject().activeInHierarchy();
@@ -190,7 +203,7 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   ASSERT_TRUE(Tap(detail + "/btn_Close"));
   ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Fish_Shop"));
   ASSERT_EQ(center->fishShopEntries().size(), 2u);
-  ASSERT_TRUE(Tap(shop + "/_obj_Fish_Shop/_scroll_FishShop/Cell_0"));
+  ASSERT_TRUE(Tap(shop + "/_obj_Fish_Shop/_scroll_FishShop/Viewport/Content/Cell_0"));
   auto* sale = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_Pop_FishSell);
   ASSERT_NE(sale, nullptr);
   ASSERT_TRUE(sale->gameObject().activeInHierarchy());
@@ -199,18 +212,18 @@ TEST_F(FishingRoadTest, ASeatAGameOfRingsAndTheCatchShownFishByFish) {
   ASSERT_TRUE(RunBoth([&] { return player.items.at(20001).count == 0; }));
   EXPECT_EQ(player.GetQelCnt(), 77 + 12);
   EXPECT_EQ(server().world.Calls("Shop_TradeReq").back().request.at("trade_type").get<int>(), 1);
-  ASSERT_TRUE(RunBoth([&] { return engine::GameObject::Find(shop + "/_obj_Fish_Shop/_scroll_FishShop/Cell_1") == nullptr; }));
-  EXPECT_LT(engine::Vector3::Distance(me.curr_pos, engine::Vector3(4, 0, 4)), 1e-3f);  // the spot's exit
+  ASSERT_TRUE(RunBoth([&] { return engine::GameObject::Find(shop + "/_obj_Fish_Shop/_scroll_FishShop/Viewport/Content/Cell_1") == nullptr; }));
 
   // At the penguin kiosk during the contest: the record tab asks the login
   // server for the player's scores and lists the contest fish with them.
-  center->CloseLayer();
-  center = Ui::UiRoot::inst->UiOpen<Ui::Common::UIAgroFisheryCenter>(Common::Ui_Type::UI_AgroFisheryCenter);
-  center->InitCenterDatas(Ui::Common::UIAgroFisheryCenter::_PENGUIN_KIOSK);
+  ASSERT_TRUE(Tap(shop + "/_btn_Close"));
+  ASSERT_TRUE(RunBoth([&] { return !Shown(shop) && !net::NetProtocolMgr::Instance().Mute; }));
+  center = EnterCentre(Ui::Common::UIAgroFisheryCenter::_PENGUIN_KIOSK);
+  ASSERT_NE(center, nullptr);
   center->_show_count = 3;
   ASSERT_TRUE(Shown(shop + "/Tabs/_tg_FishRecord"));
   ASSERT_TRUE(Tap(shop + "/Tabs/_tg_FishRecord"));
-  const std::string records = shop + "/_obj_FishRecord/_scroll_FishRecord";
+  const std::string records = shop + "/_obj_FishRecord/_scroll_FishRecord/Viewport/Content";
   ASSERT_TRUE(RunBoth([&] { return engine::GameObject::Find(records + "/Row_2") != nullptr; }));
   EXPECT_EQ(server().login.Posts().back().path, "Ranking/FishRankingAllScore");
   std::vector<std::string> amounts;
@@ -251,10 +264,8 @@ TEST_F(FishingRoadTest, TheCentreBuysHooksAndSellsACaughtFish) {
   ASSERT_TRUE(InWorld());
   Player::PlayerData& player = Player::PlayerData::Instance();
   ASSERT_EQ(player.GetQelCnt(), 77);
-  // The world opens the centre of a market building so.
-  auto* center = Ui::UiRoot::inst->UiOpen<Ui::Common::UIAgroFisheryCenter>(Common::Ui_Type::UI_AgroFisheryCenter);
+  auto* center = EnterCentre(24);
   ASSERT_NE(center, nullptr);
-  center->InitCenterDatas(24);
   const std::string at = PathOf(center->gameObject());
   EXPECT_TRUE(Shown(at + "/_obj_Gear"));
   EXPECT_FALSE(Shown(at + "/Tabs/_tg_FishRecord"));  // no contest runs

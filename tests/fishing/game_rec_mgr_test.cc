@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -116,6 +118,29 @@ class GameRecMgrTest : public testing::Test {
     });
   }
   device::HeadlessScreenRecorder& recorder() { return *recorders->Recorders().back(); }
+  // The device's form of a signing date, yyyyMMddHHmmss.
+  static std::string SigningDate(const engine::DateTime& t) {
+    std::string text(14, '0');
+    std::snprintf(text.data(), text.size() + 1, "%04d%02d%02d%02d%02d%02d", t.Year(), t.Month(), t.Day(), t.Hour(),
+                  t.Minute(), t.Second());
+    return text;
+  }
+  // A small clip posted straight to the service, signed with this nonce and
+  // date; the text of its answer.
+  std::string PostSigned(const std::string& nonce, const std::string& date) {
+    const http::Headers headers{{"x-vrell-apikey", kApiKey},
+                                {"x-vrell-nonce", nonce},
+                                {"x-vrell-hmac", GameRecMgr::GenerateHMAC(kHmacKey, kApiKey + nonce + date)},
+                                {"x-vrell-date", date}};
+    http::Client client;
+    std::optional<std::string> answer;
+    client.PostForm(service.url(),
+                    {http::FormPart::File("vrellfile", "1_x.mp4", {1, 2}), http::FormPart::Text("usn", "1")}, headers,
+                    [&](http::Response response) { answer = response.Text(); });
+    EXPECT_TRUE(peers::RunUntil(
+        engine, [&] { return answer.has_value(); }, [&] { client.Poll(); }));
+    return answer.value_or("");
+  }
 
   engine::Engine engine;
   Data::GameSetMgr& settings = engine::GameObject::Create("GameSetMgr").AddComponent<Data::GameSetMgr>();
@@ -277,26 +302,33 @@ TEST_F(GameRecMgrTest, TheServiceRefusesWhatItCannotVerify) {
 }
 
 TEST_F(GameRecMgrTest, ASignedRequestCannotBeReplayed) {
-  const std::string nonce = "2.5E+12";
-  std::string now(14, '0');
-  const engine::DateTime t = SystemUtcNow();
-  std::snprintf(now.data(), now.size() + 1, "%04d%02d%02d%02d%02d%02d", t.Year(), t.Month(), t.Day(), t.Hour(),
-                t.Minute(), t.Second());
-  const http::Headers headers{{"x-vrell-apikey", kApiKey},
-                              {"x-vrell-nonce", nonce},
-                              {"x-vrell-hmac", GameRecMgr::GenerateHMAC(kHmacKey, kApiKey + nonce + now)},
-                              {"x-vrell-date", now}};
-  http::Client client;
-  std::vector<std::string> answers;
-  for (int i = 0; i < 2; ++i) {
-    client.PostForm(service.url(),
-                    {http::FormPart::File("vrellfile", "1_x.mp4", {1, 2}), http::FormPart::Text("usn", "1")}, headers,
-                    [&](http::Response response) { answers.push_back(response.Text()); });
-    ASSERT_TRUE(peers::RunUntil(engine, [&] { return answers.size() == static_cast<std::size_t>(i + 1); },
-                                [&] { client.Poll(); }));
-  }
-  EXPECT_NE(answers[0].find("\"resultCode\":\"0\""), std::string::npos) << answers[0];
-  EXPECT_NE(answers[1].find("\"resultCode\":\"1005\""), std::string::npos) << answers[1];
+  const std::string now = SigningDate(SystemUtcNow());
+  const std::string first = PostSigned("2.5E+12", now);
+  EXPECT_NE(first.find("\"resultCode\":\"0\""), std::string::npos) << first;
+  const std::string again = PostSigned("2.5E+12", now);
+  EXPECT_NE(again.find("\"resultCode\":\"1005\""), std::string::npos) << again;
+}
+
+// The service keeps a nonce only while its date could still be taken.
+TEST_F(GameRecMgrTest, TheServiceForgetsANonceOnceItsDateIsStale) {
+  const engine::DateTime start = SystemUtcNow();
+  std::atomic<std::int64_t> now_ticks = start.Ticks();
+  service.SetClock([&now_ticks] { return engine::DateTime(now_ticks.load(), engine::DateTimeKind::Utc); });
+  const auto accepted = [](const std::string& answer) {
+    return answer.find("\"resultCode\":\"0\"") != std::string::npos;
+  };
+  EXPECT_TRUE(accepted(PostSigned("1", SigningDate(start))));
+  EXPECT_TRUE(accepted(PostSigned("2", SigningDate(start.AddHours(1)))));
+  EXPECT_EQ(service.RememberedNonces(), 2u);
+
+  const engine::DateTime later = start.AddHours(24.5);
+  now_ticks = later.Ticks();
+  EXPECT_TRUE(accepted(PostSigned("3", SigningDate(later))));
+  EXPECT_EQ(service.RememberedNonces(), 2u) << "the first date is stale, the second still fresh";
+  const std::string replay = PostSigned("1", SigningDate(start));
+  EXPECT_NE(replay.find("\"resultCode\":\"1003\""), std::string::npos) << "its date alone refuses it: " << replay;
+  const std::string second = PostSigned("2", SigningDate(start.AddHours(1)));
+  EXPECT_NE(second.find("\"resultCode\":\"1005\""), std::string::npos) << second;
 }
 
 TEST_F(GameRecMgrTest, NoServiceIsAClearFailureWithoutTheExchangeReport) {
@@ -314,6 +346,15 @@ TEST_F(GameRecMgrTest, WithoutARecordingTheUploadFailsAndSendsNothing) {
   rec.OnUpLoadFile();
   peers::RunFrames(engine, 20);
   EXPECT_EQ(reports, std::vector<std::string>{"4 failed: Error : the recording cannot be read"});
+  EXPECT_TRUE(service.Stored().empty());
+}
+
+TEST_F(GameRecMgrTest, AClipLargerThanAnUploadTakesIsRefusedUnread) {
+  Record();
+  std::filesystem::resize_file(recorder().state().file, GameRecMgr::kMaxRecordingBytes + 1);
+  rec.OnUpLoadFile();
+  ASSERT_TRUE(UploadEnds());
+  EXPECT_EQ(reports, std::vector<std::string>{"4 failed: Error : the recording is larger than an upload takes"});
   EXPECT_TRUE(service.Stored().empty());
 }
 
@@ -461,6 +502,12 @@ TEST_F(UploadReplyTest, TheReplyRecordDecidesTheOutcome) {
        {"3 ok", "4 failed: Error : the upload service accepted the clip without naming it"}, 0},
       {"not JSON", {200, "text/html", "<html>"}, {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
       {"members of other kinds", {200, "application/json", R"({"resultCode":0,"resultObject":{"uploadFileSeq":"5"}})"},
+       {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
+      {"a number past its field's range",
+       {200, "application/json", R"({"resultCode":"0","resultObject":{"uploadFileSeq":5.6e20}})"},
+       {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
+      {"a whole number past its field's range",
+       {200, "application/json", R"({"resultCode":"0","resultObject":{"uploadFileSeq":7,"usn":2147483648}})"},
        {"3 ok", "4 failed: Error : the upload service's answer is not its record"}, 0},
       {"an error status", {503, "application/json", R"({"resultCode":"0","resultObject":{"uploadFileSeq":5}})"}, {}, 0},
   };

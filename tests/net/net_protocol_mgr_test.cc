@@ -12,6 +12,7 @@
 #include "src/net/error_ack.h"
 #include "src/net/game_heartbeat_req.h"
 #include "src/net/messages/session_messages.h"
+#include "src/net/messages/quest_messages.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/messages/world_requests.h"
@@ -178,8 +179,9 @@ TEST_F(NetProtocolMgrTest, AFailedErrorAckCompletesTheWaitingRequestAtOnceOnBoth
   EXPECT_EQ(screen, std::vector<std::string>{"error 10004"}) << "one pop-up, the chat's";
 }
 
-// A second tap sends nothing: a request of a type that waits or is kept is
-// refused and never called back; other types still go in their turn.
+// A second tap sends nothing: a request with a reply of a type that waits or
+// is kept is refused and never called back; other types still go in their
+// turn, and of the walk and the heartbeat only the newest counts.
 TEST_F(NetProtocolMgrTest, ARequestOfATypeWaitingOrKeptIsRefusedAndANewerWalkReplacesAKeptOne) {
   ConnectHubs();
   ASSERT_TRUE(SendLogin());
@@ -187,7 +189,7 @@ TEST_F(NetProtocolMgrTest, ARequestOfATypeWaitingOrKeptIsRefusedAndANewerWalkRep
   EXPECT_TRUE(SendSelect());
   EXPECT_FALSE(SendSelect()) << "the same type is kept";
   EXPECT_TRUE(mgr.Send(Shared::Game_HeartbeatReq()));
-  EXPECT_FALSE(mgr.Send(Shared::Game_HeartbeatReq()));
+  EXPECT_TRUE(mgr.Send(Shared::Game_HeartbeatReq())) << "it stands for the kept one";
   EXPECT_TRUE(mgr.Send(Shared::Player_MoveReq(1, 0, 1, 5)));
   EXPECT_TRUE(mgr.Send(Shared::Player_MoveReq(2, 0, 2, 5))) << "a newer walk is taken";
   EXPECT_EQ(mgr.WaitingSends(), 3u);
@@ -468,6 +470,126 @@ TEST_F(NetProtocolMgrTest, AReplyInTimeEndsTheWaitAndNoTimeOutFollows) {
   engine.Tick(0.02f);
   EXPECT_EQ(log, std::vector<std::string>{"success Player_LoginAck 0"});
   EXPECT_TRUE(screen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The world's reload does not take a screen's ask for the same as its own:
+// it goes once that one is answered, whether that one went already or was
+// kept, and a tap of the type still finds one kept.
+TEST_F(NetProtocolMgrTest, AReloadGoesOnceTheRequestOfItsTypeIsAnswered) {
+  ConnectHubs();
+  const auto book = [&] {
+    return mgr.Send<Shared::Quest_InfoReq, Shared::Quest_InfoAck>(
+        Shared::Quest_InfoReq(), [&](Shared::ActionResultBase& ack) { log.push_back(Describe("book", ack)); });
+  };
+  const auto reload = [&] {
+    return mgr.Reload<Shared::Quest_InfoReq, Shared::Quest_InfoAck>(
+        Shared::Quest_InfoReq(), [&](Shared::ActionResultBase& ack) { log.push_back(Describe("reload", ack)); });
+  };
+  // The hub takes the next quest ask, which its answer completes.
+  const auto answer = [&](std::size_t calls) {
+    const std::size_t answered = log.size();
+    if (!RunUntil([&] { return WorldCalls("Quest_InfoReq") == calls; })) return false;
+    Settle();
+    PushWorld(MakeReplies(Shared::Quest_InfoAck()));
+    return RunUntil([&] { return log.size() == answered + 1; });
+  };
+
+  // The book's ask went: the reload waits for its answer.
+  ASSERT_TRUE(book());
+  ASSERT_TRUE(reload());
+  EXPECT_FALSE(book()) << "one of the type is kept";
+  ASSERT_TRUE(answer(1));
+  ASSERT_TRUE(answer(2));
+  EXPECT_EQ(log, (std::vector<std::string>{"book Quest_InfoAck 0", "reload Quest_InfoAck 0"}));
+
+  // The book's ask is only kept behind a login: the reload goes after it.
+  ASSERT_TRUE(SendLogin());
+  ASSERT_TRUE(book());
+  ASSERT_TRUE(reload());
+  EXPECT_EQ(mgr.WaitingSends(), 2u);
+  PushWorld(MakeReplies(Shared::Player_LoginAck()));
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 3; }));
+  ASSERT_TRUE(answer(3));
+  ASSERT_TRUE(answer(4));
+  EXPECT_EQ(log, (std::vector<std::string>{"book Quest_InfoAck 0", "reload Quest_InfoAck 0", "success Player_LoginAck 0",
+                                           "book Quest_InfoAck 0", "reload Quest_InfoAck 0"}));
+  EXPECT_FALSE(mgr.Mute);
+}
+
+// Each emote and each chat line is the player's own: one kept behind another
+// of its type goes after it, in the order sent.
+TEST_F(NetProtocolMgrTest, ARequestWithoutAReplyKeptBehindOneOfItsTypeGoesAfterIt) {
+  ConnectHubs();
+  ASSERT_TRUE(SendLogin());
+  ASSERT_TRUE(SendChatLogin());
+  EXPECT_TRUE(mgr.Send(Shared::Player_AniReq(1, 12)));
+  EXPECT_TRUE(mgr.Send(Shared::Player_AniReq(1, 13)));
+  EXPECT_TRUE(mgr.ChatSend(Shared::Chat_MsgReq(1, "Mo", "first", 0, 0, 0)));
+  EXPECT_TRUE(mgr.ChatSend(Shared::Chat_MsgReq(1, "Mo", "second", 0, 0, 0)));
+  EXPECT_EQ(mgr.WaitingSends(), 2u);
+  EXPECT_EQ(mgr.WaitingChatSends(), 2u);
+  ASSERT_TRUE(RunUntil([&] { return ChatCalls("Chat_LoginReq") == 1; }));
+  Settle();
+  EXPECT_EQ(WorldCalls("Player_AniReq"), 0u);
+  EXPECT_EQ(ChatCalls("Chat_MsgReq"), 0u);
+
+  PushWorld(MakeReplies(Shared::Player_LoginAck()));
+  PushChat(MakeReplies(Shared::Chat_LoginAck()));
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Player_AniReq") == 2 && ChatCalls("Chat_MsgReq") == 2; }));
+  const auto emotes = server.world.Calls("Player_AniReq");
+  EXPECT_EQ(emotes[0].request["ani_id"], 12);
+  EXPECT_EQ(emotes[1].request["ani_id"], 13);
+  const auto lines = server.chat.Calls("Chat_MsgReq");
+  EXPECT_EQ(lines[0].request["msg"], "first");
+  EXPECT_EQ(lines[1].request["msg"], "second");
+  EXPECT_EQ(mgr.WaitingSends() + mgr.WaitingChatSends(), 0u);
+}
+
+// The hub answers in order: after a time-out, the first reply that could be
+// the lost request's answer (its type, or a failed generic reply) is taken
+// for it, on both hubs, and the request waiting then keeps waiting for its own.
+TEST_F(NetProtocolMgrTest, AFailedErrorAckAfterATimeOutIsTheLostRequestsAndCompletesNothing) {
+  ConnectHubs();
+  const ClogCapture logged;
+  ASSERT_TRUE(SendLogin());
+  ASSERT_TRUE(SendChatLogin());
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Player_LoginReq") == 1 && ChatCalls("Chat_LoginReq") == 1; }));
+  engine.clock().Advance(NetProtocolMgr::kDefaultReplyTimeoutSeconds);
+  engine.Tick(0.02f);
+  ASSERT_EQ(log, (std::vector<std::string>{"success Player_LoginAck -110", "chat error -110"}));
+  screen.clear();
+  ASSERT_TRUE(SendSelect());
+  ASSERT_TRUE(SendChatLogin());
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Avatar_SelectReq") == 1 && ChatCalls("Chat_LoginReq") == 2; }));
+
+  PushWorld(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
+  PushChat(MakeReplies(Shared::Chat_LoginAck(engine::DateTime(), eError::Not_Logined)));
+  ASSERT_TRUE(RunUntil([&] { return screen.size() == 1; }));
+  Settle();
+  EXPECT_EQ(log.size(), 2u) << "neither the selection nor the second chat login is completed";
+  EXPECT_TRUE(mgr.Mute);
+  EXPECT_TRUE(mgr.ChatMute);
+  EXPECT_EQ(screen, std::vector<std::string>{"error 10004"}) << "a failure that completes nothing is still shown";
+  EXPECT_NE(logged.text.str().find("late ErrorAck (error 10002) answers a request given up on"), std::string::npos)
+      << logged.text.str();
+
+  PushWorld(MakeReplies(Shared::Avatar_SelectAck()));
+  PushChat(MakeReplies(Shared::Chat_LoginAck()));
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 4; }));
+  std::sort(log.begin() + 2, log.end());
+  EXPECT_EQ(log[2], "chat success Chat_LoginAck 0");
+  EXPECT_EQ(log[3], "select Avatar_SelectAck 0");
+
+  // Answered: what was given up on is over, and a failure ends the wait again.
+  ASSERT_TRUE(SendLogin());
+  ASSERT_TRUE(RunUntil([&] { return WorldCalls("Player_LoginReq") == 2; }));
+  PushWorld(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 5; }));
+  EXPECT_EQ(log.back(), "success Player_LoginAck 10002");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,7 +160,10 @@ TEST_F(QuestRoadTest, TheChainWaitsForARequestHeldOnTheHubThenRunsToTheTownNotic
 // go once.
 TEST_F(QuestRoadTest, TheSituationMapOpenedDuringTheLoadWaitsForItsQuestMen) {
   ASSERT_TRUE(HoldTheHubFromTheRoomEntry());
-  ASSERT_TRUE(RunUntil([&] { return Posts("Town/Info") == 1 && World().IsLoadingQuestMen(); }));
+  // The town's reply has put the loading cover away; the quest-men are still asked for.
+  ASSERT_TRUE(RunUntil([&] {
+    return Posts("Town/Info") == 1 && World().IsLoadingQuestMen() && !Shown("UiRoot/objLoading");
+  }));
   ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/btn_ExchangeViewOn"));
   auto* map = Ui::UiRoot::inst->UiGet<Ui::Common::UIQuestSituation>(Common::Ui_Type::Ui_Quest_Situation);
   ASSERT_NE(map, nullptr);
@@ -231,6 +236,49 @@ TEST_F(QuestRoadTest, AServerStuckOnYesterdayIsAskedAgainHourlyFiveTimesAtMost) 
   }
   EXPECT_EQ(Calls("Quest_InfoReq"), 7u) << "the reset and five retries";
   EXPECT_EQ(World()._quesetOverState, GameManager::QuesetOverTimeCheck_ReOverCheck_CounterOver);
+}
+
+// The server still on yesterday, the book opened meanwhile asks for the
+// quests itself. The hourly retry that comes while that ask waits takes the
+// quest-men down and reloads once the book has its answer: the quest-men
+// stand again and the daily check goes on.
+TEST_F(QuestRoadTest, AnHourlyRetryWhileTheBooksAskWaitsReloadsOnceThatIsAnswered) {
+  ASSERT_TRUE(LoadedBeforeMidnight());
+  engine_.clock().SetUtcNow(day_ + engine::TimeSpan::FromHours(24) + engine::TimeSpan::FromSeconds(1));
+  ASSERT_TRUE(RunUntil([&] { return Calls("Town_InfoNotiReq") >= 2; }));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(Figures(), 3u);
+  RunFor(20);
+  // Shortly before the first retry.
+  engine_.clock().Advance(GameStateWorld::kQuestResetRetrySeconds - 5);
+  RunFor(5);
+  ASSERT_EQ(Calls("Quest_InfoReq"), 2u);
+
+  // The hub holds back its answer to the book.
+  const std::int64_t usn = PlayerData::Instance().id;
+  auto first = std::make_shared<std::atomic<bool>>(true);
+  server().world.Script("Quest_InfoReq", [this, first, usn](const devserver::HubCall&) {
+    return first->exchange(false) ? devserver::Replies{} : devserver::MakeReplies(server().quests.Quests(usn));
+  });
+  ASSERT_NE(PlayerData::Instance().daily_init_date, engine_.clock().UtcNow().Date()) << "the server's day";
+  ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/btn_QuestViewOn"));
+  ASSERT_TRUE(RunUntil([&] { return Calls("Quest_InfoReq") == 3; })) << "the book asks";
+
+  engine_.clock().Advance(5);
+  RunFor(5);
+  EXPECT_EQ(Figures(), 0u) << "the retry took the quest-men down";
+  EXPECT_FALSE(Ui::UiRoot::inst->UiIsOpen(Common::Ui_Type::Ui_QuestMain)) << "and closed the book";
+  EXPECT_EQ(Calls("Quest_InfoReq"), 3u) << "its reload waits for the book's answer";
+
+  server().world.Push(server().world.Calls("Quest_InfoReq").back().connection_id,
+                      devserver::MakeReplies(server().quests.Quests(usn)));
+  ASSERT_TRUE(RunUntil([&] { return Calls("Town_InfoNotiReq") == 3; }));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Calls("Quest_InfoReq"), 4u) << "the reset, the book's, the retry's";
+  EXPECT_EQ(Figures(), 3u) << "the quest-men stand again, once each";
+  EXPECT_EQ(World()._questState, GameManager::QuestState_Update_TimeCheck) << "the daily check is on";
+  RunFor(1);
+  EXPECT_EQ(World()._quesetOverState, GameManager::QuesetOverTimeCheck_ReOverCheck_TimeStart) << "the next retry is timed";
 }
 
 TEST_F(QuestRoadTest, AQuizQuestManTappedInTheWorldTalksQuizzesAndPaysThroughTheHud) {

@@ -79,7 +79,7 @@ TEST_F(GameDatasTest, AnAreasSoldParcelsSetItsCodesAndResidents) {
   EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(1, 0)), 5);
   EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(2, 0)), 11);
   EXPECT_FALSE(datas._dicTileMapsDraws[1].contains(Pos(9, 9)));  // no cell is made off the grid
-  EXPECT_EQ(datas._dicPopulations[1], engine::Vector2Int(3, 4));
+  EXPECT_EQ(datas._dicPopulations[1], engine::Vector2Int(2, 4)) << "a plot off the grid is no resident";
 
   // Listed again without Bob: his cell is for sale again, Ann's stays sold.
   datas.SetSoldTown({Town_Data(0, 0, 1, 2, "Ann")}, 1);
@@ -111,7 +111,7 @@ TEST_F(GameDatasTest, AGradePastTheSoldCodesReadsAsTheHighestSoldCode) {
 }
 
 // A plot named off the grid (bad or stale data) is filed, but makes no cell
-// the town map would lay out, and a notified one counts no resident.
+// the town map would lay out and counts no resident, by whichever road it comes.
 TEST_F(GameDatasTest, APlotOffTheGridIsFiledWithoutACellOnEveryRoad) {
   using Pos = GameDatas::TilePos;
   datas._dicTileMapsDraws[1][Pos(0, 0)] = 11;
@@ -122,6 +122,11 @@ TEST_F(GameDatasTest, APlotOffTheGridIsFiledWithoutACellOnEveryRoad) {
   EXPECT_EQ(datas._dicTileMapsDraws[1].at(Pos(0, 0)), 2);
   EXPECT_FALSE(datas._dicTileMapsDraws[1].contains(Pos(9, 9)));
   EXPECT_EQ(NickAt(1, 9, 9), "Far");
+  EXPECT_EQ(datas._dicPopulations[1], engine::Vector2Int(1, 2));
+
+  datas.SetSoldTown({Town_Data(1, 0, 1, 2, "Bob"), Town_Data(9, 9, 1, 3, "Far")}, 1);
+  EXPECT_EQ(NickAt(1, 9, 9), "Far");
+  EXPECT_EQ(datas._dicPopulations[1], engine::Vector2Int(1, 2));
 
   const engine::Vector2Int residents = datas._dicPopulations[1];
   datas.SetAddSoldTown(Town_Data(7, 7, 1, 1, "Off"));

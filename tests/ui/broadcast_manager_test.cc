@@ -1,11 +1,14 @@
 // The banner queues and their view: order of service, the crossing of each
 // banner, hiding and showing, and the replay of the player's own wish.
+#include "src/ui/broadcast_manager.h"
+
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "src/data/player_data.h"
-#include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_broadcast.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -141,6 +144,28 @@ TEST_F(BroadcastTest, ForcedOffClosesTheViewAndKeepsLaterBannersWaiting) {
   EXPECT_FALSE(Showing());
   Banners().ShowBroadcastUI();
   EXPECT_EQ(OnShow(), "later");
+}
+
+// Hidden for long (a player in the bank), each queue keeps its latest banners.
+TEST_F(BroadcastTest, EachQueueKeepsItsLatestBannersWhileHidden) {
+  Banners().HideBroadcastUI();
+  constexpr std::size_t kExtra = 5;
+  std::ostringstream log;
+  std::streambuf* const clog = std::clog.rdbuf(log.rdbuf());
+  for (std::size_t i = 0; i < BroadcastManager::kMaxQueued + kExtra; ++i) {
+    Banners().AddMessage("notice " + std::to_string(i), kSystem);
+    Banners().AddMessage("other " + std::to_string(i), kNormal);
+  }
+  std::clog.rdbuf(clog);
+  EXPECT_NE(log.str().find("the oldest goes"), std::string::npos);
+  for (const char* queue : {"notice ", "other "}) {
+    for (std::size_t i = kExtra; i < BroadcastManager::kMaxQueued + kExtra; ++i) {
+      const auto next = Banners().GetMessage();
+      ASSERT_TRUE(next.has_value()) << queue << i;
+      EXPECT_EQ(next->message, queue + std::to_string(i));
+    }
+  }
+  EXPECT_FALSE(Banners().GetMessage().has_value());
 }
 
 TEST_F(BroadcastTest, TheOwnWishIsQueuedOnceMoreWithTheNickAndForgotten) {

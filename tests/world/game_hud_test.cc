@@ -332,6 +332,22 @@ TEST_F(GameHudTest, TheHotelIsRefusedToAPlotOwnerAndEnteredOtherwise) {
   EXPECT_EQ(root->uiRoot3D()->targetICon()->targetItemId, -1);
 }
 
+// With no table registry (before the tables come, or once they went) the
+// target icon and the profile read nothing and show their defaults.
+TEST_F(GameHudTest, WithoutTheTablesTheBuildingIconAndTheExperienceShowDefaults) {
+  ASSERT_NE(hud, nullptr);
+  GameManager::GameStateMgr::Instance().game_state = GameManager::STATE_WORLD;
+  Table::TableMgr::Instance().game_table_mgr.reset();
+  CommandInfo cmd;
+  cmd.command_type = brenn::system::CMD_BUILDING_TARGET_ON;
+  cmd.param_1 = 900;
+  cmd.param_2 = 31;
+  root->ShowBuildTarget(cmd);
+  EXPECT_TRUE(Shown("uiTargetItem/Item_TargetOn"));
+  hud->ChangeExp(0, false);
+  EXPECT_EQ(hud->_Gamem_Hud_Profile->Txt_Exp->text(), "0 / 0");
+}
+
 TEST_F(GameHudTest, TheCommunityButtonOpensTheAddressOfTheSettings) {
   ASSERT_TRUE(Press("btn_Cafe"));
   auto& settings = engine::GameObject::Create("GameSetMgr").AddComponent<Data::GameSetMgr>();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -793,6 +795,68 @@ TEST_F(WorldLoadTest, AFailedTownReplyShowsItsErrorAndNeitherStartsTheMusicNorCo
   EXPECT_FALSE(GameManager::SoundManager::Instance().audioBGM().isPlaying());
   EXPECT_EQ(StartEvents(), 0u);
   EXPECT_TRUE(QuestLoadEnded(1)) << "the load goes on";
+}
+
+// The daily reset reloads the quests, the quest-men and the event quest;
+// a screen's ask for one of them, waiting or kept when the reset gets there,
+// holds the reload up until it is answered but does not end the load.
+TEST_F(WorldLoadTest, TheDailyResetRunsToItsEndPastAScreensAskOfTheSameType) {
+  struct Case {
+    const char* type;  // what the screen asks for
+    const char* held;  // the step whose reply the hub holds back meanwhile
+    std::function<bool(std::vector<Shared::eError>&)> ask;
+  };
+  const auto ask = [](auto req, auto ack) {
+    return [](std::vector<Shared::eError>& answers) {
+      return net::NetProtocolMgr::Instance().Send<decltype(req), decltype(ack)>(
+          decltype(req)(), [&answers](Shared::ActionResultBase& reply) { answers.push_back(reply.error); });
+    };
+  };
+  const std::vector<Case> cases = {
+      {"Quest_InfoReq", "Quest_InfoReq", ask(Shared::Quest_InfoReq(), Shared::Quest_InfoAck())},
+      {"QuestMan_InfoReq", "Quest_InfoReq", ask(Shared::QuestMan_InfoReq(), Shared::QuestMan_InfoAck())},
+      {"QuestEvent_InfoReq", "QuestMan_InfoReq", ask(Shared::QuestEvent_InfoReq(), Shared::QuestEvent_InfoAck())},
+  };
+  ASSERT_TRUE(EnterWorldAndWaitForTheTown());
+  ASSERT_TRUE(QuestLoadEnded(1));
+  std::size_t notices = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const engine::DateTime day = engine.clock().UtcNow().Date() + engine::TimeSpan::FromDays(1);
+    Shared::Quest_InfoAck quests;
+    quests.daily_init_date = day;
+    const std::map<std::string, std::function<devserver::Replies()>> answers = {
+        {"Quest_InfoReq", [quests] { return devserver::MakeReplies(quests); }},
+        {"QuestMan_InfoReq", [] { return devserver::MakeReplies(Shared::QuestMan_InfoAck()); }},
+        {"QuestEvent_InfoReq", [] { return devserver::MakeReplies(Shared::QuestEvent_InfoAck()); }}};
+    auto hold = std::make_shared<std::atomic<bool>>(true);
+    for (const auto& [target, answer] : answers) {
+      const bool held = target == c.held;
+      server.world.Script(target, [hold, held, answer](const devserver::HubCall&) {
+        return held && hold->exchange(false) ? devserver::Replies{} : answer();
+      });
+    }
+    const std::size_t asked = server.world.Calls(c.type).size();
+    const std::size_t held_calls = server.world.Calls(c.held).size();
+    const bool own = std::string(c.type) == c.held;
+    const auto reached = [&] { return RunUntil([&] { return server.world.Calls(c.held).size() == held_calls + 1; }); };
+    std::vector<Shared::eError> screen_answers;
+    if (own) {
+      ASSERT_TRUE(c.ask(screen_answers) && reached());  // it went and waits
+    }
+
+    engine.clock().SetUtcNow(day + engine::TimeSpan::FromHours(1));
+    if (!own) {
+      ASSERT_TRUE(reached() && c.ask(screen_answers));  // kept behind the held step
+    }
+    peers::RunFrames(engine, 20);
+    server.world.Push(server.world.Calls(c.held).back().connection_id, answers.at(c.held)());
+    ++notices;
+    ASSERT_TRUE(QuestLoadEnded(notices)) << "the reset ends with the town notice, the daily check on";
+    EXPECT_EQ(screen_answers, std::vector<Shared::eError>{Shared::eError::None});
+    EXPECT_EQ(server.world.Calls(c.type).size(), asked + 2) << "the screen's ask, then the reload's";
+    EXPECT_EQ(Player::PlayerData::Instance().daily_init_date, day);
+  }
 }
 
 TEST_F(WorldLoadTest, AFailedRoomReplyAsksForNoTown) {

@@ -135,6 +135,9 @@ TEST(HubMessageTest, RefusesMalformedRecords) {
            R"({"type":"1","target":"Send","arguments":[]})",
            R"({"type":1.5})",
            R"({"type":18446744073709551615})",
+           R"({"type":2147483649})",
+           R"({"type":-2147483649})",
+           R"({"type":5.6e20})",
            R"({"type":1,"arguments":[]})",
            R"({"type":1,"target":"Send"})",
            R"({"type":1,"target":"Send","arguments":{}})",
@@ -155,7 +158,8 @@ TEST(HubMessageTest, RefusesMalformedRecords) {
   }
   for (std::string_view record :
        {"", "[]", R"({"version":1})", R"({"protocol":"json"})", R"({"protocol":1,"version":1})",
-        R"({"protocol":"json","version":"1"})"}) {
+        R"({"protocol":"json","version":"1"})", R"({"protocol":"json","version":1.0})",
+        R"({"protocol":"json","version":5.6e20})", R"({"protocol":"json","version":9223372036854775808})"}) {
     EXPECT_EQ(hub::DecodeHandshakeRequest(record), std::nullopt) << record;
   }
   for (std::string_view record : {"", "[]", R"({"error":1})"}) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace zarvo::vrell::Ui {
+namespace zarvo::vrell::Util {
 
 // Text from other players shown inside rich text: a zero-width space after
 // every '<' keeps it from opening a tag, and the text reads the same.
@@ -18,4 +18,4 @@ inline std::string EscapeRichText(std::string_view text) {
   return escaped;
 }
 
-}  // namespace zarvo::vrell::Ui
+}  // namespace zarvo::vrell::Util
