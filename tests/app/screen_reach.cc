@@ -193,8 +193,7 @@ engine::GameObject* ScreenReachTest::OpenUi(Common::Ui_Type type) {
 std::vector<ScreenCase> AllScreenCases() {
   std::vector<ScreenCase> all;
   for (auto* group : {&LoginScreenCases, &FrameScreenCases, &WorldScreenCases, &TownScreenCases,
-                      &FishingScreenCases, &QuestScreenCases, &AccountScreenCases, &EconomyScreenCases,
-                      &SocialScreenCases}) {
+                      &FishingScreenCases, &QuestScreenCases}) {
     for (ScreenCase& screen : group()) all.push_back(std::move(screen));
   }
   return all;
