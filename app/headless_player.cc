@@ -342,7 +342,8 @@ void HeadlessPlayer::Tick() {
   }
   if (step.passed && step.passed()) {
     Say(step.name + ": not needed");
-  } else if (step.ready()) {
+  } else if (!road::LoadingCoverUp() && step.ready()) {
+    // A player waits for the loading cover to go before touching anything.
     Say(step.name + ": " + (step.act ? step.act() : std::string("done")));
   } else if (++waited_ > kPatienceFrames) {
     Say(step.name + ": gave up waiting (" + WhereTheClientIs() + ")");

@@ -23,6 +23,7 @@
 #include "src/town/game_town.h"
 #include "src/town/game_town_tiles.h"
 #include "src/ui/ui_base.h"
+#include "src/ui/ui_root.h"
 #include "src/ui/ui_root_popup.h"
 #include "src/world/game_hud_item_target.h"
 #include "src/world/actor_form.h"
@@ -44,6 +45,12 @@ engine::GameObject* Find(std::string_view path) { return engine::GameObject::Fin
 bool Shown(std::string_view path) {
   const engine::GameObject* object = Find(path);
   return object != nullptr && object->activeInHierarchy();
+}
+
+bool LoadingCoverUp() {
+  const Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  const engine::GameObject* cover = root ? root->objLoading() : nullptr;
+  return cover != nullptr && cover->activeInHierarchy();
 }
 
 std::string TextAt(std::string_view path) {

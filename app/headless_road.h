@@ -40,6 +40,8 @@ void Say(const std::string& line);
 engine::GameObject* Find(std::string_view path);
 // The object at the path is active in the scene.
 bool Shown(std::string_view path);
+// The UI root's loading cover is up: it takes every touch until it goes.
+bool LoadingCoverUp();
 // The text of the object at the path; empty when there is none.
 std::string TextAt(std::string_view path);
 // Taps the control at the path; says what happened.

@@ -9,29 +9,31 @@ using zarvo::vrell::Common::E_UI_Popup_Kind;
 
 void PopupLayer::Build(engine::GameObject& root) {
   // The box's back fills the screen and takes every touch around the box.
-  WidgetBuilder::PopupPanel(root, {900, 560});
+  // The panel stays inside a portrait screen's width even at the one and a
+  // half times the title's notification prompt is shown at.
+  WidgetBuilder::PopupPanel(root, {700, 440});
   auto& box = root.AddComponent<PopupLayer>();
   const auto at = [](engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
     WidgetBuilder::Place(object, Anchor::Centre, offset, size);
   };
   engine::GameObject& title = WidgetBuilder::Panel(root, "objTitle");
-  at(title, {0, 210}, {640, 80});
+  at(title, {0, 165}, {520, 70});
   box._objTitle = &title;
   box.txtTitle = &WidgetBuilder::Text(title, "txtTitle");
   WidgetBuilder::Stretch(box.txtTitle->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   box.txtMessage = &WidgetBuilder::Text(root, "txtMessage");
-  at(box.txtMessage->gameObject(), {0, 20}, {800, 260});
+  at(box.txtMessage->gameObject(), {0, 15}, {620, 200});
   box.btnSingle = &WidgetBuilder::Button(root, "btnSingle");
-  at(box.btnSingle->gameObject(), {0, -190}, {280, 100});
+  at(box.btnSingle->gameObject(), {0, -150}, {240, 90});
   box.txtSingleBtn = &WidgetBuilder::Text(box.btnSingle->gameObject(), "txtSingleBtn");
   box.btnDoubleOk = &WidgetBuilder::Button(root, "btnDoubleOk");
-  at(box.btnDoubleOk->gameObject(), {-170, -190}, {280, 100});
+  at(box.btnDoubleOk->gameObject(), {-135, -150}, {240, 90});
   box.txtLeftBtn = &WidgetBuilder::Text(box.btnDoubleOk->gameObject(), "txtLeftBtn");
   box.btnDoubleCancel = &WidgetBuilder::Button(root, "btnDoubleCancel");
-  at(box.btnDoubleCancel->gameObject(), {170, -190}, {280, 100});
+  at(box.btnDoubleCancel->gameObject(), {135, -150}, {240, 90});
   box.txtRightBtn = &WidgetBuilder::Text(box.btnDoubleCancel->gameObject(), "txtRightBtn");
   box.btnClose = &WidgetBuilder::Button(root, "btnClose");
-  at(box.btnClose->gameObject(), {390, 220}, {90, 90});
+  at(box.btnClose->gameObject(), {305, 175}, {80, 80});
 }
 
 void PopupLayer::initSet() {

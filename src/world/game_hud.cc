@@ -132,7 +132,7 @@ constexpr float kMargin = 20;   // from the top and the bottom edge
 constexpr float kCell = 90;     // from one control of a row to the next
 constexpr float kControl = 80;  // a row's control is a square this wide
 constexpr int kRowLength = 12;
-constexpr int kEmoteColumns = 7;
+constexpr std::size_t kEmoteColumns = 7;
 
 // A button of the rows along the top, the index-th, the upper row first.
 engine::ui::Button& RowButton(engine::GameObject& parent, const char* name, std::size_t index) {
@@ -144,10 +144,14 @@ engine::ui::Button& RowButton(engine::GameObject& parent, const char* name, std:
   return button;
 }
 
-// A button of an emote layer: the layer's grid places it.
-engine::ui::Button& CellButton(engine::GameObject& parent, const char* name) {
+// The index-th button of an emote layer, in the layer's grid in the bottom
+// right corner, filled row by row from the top; a layer's buttons stand
+// where they belong the moment it opens.
+engine::ui::Button& CellButton(engine::GameObject& parent, const char* name, std::size_t index) {
   engine::ui::Button& button = WidgetBuilder::Button(parent, name);
-  WidgetBuilder::Rect(button.gameObject()).set_sizeDelta({kControl, kControl});
+  const auto column = static_cast<float>(index % kEmoteColumns);
+  const auto row = static_cast<float>(index / kEmoteColumns);
+  WidgetBuilder::Place(button.gameObject(), Anchor::TopLeft, {column * kCell, -row * kCell}, {kControl, kControl});
   return button;
 }
 
@@ -268,16 +272,21 @@ void Game_Hud::Build(engine::GameObject& root) {
   hud._obj_Emoticon = &HiddenPanel(root, "_obj_Emoticon");
 
   // The emote layers open one at a time, in a grid in the bottom right corner.
-  const auto emotes = [&](const char* name, std::span<const Action> buttons) -> engine::GameObject& {
+  // The animations' layer has the random dance after its own buttons.
+  const auto emotes = [&](const char* name, std::span<const Action> buttons, std::size_t count) -> engine::GameObject& {
     engine::GameObject& panel = HiddenPanel(root, name);
-    WB::Place(panel, Anchor::BottomRight, {-kInset, kMargin}, {kEmoteColumns * kCell - (kCell - kControl), 0});
-    WB::Cells(panel, {kControl, kControl}, {kCell - kControl, kCell - kControl}, kEmoteColumns);
-    for (const Action& button : buttons) Bind(CellButton(panel, button.button), self, button.call);
+    const std::size_t rows = (count + kEmoteColumns - 1) / kEmoteColumns;
+    WB::Place(panel, Anchor::BottomRight, {-kInset, kMargin},
+              {kEmoteColumns * kCell - (kCell - kControl), static_cast<float>(rows) * kCell - (kCell - kControl)});
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      Bind(CellButton(panel, buttons[i].button, i), self, buttons[i].call);
+    }
     return panel;
   };
-  hud._objFaceEmotionsLayer = &emotes("_objFaceEmotionsLayer", kFaces);
-  hud._objAnimationLayer = &emotes("_objAnimationLayer", kAnimations);
-  Bind(CellButton(*hud._objAnimationLayer, "btn_RandomDance"), self, &Game_Hud::OnClickRandomDance);
+  hud._objFaceEmotionsLayer = &emotes("_objFaceEmotionsLayer", kFaces, std::size(kFaces));
+  hud._objAnimationLayer = &emotes("_objAnimationLayer", kAnimations, std::size(kAnimations) + 1);
+  Bind(CellButton(*hud._objAnimationLayer, "btn_RandomDance", std::size(kAnimations)), self,
+       &Game_Hud::OnClickRandomDance);
 
   for (std::size_t i = 0; i < std::size(kActions); ++i) {
     Bind(RowButton(root, kActions[i].button, i), self, kActions[i].call);

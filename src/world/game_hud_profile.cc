@@ -61,14 +61,15 @@ Game_Hud_Profile& Game_Hud_Profile::Build(engine::GameObject& parent) {
   engine::GameObject& panel = WidgetBuilder::Panel(parent, "Game_Hud_Profile");
   WidgetBuilder::Rect(panel).set_sizeDelta(kSize);
   auto& profile = panel.AddComponent<Game_Hud_Profile>();
-  // The portrait on the left, its level in the badge over its lower corner;
-  // the name, the experience and the purses beside it.
+  // The portrait on the left in its level's frame, the level in its lower
+  // corner; the name, the experience and the purses beside it.
   engine::ui::Button& thumb = WidgetBuilder::Button(panel, "Img_Thumb");
   WidgetBuilder::Place(thumb.gameObject(), Anchor::TopLeft, {0, 0}, {130, 130});
   profile.Img_Thumb = thumb.GetComponent<engine::ui::Image>();
-  // The badge only shows the level: a touch on it is the portrait's.
+  // The level's frame lies over the whole portrait and only shows: a touch
+  // on it is the portrait's.
   profile.img_LvBack = &WidgetBuilder::Decoration(panel, "img_LvBack");
-  WidgetBuilder::Place(profile.img_LvBack->gameObject(), Anchor::TopLeft, {0, -80}, {56, 56});
+  WidgetBuilder::Place(profile.img_LvBack->gameObject(), Anchor::TopLeft, {0, 0}, {130, 130});
   profile.Txt_Lv = &WidgetBuilder::Text(panel, "Txt_Lv");
   WidgetBuilder::Place(profile.Txt_Lv->gameObject(), Anchor::TopLeft, {0, -80}, {56, 56});
   const auto line = [&panel](const char* name, float top) -> engine::ui::Text& {

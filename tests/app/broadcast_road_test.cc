@@ -7,6 +7,7 @@
 #include <string>
 
 #include "devserver/dev_tables.h"
+#include "platform/engine/input.h"
 #include "src/core/game_state_mgr.h"
 #include "src/data/player_data.h"
 #include "src/ui/broadcast_manager.h"
@@ -74,8 +75,15 @@ TEST_F(BroadcastRoadTest, ASystemNoticeScrollsThroughTheBannerAndLeavingTheWorld
   ASSERT_TRUE(RunUntil([] { return OnShow() == "one"; }));
   ASSERT_TRUE(RunUntil([] { return OnShow() == "two"; }));
 
-  // Leaving the world hides the banners at once; what comes meanwhile waits.
-  Ui::UiRoot::inst->ExitToLobby();
+  // Leaving the world by the exit question hides the banners at once; what
+  // comes meanwhile waits.
+  constexpr const char* kGreetingClose = "uiParentPopup/Pop_Slider/btn_Close";
+  if (Shown(kGreetingClose)) {
+    ASSERT_TRUE(Tap(kGreetingClose));
+  }
+  engine::Input::PressKey(engine::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil([] { return Ui::UiRoot::inst->uiRootPopup()->IsOpen(); }));
+  ASSERT_TRUE(TapInBox("btnDoubleOk"));
   ASSERT_TRUE(RunUntil([&] { return states().game_state == GameManager::STATE_LOBBY; }));
   EXPECT_TRUE(Banners().Force_Disable);
   EXPECT_FALSE(Banners().ActivationBroadcastUI());

@@ -96,7 +96,8 @@ TEST_F(GoodsRoadTest, TheWorldLoginsBalanceShowsOnTheHud) {
   ASSERT_TRUE(ReachLobby());
   ASSERT_TRUE(SignInOnPage());
   ASSERT_TRUE(ReachWorld());  // the first avatar is free
-  ASSERT_TRUE(RunUntil([&] { return Shown(kHud); }));
+  // The HUD, once the loading cover over it is gone.
+  ASSERT_TRUE(RunUntil([&] { return Shown(kHud) && !Shown("UiRoot/objLoading"); }));
 
   ASSERT_EQ(server().world.Calls("Player_LoginReq").size(), 1u);
   const std::string hud(kHud);

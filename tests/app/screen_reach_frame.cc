@@ -67,6 +67,17 @@ std::vector<ScreenCase> FrameScreenCases() {
        [](ScreenReachTest&) { return MessageBox([] {}); }},
       {"Frame_MessageBox_Lobby", {Ui_Type::Ui_Popup}, From::Lobby, true,
        [](ScreenReachTest&) { return MessageBox([] {}); }},
+      // The single box outside the pool, as the title shows its notification
+      // prompt: one and a half times as large, in portrait.
+      {"Frame_ScaledBox_Lobby", {Ui_Type::Ui_Popup}, From::Lobby, true,
+       [](ScreenReachTest&) {
+         Ui::Popup::PopupLayer* box = Root().MakePopup(Common::E_UI_Popup_Kind::E_Popup_Double_Button_Double_Action);
+         Root().SetPopupTitle("Title");
+         Root().SetPopupText("Allow notifications?");
+         Root().ShowPopup();
+         Root().SetPopupScale(1.5f);  // placed in its layer first, which resets the scale
+         return Opened(box);
+       }},
       {"Frame_SingleMessageBox", {Ui_Type::Ui_Popup}, From::World, false,
        [](ScreenReachTest&) {
          return Opened(Root().ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("Popup_Iayerback_Endgame")));

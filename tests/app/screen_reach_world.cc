@@ -21,8 +21,10 @@ engine::GameObject* Shown(engine::GameObject* object) {
 Ui::Game_Hud* FilledHud(ScreenReachTest& test) {
   Ui::Game_Hud* hud = Ui::Game_Hud::inst.get();
   if (hud == nullptr || !hud->gameObject().activeInHierarchy()) return nullptr;
-  // The greeting the world opens with stands over the HUD until it is closed.
-  Ui::UiRoot::inst->UiClose(Ui_Type::UI_PopSlider);
+  // The greeting the world opens with stands over the HUD until its close is tapped.
+  constexpr const char* kGreetingClose = "uiParentPopup/Pop_Slider/btn_Close";
+  if (Shown(engine::GameObject::Find(kGreetingClose)) != nullptr && !test.Tap(kGreetingClose)) return nullptr;
+  test.RunFor(2);
   for (int i = 0; i < 12; ++i) hud->SendChatMessage({100 + i, "Player" + std::to_string(i), "hello " + std::to_string(i)});
   for (int row = 0; row < Ui::Game_Hud::kHUDQuestRows; ++row) {
     Shared::quest_spec quest;

@@ -3,8 +3,10 @@
 // hub walks it, and the HUD's switch and slider reach it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "app/headless_player.h"
 #include "app/headless_road.h"
 #include "platform/engine/vector3.h"
 #include "platform/prefs/player_prefs.h"
@@ -87,6 +89,23 @@ TEST_F(WorldCameraTest, TheCameraFollowsTheOwnAvatarAndTheHudSwitchesIt) {
   const auto& tuning = Camera().GetCameraControlData();
   EXPECT_NEAR(Camera().cameraObject()->transform().localPosition().magnitude(),
               tuning.cameraZoomMin + tuning.cameraZoomRangeValue, 1e-2f);
+}
+
+// The run's camera road as a finger plays it: the switch twice, the zoom
+// dragged out, the photo mode opened from the HUD, which it hides, and left
+// by its own close, which asks first and brings the HUD back.
+TEST_F(WorldCameraTest, TheRunsCameraStepsSwitchZoomAndLeaveThePhotoModeByItsClose) {
+  ASSERT_TRUE(ReachField());
+  // The greeting the world opens with is closed first, as a player does.
+  constexpr const char* kGreetingClose = "uiParentPopup/Pop_Slider/btn_Close";
+  if (Shown(kGreetingClose)) {
+    ASSERT_TRUE(Tap(kGreetingClose));
+  }
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::CameraSteps(), printed)) << printed;
+  EXPECT_NE(printed.find("the HUD is hidden"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("the HUD is back"), std::string::npos) << printed;
+  EXPECT_FLOAT_EQ(Ui::Game_Hud::inst->_sliderZoom->value(), 1);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(WorldCommandsTest, AFullBagWarnsAndSendsNothingWhileARoomyOneAsksForTheIt
   RunFor(10);
   EXPECT_EQ(Calls("Item_PickupReq"), 0u);
 
-  Ui::UiRoot::inst->UiAllClosePop();
+  ASSERT_TRUE(TapInBox("btnSingle"));
   // Room for more than what a new player already holds.
   player.inventory_Size = static_cast<std::uint32_t>(player.GetCurrentCapacity()) + 20;
   // An object id past 32 bits reaches the hub whole.

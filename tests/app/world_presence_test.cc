@@ -288,6 +288,35 @@ TEST_F(WorldPresenceTest, TheHeadlessPlayerWalksWavesAndChatsInTheWorld) {
       << printed;
 }
 
+// While the loading cover is up the headless player touches nothing, as a
+// player waits for it to go; then it takes its steps.
+TEST_F(WorldPresenceTest, TheHeadlessPlayerWaitsForTheLoadingCoverToGo) {
+  ASSERT_TRUE(ReachField());
+  app::HeadlessPlayer player(app::HeadlessPlayer::WorldSteps());
+  ::testing::internal::CaptureStdout();
+  int frames = 0;
+  RunUntil([&] {
+    // Kept up, as a long request under way keeps it.
+    Ui::UiRoot::inst->objLoading()->SetActive(true);
+    player.Tick();
+    return ++frames == 60 || player.done();
+  });
+  const std::string waited = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(waited.find("player: "), std::string::npos) << waited;
+  EXPECT_FALSE(player.failed()) << waited;
+
+  Ui::UiRoot::inst->CloseLoading();
+  ::testing::internal::CaptureStdout();
+  const bool done = RunUntil([&] {
+    player.Tick();
+    return player.done();
+  });
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(done) << printed;
+  EXPECT_FALSE(player.failed()) << printed;
+  EXPECT_NE(printed.find("player: wave: tapped"), std::string::npos) << printed;
+}
+
 // The room entry of the world is never answered: after the time-out the hub
 // takes sends again, the loading cover is gone and the error shows.
 TEST_F(WorldPresenceTest, ALostReplyFreesTheWorldHubAfterTheTimeOut) {

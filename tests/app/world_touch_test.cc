@@ -130,6 +130,7 @@ TEST_F(WorldTouchTest, TheHudLeavesTheGroundAroundTheAvatarToTaps) {
   for (const char* layer : {"btn_OnOffEmotion", "btn_OnOffAnimation"}) {
     SCOPED_TRACE(layer);
     ASSERT_TRUE(Tap(std::string(kHud) + "/" + layer));
+    RunFor(3);  // the finger is off the button before it touches the ground
     for (const Vector3 step : {Vector3(0, 0, 2), Vector3(0, 0, -2), Vector3(2, 0, 0), Vector3(-2, 0, 0)}) {
       SCOPED_TRACE(step.x + 10 * step.z);
       const Vector3 target = Own()->curr_pos + step;
