@@ -345,6 +345,16 @@ void HeadlessPlayer::Tick() {
   } else if (!road::LoadingCoverUp() && step.ready()) {
     // A player waits for the loading cover to go before touching anything.
     Say(step.name + ": " + (step.act ? step.act() : std::string("done")));
+    // A tap that no finger could make fails its step.
+    if (const auto miss = road::TakeMiss()) {
+      Say(step.name + ": gave up, " + *miss);
+      failed_ = true;
+      return;
+    }
+  } else if (const auto miss = road::TakeMiss()) {
+    Say(step.name + ": gave up, " + *miss);
+    failed_ = true;
+    return;
   } else if (++waited_ > kPatienceFrames) {
     Say(step.name + ": gave up waiting (" + WhereTheClientIs() + ")");
     failed_ = true;

@@ -59,15 +59,34 @@ std::string TextAt(std::string_view path) {
   return text ? text->text() : std::string();
 }
 
+namespace {
+
+std::optional<std::string>& Miss() {
+  static std::optional<std::string> miss;
+  return miss;
+}
+
+std::string Missed(std::string what) {
+  Miss() = what;
+  return what;
+}
+
+}  // namespace
+
 std::string Tap(const std::string& path) {
   engine::GameObject* control = Find(path);
-  return control != nullptr ? Tap(*control) : "nothing to tap at " + path;
+  if (control == nullptr) return Missed("cannot tap " + path + ": nothing there");
+  return Tap(*control);
 }
 
 std::string Tap(engine::GameObject& control) {
-  return engine::ui::EventSystem::current().Click(control) ? "tapped " + control.transform().Path()
-                                                            : "nothing to tap at " + control.transform().Path();
+  const engine::ui::TouchProbe probe = engine::ui::TouchScreen::Tap(control);
+  const std::string at = Util::StringFormat::Format(" at ({0:0}, {1:0})", probe.point.x, probe.point.y);
+  if (!probe.reaches()) return Missed("cannot tap " + control.transform().Path() + at + ": " + probe.miss);
+  return "tapped " + control.transform().Path();
 }
+
+std::optional<std::string> TakeMiss() { return std::exchange(Miss(), std::nullopt); }
 
 bool InState(GameManager::GameState state) {
   return GameStateMgr::Exists() && GameStateMgr::Instance().game_state == state;
@@ -241,6 +260,13 @@ std::string DragSlider(const std::string& path, float value) {
   };
   const engine::Vector2 from = engine::Vector2::LerpUnclamped(start, end, slider->normalizedValue());
   const engine::Vector2 to = at(value);
+  // The finger lands where the handle stands: that point must reach the slider.
+  const engine::ui::TouchProbe probe = engine::ui::EventSystem::current().Probe(*object);
+  if (!probe.reaches()) return Missed("cannot drag " + path + ": " + probe.miss);
+  if (engine::ui::EventSystem::PressTarget(engine::ui::EventSystem::current().Raycast(from)) != object) {
+    return Missed(Util::StringFormat::Format("cannot drag {0} from ({1:0}, {2:0}): its handle is covered", path,
+                                             from.x, from.y));
+  }
   constexpr int kMoves = 10;
   engine::ui::TouchScreen::Down(0, from);
   for (int i = 1; i <= kMoves; ++i) {

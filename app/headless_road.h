@@ -44,10 +44,16 @@ bool Shown(std::string_view path);
 bool LoadingCoverUp();
 // The text of the object at the path; empty when there is none.
 std::string TextAt(std::string_view path);
-// Taps the control at the path; says what happened.
+// A finger's tap on the control at the path, at its visible centre, through
+// the device's touch screen; says what happened. When the touch there would
+// not reach the control (it is covered, off the screen, under no canvas, or
+// not there), no touch is made and the miss is kept for the running step,
+// which then fails with it.
 std::string Tap(const std::string& path);
 // The same for one object: a row of a list whose rows share a name.
 std::string Tap(engine::GameObject& control);
+// The miss of the last tap that could not be made, taken once.
+std::optional<std::string> TakeMiss();
 bool InState(GameManager::GameState state);
 
 // The message of the first open error box, if any.

@@ -129,8 +129,25 @@ class ClientRoadTest : public ::testing::Test {
     const engine::GameObject* object = engine::GameObject::Find(path);
     return object != nullptr && object->activeInHierarchy();
   }
-  static bool Tap(const std::string& path) { return engine::ui::EventSystem::current().Click(path); }
-  static bool Tap(engine::GameObject& control) { return engine::ui::EventSystem::current().Click(control); }
+  // A finger's tap at the control's visible centre, through the touch
+  // screen. A touch that would not reach the control (covered, off the
+  // screen, under no canvas) is not made and fails the test with what took it.
+  static bool Tap(const std::string& path) {
+    engine::GameObject* control = engine::GameObject::Find(path);
+    if (control == nullptr) {
+      ADD_FAILURE() << "cannot tap " << path << ": nothing there";
+      return false;
+    }
+    return Tap(*control);
+  }
+  static bool Tap(engine::GameObject& control) {
+    const engine::ui::TouchProbe probe = engine::ui::TouchScreen::Tap(control);
+    if (!probe.reaches()) {
+      ADD_FAILURE() << "cannot tap " << control.transform().Path() << " at (" << probe.point.x << ", "
+                    << probe.point.y << "): " << probe.miss;
+    }
+    return probe.reaches();
+  }
 
   // From the first frame through the title as a player takes it: the
   // start-up file, the connect info, the download offer, which the player

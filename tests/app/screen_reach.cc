@@ -193,7 +193,8 @@ engine::GameObject* ScreenReachTest::OpenUi(Common::Ui_Type type) {
 std::vector<ScreenCase> AllScreenCases() {
   std::vector<ScreenCase> all;
   for (auto* group : {&LoginScreenCases, &FrameScreenCases, &WorldScreenCases, &TownScreenCases,
-                      &FishingScreenCases, &QuestScreenCases}) {
+                      &FishingScreenCases, &QuestScreenCases, &AccountScreenCases, &EconomyScreenCases,
+                      &SocialScreenCases}) {
     for (ScreenCase& screen : group()) all.push_back(std::move(screen));
   }
   return all;

@@ -55,6 +55,9 @@ std::vector<ScreenCase> WorldScreenCases();
 std::vector<ScreenCase> TownScreenCases();
 std::vector<ScreenCase> FishingScreenCases();
 std::vector<ScreenCase> QuestScreenCases();
+std::vector<ScreenCase> AccountScreenCases();
+std::vector<ScreenCase> EconomyScreenCases();
+std::vector<ScreenCase> SocialScreenCases();
 // All of them.
 std::vector<ScreenCase> AllScreenCases();
 
