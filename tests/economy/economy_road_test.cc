@@ -38,6 +38,7 @@ constexpr const char* kTrade = "uiParentTop/UI_Trade";
 constexpr const char* kCost = "uiParentPopup/UI_Cost_Popup_new";
 constexpr const char* kReward = "uiParentPopup/UI_Reward_Popup_2";
 constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+constexpr const char* kSlides = "uiParentPopup/Pop_Slider";
 
 class EconomyRoadTest : public ClientRoadTest {
  protected:
@@ -46,14 +47,18 @@ class EconomyRoadTest : public ClientRoadTest {
     auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : "<no text at " + path + ">";
   }
-  // In the world with the hub idle; `rocks` are bought for the account first.
+  // In the world with the hub idle, the greeting slides it opens with put
+  // away as a player would; `rocks` are bought for the account first.
   bool InWorld(std::int64_t rocks = 0) {
     if (!ReachLobby() || !SignInOnPage()) return false;
     if (rocks > 0) {
       const auto account = server().accounts.AccountById(kId);
       if (!account || !server().accounts.Earn(account->usn, devserver::kGoodsRocks, rocks)) return false;
     }
-    return ReachWorld() && WorldLoadEnded() && RunUntil([] { return Shown(kHud); });
+    const auto idle = [] { return !net::NetProtocolMgr::Instance().Mute; };
+    if (!ReachWorld() || !WorldLoadEnded() || !RunUntil([&] { return Shown(kHud) && idle(); })) return false;
+    if (Shown(kSlides) && !Tap(std::string(kSlides) + "/btn_Close")) return false;
+    return RunUntil([&] { return !Shown(kSlides) && idle(); });
   }
   std::int64_t Usn() { return server().accounts.AccountById(kId)->usn; }
   std::int64_t ServerGoods(std::uint32_t goods_id) { return server().accounts.AccountById(kId)->goods[goods_id]; }
