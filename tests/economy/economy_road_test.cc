@@ -158,7 +158,10 @@ TEST_F(EconomyRoadTest, AnUpgradePaysItsOwnRowWhateverIsAskedBeforeItsReply) {
   Shared::inventory_level_spec dearer = *next;
   dearer.cost += 5;
 
-  bag->ReqInvenUpgrade(*next);
+  // The first ask as the player makes it; a dearer one, which no table of
+  // the session offers, goes in before the reply.
+  ASSERT_TRUE(Tap(std::string(kBag) + "/btn_StoragePlus"));
+  ASSERT_TRUE(Tap(std::string(kCost) + "/btn_Confirm"));
   bag->ReqInvenUpgrade(dearer);
   ASSERT_TRUE(RunUntil([&] { return player.inventory_Lv == 2; }));
   ASSERT_TRUE(Idle());
