@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_player.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -222,6 +223,20 @@ TEST_F(EconomyRoadTest, TooFewRocksForTheRefillAreToldWithTheShortfall) {
                                "Popup_Energy_Message_2", {std::to_string(EconomyAnswers::kEnergyPrice - 5)}));
   RunFor(10);
   EXPECT_TRUE(server().world.Calls("Shop_TradeReq").empty());
+}
+
+// The steps of scripts/run: the bag from the HUD, its bag tab with its cells,
+// then the refill offered and declined, for want of Rocks.
+TEST_F(EconomyRoadTest, TheHeadlessPlayerLooksInTheBagAndDeclinesTheRefill) {
+  ASSERT_TRUE(InWorld());
+  HudEnergy(10, 100);
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::EconomySteps(), printed)) << printed;
+  EXPECT_NE(printed.find("cells 10 / 10, 10 / 10, 10 / 10, 5 / 10\n"), std::string::npos) << printed;
+  EXPECT_FALSE(Shown(kBag));
+  EXPECT_FALSE(Shown(kCost));
+  EXPECT_TRUE(server().world.Calls("Shop_TradeReq").empty());
+  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel);
 }
 
 TEST_F(EconomyRoadTest, TheTradePanelOpensNoBoxAndSpinsNoRoulette) {
