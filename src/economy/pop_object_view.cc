@@ -67,6 +67,13 @@ void PopObjectView::Build(engine::GameObject& root) {
   view._btnTouch = &WidgetBuilder::Button(root, "_btnTouch");
   At(view._btnTouch->gameObject(), {0, 20}, {600, 600});
   view._btnTouch->GetComponent<engine::ui::Image>()->set_color(engine::Color::clear());
+  // The view stands in place of every other screen, the HUD's too: a box
+  // that is spent for the day is left by this close, which opens them again.
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  TopRightClose(close.gameObject());
+  close.onClick.Add([self = engine::Handle<PopObjectView>(&view)] {
+    if (self) self->CloseLayer();
+  });
 }
 
 void PopObjectView::SetInit() {

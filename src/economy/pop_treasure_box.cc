@@ -126,6 +126,13 @@ void PopTreasureBox::SetLuckyBoxUi(bool isClose) {
       self->CloseLayer();
       Ui::UiRoot* root = Ui::UiRoot::inst.get();
       if (!root) return;
+      // From a box's view, that view gives back the screens it stood in
+      // place of first, so they are the ones kept for the next view: closed
+      // among all the others, it would take them back and leave the next
+      // view none to open again.
+      if (root->UiIsOpen(zarvo::vrell::Common::Ui_Type::UI_Pop_ObjectView)) {
+        root->UiGet(zarvo::vrell::Common::Ui_Type::UI_Pop_ObjectView)->CloseLayer();
+      }
       root->UiSaveNowUis();
       root->CloseAllUi();
       if (Common::UiBase* view = root->UiOpen(zarvo::vrell::Common::Ui_Type::UI_Pop_ObjectView)) {

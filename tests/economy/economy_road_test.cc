@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/headless_player.h"
+#include "devserver/dev_tables.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -17,6 +19,7 @@
 #include "src/data/player_data.h"
 #include "src/data/client_table.h"
 #include "src/data/table_mgr.h"
+#include "src/economy/pop_treasure_box.h"
 #include "src/economy/ui_exchange.h"
 #include "src/economy/ui_inventory.h"
 #include "src/net/messages/economy_messages.h"
@@ -255,6 +258,32 @@ TEST_F(EconomyRoadTest, TheTradePanelOpensNoBoxAndSpinsNoRoulette) {
   RunFor(10);
   EXPECT_TRUE(server().world.Calls("RandomBox_OpenReq").empty());
   EXPECT_TRUE(server().world.Calls("Roulette_UseReq").empty());
+}
+
+// The lucky box's view puts every other screen away, the HUD too; when the
+// day's box is spent its tap only brings the notice back, and its close is
+// the way back to the HUD.
+TEST_F(EconomyRoadTest, ASpentLuckyBoxsViewIsLeftByItsCloseBackToTheHud) {
+  ASSERT_TRUE(InWorld());
+  player.blessbox_dic[devserver::kLuckyBoxBuilding] =
+      Shared::Bless_BoxStateData(devserver::kLuckyBoxBuilding, 1, engine::Engine::Current().clock().UtcNow());
+  auto* notice = Ui::UiRoot::inst->UiOpen<Ui::Popup::PopTreasureBox>(Common::Ui_Type::UI_Pop_TreasureBox);
+  ASSERT_NE(notice, nullptr);
+  notice->SetData(Ui::Popup::TreasureType::TreasureType_LuckyBox, devserver::kLuckyBoxBuilding, true);
+  const std::string get = notice->transform().Path() + "/_objTextInfoPop/_btnTextInfoPopButtonConfirm";
+  ASSERT_TRUE(Tap(get));
+  const Ui::Common::UiBase* view = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_Pop_ObjectView);
+  ASSERT_NE(view, nullptr);
+  const std::string at = view->transform().Path();
+  ASSERT_TRUE(Shown(at));
+  EXPECT_FALSE(Shown(kHud));
+  ASSERT_TRUE(Tap(at + "/_btnTouch"));
+  EXPECT_TRUE(Shown(notice->transform().Path())) << "the spent box asks nothing of the server";
+  ASSERT_TRUE(Tap(get));
+  ASSERT_TRUE(Tap(at + "/btn_Close"));
+  EXPECT_FALSE(Shown(at));
+  EXPECT_TRUE(Shown(kHud));
+  EXPECT_TRUE(server().world.Calls("Bless_TempleReq").empty());
 }
 
 // The boxes and the roulette are the servers' games; the devserver plays
