@@ -37,7 +37,7 @@ bool Loading() { return Shown("UiRoot/objLoading"); }
 
 // The shown entry of the list at `scroll` for the player of that nickname.
 Ui::Common::FriendScrollItem* EntryOf(const std::string& scroll, const std::string& nick) {
-  engine::GameObject* content = Find(scroll + "/Content");
+  engine::GameObject* content = Find(scroll + "/Viewport/Content");
   if (content == nullptr || !content->activeInHierarchy()) return nullptr;
   for (engine::Transform* row : content->transform().children()) {
     if (!row->gameObject().activeInHierarchy()) continue;

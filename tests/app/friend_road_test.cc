@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/headless_road.h"
 #include "devserver/dev_server.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/input_field.h"
@@ -102,7 +103,11 @@ TEST_F(FriendRoadTest, ARequestIsAcceptedOnTheFriendScreenAndBothSidesShowTheCha
 
   // The client accepts on the friend screen's received tab.
   ASSERT_TRUE(TapIn(hud, "btn_Friend"));
-  ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Renewal_Info") >= 1 && Named(Screen(Common::Ui_Type::UI_Friend), "scroll_List"); }));
+  // The screen renews the friends behind the loading cover; a player waits for it to go.
+  ASSERT_TRUE(RunBoth([&] {
+    return Posts("Friend/Renewal_Info") >= 1 && Named(Screen(Common::Ui_Type::UI_Friend), "scroll_List") &&
+           !app::road::LoadingCoverUp();
+  }));
   EXPECT_EQ(Named(hud, "_obj_Friend_Reddot"), nullptr) << "opening the screen hides the HUD dot";
   engine::Transform& friends = Screen(Common::Ui_Type::UI_Friend);
   ASSERT_TRUE(TapIn(friends, "toggle_Friend_Received"));
