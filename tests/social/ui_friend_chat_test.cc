@@ -43,7 +43,7 @@ class FriendChatTest : public UiTest {
   // reads, a message as its time.
   static std::vector<std::string> Lines(const Ui::Common::UIFriendChat& screen) {
     std::vector<std::string> lines;
-    const engine::Transform* content = screen.transform().Find("scrollFriendMsg/Content");
+    const engine::Transform* content = screen.transform().Find("scrollFriendMsg/Viewport/Content");
     if (content == nullptr) return {"<no conversation>"};
     for (const engine::Transform* row : content->children()) {
       if (!row->gameObject().activeSelf()) continue;
