@@ -3,6 +3,9 @@
 // after a wish, the friend screen's four tabs with more friends and requests
 // than they show, the chat with more friends and lines than it shows, and a
 // stranger's small profile.
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "devserver/dev_server.h"
 #include "devserver/dev_tables.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/event_system.h"
 #include "src/data/player_data.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/social/ui_bless_box.h"
@@ -167,6 +171,16 @@ GameObject* Temple(ScreenReachTest& test, bool wished) {
   return &temple->gameObject();
 }
 
+// As the neighbour's nameplate opens it for a stranger: his request button
+// shows, his plot comes from the login server.
+GameObject* Profile(ScreenReachTest& test) {
+  const auto neighbour = test.server().accounts.AccountById(devserver::kNeighbourId);
+  if (!InTheWorld(test) || !neighbour || !World::FriendScreens::openFriendPop) return nullptr;
+  World::FriendScreens::openFriendPop(neighbour->usn, 1, devserver::kNeighbourNick, 4, 0);
+  if (!test.RunUntil([] { return Opened(Ui_Type::UI_Friend_Pop) != nullptr && Idle(); })) return nullptr;
+  return Opened(Ui_Type::UI_Friend_Pop);
+}
+
 }  // namespace
 
 std::vector<ScreenCase> SocialScreenCases() {
@@ -195,18 +209,49 @@ std::vector<ScreenCase> SocialScreenCases() {
       {"Social_FriendReceived", {Ui_Type::UI_Friend}, From::World, false,
        [](ScreenReachTest& test) { return FriendTab(test, "toggle_Friend_Received"); }},
       {"Social_FriendChat", {Ui_Type::UI_Friend_Chat}, From::World, false, &FriendChat},
-      {"Social_FriendProfile", {Ui_Type::UI_Friend_Pop}, From::World, false,
-       [](ScreenReachTest& test) -> GameObject* {
-         if (!InTheWorld(test) || !World::FriendScreens::openFriendPop) return nullptr;
-         // As the neighbour's nameplate opens it for a stranger: his request
-         // button shows, his plot comes from the login server.
-         const auto neighbour = test.server().accounts.AccountById(devserver::kNeighbourId);
-         if (!neighbour) return nullptr;
-         World::FriendScreens::openFriendPop(neighbour->usn, 1, devserver::kNeighbourNick, 4, 0);
-         if (!test.RunUntil([] { return Opened(Ui_Type::UI_Friend_Pop) != nullptr && Idle(); })) return nullptr;
-         return Opened(Ui_Type::UI_Friend_Pop);
-       }},
+      {"Social_FriendProfile", {Ui_Type::UI_Friend_Pop}, From::World, false, &Profile},
   };
 }
+
+namespace {
+
+// The social screens open over the HUD: a touch meant for the HUD behind one
+// goes to the screen, never through it.
+TEST_F(ScreenReachTest, TheSocialScreensTakeTheTouchesMeantForTheHudBehindThem) {
+  ASSERT_TRUE(Reach(From::World) && InTheWorld(*this));
+  FillTheFriends();
+  GameObject* behind = GameObject::Find(kHud + "/btn_Friend");
+  ASSERT_TRUE(behind != nullptr && behind->activeInHierarchy());
+  ASSERT_TRUE(engine::ui::EventSystem::current().Probe(*behind).reaches()) << "nothing covers the HUD at first";
+  struct Over {
+    const char* name;
+    std::function<GameObject*(ScreenReachTest&)> open;
+    const char* close;
+  };
+  const std::vector<Over> screens = {
+      {"the mailbox", [](ScreenReachTest& test) { return FromTheHud(test, "btn_MailBox", Ui_Type::Ui_MailBox); },
+       "_btn_Close"},
+      {"the e-mail certification", [](ScreenReachTest&) { return OpenUi(Ui_Type::Ui_Pop_Mail); }, "btnClose"},
+      {"the friend screen", [](ScreenReachTest& test) { return FromTheHud(test, "btn_Friend", Ui_Type::UI_Friend); },
+       "btn_Close"},
+      {"the chat", [](ScreenReachTest& test) { return FromTheHud(test, "btn_FriendChat", Ui_Type::UI_Friend_Chat); },
+       "btn_Close"},
+      {"the profile", &Profile, "btn_Close"},
+  };
+  for (const Over& over : screens) {
+    GameObject* screen = over.open(*this);
+    ASSERT_NE(screen, nullptr) << over.name << " did not open";
+    const std::string path = screen->transform().Path();
+    const engine::ui::TouchProbe probe = engine::ui::EventSystem::current().Probe(*behind);
+    EXPECT_FALSE(probe.reaches()) << "the HUD's friend button is reached through " << over.name;
+    ASSERT_TRUE(probe.took) << over.name;
+    EXPECT_TRUE(probe.took.get() == screen || probe.took->transform().Path().rfind(path + "/", 0) == 0)
+        << over.name << ": " << probe.took->transform().Path() << " takes the touch";
+    ASSERT_TRUE(Tap(path + "/" + over.close)) << over.name;
+    ASSERT_TRUE(RunUntil([screen] { return !screen->activeInHierarchy() && Idle(); })) << over.name << " stays open";
+  }
+}
+
+}  // namespace
 
 }  // namespace zarvo::vrell::testing
