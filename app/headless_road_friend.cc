@@ -68,7 +68,8 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendSteps() {
       },
       {
           .name = "list the friends",
-          .ready = [screen] { return Shown(screen + "/obj_Friend_List") && Shown(screen + "/obj_Count"); },
+          .ready =
+              [screen] { return !Loading() && Shown(screen + "/obj_Friend_List") && Shown(screen + "/obj_Count"); },
           .act =
               [screen] {
                 const auto& friends = Player::PlayerData::Instance().friend_list;
@@ -78,6 +79,13 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendSteps() {
                 }
                 return listed;
               },
+          .passed = nullptr,
+      },
+      {
+          // Its back covers the HUD the steps after use.
+          .name = "close the friend list",
+          .ready = [screen] { return Shown(screen + "/btn_Close") && !Loading(); },
+          .act = [screen] { return Tap(screen + "/btn_Close"); },
           .passed = nullptr,
       },
   };

@@ -115,7 +115,8 @@ void UIFriend::Build(engine::GameObject& root) {
     SocialLayout::Fill(*screen._obj_Friend_Contents[i]);
   }
   engine::GameObject& list = *screen._obj_Friend_Contents[0];
-  screen._input_FriendSearch = &Search(list, "input_FriendSearch", "btn_FriendSearch", self, &UIFriend::OnClickFriendSearch);
+  screen._input_FriendSearch =
+      &Search(list, "input_FriendSearch", "btn_FriendSearch", self, &UIFriend::OnClickFriendSearch);
   screen._scroll_List = &Scroll(list, "scroll_List");
   engine::GameObject& request = *screen._obj_Friend_Contents[1];
   screen._input_ReqSearch = &Search(request, "input_ReqSearch", "btn_ReqSearch", self, &UIFriend::OnClickReqSearch);

@@ -192,5 +192,19 @@ TEST_F(MailRoadTest, TheReceivedToastShowsOnlyWhenTheReplyNamesAMail) {
   EXPECT_EQ(StateOf(101), State::Get_Complete);
 }
 
+// The run's mail steps: the mailbox opened from the HUD, every gift taken,
+// the rewards confirmed and the mailbox closed, the HUD free again.
+TEST_F(MailRoadTest, TheHeadlessPlayerTakesEveryGiftAndClosesTheMailbox) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::MailSteps(), printed)) << printed;
+  EXPECT_EQ(server().world.Calls("Mail_ConfirmReq").size(), 1u);
+  EXPECT_EQ(PlayerData::Instance().GetQelCnt(), 102);
+  EXPECT_FALSE(Shown(kMailBox));
+  engine::GameObject* button = engine::GameObject::Find(std::string(kHud) + "/btn_MailBox");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(engine::ui::EventSystem::current().Probe(*button).reaches());
+}
+
 }  // namespace
 }  // namespace zarvo::vrell::testing
