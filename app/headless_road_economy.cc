@@ -25,7 +25,7 @@ std::string Balances() {
 std::string Cells() {
   std::string cells;
   for (int i = 0;; ++i) {
-    const std::string cell = std::string(kInventory) + "/_group_Bag/_scroll_Bag/Content/Cell_" + std::to_string(i);
+    const std::string cell = std::string(kInventory) + "/_group_Bag/_scroll_Bag/Viewport/Content/Cell_" + std::to_string(i);
     if (!Shown(cell)) break;
     cells += (i == 0 ? "" : ", ") + TextAt(cell + "/_text_Item_Num");
   }

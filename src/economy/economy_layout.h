@@ -4,8 +4,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector2.h"
 #include "platform/ui/image.h"
-#include "platform/ui/mask.h"
-#include "platform/ui/scroll_rect.h"
 #include "src/ui/widget_builder.h"
 
 // Where the economy's screens (the bag, the sale screens, the trade panel,
@@ -56,26 +54,6 @@ inline engine::ui::RectTransform& PanelClose(engine::GameObject& button, engine:
 inline engine::ui::Image& Shows(engine::ui::Image& image) {
   image.set_raycastTarget(false);
   return image;
-}
-
-// Makes the scroll view's own rect the view its cells are clipped and
-// dragged in, and its content a grid of `cellSize` cells, `columns` to a
-// row, hung from the view's top and sized to the cells.
-inline void CellsIn(engine::ui::ScrollRect& scroll, engine::ui::RectTransform& content, engine::Vector2 cellSize,
-                    int columns) {
-  if (scroll.gameObject().GetComponent<engine::ui::RectMask2D>() == nullptr) {
-    scroll.gameObject().AddComponent<engine::ui::RectMask2D>();
-  }
-  content.set_anchorMin(Anchor::TopLeft);
-  content.set_anchorMax(Anchor::TopRight);
-  content.set_pivot(Anchor::Top);
-  content.set_sizeDelta(engine::Vector2::zero());
-  content.set_anchoredPosition(engine::Vector2::zero());
-  WidgetBuilder::Cells(content.gameObject(), cellSize, {kGap, kGap}, columns);
-  scroll.set_viewport(&WidgetBuilder::Rect(scroll.gameObject()));
-  scroll.set_content(&content);
-  scroll.set_horizontal(false);
-  scroll.set_vertical(true);
 }
 
 }  // namespace zarvo::vrell::Ui::EconomyLayout

@@ -135,8 +135,7 @@ void UIInventory::Build(engine::GameObject& root) {
   WidgetBuilder::Stretch(scroll, Anchor::BottomLeft, Anchor::TopRight, {0, 0}, {0, -(kSortHeight + kGap)});
   scroll.AddComponent<engine::ui::Image>();
   inven._scroll_Bag = &scroll.AddComponent<CustomScrollRect>();
-  CellsIn(*inven._scroll_Bag, WidgetBuilder::Rect(WidgetBuilder::Panel(scroll, "Content")),
-          InvenBagScrollItem::kCellSize, kCellColumns);
+  WidgetBuilder::ScrollCells(*inven._scroll_Bag, InvenBagScrollItem::kCellSize, {kGap, kGap}, kCellColumns);
   engine::GameObject& drop = WidgetBuilder::Panel(bag, "_drop_Sort");
   WidgetBuilder::Place(drop, Anchor::TopRight, {0, 0}, {320, kSortHeight});
   drop.AddComponent<engine::ui::Image>();

@@ -121,9 +121,9 @@ TEST_F(EconomyRoadTest, TheBagShowsItsCellsAndAnUpgradeAppliesTheLevelAndPaysFor
   EXPECT_EQ(TextAt(bag + "/_text_BagSlider"), "35/100");  // 10 trash and 25 bottles of storage 1
   ASSERT_TRUE(Tap(bag + "/Tabs/_toggle_Inven_Bag"));
   std::vector<std::string> cells;
-  for (int i = 0; i < 5; ++i) cells.push_back(TextAt(bag + "/_group_Bag/_scroll_Bag/Content/Cell_" + std::to_string(i) + "/_text_Item_Num"));
+  for (int i = 0; i < 5; ++i) cells.push_back(TextAt(bag + "/_group_Bag/_scroll_Bag/Viewport/Content/Cell_" + std::to_string(i) + "/_text_Item_Num"));
   EXPECT_EQ(cells, (std::vector<std::string>{"10 / 10", "10 / 10", "10 / 10", "5 / 10",
-                                             "<no text at " + bag + "/_group_Bag/_scroll_Bag/Content/Cell_4/_text_Item_Num>"}));
+                                             "<no text at " + bag + "/_group_Bag/_scroll_Bag/Viewport/Content/Cell_4/_text_Item_Num>"}));
 
   ASSERT_TRUE(Tap(bag + "/btn_StoragePlus"));
   ASSERT_TRUE(Shown(kCost));

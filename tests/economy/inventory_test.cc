@@ -103,7 +103,7 @@ TEST_F(InventoryTest, CellsHoldTenUnitsEachAndTheFiltersPickByType) {
   EXPECT_EQ(bag->tabItems().size(), 3u);
   EXPECT_FALSE(Shown(std::string(kBag) + "/_group_Bag/_group_No_Item"));
   EXPECT_EQ(CellTexts(*bag), (std::vector<std::string>{"10 / 10", "10 / 10", "5 / 10", "6 / 20"}));
-  EXPECT_EQ(TextAt(std::string(kBag) + "/_group_Bag/_scroll_Bag/Content/Cell_2/_text_Item_Num"), "5 / 10");
+  EXPECT_EQ(TextAt(std::string(kBag) + "/_group_Bag/_scroll_Bag/Viewport/Content/Cell_2/_text_Item_Num"), "5 / 10");
 
   struct Case {
     int option;
