@@ -51,12 +51,24 @@ void PopCertifiedMail::Build(engine::GameObject& root) {
     });
     return &button;
   };
-  pop.inputMail = &WidgetBuilder::Input(root, "inputMail", {-100, 60});
-  pop.btnSendMail = bind(WidgetBuilder::Button(root, "btnSendMail", {200, 60}), &PopCertifiedMail::OnClickSendMail);
-  pop.inputCertified = &WidgetBuilder::Input(root, "inputCertified", {-100, -60});
-  pop.btnSendCertified =
-      bind(WidgetBuilder::Button(root, "btnSendCertified", {200, -60}), &PopCertifiedMail::OnClickSendCertified);
-  bind(WidgetBuilder::Button(root, "btnClose", {250, 200}), &PopCertifiedMail::CloseLayer);
+  // A small pop-up: the address line over the code line, each field with
+  // its button on the right, the close in the panel's corner.
+  static constexpr engine::Vector2 kPanel{1100, 560};
+  static constexpr engine::Vector2 kField{680, 110};
+  static constexpr engine::Vector2 kSend{240, 110};
+  const auto line = [](engine::GameObject& field, engine::GameObject& send, float y) {
+    WidgetBuilder::Place(field, Anchor::Centre, {-kPanel.x / 2 + 50 + kField.x / 2, y}, kField);
+    WidgetBuilder::Place(send, Anchor::Centre, {kPanel.x / 2 - 50 - kSend.x / 2, y}, kSend);
+  };
+  WidgetBuilder::PopupPanel(root, kPanel);
+  pop.inputMail = &WidgetBuilder::Input(root, "inputMail");
+  pop.btnSendMail = bind(WidgetBuilder::Button(root, "btnSendMail"), &PopCertifiedMail::OnClickSendMail);
+  line(pop.inputMail->gameObject(), pop.btnSendMail->gameObject(), 40);
+  pop.inputCertified = &WidgetBuilder::Input(root, "inputCertified");
+  pop.btnSendCertified = bind(WidgetBuilder::Button(root, "btnSendCertified"), &PopCertifiedMail::OnClickSendCertified);
+  line(pop.inputCertified->gameObject(), pop.btnSendCertified->gameObject(), -130);
+  engine::ui::Button& close = *bind(WidgetBuilder::Button(root, "btnClose"), &PopCertifiedMail::CloseLayer);
+  WidgetBuilder::Place(close.gameObject(), Anchor::Centre, {kPanel.x / 2 - 70, kPanel.y / 2 - 70}, {100, 100});
 }
 
 void PopCertifiedMail::SetInit() {

@@ -208,6 +208,7 @@ TEST_F(FriendRoadTest, TheUnreadMarkAndTheLastReadMarkerSurviveRestartsOfTheClie
   server().friends.MakeFriends(server().accounts.AccountById(kId)->usn, friend_usn);
   ASSERT_TRUE(ReachWorld());
   ASSERT_TRUE(RunBoth([&] { return PlayerData::FindFriend(PlayerData::Instance().friend_list, friend_usn); }));
+  ASSERT_TRUE(PutTheGreetingAway());
 
   // The first message is read on the chat screen; the second comes while it is closed.
   ASSERT_TRUE(other.Write("first", PlayerData::Instance().id));
@@ -225,6 +226,7 @@ TEST_F(FriendRoadTest, TheUnreadMarkAndTheLastReadMarkerSurviveRestartsOfTheClie
   ASSERT_TRUE(RestartClient());
   ASSERT_TRUE(ReachLobbyAgain() && ReachWorld());
   ASSERT_TRUE(RunUntil([&] { return PlayerData::Instance().friendchat_dic[friend_usn].size() == 2; }));
+  ASSERT_TRUE(PutTheGreetingAway());
   EXPECT_EQ(Posts("Friend/ChatList"), 2u) << "each client's world load asks for the history";
   EXPECT_TRUE(PlayerData::Instance().friendchat_new_dic[friend_usn]);
   EXPECT_EQ(Marker(friend_usn), read);
