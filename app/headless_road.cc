@@ -128,12 +128,6 @@ bool Inside(const engine::Vector2& screen) {
          screen.y < static_cast<float>(engine::Screen::height());
 }
 
-// The ground point shows on the screen.
-bool OnTheScreen(const engine::Vector3& ground) {
-  const auto screen = GroundOnScreen(ground);
-  return screen && Inside(*screen);
-}
-
 // The camera stands where it stood at the last look, which is kept.
 bool AtRest(const engine::Camera& camera, std::optional<engine::Vector3>& camera_was) {
   const engine::Vector3 now = camera.transform().position();
@@ -299,7 +293,9 @@ bool IconFor(World::CollFormType kind, std::int64_t form_id) {
 
 bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<engine::Vector3>& camera_was) {
   // The longest leg, halved while its end lies off the screen (the view
-  // shows little of the ground between the camera and the avatar).
+  // shows little of the ground between the camera and the avatar) or under
+  // a screen, where a finger cannot touch the ground: an avatar that stops
+  // with the HUD over its way takes a shorter step past it.
   constexpr float kLongest = 3.0f;
   constexpr float kShortest = 0.5f;
   if (!Standing()) return false;
@@ -310,7 +306,11 @@ bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<eng
   if (whole < 1e-3f) return false;
   const auto along = [&](float length) { return Me()->curr_pos + way * (length / whole); };
   float length = std::min(whole, kLongest);
-  while (length / 2 >= kShortest && !OnTheScreen(along(length))) length /= 2;
+  const auto touchable = [&](float leg) {
+    const auto screen = GroundOnScreen(along(leg));
+    return screen && Uncovered(*screen);
+  };
+  while (length / 2 >= kShortest && !touchable(length)) length /= 2;
   if (GroundTappable(along(length), camera_was)) TapGround(along(length));
   return false;
 }

@@ -37,7 +37,7 @@ bool Loading() { return Shown("UiRoot/objLoading"); }
 
 // The shown entry of the list at `scroll` for the player of that nickname.
 Ui::Common::FriendScrollItem* EntryOf(const std::string& scroll, const std::string& nick) {
-  engine::GameObject* content = Find(scroll + "/Content");
+  engine::GameObject* content = Find(scroll + "/Viewport/Content");
   if (content == nullptr || !content->activeInHierarchy()) return nullptr;
   for (engine::Transform* row : content->transform().children()) {
     if (!row->gameObject().activeInHierarchy()) continue;
@@ -68,7 +68,8 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendSteps() {
       },
       {
           .name = "list the friends",
-          .ready = [screen] { return Shown(screen + "/obj_Friend_List") && Shown(screen + "/obj_Count"); },
+          .ready =
+              [screen] { return !Loading() && Shown(screen + "/obj_Friend_List") && Shown(screen + "/obj_Count"); },
           .act =
               [screen] {
                 const auto& friends = Player::PlayerData::Instance().friend_list;
@@ -78,6 +79,13 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendSteps() {
                 }
                 return listed;
               },
+          .passed = nullptr,
+      },
+      {
+          // Its back covers the HUD the steps after use.
+          .name = "close the friend list",
+          .ready = [screen] { return Shown(screen + "/btn_Close") && !Loading(); },
+          .act = [screen] { return Tap(screen + "/btn_Close"); },
           .passed = nullptr,
       },
   };

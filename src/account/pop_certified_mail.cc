@@ -6,7 +6,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "src/account/pop_setting.h"
-#include "src/account/account_layout.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
 #include "src/net/http_client.h"
@@ -44,27 +43,32 @@ bool IsError(Shared::eError error) { return UiRoot::inst && UiRoot::inst->IsErro
 }  // namespace
 
 void PopCertifiedMail::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& pop = root.AddComponent<PopCertifiedMail>();
   const engine::Handle<PopCertifiedMail> self(&pop);
-  const auto bind = [&](const char* name, engine::Vector2 position, void (PopCertifiedMail::*click)()) {
-    engine::ui::Button& button = WidgetBuilder::Button(root, name);
-    At(button.gameObject(), position, AccountLayout::kButton);
+  const auto bind = [&](engine::ui::Button& button, void (PopCertifiedMail::*click)()) {
     button.onClick.Add([self, click] {
       if (self) (self.get()->*click)();
     });
     return &button;
   };
-  // The address and its send button over the code and its own.
-  constexpr engine::Vector2 kPanel{1200, 620};
+  // A small pop-up: the address line over the code line, each field with
+  // its button on the right, the close in the panel's corner.
+  static constexpr engine::Vector2 kPanel{1100, 560};
+  static constexpr engine::Vector2 kField{680, 110};
+  static constexpr engine::Vector2 kSend{240, 110};
+  const auto line = [](engine::GameObject& field, engine::GameObject& send, float y) {
+    WidgetBuilder::Place(field, Anchor::Centre, {-kPanel.x / 2 + 50 + kField.x / 2, y}, kField);
+    WidgetBuilder::Place(send, Anchor::Centre, {kPanel.x / 2 - 50 - kSend.x / 2, y}, kSend);
+  };
+  WidgetBuilder::PopupPanel(root, kPanel);
   pop.inputMail = &WidgetBuilder::Input(root, "inputMail");
-  At(pop.inputMail->gameObject(), {-150, 70}, AccountLayout::kLine);
-  pop.btnSendMail = bind("btnSendMail", {350, 70}, &PopCertifiedMail::OnClickSendMail);
+  pop.btnSendMail = bind(WidgetBuilder::Button(root, "btnSendMail"), &PopCertifiedMail::OnClickSendMail);
+  line(pop.inputMail->gameObject(), pop.btnSendMail->gameObject(), 40);
   pop.inputCertified = &WidgetBuilder::Input(root, "inputCertified");
-  At(pop.inputCertified->gameObject(), {-150, -90}, AccountLayout::kLine);
-  pop.btnSendCertified = bind("btnSendCertified", {350, -90}, &PopCertifiedMail::OnClickSendCertified);
-  engine::ui::Button& close = *bind("btnClose", {0, 0}, &PopCertifiedMail::CloseLayer);
-  AccountLayout::Popup(root, kPanel, close.gameObject());
+  pop.btnSendCertified = bind(WidgetBuilder::Button(root, "btnSendCertified"), &PopCertifiedMail::OnClickSendCertified);
+  line(pop.inputCertified->gameObject(), pop.btnSendCertified->gameObject(), -130);
+  engine::ui::Button& close = *bind(WidgetBuilder::Button(root, "btnClose"), &PopCertifiedMail::CloseLayer);
+  WidgetBuilder::Place(close.gameObject(), Anchor::Centre, {kPanel.x / 2 - 70, kPanel.y / 2 - 70}, {100, 100});
 }
 
 void PopCertifiedMail::SetInit() {

@@ -1,6 +1,7 @@
 #include "src/data/player_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -387,7 +388,9 @@ void PlayerData::UpDateExp(std::uint8_t level, std::int64_t exp) {
 
 namespace {
 
-// value_1 of the avatar skill plus the level row's weight, truncated.
+// value_1 of the avatar skill plus the level row's weight, truncated. A
+// weight that is no number, or that takes the sum past what a stat holds,
+// adds nothing, as a level without a row.
 template <auto Weight>
 std::int64_t LevelValue(Shared::eAvatarSkillType skill, std::uint8_t level) {
   const auto& registry = *Table::TableMgr::Instance().game_table_mgr;
@@ -396,8 +399,11 @@ std::int64_t LevelValue(Shared::eAvatarSkillType skill, std::uint8_t level) {
   if (!base) return 0;
   const auto levels = registry.Get<Table::AvatarLevelTable>();
   const Shared::avatar_level_spec* row = levels ? levels->TryGet(level) : nullptr;
-  const float weight = row ? row->*Weight : 0.0f;
-  return static_cast<std::int64_t>(static_cast<double>(base->value_1) + weight);
+  const double sum = static_cast<double>(base->value_1) + (row ? row->*Weight : 0.0f);
+  // 2^63 is exactly a double: a sum below it, and not below -2^63, fits.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (!std::isfinite(sum) || sum >= kLimit || sum < -kLimit) return base->value_1;
+  return static_cast<std::int64_t>(sum);
 }
 
 }  // namespace

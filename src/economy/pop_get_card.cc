@@ -2,6 +2,7 @@
 
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
+#include "src/economy/economy_layout.h"
 #include "src/ui/widget_builder.h"
 
 namespace zarvo::vrell::Ui {
@@ -13,20 +14,30 @@ std::string TextOf(const char* key) { return zarvo::vrell::Common::LocalizationM
 }  // namespace
 
 void PopGetCard::Build(engine::GameObject& root) {
+  using namespace EconomyLayout;
+  WidgetBuilder::Stretch(root, Anchor::BottomLeft, Anchor::TopRight);
   auto& pop = root.AddComponent<PopGetCard>();
   const engine::Handle<PopGetCard> self(&pop);
-  // The layout's backdrop closes the pop-up when touched.
-  engine::GameObject& backdrop = WidgetBuilder::FullPanel(root, "Bg");
-  backdrop.AddComponent<engine::ui::Image>();
+  // The backdrop around the card closes the pop-up when touched.
+  engine::GameObject& backdrop = WidgetBuilder::Backdrop(root, "Bg").gameObject();
   backdrop.AddComponent<engine::ui::Button>().onClick.Add([self] {
     if (self) self->Close();
   });
   pop._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
-  pop._uiIdCard = &Ui_ID_Card::Build(WidgetBuilder::Panel(root, "Ui_ID_Card"));
-  pop._btnTown = &WidgetBuilder::Button(root, "_btnTown", {-150, -300});
+  At(pop._txtTitle->gameObject(), {0, 440}, {1000, 80});
+  // The card at the centre takes the touches on it; its two ways on under it.
+  engine::GameObject& card = WidgetBuilder::Panel(root, "Ui_ID_Card");
+  At(card, {0, 60}, Ui_ID_Card::kSize);
+  pop._uiIdCard = &Ui_ID_Card::Build(card);
+  constexpr float kUnder = 60 - Ui_ID_Card::kSize.y / 2 - kGap - kWide.y / 2;
+  pop._btnTown = &WidgetBuilder::Button(root, "_btnTown");
+  At(pop._btnTown->gameObject(), {-(kWide.x / 2 + kGap), kUnder}, kWide);
   pop._txtBtnGoTown = &WidgetBuilder::Text(pop._btnTown->gameObject(), "_txtBtnGoTown");
-  pop._btnNFT = &WidgetBuilder::Button(root, "_btnNFT", {150, -300});
+  WidgetBuilder::Stretch(pop._txtBtnGoTown->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  pop._btnNFT = &WidgetBuilder::Button(root, "_btnNFT");
+  At(pop._btnNFT->gameObject(), {kWide.x / 2 + kGap, kUnder}, kWide);
   pop._txtBtnGoNFT = &WidgetBuilder::Text(pop._btnNFT->gameObject(), "_txtBtnGoNFT");
+  WidgetBuilder::Stretch(pop._txtBtnGoNFT->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
 }
 
 void PopGetCard::SetInit() {

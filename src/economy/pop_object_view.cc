@@ -10,6 +10,7 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/economy/economy_layout.h"
 #include "src/economy/pop_treasure_box.h"
 #include "src/economy/ui_lucky_box.h"
 #include "src/net/messages/social_messages.h"
@@ -49,12 +50,30 @@ void ShowTalks(bool shown) {
 }  // namespace
 
 void PopObjectView::Build(engine::GameObject& root) {
+  using namespace EconomyLayout;
+  // The box stands in the middle of the screen, the title above it and the
+  // lines under it; the box itself is what the player touches.
+  FillScreen(root);
   auto& view = root.AddComponent<PopObjectView>();
   view._objStand = &WidgetBuilder::Panel(root, "_objStand");
+  At(*view._objStand, {0, 20}, {600, 600});
   view._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
+  WidgetBuilder::Place(view._txtTitle->gameObject(), Anchor::Top, {0, -kEnd}, {1000, kTitle});
   view._txtBoxInfo = &WidgetBuilder::Text(root, "_txtBoxInfo");
+  WidgetBuilder::Place(view._txtBoxInfo->gameObject(), Anchor::Bottom, {0, kEnd + 80}, {1200, 70});
   view._txtBoxWarring = &WidgetBuilder::Text(root, "_txtBoxWarring");
+  WidgetBuilder::Place(view._txtBoxWarring->gameObject(), Anchor::Bottom, {0, kEnd}, {1200, 70});
+  // Over the box, clear, so the box shows through it.
   view._btnTouch = &WidgetBuilder::Button(root, "_btnTouch");
+  At(view._btnTouch->gameObject(), {0, 20}, {600, 600});
+  view._btnTouch->GetComponent<engine::ui::Image>()->set_color(engine::Color::clear());
+  // The view stands in place of every other screen, the HUD's too: a box
+  // that is spent for the day is left by this close, which opens them again.
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  TopRightClose(close.gameObject());
+  close.onClick.Add([self = engine::Handle<PopObjectView>(&view)] {
+    if (self) self->CloseLayer();
+  });
 }
 
 void PopObjectView::SetInit() {

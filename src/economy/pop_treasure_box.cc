@@ -6,6 +6,7 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/economy/economy_layout.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -20,25 +21,51 @@ const Table::GameTableManager* Tables() { return Table::TableMgr::Instance().gam
 }  // namespace
 
 void PopTreasureBox::Build(engine::GameObject& root) {
+  using namespace EconomyLayout;
+  // Two looks of one panel, each with its confirm along the panel's bottom.
+  WidgetBuilder::PopupPanel(root, kPanel);
   auto& pop = root.AddComponent<PopTreasureBox>();
   pop._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
-  engine::GameObject& text = WidgetBuilder::Panel(root, "_objTextPop");
+  At(pop._txtTitle->gameObject(), {0, kPanel.y / 2 - 70}, {kPanel.x - 2 * kClose.x, 80});
+  const auto look = [&root](const char* name) -> engine::GameObject& {
+    engine::GameObject& object = WidgetBuilder::Panel(root, name);
+    At(object, {0, -50}, {kPanel.x, kPanel.y - 100});
+    return object;
+  };
+  const auto line = [](engine::ui::Text& text, float y, float height) {
+    WidgetBuilder::Place(text.gameObject(), Anchor::Top, {0, y}, {kPanel.x - 80, height});
+  };
+  const auto confirm = [](engine::GameObject& parent, const char* name) -> engine::ui::Button& {
+    engine::ui::Button& button = WidgetBuilder::Button(parent, name);
+    WidgetBuilder::Place(button.gameObject(), Anchor::Bottom, {0, kGap + 10}, kWide);
+    return button;
+  };
+  engine::GameObject& text = look("_objTextPop");
   pop._objTextPop = &text;
-  pop._imgTextPopIcon = &WidgetBuilder::Image(text, "_imgTextPopIcon");
+  pop._imgTextPopIcon = &Shows(WidgetBuilder::Image(text, "_imgTextPopIcon"));
+  WidgetBuilder::Place(pop._imgTextPopIcon->gameObject(), Anchor::Top, {0, -10}, {160, 160});
   pop._txtTextPopSubTitle = &WidgetBuilder::Text(text, "_txtTextPopSubTitle");
+  line(*pop._txtTextPopSubTitle, -180, 70);
   pop._txtTextPopTreasureInfo = &WidgetBuilder::Text(text, "_txtTextPopTreasureInfo");
-  engine::ui::Button& textConfirm = WidgetBuilder::Button(text, "_btnTextPopButtonConfirm", {0, -200});
+  line(*pop._txtTextPopTreasureInfo, -260, 150);
+  engine::ui::Button& textConfirm = confirm(text, "_btnTextPopButtonConfirm");
   pop._btnTextPopButtonConfirm = &textConfirm;
   pop._txtTextPopButtonConfirm = &WidgetBuilder::Text(textConfirm.gameObject(), "_txtTextPopButtonConfirm");
-  engine::GameObject& info = WidgetBuilder::Panel(root, "_objTextInfoPop");
+  WidgetBuilder::Stretch(pop._txtTextPopButtonConfirm->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  engine::GameObject& info = look("_objTextInfoPop");
   pop._objTextInfoPop = &info;
-  pop._imgTextInfoPopIcon = &WidgetBuilder::Image(info, "_imgTextInfoPopIcon");
+  pop._imgTextInfoPopIcon = &Shows(WidgetBuilder::Image(info, "_imgTextInfoPopIcon"));
+  WidgetBuilder::Place(pop._imgTextInfoPopIcon->gameObject(), Anchor::Top, {0, -10}, {160, 160});
   pop._txtTextInfoPopSubTitle = &WidgetBuilder::Text(info, "_txtTextInfoPopSubTitle");
+  line(*pop._txtTextInfoPopSubTitle, -180, 70);
   pop._txtTextInfoPopTreasureInfoTitle = &WidgetBuilder::Text(info, "_txtTextInfoPopTreasureInfoTitle");
+  line(*pop._txtTextInfoPopTreasureInfoTitle, -260, 60);
   pop._txtTextInfoPopTreasureInfoValue = &WidgetBuilder::Text(info, "_txtTextInfoPopTreasureInfoValue");
-  engine::ui::Button& infoConfirm = WidgetBuilder::Button(info, "_btnTextInfoPopButtonConfirm", {0, -200});
+  line(*pop._txtTextInfoPopTreasureInfoValue, -330, 120);
+  engine::ui::Button& infoConfirm = confirm(info, "_btnTextInfoPopButtonConfirm");
   pop._btnTextInfoPopButtonConfirm = &infoConfirm;
   pop._txtTextInfoPopButtonConfirm = &WidgetBuilder::Text(infoConfirm.gameObject(), "_txtTextInfoPopButtonConfirm");
+  WidgetBuilder::Stretch(pop._txtTextInfoPopButtonConfirm->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
 }
 
 void PopTreasureBox::SetData(TreasureType type, std::uint32_t build_id, bool isCloseState) {
@@ -99,6 +126,13 @@ void PopTreasureBox::SetLuckyBoxUi(bool isClose) {
       self->CloseLayer();
       Ui::UiRoot* root = Ui::UiRoot::inst.get();
       if (!root) return;
+      // From a box's view, that view gives back the screens it stood in
+      // place of first, so they are the ones kept for the next view: closed
+      // among all the others, it would take them back and leave the next
+      // view none to open again.
+      if (root->UiIsOpen(zarvo::vrell::Common::Ui_Type::UI_Pop_ObjectView)) {
+        root->UiGet(zarvo::vrell::Common::Ui_Type::UI_Pop_ObjectView)->CloseLayer();
+      }
       root->UiSaveNowUis();
       root->CloseAllUi();
       if (Common::UiBase* view = root->UiOpen(zarvo::vrell::Common::Ui_Type::UI_Pop_ObjectView)) {
@@ -115,15 +149,25 @@ void PopTreasureBox::SetLuckyBoxUi(bool isClose) {
 }
 
 void PopTreasureBoxReward::Build(engine::GameObject& root) {
+  using namespace EconomyLayout;
+  WidgetBuilder::PopupPanel(root, kPanel);
   auto& pop = root.AddComponent<PopTreasureBoxReward>();
-  pop._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
-  pop._txtSubTitle = &WidgetBuilder::Text(root, "_txtSubTitle");
-  pop._txtRewardValues = &WidgetBuilder::Text(root, "_txtRewardValues");
-  pop._txtInfo = &WidgetBuilder::Text(root, "_txtInfo");
-  pop._txtInfoBox = &WidgetBuilder::Text(root, "_txtInfoBox");
-  pop._txtWarring = &WidgetBuilder::Text(root, "_txtWarring");
-  engine::ui::Button& confirm = WidgetBuilder::Button(root, "_btnConfirm", {0, -200});
+  // The lines down the panel, the confirm along its bottom.
+  const auto line = [&root](const char* name, float y, float height) {
+    engine::ui::Text& text = WidgetBuilder::Text(root, name);
+    At(text.gameObject(), {0, y}, {kPanel.x - 80, height});
+    return &text;
+  };
+  pop._txtTitle = line("_txtTitle", kPanel.y / 2 - 70, 80);
+  pop._txtSubTitle = line("_txtSubTitle", 180, 70);
+  pop._txtRewardValues = line("_txtRewardValues", 90, 90);
+  pop._txtInfo = line("_txtInfo", 0, 70);
+  pop._txtInfoBox = line("_txtInfoBox", -80, 70);
+  pop._txtWarring = line("_txtWarring", -160, 70);
+  engine::ui::Button& confirm = WidgetBuilder::Button(root, "_btnConfirm");
+  At(confirm.gameObject(), {0, -kPanel.y / 2 + kWide.y / 2 + kGap + 10}, kWide);
   pop._txtBtnConfirm = &WidgetBuilder::Text(confirm.gameObject(), "_txtBtnConfirm");
+  WidgetBuilder::Stretch(pop._txtBtnConfirm->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   confirm.onClick.Add([self = engine::Handle<PopTreasureBoxReward>(&pop)] {
     if (self) self->OnClickConfrim();
   });

@@ -13,6 +13,7 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/economy/economy_layout.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
@@ -50,34 +51,59 @@ const char* TitleKey(E_UI_Exchange_Kind kind) {
 }
 
 template <class Call>
-void OnButton(engine::GameObject& parent, const char* name, engine::Vector2 at, engine::Handle<UIExchange> self,
-              Call call) {
-  WidgetBuilder::Button(parent, name, at).onClick.Add([self, call] {
+engine::ui::Button& OnButton(engine::GameObject& parent, const char* name, engine::Handle<UIExchange> self, Call call) {
+  engine::ui::Button& button = WidgetBuilder::Button(parent, name);
+  button.onClick.Add([self, call] {
     if (self) (self.get()->*call)();
   });
+  return button;
 }
+
+// The stepper's controls, in one row right of the screen's centre.
+constexpr engine::Vector2 kStep{110, 110};
+constexpr engine::Vector2 kCountField{220, 110};
+constexpr float kRowX = 400;
+// The item on the left half, the sale on the right.
+constexpr float kItemX = -400;
 
 }  // namespace
 
 void UIExchange::Build(engine::GameObject& root) {
+  using namespace EconomyLayout;
+  FillScreen(root);
   auto& screen = root.AddComponent<UIExchange>();
   const engine::Handle<UIExchange> self(&screen);
-  screen._image_Item = &WidgetBuilder::Image(root, "_image_Item");
   screen._txt_Title = &WidgetBuilder::Text(root, "_txt_Title");
+  WidgetBuilder::Place(screen._txt_Title->gameObject(), Anchor::TopLeft, {kSide, -kEnd}, {800, kTitle});
   screen._txt_Gold = &WidgetBuilder::Text(root, "_txt_Gold");
-  screen._txt_Have_Item = &WidgetBuilder::Text(root, "_txt_Have_Item");
-  screen._txt_Current_Sell_Price_Num = &WidgetBuilder::Text(root, "_txt_Current_Sell_Price_Num");
-  screen._txt_Expect_Gold = &WidgetBuilder::Text(root, "_txt_Expect_Gold");
+  WidgetBuilder::Place(screen._txt_Gold->gameObject(), Anchor::TopRight, {-(kSide + kClose.x + kGap), -kEnd},
+                       {420, kTitle});
+  screen._image_Item = &Shows(WidgetBuilder::Image(root, "_image_Item"));
+  At(screen._image_Item->gameObject(), {kItemX, 150}, {300, 300});
   screen._txt_Item_Name = &WidgetBuilder::Text(root, "_txt_Item_Name");
+  At(screen._txt_Item_Name->gameObject(), {kItemX, -60}, {560, 80});
   screen._txt_Item_Desc = &WidgetBuilder::Text(root, "_txt_Item_Desc");
-  screen._input_Sell_Count = &WidgetBuilder::Input(root, "_input_Sell_Count", {0, -100});
+  At(screen._txt_Item_Desc->gameObject(), {kItemX, -190}, {620, 160});
+  screen._txt_Have_Item = &WidgetBuilder::Text(root, "_txt_Have_Item");
+  At(screen._txt_Have_Item->gameObject(), {kRowX, 250}, {560, 70});
+  screen._txt_Current_Sell_Price_Num = &WidgetBuilder::Text(root, "_txt_Current_Sell_Price_Num");
+  At(screen._txt_Current_Sell_Price_Num->gameObject(), {kRowX, 160}, {560, 70});
+
+  screen._input_Sell_Count = &WidgetBuilder::Input(root, "_input_Sell_Count");
+  At(screen._input_Sell_Count->gameObject(), {kRowX, 0}, kCountField);
+  WidgetBuilder::Stretch(screen._input_Sell_Count->textComponent()->gameObject(), Anchor::BottomLeft,
+                         Anchor::TopRight);
   screen._input_Sell_Count->onEndEdit.Add([self](const std::string&) {
     if (self) self->ChangeInputText();
   });
-  for (const auto& [name, at, type] :
-       {std::tuple{"btn_Minus", engine::Vector2(-200, -100), Pressed::E_UI_Pressed_Minus},
-        std::tuple{"btn_Plus", engine::Vector2(200, -100), Pressed::E_UI_Pressed_Plus}}) {
-    engine::ui::Button& button = WidgetBuilder::Button(root, name, at);
+  // Min, minus, the count, plus, max.
+  constexpr float kNear = kCountField.x / 2 + kGap + kStep.x / 2;
+  constexpr float kFar = kNear + kStep.x + kGap;
+  for (const auto& [name, x, type] :
+       {std::tuple{"btn_Minus", kRowX - kNear, Pressed::E_UI_Pressed_Minus},
+        std::tuple{"btn_Plus", kRowX + kNear, Pressed::E_UI_Pressed_Plus}}) {
+    engine::ui::Button& button = WidgetBuilder::Button(root, name);
+    At(button.gameObject(), {x, 0}, kStep);
     button.onClick.Add([self, type = type] {
       if (!self) return;
       type == Pressed::E_UI_Pressed_Minus ? self->OnClickMinusButton() : self->OnClickPlusButton();
@@ -90,14 +116,19 @@ void UIExchange::Build(engine::GameObject& root) {
       if (self) self->OnPressedUp();
     });
   }
-  OnButton(root, "btn_Min", {-350, -100}, self, &UIExchange::OnClickMinButton);
-  OnButton(root, "btn_Max", {350, -100}, self, &UIExchange::OnClickMaxButton);
-  engine::ui::Button& sell = WidgetBuilder::Button(root, "btn_Sell", {0, -300});
+  At(OnButton(root, "btn_Min", self, &UIExchange::OnClickMinButton).gameObject(), {kRowX - kFar, 0}, kStep);
+  At(OnButton(root, "btn_Max", self, &UIExchange::OnClickMaxButton).gameObject(), {kRowX + kFar, 0}, kStep);
+  screen._txt_Expect_Gold = &WidgetBuilder::Text(root, "_txt_Expect_Gold");
+  At(screen._txt_Expect_Gold->gameObject(), {kRowX, -150}, {560, 80});
+  engine::ui::Button& sell = WidgetBuilder::Button(root, "btn_Sell");
+  At(sell.gameObject(), {kRowX, -300}, kWide);
   screen._txt_Sell_Button = &WidgetBuilder::Text(sell.gameObject(), "_txt_Sell_Button");
+  WidgetBuilder::Stretch(screen._txt_Sell_Button->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   sell.onClick.Add([self] {
     if (self) self->OnClickSellButton();
   });
-  OnButton(root, "btn_Back", {450, 800}, self, &UIExchange::CloseUI);
+  // The way out, in the corner, hit like every other button.
+  TopRightClose(OnButton(root, "btn_Back", self, &UIExchange::CloseUI).gameObject());
 }
 
 E_UI_Exchange_Kind UIExchange::KindOf(Ui_Type type) {
@@ -323,9 +354,12 @@ void UIExchange::CloseLayer() {
 }
 
 void UITrade::Build(engine::GameObject& root) {
+  EconomyLayout::FillScreen(root);
   auto& trade = root.AddComponent<UITrade>();
   const engine::Handle<UITrade> self(&trade);
-  WidgetBuilder::Button(root, "btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  EconomyLayout::TopRightClose(close.gameObject());
+  close.onClick.Add([self] {
     if (self) self->CloseLayer();
   });
 }

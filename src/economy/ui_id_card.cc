@@ -6,6 +6,7 @@
 #include "src/core/game_resource_manager.h"
 #include "src/core/string_format.h"
 #include "src/data/player_data.h"
+#include "src/economy/economy_layout.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -22,18 +23,43 @@ std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
 }  // namespace
 
 Ui_ID_Card& Ui_ID_Card::Build(engine::GameObject& root) {
+  using zarvo::vrell::Ui::Anchor::Top;
+  using zarvo::vrell::Ui::Anchor::TopLeft;
+  using zarvo::vrell::Ui::Anchor::TopRight;
+  using zarvo::vrell::Ui::Anchor::BottomLeft;
+  using zarvo::vrell::Ui::Anchor::BottomRight;
+  namespace Layout = zarvo::vrell::Ui::EconomyLayout;
+  if (root.GetComponent<engine::ui::Image>() == nullptr) root.AddComponent<engine::ui::Image>();
   auto& card = root.AddComponent<Ui_ID_Card>();
+  // The title across the top, the portrait on the left, the lines on its
+  // right, the town's picture in the top right corner and the NFT's
+  // information in the bottom right one.
+  constexpr float kPad = 30;
+  constexpr engine::Vector2 kThumb{260, 320};
+  constexpr float kLinesX = kPad + kThumb.x + kPad;
+  constexpr engine::Vector2 kLine{kSize.x - kLinesX - kPad - 160, 56};
+  const auto line = [&](const char* name, int n) {
+    engine::ui::Text& text = WidgetBuilder::Text(root, name);
+    WidgetBuilder::Place(text.gameObject(), TopLeft, {kLinesX, -(110 + (kLine.y + 8) * static_cast<float>(n))}, kLine);
+    return &text;
+  };
   card._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
-  card._txtNick = &WidgetBuilder::Text(root, "_txtNick");
-  card._txtLv = &WidgetBuilder::Text(root, "_txtLv");
-  card._txtTown = &WidgetBuilder::Text(root, "_txtTown");
-  card._txtTownLocation = &WidgetBuilder::Text(root, "_txtTownLocation");
-  card._txtMakeDate = &WidgetBuilder::Text(root, "_txtMakeDate");
+  WidgetBuilder::Place(card._txtTitle->gameObject(), Top, {0, -kPad}, {kSize.x - 2 * kPad, 60});
+  card._txtNick = line("_txtNick", 0);
+  card._txtLv = line("_txtLv", 1);
+  card._txtTown = line("_txtTown", 2);
+  card._txtTownLocation = line("_txtTownLocation", 3);
+  card._txtMakeDate = line("_txtMakeDate", 4);
   card._txtInc = &WidgetBuilder::Text(root, "_txtInc");
-  card._imgThumb = &WidgetBuilder::Image(root, "_imgThumb");
-  card._imgHouse = &WidgetBuilder::Image(root, "_imgHouse");
-  card._btn_NFT_Info = &WidgetBuilder::Button(root, "_btn_NFT_Info", {150, -150});
+  WidgetBuilder::Place(card._txtInc->gameObject(), BottomLeft, {kPad, kPad}, {kSize.x - 2 * kPad - 300, 50});
+  card._imgThumb = &Layout::Shows(WidgetBuilder::Image(root, "_imgThumb"));
+  WidgetBuilder::Place(card._imgThumb->gameObject(), TopLeft, {kPad, -110}, kThumb);
+  card._imgHouse = &Layout::Shows(WidgetBuilder::Image(root, "_imgHouse"));
+  WidgetBuilder::Place(card._imgHouse->gameObject(), TopRight, {-kPad, -110}, {140, 140});
+  card._btn_NFT_Info = &WidgetBuilder::Button(root, "_btn_NFT_Info");
+  WidgetBuilder::Place(card._btn_NFT_Info->gameObject(), BottomRight, {-kPad, kPad}, {260, 90});
   card._txtBtnTitle = &WidgetBuilder::Text(card._btn_NFT_Info->gameObject(), "_txtBtnTitle");
+  WidgetBuilder::Stretch(card._txtBtnTitle->gameObject(), BottomLeft, TopRight);
   return card;
 }
 

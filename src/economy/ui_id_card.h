@@ -5,6 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/vector2.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -13,7 +14,10 @@
 // issue date, portrait, and the town and plot when the player owns one.
 class Ui_ID_Card : public engine::Component {
  public:
-  // Lays the card out under root.
+  // The card's face, which its parent gives root.
+  static constexpr engine::Vector2 kSize{900, 520};
+
+  // Lays the card out under root, on a face that takes the touches on it.
   static Ui_ID_Card& Build(engine::GameObject& root);
 
   void SetInit();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/tween/value_tweener.h"
+#include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle_group.h"
 #include "src/analytics/ad_brix_manager.h"
@@ -12,6 +13,7 @@
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/economy/economy_layout.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/broadcast_manager.h"
@@ -51,24 +53,46 @@ engine::ui::Toggle& Tab(engine::GameObject& parent, const char* name, engine::ui
   toggle.AddComponent<engine::ui::Image>();
   auto& tg = toggle.AddComponent<engine::ui::Toggle>();
   label = &WidgetBuilder::Text(toggle, "Label");
+  WidgetBuilder::Stretch(label->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   return tg;
 }
+
+// A tab of the column on the left.
+constexpr engine::Vector2 kTab{300, 110};
+// The row of buttons along the bottom.
+constexpr float kFoot = 120;
+// A bar of the cabinet's chart.
+constexpr engine::Vector2 kChart{160, 400};
+constexpr float kSortHeight = 90;
+// The bag's cells to a row.
+constexpr int kCellColumns = 7;
 
 }  // namespace
 
 void UIInventory::Build(engine::GameObject& root) {
+  using namespace EconomyLayout;
+  // The title, the load and the close along the top, the tabs down the left
+  // side, the chosen tab's page filling the rest above a row of buttons.
+  FillScreen(root);
   auto& inven = root.AddComponent<UIInventory>();
   const engine::Handle<UIInventory> self(&inven);
   inven._txt_title = &WidgetBuilder::Text(root, "_txt_title");
+  WidgetBuilder::Place(inven._txt_title->gameObject(), Anchor::TopLeft, {kSide, -kEnd}, {800, kTitle});
   inven._text_BagSlider = &WidgetBuilder::Text(root, "_text_BagSlider");
+  WidgetBuilder::Place(inven._text_BagSlider->gameObject(), Anchor::TopRight, {-(kSide + kClose.x + kGap), -kEnd},
+                       {300, kTitle});
 
+  constexpr float kBelowTitle = kEnd + kTitle + kGap;
   engine::GameObject& tabs = WidgetBuilder::Panel(root, "Tabs");
+  WidgetBuilder::Place(tabs, Anchor::TopLeft, {kSide, -kBelowTitle}, {kTab.x, 2 * kTab.y + kGap});
   auto& group = tabs.AddComponent<engine::ui::ToggleGroup>();
   engine::ui::Text* label = nullptr;
   inven._toggle_Inven_Cabinet = &Tab(tabs, "_toggle_Inven_Cabinet", label);
   inven._obj_Texts[0] = label;
   inven._toggle_Inven_Bag = &Tab(tabs, "_toggle_Inven_Bag", label);
   inven._obj_Texts[1] = label;
+  WidgetBuilder::Place(inven._toggle_Inven_Cabinet->gameObject(), Anchor::Top, {0, 0}, kTab);
+  WidgetBuilder::Place(inven._toggle_Inven_Bag->gameObject(), Anchor::Top, {0, -(kTab.y + kGap)}, kTab);
   for (auto* toggle : {inven._toggle_Inven_Cabinet.get(), inven._toggle_Inven_Bag.get()}) toggle->set_group(&group);
   inven._toggle_Inven_Cabinet->onValueChanged.Add([self](bool on) {
     if (self) self->OnCabinetToggleValueChange(on);
@@ -77,46 +101,72 @@ void UIInventory::Build(engine::GameObject& root) {
     if (self) self->OnBagToggleValueChange(on);
   });
 
+  // Both pages take the same place, right of the tabs.
+  const auto page = [](engine::GameObject& object) {
+    WidgetBuilder::Stretch(object, Anchor::BottomLeft, Anchor::TopRight, {kSide + kTab.x + kGap, kEnd + kFoot + kGap},
+                           {-kSide, -kBelowTitle});
+  };
   engine::GameObject& cabinet = WidgetBuilder::Panel(root, "_group_Cabinet");
+  page(cabinet);
   inven._group_Cabinet = &cabinet;
   inven._text_Cabinet_Storage_Num = &WidgetBuilder::Text(cabinet, "_text_Cabinet_Storage_Num");
+  WidgetBuilder::Place(inven._text_Cabinet_Storage_Num->gameObject(), Anchor::TopLeft, {0, 0}, {500, 80});
   inven._text_Cabinet_Deposit_Num = &WidgetBuilder::Text(cabinet, "_text_Cabinet_Deposit_Num");
+  WidgetBuilder::Place(inven._text_Cabinet_Deposit_Num->gameObject(), Anchor::TopLeft, {0, -(80 + kGap)}, {500, 80});
+  // The chart only shows the shares: its bars take no touch.
   for (std::size_t i = 0; i < inven._asset_Composition_Images.size(); ++i) {
     engine::GameObject& bar = WidgetBuilder::Panel(cabinet, "Chart_" + std::to_string(i));
-    inven._asset_Composition_Images[i] = &WidgetBuilder::Image(bar, "Bar");
+    WidgetBuilder::Place(bar, Anchor::BottomLeft, {static_cast<float>(i) * (kChart.x + kGap), 0}, kChart);
+    inven._asset_Composition_Images[i] = &WidgetBuilder::Decoration(bar, "Bar");
+    WidgetBuilder::Stretch(inven._asset_Composition_Images[i]->gameObject(), Anchor::BottomLeft, Anchor::TopRight,
+                           {0, 0}, {0, -60});
     inven._asset_Composition_Images[i]->set_fillMethod(engine::ui::Image::FillMethod::Vertical);
     inven._asset_Composition_Text[i] = &WidgetBuilder::Text(bar, "Share");
+    WidgetBuilder::Place(inven._asset_Composition_Text[i]->gameObject(), Anchor::Top, {0, 0}, {kChart.x, 50});
   }
 
   engine::GameObject& bag = WidgetBuilder::Panel(root, "_group_Bag");
+  page(bag);
   inven._group_Bag = &bag;
   bag.SetActive(false);
   inven._group_No_Item = &WidgetBuilder::Panel(bag, "_group_No_Item");
+  At(*inven._group_No_Item, {0, 0}, {600, 200});
   engine::GameObject& scroll = WidgetBuilder::Panel(bag, "_scroll_Bag");
+  WidgetBuilder::Stretch(scroll, Anchor::BottomLeft, Anchor::TopRight, {0, 0}, {0, -(kSortHeight + kGap)});
   scroll.AddComponent<engine::ui::Image>();
   inven._scroll_Bag = &scroll.AddComponent<CustomScrollRect>();
-  inven._scroll_Bag->set_content(
-      &static_cast<engine::ui::RectTransform&>(WidgetBuilder::Panel(scroll, "Content").transform()));
+  CellsIn(*inven._scroll_Bag, WidgetBuilder::Rect(WidgetBuilder::Panel(scroll, "Content")),
+          InvenBagScrollItem::kCellSize, kCellColumns);
   engine::GameObject& drop = WidgetBuilder::Panel(bag, "_drop_Sort");
+  WidgetBuilder::Place(drop, Anchor::TopRight, {0, 0}, {320, kSortHeight});
   drop.AddComponent<engine::ui::Image>();
   inven._drop_Sort = &drop.AddComponent<engine::ui::Dropdown>();
-  inven._drop_Sort->set_captionText(&WidgetBuilder::Text(drop, "Label"));
+  engine::ui::Text& caption = WidgetBuilder::Text(drop, "Label");
+  WidgetBuilder::Stretch(caption.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  inven._drop_Sort->set_captionText(&caption);
   inven._drop_Sort->onValueChanged.Add([self](int num) {
     if (self) self->OnClickDropDown(num);
   });
 
-  WidgetBuilder::Button(root, "btn_StoragePlus", {300, 600}).onClick.Add([self] {
-    if (self) self->OnClickStoragePlusButton();
-  });
-  WidgetBuilder::Button(root, "btn_Bank", {-300, -700}).onClick.Add([self] {
+  engine::ui::Button& bank = WidgetBuilder::Button(root, "btn_Bank");
+  WidgetBuilder::Place(bank.gameObject(), Anchor::BottomLeft, {kSide, kEnd}, {kWide.x, kFoot});
+  bank.onClick.Add([self] {
     if (self) self->OnClickBankButton();
   });
-  engine::ui::Button& rocket = WidgetBuilder::Button(root, "_obj_RocketBtn", {300, -700});
+  engine::ui::Button& rocket = WidgetBuilder::Button(root, "_obj_RocketBtn");
+  WidgetBuilder::Place(rocket.gameObject(), Anchor::BottomLeft, {kSide + kWide.x + kGap, kEnd}, {kWide.x, kFoot});
   inven._obj_RocketBtn = &rocket.gameObject();
   rocket.onClick.Add([self] {
     if (self) self->OnClickRocketButton();
   });
-  WidgetBuilder::Button(root, "btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& plus = WidgetBuilder::Button(root, "btn_StoragePlus");
+  WidgetBuilder::Place(plus.gameObject(), Anchor::BottomRight, {-kSide, kEnd}, {kWide.x, kFoot});
+  plus.onClick.Add([self] {
+    if (self) self->OnClickStoragePlusButton();
+  });
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  TopRightClose(close.gameObject());
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
 }
@@ -260,6 +310,10 @@ void UIInventory::RefreshBagScroll(Shared::eItemType item_type) {
       SetBagScrollItems(*row, static_cast<std::int32_t>(n % _MAX_SCROLL_ITEM_LIMIT), _bag_item_index);
     }
   }
+  // The cells stand in their places at once, from the top of the list, so a
+  // touch right after the filter finds each where it shows.
+  _scroll_Bag->content()->set_anchoredPosition(engine::Vector2::zero());
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*_scroll_Bag->content());
 }
 
 void UIInventory::SetBagScrollItems(const Shared::item_spec& itemspec, std::int32_t count, std::int32_t item_index) {

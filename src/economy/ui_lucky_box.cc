@@ -5,6 +5,7 @@
 
 #include "src/analytics/ad_brix_manager.h"
 #include "src/data/player_data.h"
+#include "src/economy/economy_layout.h"
 #include "src/net/messages/social_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/social/ui_bless_box.h"
@@ -21,10 +22,14 @@ using Phase = UILuckyBox::LuckyBoxPhase;
 }  // namespace
 
 void UILuckyBox::Build(engine::GameObject& root) {
+  using namespace EconomyLayout;
+  // The box fills the screen, which hides the HUD: its close stays in the
+  // top right corner through every phase.
+  FillScreen(root);
   auto& box = root.AddComponent<UILuckyBox>();
   const engine::Handle<UILuckyBox> self(&box);
   const auto panel = [&root](const char* name) {
-    engine::GameObject& p = WidgetBuilder::Panel(root, name);
+    engine::GameObject& p = WidgetBuilder::FullPanel(root, name);
     p.SetActive(false);
     return &p;
   };
@@ -33,15 +38,26 @@ void UILuckyBox::Build(engine::GameObject& root) {
   box._panel_BoxOpen = panel("_panel_BoxOpen");
   box._panel_Result = panel("_panel_Result");
   box._panel_Complete = panel("_panel_Complete");
-  box._trs_BoxOpenEffect = &WidgetBuilder::Panel(*box._panel_BoxOpen, "_trs_BoxOpenEffect").transform();
+  engine::GameObject& effect = WidgetBuilder::Panel(*box._panel_BoxOpen, "_trs_BoxOpenEffect");
+  At(effect, {0, 60}, {500, 500});
+  box._trs_BoxOpenEffect = &effect.transform();
   box._txt_Wait_Msg = &WidgetBuilder::Text(*box._panel_Wait, "_txt_Wait_Msg");
-  WidgetBuilder::Button(*box._panel_Wish, "_btn_Open", {0, -200}).onClick.Add([self] {
+  At(box._txt_Wait_Msg->gameObject(), {0, 0}, {900, 100});
+  // The panels' one button stands under the box, in the middle.
+  constexpr engine::Vector2 kUnderTheBox{0, kEnd + 90};
+  engine::ui::Button& open = WidgetBuilder::Button(*box._panel_Wish, "_btn_Open");
+  WidgetBuilder::Place(open.gameObject(), Anchor::Bottom, kUnderTheBox, kWide);
+  open.onClick.Add([self] {
     if (self) self->OnClickWishLuckyBox();
   });
-  WidgetBuilder::Button(*box._panel_BoxOpen, "_btn_BoxOpen", {0, -200}).onClick.Add([self] {
+  engine::ui::Button& boxOpen = WidgetBuilder::Button(*box._panel_BoxOpen, "_btn_BoxOpen");
+  WidgetBuilder::Place(boxOpen.gameObject(), Anchor::Bottom, kUnderTheBox, kWide);
+  boxOpen.onClick.Add([self] {
     if (self) self->OnClickBoxOpen();
   });
-  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  TopRightClose(close.gameObject());
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
 }

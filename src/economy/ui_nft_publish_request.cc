@@ -3,6 +3,7 @@
 #include "platform/ui/image.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
+#include "src/economy/economy_layout.h"
 #include "src/economy/ui_nft_publish_complete.h"
 #include "src/net/http_client.h"
 #include "src/ui/ui_root.h"
@@ -16,11 +17,18 @@ void UINFTPublishRequest::Build(engine::GameObject& root) {
   // The layout's two looks of the request button.
   screen._spr_Enable = std::make_shared<engine::Sprite>("btn_NFT_Request_On", nullptr, engine::Rect(0, 0, 320, 96));
   screen._spr_Disable = std::make_shared<engine::Sprite>("btn_NFT_Request_Off", nullptr, engine::Rect(0, 0, 320, 96));
-  screen._btn_Request = &WidgetBuilder::Button(root, "_btn_Request", {0, -200});
+  // A panel over the profile it opens from, its request button along the
+  // bottom, its close in the corner.
+  using namespace EconomyLayout;
+  WidgetBuilder::PopupPanel(root, kPanel);
+  screen._btn_Request = &WidgetBuilder::Button(root, "_btn_Request");
+  At(screen._btn_Request->gameObject(), {0, -kPanel.y / 2 + 48 + kGap + 10}, {320, 96});
   screen._btn_Request->onClick.Add([self] {
     if (self) self->OnClickRequest();
   });
-  WidgetBuilder::Button(root, "btn_Close", {300, 300}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  PanelClose(close.gameObject(), kPanel);
+  close.onClick.Add([self] {
     if (self) self->OnClickClose();
   });
 }

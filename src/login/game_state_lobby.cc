@@ -534,11 +534,15 @@ void GameStateLobby::ConnectAuthNumberCheck(const Data::callAuthNumberCheck& dat
     ShowWebviewPop(Text("Popup_Option_Permission_Error"));
     return;
   }
+  // The check out keeps its record: the answer goes to the page that asked.
+  if (_isAuthNumberCheckOn) return;
+  _isAuthNumberCheckOn = true;
   _webcheckData = data;
   Root().ShowLoading();
   Post<Shared::AuthSMSNumberReq, Shared::AuthSMSNumberAck>(
       Shared::AuthSMSNumberReq(kNationNo, phone, data.authNum),
       [this, phone](Shared::AuthSMSNumberAck& ack) {
+        _isAuthNumberCheckOn = false;
         if (ack.error != Shared::eError::None) {
           ShowWebviewPop(Text("Popup_WrongNumber"));
           return;

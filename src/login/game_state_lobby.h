@@ -206,6 +206,7 @@ class GameStateLobby : public GameStateBase {
   GameStateLobbyState _saveGameStateLobbyState = GameStateLobbyState::none;
   Data::callAuthNumber _webAuthnumber;
   bool _isAuthNumberOn = false;  // the page's SMS code request is out: a second sends no second text
+  bool _isAuthNumberCheckOn = false;  // the page's code check is out: a second is not sent
   Data::callAuthNumberCheck _webcheckData;
   // The pending portal-shop purchase.
   Shared::eTradeType _trade_type = Shared::eTradeType::NONE;

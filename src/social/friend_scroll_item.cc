@@ -11,6 +11,7 @@
 #include "src/data/player_data.h"
 #include "src/net/http_client.h"
 #include "src/social/ui_friend.h"
+#include "src/social/social_layout.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/friend_screens.h"
@@ -60,6 +61,9 @@ void Post(TReq req, engine::Handle<UIFriend> screen, void (UIFriend::*reply)(con
                                                 });
 }
 
+// A row's buttons.
+constexpr engine::Vector2 kRowButton{220, 100};
+
 std::string Decimal3(std::uint16_t value) {
   std::string text = std::to_string(value);
   return text.size() < 3 ? std::string(3 - text.size(), '0') + text : text;
@@ -68,32 +72,51 @@ std::string Decimal3(std::uint16_t value) {
 }  // namespace
 
 void FriendScrollItem::Build(engine::GameObject& root) {
+  using namespace SocialLayout;
   auto& item = root.AddComponent<FriendScrollItem>();
   const engine::Handle<FriendScrollItem> self(&item);
-  item._img_Icon = &WidgetBuilder::Image(root, "img_Icon");
-  item._txt_Nick = &WidgetBuilder::Text(root, "txt_Nick");
-  item._txt_Town = &WidgetBuilder::Text(root, "txt_Town");
-  item._txt_ConnectTime = &WidgetBuilder::Text(root, "txt_ConnectTime");
-  item._txt_RemainTime_Requested = &WidgetBuilder::Text(root, "txt_RemainTime_Requested");
-  item._txt_RemainTime_Received = &WidgetBuilder::Text(root, "txt_RemainTime_Received");
-  const auto button = [&](engine::GameObject& group, const char* name, void (FriendScrollItem::*action)()) {
+  // A row the width of its list: the player on the left, the buttons of the
+  // tab at the right end, side by side.
+  WidgetBuilder::Rect(root).set_sizeDelta(kSize);
+  item._img_Icon = &WidgetBuilder::Decoration(root, "img_Icon");
+  WidgetBuilder::Place(item._img_Icon->gameObject(), Anchor::Left, {kRowInset, 0}, {120, 120});
+  const auto text = [&root](const char* name, engine::Vector2 anchor, engine::Vector2 offset) {
+    engine::ui::Text& made = WidgetBuilder::Text(root, name);
+    WidgetBuilder::Place(made.gameObject(), anchor, offset, {400, 50});
+    return &made;
+  };
+  item._txt_Nick = text("txt_Nick", Anchor::TopLeft, {160, -20});
+  item._txt_Town = text("txt_Town", Anchor::BottomLeft, {160, 20});
+  item._txt_ConnectTime = text("txt_ConnectTime", Anchor::Left, {620, 0});
+  item._txt_RemainTime_Requested = text("txt_RemainTime_Requested", Anchor::Left, {620, 0});
+  item._txt_RemainTime_Received = text("txt_RemainTime_Received", Anchor::Left, {620, 0});
+  // The n-th button from the row's right end.
+  const auto button = [&](engine::GameObject& group, const char* name, int place, void (FriendScrollItem::*action)()) {
     engine::ui::Button& made = WidgetBuilder::Button(group, name);
+    WidgetBuilder::Place(made.gameObject(), Anchor::Right,
+                         {-kRowInset - static_cast<float>(place) * (kRowButton.x + 20), 0}, kRowButton);
     made.onClick.Add([self, action] {
       if (self) (self.get()->*action)();
     });
     return &made;
   };
-  engine::GameObject& list = WidgetBuilder::Panel(root, "objs_ContensBtn_0");
-  button(list, "btn_Chat", &FriendScrollItem::OnClickFriendChat);
-  button(list, "btn_Delete", &FriendScrollItem::OnClickFriendDelete);
-  engine::GameObject& request = WidgetBuilder::Panel(root, "objs_ContensBtn_1");
-  item._btn_Request = button(request, "btn_Request", &FriendScrollItem::OnClickRequestButton);
+  const auto group = [&root](const char* name) {
+    engine::GameObject& made = WidgetBuilder::Panel(root, name);
+    Fill(made);
+    return &made;
+  };
+  engine::GameObject& list = *group("objs_ContensBtn_0");
+  button(list, "btn_Chat", 0, &FriendScrollItem::OnClickFriendChat);
+  button(list, "btn_Delete", 1, &FriendScrollItem::OnClickFriendDelete);
+  engine::GameObject& request = *group("objs_ContensBtn_1");
+  item._btn_Request = button(request, "btn_Request", 0, &FriendScrollItem::OnClickRequestButton);
   item._txt_Request_Button = &WidgetBuilder::Text(item._btn_Request->gameObject(), "txt_Request_Button");
-  engine::GameObject& sent = WidgetBuilder::Panel(root, "objs_ContensBtn_2");
-  button(sent, "btn_Cancel", &FriendScrollItem::OnClickCancelButton);
-  engine::GameObject& received = WidgetBuilder::Panel(root, "objs_ContensBtn_3");
-  button(received, "btn_Accept", &FriendScrollItem::OnClickAcceptButton);
-  button(received, "btn_Refuse", &FriendScrollItem::OnClickRefuseButton);
+  Fill(item._txt_Request_Button->gameObject());
+  engine::GameObject& sent = *group("objs_ContensBtn_2");
+  button(sent, "btn_Cancel", 0, &FriendScrollItem::OnClickCancelButton);
+  engine::GameObject& received = *group("objs_ContensBtn_3");
+  button(received, "btn_Accept", 1, &FriendScrollItem::OnClickAcceptButton);
+  button(received, "btn_Refuse", 0, &FriendScrollItem::OnClickRefuseButton);
   item._objs_ContensBtn = {&list, &request, &sent, &received};
 }
 

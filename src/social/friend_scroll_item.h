@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/vector2.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -31,6 +32,9 @@ enum class Friend_Tab : std::int32_t {
 // the two request tabs drop their request once it expires.
 class FriendScrollItem : public engine::Component {
  public:
+  // A row is as wide as its list.
+  static constexpr engine::Vector2 kSize{1560, 150};
+
   FriendScrollItem() : Component(false) {}
   static void Build(engine::GameObject& root);
 

@@ -19,6 +19,7 @@
 #include "src/net/messages/social_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/social/bless_box_shake.h"
+#include "src/social/social_layout.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
@@ -72,10 +73,15 @@ engine::tween::Tween SpinEffect(engine::Transform& effect, const engine::Vector3
 }
 
 void UIBlessBox::Build(engine::GameObject& root) {
+  using namespace SocialLayout;
   auto& box = root.AddComponent<UIBlessBox>();
   const engine::Handle<UIBlessBox> self(&box);
+  // The temple hides the HUD: its back takes every touch meant for the
+  // world, and its close stays in the panel's corner whatever phase shows.
+  WidgetBuilder::PopupPanel(root, kPanel);
   const auto panel = [&root](const char* name) {
     engine::GameObject& p = WidgetBuilder::Panel(root, name);
+    Fill(p);
     p.SetActive(false);
     return &p;
   };
@@ -85,12 +91,16 @@ void UIBlessBox::Build(engine::GameObject& root) {
   box._panel_Result = panel("_panel_Result");
   box._panel_Complete = panel("_panel_Complete");
   box._panel_Product = panel("_panel_Product");
-  box._trs_BoxOpenEffect = &WidgetBuilder::Panel(*box._panel_BoxOpen, "_trs_BoxOpenEffect").transform();
+  engine::GameObject& spin = WidgetBuilder::Panel(*box._panel_BoxOpen, "_trs_BoxOpenEffect");
+  At(spin, {0, 60}, {520, 520});
+  box._trs_BoxOpenEffect = &spin.transform();
   // The opened box shakes and pops when the layout starts it.
   engine::GameObject& shaking = WidgetBuilder::Panel(*box._panel_BoxOpen, "_obj_Box");
+  At(shaking, {0, 60}, {360, 360});
   auto& shake = shaking.AddComponent<BlessBoxShake>();
   const auto effect = [&shaking](std::string name) {
     engine::GameObject& e = WidgetBuilder::Panel(shaking, std::move(name));
+    Fill(e);
     e.SetActive(false);
     return &e;
   };
@@ -101,19 +111,32 @@ void UIBlessBox::Build(engine::GameObject& root) {
     shake._obj_End_Effect[i] = effect("_obj_End_Effect_" + std::to_string(i + 1));
   }
   shake._obj_Question = effect("_obj_Question");
-  box._inputField = &WidgetBuilder::Input(*box._panel_Wish, "_inputField", {0, 100});
+  // The wish: the balance and the price over the field, the wish button under it.
   box._txt_Qls_Count = &WidgetBuilder::Text(*box._panel_Wish, "_txt_Qls_Count");
+  At(box._txt_Qls_Count->gameObject(), {-300, 260}, {560, 60});
   box._txt_Bless_Cost = &WidgetBuilder::Text(*box._panel_Wish, "_txt_Bless_Cost");
-  box._txt_Wait = &WidgetBuilder::Text(*box._panel_Wait, "_txt_Wait");
-  box._txt_Qls_Count2 = &WidgetBuilder::Text(*box._panel_Complete, "_txt_Qls_Count2");
-  box._txt_Special_Item_Name = &WidgetBuilder::Text(*box._panel_Result, "_txt_Special_Item_Name");
-  WidgetBuilder::Button(*box._panel_Wish, "_btn_Bless", {0, -200}).onClick.Add([self] {
+  At(box._txt_Bless_Cost->gameObject(), {300, 260}, {560, 60});
+  box._inputField = &WidgetBuilder::Input(*box._panel_Wish, "_inputField");
+  At(box._inputField->gameObject(), {0, 80}, {1000, 140});
+  engine::ui::Button& bless = WidgetBuilder::Button(*box._panel_Wish, "_btn_Bless");
+  At(bless.gameObject(), {0, -220}, kMainButton);
+  bless.onClick.Add([self] {
     if (self) self->OnClickBlessButton();
   });
-  WidgetBuilder::Button(*box._panel_BoxOpen, "_btn_GoResult", {0, -200}).onClick.Add([self] {
+  box._txt_Wait = &WidgetBuilder::Text(*box._panel_Wait, "_txt_Wait");
+  At(box._txt_Wait->gameObject(), {0, -340}, {800, 60});
+  box._txt_Qls_Count2 = &WidgetBuilder::Text(*box._panel_Complete, "_txt_Qls_Count2");
+  At(box._txt_Qls_Count2->gameObject(), {0, 0}, {800, 60});
+  box._txt_Special_Item_Name = &WidgetBuilder::Text(*box._panel_Result, "_txt_Special_Item_Name");
+  At(box._txt_Special_Item_Name->gameObject(), {0, 0}, {800, 60});
+  engine::ui::Button& result = WidgetBuilder::Button(*box._panel_BoxOpen, "_btn_GoResult");
+  At(result.gameObject(), {0, -300}, kMainButton);
+  result.onClick.Add([self] {
     if (self) self->OnClickGoResult();
   });
-  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  CloseAt(close.gameObject(), kPanel);
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
 }

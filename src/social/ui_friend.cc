@@ -13,6 +13,7 @@
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/net/http_client.h"
+#include "src/social/social_layout.h"
 #include "src/ui/pop_time.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
@@ -33,12 +34,36 @@ bool IsBlank(const std::string& text) {
   return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+// Where a tab's parts stand in the panel: the search line under the tabs,
+// the count beside it, the list under both.
+constexpr float kTabsY = 400;
+constexpr engine::Vector2 kTab{300, 100};
+constexpr float kSearchY = 270;
+constexpr engine::Vector2 kList{FriendScrollItem::kSize.x, 620};
+constexpr float kListY = -120;
+constexpr float kRowSpacing = 10;
+
+// A tab's list, its rows one under another, scrolled where they do not fit.
 CustomScrollRect& Scroll(engine::GameObject& parent, const char* name) {
   engine::GameObject& scroll = WidgetBuilder::Panel(parent, name);
+  SocialLayout::At(scroll, {0, kListY}, kList);
   scroll.AddComponent<engine::ui::Image>();
   auto& rect = scroll.AddComponent<CustomScrollRect>();
-  rect.set_content(&static_cast<engine::ui::RectTransform&>(WidgetBuilder::Panel(scroll, "Content").transform()));
+  WidgetBuilder::ScrollList(rect, ListAxis::Vertical, kRowSpacing);
   return rect;
+}
+
+// A search field and its button on the search line.
+engine::ui::InputField& Search(engine::GameObject& parent, const char* field, const char* button,
+                               engine::Handle<UIFriend> self, void (UIFriend::*click)()) {
+  engine::ui::InputField& input = WidgetBuilder::Input(parent, field);
+  SocialLayout::At(input.gameObject(), {-430, kSearchY}, {760, 100});
+  engine::ui::Button& search = WidgetBuilder::Button(parent, button);
+  SocialLayout::At(search.gameObject(), {80, kSearchY}, {200, 100});
+  search.onClick.Add([self, click] {
+    if (self) (self.get()->*click)();
+  });
+  return input;
 }
 
 GameManager::GameStateWorld* World() {
@@ -50,9 +75,13 @@ GameManager::GameStateWorld* World() {
 }  // namespace
 
 void UIFriend::Build(engine::GameObject& root) {
+  using namespace SocialLayout;
   auto& screen = root.AddComponent<UIFriend>();
   const engine::Handle<UIFriend> self(&screen);
+  WidgetBuilder::PopupPanel(root, kPanel);
+  // The four tabs side by side along the panel's top, the close in its corner.
   engine::GameObject& tabs = WidgetBuilder::Panel(root, "Tabs");
+  SocialLayout::Fill(tabs);
   auto& group = tabs.AddComponent<engine::ui::ToggleGroup>();
   static constexpr std::array<const char*, 4> kTabs{"toggle_Friend_List", "toggle_Friend_Request",
                                                     "toggle_Friend_Request_Done", "toggle_Friend_Received"};
@@ -61,6 +90,7 @@ void UIFriend::Build(engine::GameObject& root) {
       &UIFriend::OnValueChangeFriendRequestDone, &UIFriend::OnValueChangeFriendReceived};
   for (std::size_t i = 0; i < kTabs.size(); ++i) {
     engine::GameObject& tab = WidgetBuilder::Panel(tabs, kTabs[i]);
+    At(tab, {-kPanel.x / 2 + 30 + kTab.x / 2 + static_cast<float>(i) * (kTab.x + 20), kTabsY}, kTab);
     tab.AddComponent<engine::ui::Image>();
     auto& toggle = tab.AddComponent<engine::ui::Toggle>();
     toggle.set_group(&group);
@@ -69,32 +99,43 @@ void UIFriend::Build(engine::GameObject& root) {
     });
     screen._toggles[i] = &toggle;
     screen._obj_Texts[i] = &WidgetBuilder::Text(tab, "txt_Label");
+    SocialLayout::Fill(screen._obj_Texts[i]->gameObject());
   }
-  screen._obj_Reddot_FriendList = &WidgetBuilder::Panel(screen._toggles[0]->gameObject(), "obj_Reddot");
-  screen._obj_Reddot_FriendReceive = &WidgetBuilder::Panel(screen._toggles[3]->gameObject(), "obj_Reddot");
+  const auto reddot = [](engine::ui::Toggle& tab) {
+    engine::GameObject& dot = WidgetBuilder::Panel(tab.gameObject(), "obj_Reddot");
+    WidgetBuilder::Place(dot, Anchor::TopRight, {-6, -6}, {30, 30});
+    return &dot;
+  };
+  screen._obj_Reddot_FriendList = reddot(*screen._toggles[0]);
+  screen._obj_Reddot_FriendReceive = reddot(*screen._toggles[3]);
   static constexpr std::array<const char*, 4> kPanels{"obj_Friend_List", "obj_Friend_Request", "obj_Friend_Request_Done",
                                                       "obj_Friend_Received"};
-  for (std::size_t i = 0; i < kPanels.size(); ++i) screen._obj_Friend_Contents[i] = &WidgetBuilder::Panel(root, kPanels[i]);
+  for (std::size_t i = 0; i < kPanels.size(); ++i) {
+    screen._obj_Friend_Contents[i] = &WidgetBuilder::Panel(root, kPanels[i]);
+    SocialLayout::Fill(*screen._obj_Friend_Contents[i]);
+  }
   engine::GameObject& list = *screen._obj_Friend_Contents[0];
-  screen._input_FriendSearch = &WidgetBuilder::Input(list, "input_FriendSearch", {0, 300});
-  WidgetBuilder::Button(list, "btn_FriendSearch", {300, 300}).onClick.Add([self] {
-    if (self) self->OnClickFriendSearch();
-  });
+  screen._input_FriendSearch =
+      &Search(list, "input_FriendSearch", "btn_FriendSearch", self, &UIFriend::OnClickFriendSearch);
   screen._scroll_List = &Scroll(list, "scroll_List");
   engine::GameObject& request = *screen._obj_Friend_Contents[1];
-  screen._input_ReqSearch = &WidgetBuilder::Input(request, "input_ReqSearch", {0, 300});
-  WidgetBuilder::Button(request, "btn_ReqSearch", {300, 300}).onClick.Add([self] {
-    if (self) self->OnClickReqSearch();
-  });
+  screen._input_ReqSearch = &Search(request, "input_ReqSearch", "btn_ReqSearch", self, &UIFriend::OnClickReqSearch);
   screen._scroll = &Scroll(request, "scroll");
   screen._scroll_Request_Done = &Scroll(*screen._obj_Friend_Contents[2], "scroll_Request_Done");
   screen._scroll_Received = &Scroll(*screen._obj_Friend_Contents[3], "scroll_Received");
+  // The count at the right end of the search line; the request tab's hint in its place.
   engine::GameObject& count = WidgetBuilder::Panel(root, "obj_Count");
+  At(count, {kPanel.x / 2 - 30 - 300, kSearchY}, {600, 100});
   screen._obj_Count = &count;
   screen._txt_Count_Desc = &WidgetBuilder::Text(count, "txt_Count_Desc");
+  WidgetBuilder::Place(screen._txt_Count_Desc->gameObject(), Anchor::Left, {0, 0}, {400, 100});
   screen._txt_Count_Num = &WidgetBuilder::Text(count, "txt_Count_Num");
+  WidgetBuilder::Place(screen._txt_Count_Num->gameObject(), Anchor::Right, {0, 0}, {200, 100});
   screen._obj_Request_Text = &WidgetBuilder::Panel(root, "obj_Request_Text");
-  WidgetBuilder::Button(root, "btn_Close", {400, 400}).onClick.Add([self] {
+  At(*screen._obj_Request_Text, {kPanel.x / 2 - 30 - 300, kSearchY}, {600, 100});
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  CloseAt(close.gameObject(), kPanel);
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
 }

@@ -1,6 +1,8 @@
 #include "src/social/ui_friend_chat.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/prefs/player_prefs.h"
@@ -16,15 +18,24 @@
 #include "src/net/messages/friend_messages.h"
 #include "src/net/network_info.h"
 #include "src/net/signalr_client.h"
+#include "src/social/social_layout.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
 using zarvo::vrell::Player::PlayerData;
 using zarvo::vrell::Ui::WidgetBuilder;
+namespace Anchor = zarvo::vrell::Ui::Anchor;
 using zarvo::vrell::Util::EscapeRichText;
 
 namespace {
 
+
+// A look of the row that takes no touch, filling it.
+engine::GameObject& Look(engine::GameObject& row, const char* name) {
+  engine::GameObject& look = WidgetBuilder::Decoration(row, name).gameObject();
+  zarvo::vrell::Ui::SocialLayout::Fill(look);
+  return look;
+}
 
 engine::GameObject& HiddenPanel(engine::GameObject& parent, const char* name) {
   engine::GameObject& panel = WidgetBuilder::Panel(parent, name);
@@ -41,15 +52,25 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool on) {
 // ---- FriendChatScrollItem
 
 void FriendChatScrollItem::Build(engine::GameObject& root) {
+  using namespace zarvo::vrell::Ui;
   auto& item = root.AddComponent<FriendChatScrollItem>();
-  item._img_Nomal = &WidgetBuilder::Panel(root, "img_Nomal");
-  item._img_Selected = &HiddenPanel(root, "img_Selected");
-  item._img_Icon = &WidgetBuilder::Image(root, "img_Icon");
-  item._txt_Nick = &WidgetBuilder::Text(root, "txt_Nick");
-  item._img_RedDot = &HiddenPanel(root, "img_RedDot");
-  WidgetBuilder::Button(root, "btn_Select").onClick.Add([self = engine::Handle<FriendChatScrollItem>(&item)] {
+  // The whole row is its button; the looks over it take no touch.
+  WidgetBuilder::Rect(root).set_sizeDelta(kSize);
+  engine::ui::Button& select = WidgetBuilder::Button(root, "btn_Select");
+  SocialLayout::Fill(select.gameObject());
+  select.onClick.Add([self = engine::Handle<FriendChatScrollItem>(&item)] {
     if (self) self->OnClickFriendChatScrollItem();
   });
+  item._img_Nomal = &Look(root, "img_Nomal");
+  item._img_Selected = &Look(root, "img_Selected");
+  item._img_Selected->SetActive(false);
+  item._img_Icon = &WidgetBuilder::Decoration(root, "img_Icon");
+  WidgetBuilder::Place(item._img_Icon->gameObject(), Anchor::Left, {16, 0}, {100, 100});
+  item._txt_Nick = &WidgetBuilder::Text(root, "txt_Nick");
+  WidgetBuilder::Place(item._txt_Nick->gameObject(), Anchor::Left, {130, 0}, {kSize.x - 190, 60});
+  item._img_RedDot = &WidgetBuilder::Decoration(root, "img_RedDot").gameObject();
+  WidgetBuilder::Place(*item._img_RedDot, Anchor::TopRight, {-10, -10}, {30, 30});
+  item._img_RedDot->SetActive(false);
 }
 
 void FriendChatScrollItem::SetDatas(const Shared::Friend_Info& info, Action action) {
@@ -89,16 +110,37 @@ void FriendChatScrollItem::OnClickFriendChatScrollItem() {
 // ---- FriendChatScrollMsg
 
 void FriendChatScrollMsg::Build(engine::GameObject& root) {
+  using namespace zarvo::vrell::Ui;
   auto& line = root.AddComponent<FriendChatScrollMsg>();
+  // A line the width of the conversation; its one shown part stands at the
+  // left, the right or across it.
+  WidgetBuilder::Rect(root).set_sizeDelta(kSize);
   line.horizontalLayoutGroup = &root.AddComponent<engine::ui::HorizontalLayoutGroup>();
-  line._obj_MsgLeftRoot = &HiddenPanel(root, "obj_MsgLeftRoot");
-  line._text_MsgLeft = &WidgetBuilder::Text(*line._obj_MsgLeftRoot, "text_MsgLeft");
-  line._text_TimeLeft = &WidgetBuilder::Text(*line._obj_MsgLeftRoot, "text_TimeLeft");
-  line._obj_MsgRightRoot = &HiddenPanel(root, "obj_MsgRightRoot");
-  line._text_MsgRight = &WidgetBuilder::Text(*line._obj_MsgRightRoot, "text_MsgRight");
-  line._text_TimeRight = &WidgetBuilder::Text(*line._obj_MsgRightRoot, "text_TimeRight");
-  line._obj_MsgTimeRoot = &HiddenPanel(root, "obj_MsgTimeRoot");
+  line.horizontalLayoutGroup->set_childForceExpandWidth(false);
+  line.horizontalLayoutGroup->set_childForceExpandHeight(false);
+  line.horizontalLayoutGroup->set_childControlWidth(false);
+  line.horizontalLayoutGroup->set_childControlHeight(false);
+  const auto part = [&root](const char* name, engine::Vector2 size) {
+    engine::GameObject& made = HiddenPanel(root, name);
+    WidgetBuilder::Rect(made).set_sizeDelta(size);
+    return &made;
+  };
+  const auto message = [](engine::GameObject& part, const char* text, const char* time) {
+    engine::ui::Text& said = WidgetBuilder::Text(part, text);
+    WidgetBuilder::Stretch(said.gameObject(), Anchor::BottomLeft, Anchor::TopRight, {0, 30}, {0, 0});
+    engine::ui::Text& when = WidgetBuilder::Text(part, time);
+    WidgetBuilder::Stretch(when.gameObject(), Anchor::BottomLeft, Anchor::BottomRight, {0, 0}, {0, 30});
+    return std::pair{&said, &when};
+  };
+  constexpr engine::Vector2 kMessage{kSize.x * 0.7f, kSize.y};
+  line._obj_MsgLeftRoot = part("obj_MsgLeftRoot", kMessage);
+  std::tie(line._text_MsgLeft, line._text_TimeLeft) = message(*line._obj_MsgLeftRoot, "text_MsgLeft", "text_TimeLeft");
+  line._obj_MsgRightRoot = part("obj_MsgRightRoot", kMessage);
+  std::tie(line._text_MsgRight, line._text_TimeRight) =
+      message(*line._obj_MsgRightRoot, "text_MsgRight", "text_TimeRight");
+  line._obj_MsgTimeRoot = part("obj_MsgTimeRoot", kSize);
   line._text_Time = &WidgetBuilder::Text(*line._obj_MsgTimeRoot, "text_Time");
+  SocialLayout::Fill(line._text_Time->gameObject());
 }
 
 void FriendChatScrollMsg::Show(Face face) {
@@ -132,15 +174,19 @@ namespace {
 
 std::string TextOf(const char* key) { return zarvo::vrell::Common::LocalizationMgr::Instance().GetTextOfId(key); }
 
-engine::ui::RectTransform* ContentOf(engine::GameObject& scroll) {
-  return &static_cast<engine::ui::RectTransform&>(WidgetBuilder::Panel(scroll, "Content").transform());
-}
+// The friends down the panel's left, the conversation beside them, the
+// field and its button under the conversation.
+constexpr engine::Vector2 kFriends{FriendChatScrollItem::kSize.x, 860};
+constexpr engine::Vector2 kConversation{FriendChatScrollMsg::kSize.x, 640};
+constexpr float kConversationX = SocialLayout::kPanel.x / 2 - 30 - kConversation.x / 2;
 
-CustomScrollRect& Scroll(engine::GameObject& parent, const char* name) {
+CustomScrollRect& Scroll(engine::GameObject& parent, const char* name, engine::Vector2 offset, engine::Vector2 size,
+                         float spacing) {
   engine::GameObject& scroll = WidgetBuilder::Panel(parent, name);
+  SocialLayout::At(scroll, offset, size);
   scroll.AddComponent<engine::ui::Image>();
   auto& rect = scroll.AddComponent<CustomScrollRect>();
-  rect.set_content(ContentOf(scroll));
+  WidgetBuilder::ScrollList(rect, ListAxis::Vertical, spacing);
   return rect;
 }
 
@@ -160,18 +206,29 @@ engine::DateTime AsUtc(engine::DateTime time) { return engine::DateTime(time.Tic
 }  // namespace
 
 void UIFriendChat::Build(engine::GameObject& root) {
+  using namespace SocialLayout;
   auto& screen = root.AddComponent<UIFriendChat>();
-  screen._scrollFriendList = &Scroll(root, "scrollFriendList");
-  screen._scrollFriendMsg = &Scroll(root, "scrollFriendMsg");
-  screen._inputMessage = &WidgetBuilder::Input(root, "inputMessage", {0, -400});
+  WidgetBuilder::PopupPanel(root, kPanel);
+  screen._scrollFriendList =
+      &Scroll(root, "scrollFriendList", {-kPanel.x / 2 + 30 + kFriends.x / 2, -20}, kFriends, 8);
+  screen._scrollFriendMsg = &Scroll(root, "scrollFriendMsg", {kConversationX, 0}, kConversation, 6);
+  const float fieldY = -kConversation.y / 2 - 20 - kMainButton.y / 2;
+  constexpr engine::Vector2 kSend{220, kMainButton.y};
+  screen._inputMessage = &WidgetBuilder::Input(root, "inputMessage");
+  At(screen._inputMessage->gameObject(), {kConversationX - kSend.x / 2 - 10, fieldY},
+     {kConversation.x - kSend.x - 20, kMainButton.y});
   const engine::Handle<UIFriendChat> self(&screen);
   screen._inputMessage->onEndEdit.Add([self](const std::string& text) {
     if (self) self->OnEndEditFriendChat(text);
   });
-  WidgetBuilder::Button(root, "btn_Send", {300, -400}).onClick.Add([self] {
+  engine::ui::Button& send = WidgetBuilder::Button(root, "btn_Send");
+  At(send.gameObject(), {kConversationX + kConversation.x / 2 - kSend.x / 2, fieldY}, kSend);
+  send.onClick.Add([self] {
     if (self) self->OnClickSendFriendChat();
   });
-  WidgetBuilder::Button(root, "btn_Close", {400, 400}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  CloseAt(close.gameObject(), kPanel);
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
 }

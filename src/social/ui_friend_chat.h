@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/date_time.h"
+#include "platform/engine/vector2.h"
 #include "platform/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -18,6 +19,8 @@
 class FriendChatScrollItem : public engine::Component {
  public:
   using Action = std::function<void(std::int64_t usn)>;
+  // A row is as wide as the friend list.
+  static constexpr engine::Vector2 kSize{440, 130};
 
   FriendChatScrollItem() : Component(false) {}
   static void Build(engine::GameObject& root);
@@ -49,6 +52,9 @@ class FriendChatScrollItem : public engine::Component {
 // player's on the right, or a day separator.
 class FriendChatScrollMsg : public engine::Component {
  public:
+  // A line is as wide as the conversation.
+  static constexpr engine::Vector2 kSize{1080, 110};
+
   FriendChatScrollMsg() : Component(false) {}
   static void Build(engine::GameObject& root);
 

@@ -7,6 +7,7 @@
 #include "src/core/string_format.h"
 #include "src/net/http_client.h"
 #include "src/social/friend_scroll_item.h"
+#include "src/social/social_layout.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/friend_screens.h"
@@ -14,13 +15,25 @@
 namespace zarvo::vrell::Ui::Common {
 
 void UIFriendPop::Build(engine::GameObject& root) {
+  using namespace SocialLayout;
   auto& pop = root.AddComponent<UIFriendPop>();
   const engine::Handle<UIFriendPop> self(&pop);
-  pop._img_Thumb = &WidgetBuilder::Image(root, "img_Thumb");
-  pop._txt_Nick = &WidgetBuilder::Text(root, "txt_Nick");
-  pop._txt_Level = &WidgetBuilder::Text(root, "txt_Level");
-  pop._txt_Town = &WidgetBuilder::Text(root, "txt_Town");
-  pop._txt_Location = &WidgetBuilder::Text(root, "txt_Location");
+  // The player's picture on the left of a small panel, his name, level and
+  // plot beside it, the relation's one button under them, the close in the
+  // corner.
+  constexpr engine::Vector2 kPop{1000, 600};
+  WidgetBuilder::PopupPanel(root, kPop);
+  pop._img_Thumb = &WidgetBuilder::Decoration(root, "img_Thumb");
+  At(pop._img_Thumb->gameObject(), {-300, 60}, {240, 240});
+  const auto text = [&root](const char* name, float y) {
+    engine::ui::Text& made = WidgetBuilder::Text(root, name);
+    At(made.gameObject(), {120, y}, {520, 60});
+    return &made;
+  };
+  pop._txt_Nick = text("txt_Nick", 150);
+  pop._txt_Level = text("txt_Level", 80);
+  pop._txt_Town = text("txt_Town", 10);
+  pop._txt_Location = text("txt_Location", -60);
   const auto button = [&](const char* name, void (UIFriendPop::*action)()) {
     engine::ui::Button& made = WidgetBuilder::Button(root, name);
     made.onClick.Add([self, action] {
@@ -28,13 +41,23 @@ void UIFriendPop::Build(engine::GameObject& root) {
     });
     return &made.gameObject();
   };
+  constexpr engine::Vector2 kRelation{0, -kPop.y / 2 + 40 + kMainButton.y / 2};
   pop._btn_Request = button("btn_Request", &UIFriendPop::OnClickFriendRequest);
   pop._btn_Ing = button("btn_Ing", &UIFriendPop::OnClickFriendIng);
   pop._btn_Friend = button("btn_Friend", &UIFriendPop::OnClickFriend);
-  button("btn_Close", &UIFriendPop::OnClickCloseButton);
-  pop._obj_Request = &WidgetBuilder::Panel(root, "obj_Request");
-  pop._obj_Ing = &WidgetBuilder::Panel(root, "obj_Ing");
-  pop._obj_Friend = &WidgetBuilder::Panel(root, "obj_Friend");
+  for (engine::GameObject* relation : {pop._btn_Request.get(), pop._btn_Ing.get(), pop._btn_Friend.get()}) {
+    At(*relation, kRelation, kMainButton);
+  }
+  CloseAt(*button("btn_Close", &UIFriendPop::OnClickCloseButton), kPop);
+  // The relation's caption over its button.
+  const auto caption = [&root, kRelation](const char* name) {
+    engine::GameObject& made = WidgetBuilder::Panel(root, name);
+    At(made, kRelation, kMainButton);
+    return &made;
+  };
+  pop._obj_Request = caption("obj_Request");
+  pop._obj_Ing = caption("obj_Ing");
+  pop._obj_Friend = caption("obj_Friend");
 }
 
 void UIFriendPop::SetInit() {

@@ -13,6 +13,7 @@
 #include "src/net/messages/social_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
+#include "src/social/social_layout.h"
 #include "src/ui/widget_builder.h"
 #include "src/world/game_hud.h"
 
@@ -28,6 +29,11 @@ engine::DateTime UtcNow() { return engine::Engine::Current().clock().UtcNow(); }
 const zarvo::vrell::Common::LocalizationMgr& Texts() { return zarvo::vrell::Common::LocalizationMgr::Instance(); }
 
 std::string TextOf(std::string_view key) { return Texts().GetTextOfId(key); }
+
+// The list of mails in the panel: under the close, over the two actions.
+constexpr engine::Vector2 kList{1520, 640};
+constexpr engine::Vector2 kRow{kList.x, 180};
+constexpr float kRowSpacing = 12;
 
 // Mail types whose title is a text of their own instead of the sender.
 constexpr Shared::eMailType etcMailSender[] = {Shared::eMailType::Rocks_Buy, Shared::eMailType::ZubGMReq,
@@ -74,21 +80,37 @@ bool Names(const Shared::Mail_ConfirmAck& ack, std::int64_t id) {
 // ---- Row
 
 void MailBoxScrollItem::Build(engine::GameObject& root) {
+  using namespace SocialLayout;
   auto& row = root.AddComponent<MailBoxScrollItem>();
+  // A row the width of the list: the sender, the text and the time left on
+  // the left, up to four gifts and the receive button on the right.
+  WidgetBuilder::Rect(root).set_sizeDelta(kRow);
+  root.AddComponent<engine::ui::Image>().set_raycastTarget(false);
   row._text_Title = &WidgetBuilder::Text(root, "_text_Title");
+  WidgetBuilder::Place(row._text_Title->gameObject(), Anchor::TopLeft, {kRowInset, -15}, {700, 50});
   row._text_Content = &WidgetBuilder::Text(root, "_text_Content");
+  WidgetBuilder::Place(row._text_Content->gameObject(), Anchor::Left, {kRowInset, 0}, {700, 50});
   row._txt_Time = &WidgetBuilder::Text(root, "_txt_Time");
-  engine::ui::Button& get = WidgetBuilder::Button(root, "_btn_Get", {300, 0});
+  WidgetBuilder::Place(row._txt_Time->gameObject(), Anchor::BottomLeft, {kRowInset, 15}, {700, 40});
+  engine::ui::Button& get = WidgetBuilder::Button(root, "_btn_Get");
+  WidgetBuilder::Place(get.gameObject(), Anchor::Right, {-kRowInset, 0}, kButton);
   row._btn_Get = &get;
-  row._sprite_Enable = &WidgetBuilder::Image(get.gameObject(), "_sprite_Enable");
-  row._sprite_Disable = &WidgetBuilder::Image(get.gameObject(), "_sprite_Disable");
+  row._sprite_Enable = &WidgetBuilder::Decoration(get.gameObject(), "_sprite_Enable");
+  Fill(row._sprite_Enable->gameObject());
+  row._sprite_Disable = &WidgetBuilder::Decoration(get.gameObject(), "_sprite_Disable");
+  Fill(row._sprite_Disable->gameObject());
   for (int i = 0; i < 4; ++i) {
     engine::GameObject& cell = WidgetBuilder::Panel(root, "_obj_Items_" + std::to_string(i));
+    WidgetBuilder::Place(cell, Anchor::Right, {-kRowInset - kButton.x - 30 - static_cast<float>(3 - i) * 130, 0},
+                         {120, 120});
     cell.SetActive(false);
     row._obj_Items[i] = &cell;
-    row._img_Items[i] = &WidgetBuilder::Image(cell, "_img_Item");
+    row._img_Items[i] = &WidgetBuilder::Decoration(cell, "_img_Item");
+    Fill(row._img_Items[i]->gameObject());
     row._txt_Items[i] = &WidgetBuilder::Text(cell, "_txt_Item");
+    WidgetBuilder::Place(row._txt_Items[i]->gameObject(), Anchor::Bottom, {0, 0}, {120, 36});
     engine::GameObject& label = WidgetBuilder::Panel(get.gameObject(), "_obj_Button_Text_" + std::to_string(i));
+    Fill(label);
     label.SetActive(false);
     row._obj_Button_Texts[i] = &label;
   }
@@ -210,23 +232,36 @@ void MailBoxScrollItem::SetReceived() {
 // ---- Screen
 
 void UIMailBox::Build(engine::GameObject& root) {
+  using namespace SocialLayout;
   auto& box = root.AddComponent<UIMailBox>();
   const engine::Handle<UIMailBox> self(&box);
+  WidgetBuilder::PopupPanel(root, kPanel);
+  // The mails one under another in the middle, scrolled where they do not
+  // fit; the close in the corner above them, the two list actions under them.
   engine::GameObject& scroll = WidgetBuilder::Panel(root, "_scroll");
+  At(scroll, {0, 0}, kList);
   scroll.AddComponent<engine::ui::Image>();
   auto& scrollRect = scroll.AddComponent<CustomScrollRect>();
-  scrollRect.set_content(&static_cast<engine::ui::RectTransform&>(WidgetBuilder::Panel(scroll, "Content").transform()));
+  WidgetBuilder::ScrollList(scrollRect, ListAxis::Vertical, kRowSpacing);
   box._scroll = &scrollRect;
   engine::GameObject& none = WidgetBuilder::Panel(root, "_obj_NoMail");
+  At(none, {0, 0}, {800, 100});
   none.SetActive(false);
   box._obj_NoMail = &none;
-  WidgetBuilder::Button(root, "_btn_GetAll", {-200, -700}).onClick.Add([self] {
+  const float below = -kList.y / 2 - 20 - kMainButton.y / 2;
+  engine::ui::Button& all = WidgetBuilder::Button(root, "_btn_GetAll");
+  At(all.gameObject(), {-kMainButton.x / 2 - 20, below}, kMainButton);
+  all.onClick.Add([self] {
     if (self) self->OnClickGetAll();
   });
-  WidgetBuilder::Button(root, "_btn_Delete", {200, -700}).onClick.Add([self] {
+  engine::ui::Button& clear = WidgetBuilder::Button(root, "_btn_Delete");
+  At(clear.gameObject(), {kMainButton.x / 2 + 20, below}, kMainButton);
+  clear.onClick.Add([self] {
     if (self) self->OnClickDelete();
   });
-  WidgetBuilder::Button(root, "_btn_Close", {450, 800}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "_btn_Close");
+  CloseAt(close.gameObject(), kPanel);
+  close.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
 }

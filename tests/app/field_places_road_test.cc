@@ -4,16 +4,22 @@
 // picked up into a bag with room, refused with the warning into a full one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/headless_player.h"
+#include "app/headless_road.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/event_system.h"
 #include "devserver/economy_answers.h"
 #include "src/core/command_mgr.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
 #include "src/net/net_protocol_mgr.h"
+#include "src/ui/widget_builder.h"
 #include "src/world/coll_form_type.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_templates.h"
@@ -123,6 +129,38 @@ TEST_F(FieldPlacesRoadTest, AFullBagIsWarnedAtTheItemAndAsksNothing) {
   EXPECT_TRUE(server().world.Calls("Item_PickupReq").empty());
   EXPECT_EQ(server().fishing_hub.Holding(usn, EconomyAnswers::kTrash), before);
   EXPECT_FALSE(GameManager::WorldActorMgr::Instance().dic_item.empty()) << "the item still lies there";
+}
+
+// A finger cannot touch the ground under a screen: where the HUD covers the
+// end of a leg, the walk takes a shorter one past it and still arrives.
+TEST_F(FieldPlacesRoadTest, AWalkWhoseLegEndsUnderTheHudTakesAShorterOneAndArrives) {
+  ASSERT_TRUE(InWorld());
+  // The synthetic fish shop, ahead of the view from where the avatar comes in.
+  const auto* spot = World::WorldTemplates::FieldTriggerOf(World::CollFormType::Building, 51);
+  ASSERT_NE(spot, nullptr);
+  ASSERT_TRUE(Settle());
+  const engine::Vector3 from = app::road::Me()->curr_pos;
+  engine::Vector3 way = engine::Vector3(spot->x, 0, spot->z) - from;
+  way.y = 0;
+  ASSERT_GT(way.magnitude(), 4.0f);
+  way = way.normalized();
+  const auto longest = app::road::GroundOnScreen(from + way * 3.0f);
+  const auto shorter = app::road::GroundOnScreen(from + way * 1.5f);
+  ASSERT_TRUE(longest && shorter);
+  const engine::Vector2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  ASSERT_TRUE(longest->x > 0 && longest->y > 0 && longest->x < screen.x && longest->y < screen.y)
+      << "the leg's end shows: (" << longest->x << ", " << longest->y << ")";
+  // A box of the HUD over the first leg's end, clear of the half leg's.
+  const float side = std::min(160.0f, engine::Vector2::Distance(*longest, *shorter));
+  engine::GameObject* hud = engine::GameObject::Find(std::string("UiRoot/") + kMainHud);
+  ASSERT_NE(hud, nullptr);
+  Ui::WidgetBuilder::Place(Ui::WidgetBuilder::Image(*hud, "Cover").gameObject(), Ui::Anchor::BottomLeft,
+                           *longest - engine::Vector2(side, side) * 0.5f, {side, side});
+  RunFor(2);
+  ASSERT_NE(engine::ui::EventSystem::current().Raycast(*longest), nullptr) << "the box covers the leg's end";
+  ASSERT_EQ(engine::ui::EventSystem::current().Raycast(*shorter), nullptr);
+
+  EXPECT_TRUE(WalkIntoAndTap(*spot));
 }
 
 }  // namespace

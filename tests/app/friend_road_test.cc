@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/headless_road.h"
 #include "devserver/dev_server.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/input_field.h"
@@ -102,7 +103,11 @@ TEST_F(FriendRoadTest, ARequestIsAcceptedOnTheFriendScreenAndBothSidesShowTheCha
 
   // The client accepts on the friend screen's received tab.
   ASSERT_TRUE(TapIn(hud, "btn_Friend"));
-  ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Renewal_Info") >= 1 && Named(Screen(Common::Ui_Type::UI_Friend), "scroll_List"); }));
+  // The screen renews the friends behind the loading cover; a player waits for it to go.
+  ASSERT_TRUE(RunBoth([&] {
+    return Posts("Friend/Renewal_Info") >= 1 && Named(Screen(Common::Ui_Type::UI_Friend), "scroll_List") &&
+           !app::road::LoadingCoverUp();
+  }));
   EXPECT_EQ(Named(hud, "_obj_Friend_Reddot"), nullptr) << "opening the screen hides the HUD dot";
   engine::Transform& friends = Screen(Common::Ui_Type::UI_Friend);
   ASSERT_TRUE(TapIn(friends, "toggle_Friend_Received"));
@@ -245,16 +250,19 @@ TEST_F(FriendRoadTest, TheUnreadMarkAndTheLastReadMarkerSurviveRestartsOfTheClie
   EXPECT_EQ(Named(Screen(Common::Ui_Type::Ui_MainHud), "_obj_FriendChat_Reddot"), nullptr);
 }
 
-// The run's request: the headless player finds the neighbour the devserver
-// starts with by its nickname on the request tab, asks it and sees the
-// request on the sent tab; the devserver holds it, from the player to the
-// neighbour. The neighbour's sign-up left no session open, and its id finds
-// no one.
+// The run's friend steps: the headless player lists the friends and closes
+// the list, then finds the neighbour the devserver starts with by its
+// nickname on the request tab, asks it and sees the request on the sent tab;
+// the devserver holds it, from the player to the neighbour. The neighbour's
+// sign-up left no session open, and its id finds no one.
 TEST_F(FriendRoadTest, TheHeadlessPlayerAsksTheNeighbourItFindsByNickname) {
   ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded());
   const auto neighbour = server().accounts.AccountById(devserver::kNeighbourId);
   ASSERT_TRUE(neighbour);
   std::string printed;
+  // The run lists the friends first; the list is closed before the request.
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::FriendSteps(), printed)) << printed;
+  EXPECT_FALSE(Shown("uiParentTop/UI_Friend"));
   ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::FriendRequestSteps(), printed)) << printed;
 
   const std::vector<std::pair<std::int64_t, std::int64_t>> held{{PlayerData::Instance().id, neighbour->usn}};

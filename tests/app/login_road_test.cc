@@ -235,6 +235,22 @@ TEST_F(LoginRoadTest, ASecondSmsRequestWhileOneIsOutSendsNoSecondText) {
   EXPECT_TRUE(RunUntil([&] { return Posts("PlatformOAuth/AuthSMS") == 2 && PageCalls("onSms") == 2; }));
 }
 
+TEST_F(LoginRoadTest, ASecondCodeCheckWhileOneIsOutGoesNowhereAndTheFirstIsAnsweredToItsPage) {
+  ASSERT_TRUE(ReachLobby());
+  PostFromPage("callAuthNumber", R"({"phoneNum":")" + std::string(kId) + R"(","webFunName":"onSms","reqType":0})");
+  ASSERT_TRUE(RunUntil([&] { return PageCalls("onSms") == 1; }));
+  const std::string code = devserver::kDevAuthCode;
+  PostFromPage("callAuthNumberCheck", R"({"authNum":")" + code + R"(","webFunName":"onCheck"})");
+  PostFromPage("callAuthNumberCheck", R"({"authNum":")" + code + R"(","webFunName":"onSecondCheck"})");
+  ASSERT_TRUE(RunUntil([&] { return PageCalls("onCheck") == 1; }));
+  RunFor(20);
+  EXPECT_EQ(Posts("PlatformOAuth/AuthSMSNumber"), 1u);
+  EXPECT_EQ(PageCalls("onSecondCheck"), 0);
+
+  PostFromPage("callAuthNumberCheck", R"({"authNum":")" + code + R"(","webFunName":"onSecondCheck"})");
+  EXPECT_TRUE(RunUntil([&] { return PageCalls("onSecondCheck") == 1; }));
+}
+
 TEST_F(LoginRoadTest, AnUpdateDemandStopsTheSignInWithTheStorePopUp) {
   ASSERT_TRUE(ReachLobby());
   ScriptConnectInfo([](Shared::Connect_InfoAck& ack) { ack.recommended_update = 1; });

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/headless_road.h"
 #include "devserver/dev_tables.h"
 #include "devserver/replies.h"
 #include "platform/ui/event_system.h"
@@ -37,7 +38,11 @@ constexpr const char* kToast = "uiParentToast/Ui_ToastLayerBack/objBack";
 class MailRoadTest : public ClientRoadTest {
  protected:
   static bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
-  bool InWorld() { return ReachLobby() && SignInOnPage() && ReachWorld() && RunUntil([] { return Shown(kHud) && Idle(); }); }
+  // In the world, its HUD no longer under the loading cover, as a player waits for it.
+  bool InWorld() {
+    return ReachLobby() && SignInOnPage() && ReachWorld() &&
+           RunUntil([] { return Shown(kHud) && Idle() && !app::road::LoadingCoverUp(); });
+  }
   static UIMailBox* Box() { return Ui::UiRoot::inst->UiGet<UIMailBox>(Common::Ui_Type::Ui_MailBox); }
   static State StateOf(std::int64_t id) {
     const MailBoxScrollItem* row = Box()->RowOf(id);
@@ -95,6 +100,8 @@ TEST_F(MailRoadTest, ReceiveAllOverThreeMailsShowsTheRewardsAppliesThemAndMarksT
   ASSERT_TRUE(Tap(std::string(kMailBox) + "/_btn_Close"));
   ASSERT_TRUE(Tap(std::string(kHud) + "/_img_GoodsButton"));
   EXPECT_EQ(TextAt(std::string(kHud) + "/_obj_GoodsPopup/Game_Hud_Goods/txt_Goods_0"), "102");
+  // The purses close by their back, as a player taps beside them.
+  ASSERT_TRUE(Tap(std::string(kHud) + "/_obj_GoodsPopup/btn_GoodsBg"));
 
   // Nothing is left to take: a second receive-all sends nothing.
   ASSERT_TRUE(OpenMailBox());
@@ -183,6 +190,20 @@ TEST_F(MailRoadTest, TheReceivedToastShowsOnlyWhenTheReplyNamesAMail) {
   ASSERT_TRUE(answered(3));
   EXPECT_TRUE(RunUntil(received));
   EXPECT_EQ(StateOf(101), State::Get_Complete);
+}
+
+// The run's mail steps: the mailbox opened from the HUD, every gift taken,
+// the rewards confirmed and the mailbox closed, the HUD free again.
+TEST_F(MailRoadTest, TheHeadlessPlayerTakesEveryGiftAndClosesTheMailbox) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::MailSteps(), printed)) << printed;
+  EXPECT_EQ(server().world.Calls("Mail_ConfirmReq").size(), 1u);
+  EXPECT_EQ(PlayerData::Instance().GetQelCnt(), 102);
+  EXPECT_FALSE(Shown(kMailBox));
+  engine::GameObject* button = engine::GameObject::Find(std::string(kHud) + "/btn_MailBox");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(engine::ui::EventSystem::current().Probe(*button).reaches());
 }
 
 }  // namespace

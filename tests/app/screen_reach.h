@@ -9,6 +9,7 @@
 // controls (an SVG in the test's build folder, screen_reach/), so that a
 // failure can be seen.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct ScreenCase {
   // fails the case.
   std::function<engine::GameObject*(ScreenReachTest&)> open;
 };
+
+// A case prints as its name in the test's output.
+inline void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
 
 // The cases of each part of the client, each in its own file.
 std::vector<ScreenCase> LoginScreenCases();

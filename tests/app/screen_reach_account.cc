@@ -1,11 +1,10 @@
 // The account screens as a player opens them: the opening slides from the
-// guide and moved on, the settings with each of their tabs, the
-// profile settings and their friend marks' choice, the guide with more
-// videos than its list shows at once, the profile with its certification
-// rows and its card, the e-mail certification, the withdrawal and the NFT
-// holder's form, the texts, a level-up, the partner bank's overview, its
-// adverts as a strip and as a list, the banker's advice at first and later,
-// and the web link.
+// guide and moved on, the settings with each of their tabs, the profile
+// settings and their friend marks' choice, the guide with more videos than
+// its list shows at once, the profile with its certification rows and its
+// card, the withdrawal and the NFT holder's form, the texts, a level-up, the
+// partner bank's overview, its adverts as a strip and as a list, the
+// banker's advice at first and later, and the web link.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -139,8 +138,6 @@ std::vector<ScreenCase> AccountScreenCases() {
        [](ScreenReachTest& test) { return FromTheSettings(test, "obj_Option/btn_Terms", "uiParentPopup/UI_Popup_Text_Terms"); }},
       {"Account_Privacy", {Ui_Type::Ui_Popup_Text_Agree}, world, false,
        [](ScreenReachTest& test) { return FromTheSettings(test, "obj_Option/btn_Privacy", "uiParentPopup/UI_Popup_Text_Privacy"); }},
-      {"Account_Mail", {Ui_Type::Ui_Pop_Mail}, world, false,
-       [](ScreenReachTest& test) { return FromTheSettings(test, "obj_Auth/btn_Email", "uiParentPopup/PopMail"); }},
       // A password typed: the withdrawal's button takes a tap.
       {"Account_Withdrawal", {Ui_Type::Ui_Pop_UnRegister}, world, false,
        [](ScreenReachTest& test) -> GameObject* {

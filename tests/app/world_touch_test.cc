@@ -183,7 +183,10 @@ TEST_F(WorldTouchTest, HoldingReTargetsEveryHalfSecondAndATapNearTheWalksEndSend
     ++frames;
     return Moves().size() == before + 2;
   }));
-  EXPECT_GE(frames, 25);
+  // The client re-targets 25 frames after its first walk went out; the
+  // count runs from the hub's receipt of the first to that of the second,
+  // each of which may trail its send by a frame or two on a busy machine.
+  EXPECT_GE(frames, 22);
   EXPECT_LE(frames, 28);
   EXPECT_TRUE(engine::Input::IsFingerDown(0));
   TouchScreen::Up(0, held);

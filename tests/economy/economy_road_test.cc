@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_player.h"
+#include "devserver/dev_tables.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -16,6 +19,7 @@
 #include "src/data/player_data.h"
 #include "src/data/client_table.h"
 #include "src/data/table_mgr.h"
+#include "src/economy/pop_treasure_box.h"
 #include "src/economy/ui_exchange.h"
 #include "src/economy/ui_inventory.h"
 #include "src/net/messages/economy_messages.h"
@@ -38,6 +42,7 @@ constexpr const char* kTrade = "uiParentTop/UI_Trade";
 constexpr const char* kCost = "uiParentPopup/UI_Cost_Popup_new";
 constexpr const char* kReward = "uiParentPopup/UI_Reward_Popup_2";
 constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
+constexpr const char* kSlides = "uiParentPopup/Pop_Slider";
 
 class EconomyRoadTest : public ClientRoadTest {
  protected:
@@ -46,14 +51,18 @@ class EconomyRoadTest : public ClientRoadTest {
     auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : "<no text at " + path + ">";
   }
-  // In the world with the hub idle; `rocks` are bought for the account first.
+  // In the world with the hub idle, the greeting slides it opens with put
+  // away as a player would; `rocks` are bought for the account first.
   bool InWorld(std::int64_t rocks = 0) {
     if (!ReachLobby() || !SignInOnPage()) return false;
     if (rocks > 0) {
       const auto account = server().accounts.AccountById(kId);
       if (!account || !server().accounts.Earn(account->usn, devserver::kGoodsRocks, rocks)) return false;
     }
-    return ReachWorld() && WorldLoadEnded() && RunUntil([] { return Shown(kHud); });
+    const auto idle = [] { return !net::NetProtocolMgr::Instance().Mute; };
+    if (!ReachWorld() || !WorldLoadEnded() || !RunUntil([&] { return Shown(kHud) && idle(); })) return false;
+    if (Shown(kSlides) && !Tap(std::string(kSlides) + "/btn_Close")) return false;
+    return RunUntil([&] { return !Shown(kSlides) && idle(); });
   }
   std::int64_t Usn() { return server().accounts.AccountById(kId)->usn; }
   std::int64_t ServerGoods(std::uint32_t goods_id) { return server().accounts.AccountById(kId)->goods[goods_id]; }
@@ -153,7 +162,10 @@ TEST_F(EconomyRoadTest, AnUpgradePaysItsOwnRowWhateverIsAskedBeforeItsReply) {
   Shared::inventory_level_spec dearer = *next;
   dearer.cost += 5;
 
-  bag->ReqInvenUpgrade(*next);
+  // The first ask as the player makes it; a dearer one, which no table of
+  // the session offers, goes in before the reply.
+  ASSERT_TRUE(Tap(std::string(kBag) + "/btn_StoragePlus"));
+  ASSERT_TRUE(Tap(std::string(kCost) + "/btn_Confirm"));
   bag->ReqInvenUpgrade(dearer);
   ASSERT_TRUE(RunUntil([&] { return player.inventory_Lv == 2; }));
   ASSERT_TRUE(Idle());
@@ -216,6 +228,20 @@ TEST_F(EconomyRoadTest, TooFewRocksForTheRefillAreToldWithTheShortfall) {
   EXPECT_TRUE(server().world.Calls("Shop_TradeReq").empty());
 }
 
+// The steps of scripts/run: the bag from the HUD, its bag tab with its cells,
+// then the refill offered and declined, for want of Rocks.
+TEST_F(EconomyRoadTest, TheHeadlessPlayerLooksInTheBagAndDeclinesTheRefill) {
+  ASSERT_TRUE(InWorld());
+  HudEnergy(10, 100);
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::EconomySteps(), printed)) << printed;
+  EXPECT_NE(printed.find("cells 10 / 10, 10 / 10, 10 / 10, 5 / 10\n"), std::string::npos) << printed;
+  EXPECT_FALSE(Shown(kBag));
+  EXPECT_FALSE(Shown(kCost));
+  EXPECT_TRUE(server().world.Calls("Shop_TradeReq").empty());
+  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel);
+}
+
 TEST_F(EconomyRoadTest, TheTradePanelOpensNoBoxAndSpinsNoRoulette) {
   ASSERT_TRUE(InWorld());
   ASSERT_TRUE(Tap(std::string(kHud) + "/btn_Trade"));
@@ -232,6 +258,32 @@ TEST_F(EconomyRoadTest, TheTradePanelOpensNoBoxAndSpinsNoRoulette) {
   RunFor(10);
   EXPECT_TRUE(server().world.Calls("RandomBox_OpenReq").empty());
   EXPECT_TRUE(server().world.Calls("Roulette_UseReq").empty());
+}
+
+// The lucky box's view puts every other screen away, the HUD too; when the
+// day's box is spent its tap only brings the notice back, and its close is
+// the way back to the HUD.
+TEST_F(EconomyRoadTest, ASpentLuckyBoxsViewIsLeftByItsCloseBackToTheHud) {
+  ASSERT_TRUE(InWorld());
+  player.blessbox_dic[devserver::kLuckyBoxBuilding] =
+      Shared::Bless_BoxStateData(devserver::kLuckyBoxBuilding, 1, engine::Engine::Current().clock().UtcNow());
+  auto* notice = Ui::UiRoot::inst->UiOpen<Ui::Popup::PopTreasureBox>(Common::Ui_Type::UI_Pop_TreasureBox);
+  ASSERT_NE(notice, nullptr);
+  notice->SetData(Ui::Popup::TreasureType::TreasureType_LuckyBox, devserver::kLuckyBoxBuilding, true);
+  const std::string get = notice->transform().Path() + "/_objTextInfoPop/_btnTextInfoPopButtonConfirm";
+  ASSERT_TRUE(Tap(get));
+  const Ui::Common::UiBase* view = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_Pop_ObjectView);
+  ASSERT_NE(view, nullptr);
+  const std::string at = view->transform().Path();
+  ASSERT_TRUE(Shown(at));
+  EXPECT_FALSE(Shown(kHud));
+  ASSERT_TRUE(Tap(at + "/_btnTouch"));
+  EXPECT_TRUE(Shown(notice->transform().Path())) << "the spent box asks nothing of the server";
+  ASSERT_TRUE(Tap(get));
+  ASSERT_TRUE(Tap(at + "/btn_Close"));
+  EXPECT_FALSE(Shown(at));
+  EXPECT_TRUE(Shown(kHud));
+  EXPECT_TRUE(server().world.Calls("Bless_TempleReq").empty());
 }
 
 // The boxes and the roulette are the servers' games; the devserver plays

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "src/core/game_state_mgr.h"
 #include "src/data/player_data.h"
@@ -55,6 +57,20 @@ TEST_F(LevelUpTest, LevelValuesAddTheLevelsWeightToTheBaseAndTruncate) {
   EXPECT_EQ(player.GetEnergy(3), 104);  // 100 + 4.9
   EXPECT_EQ(player.GetSpeed(3), 5);     // 5 + 0.5
   EXPECT_EQ(player.GetEnergy(2), 100) << "a level without a row adds nothing";
+}
+
+TEST_F(LevelUpTest, AWeightThatIsNoNumberOrPastWhatAStatHoldsAddsNothing) {
+  Shared::AvatarLevelTableInfo levels;
+  const float inf = std::numeric_limits<float>::infinity();
+  levels.rows = std::vector<Shared::avatar_level_spec>{{4, 4, 0, 0, std::numeric_limits<float>::quiet_NaN(), inf, 0},
+                                                       {5, 5, 0, 0, 1e30f, -inf, 0}};
+  Table::TableMgr::Instance().game_table_mgr->AddTable_ForClient(
+      std::make_shared<Table::AvatarLevelTable>(std::move(levels)));
+  const PlayerData& player = PlayerData::Instance();
+  EXPECT_EQ(player.GetEnergy(4), 100);
+  EXPECT_EQ(player.GetSpeed(4), 5);
+  EXPECT_EQ(player.GetEnergy(5), 100);
+  EXPECT_EQ(player.GetSpeed(5), 5);
 }
 
 TEST_F(LevelUpTest, OutsideTheWorldOrAtTheSameLevelTheActorIsLeftAlone) {
