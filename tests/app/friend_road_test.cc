@@ -76,6 +76,7 @@ class FriendRoadTest : public ClientRoadTest {
 TEST_F(FriendRoadTest, ARequestIsAcceptedOnTheFriendScreenAndBothSidesShowTheChat) {
   ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld());
   ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Info") == 1; })) << "the world load asks for the friends";
+  ASSERT_TRUE(PutTheGreetingAway());
   other.Start();
   ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
   PlayerData& me = PlayerData::Instance();
@@ -163,6 +164,7 @@ TEST_F(FriendRoadTest, ARequestIsAcceptedOnTheFriendScreenAndBothSidesShowTheCha
 TEST_F(FriendRoadTest, AStrangersNameplateOpensHisProfileWhichLeadsToTheRequestTabWithHisName) {
   ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld());
   ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Info") == 1; }));
+  ASSERT_TRUE(PutTheGreetingAway());
   other.Start();
   ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
   other.EnterRoom(11);
@@ -256,7 +258,7 @@ TEST_F(FriendRoadTest, TheUnreadMarkAndTheLastReadMarkerSurviveRestartsOfTheClie
 // the devserver holds it, from the player to the neighbour. The neighbour's
 // sign-up left no session open, and its id finds no one.
 TEST_F(FriendRoadTest, TheHeadlessPlayerAsksTheNeighbourItFindsByNickname) {
-  ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded());
+  ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() && PutTheGreetingAway());
   const auto neighbour = server().accounts.AccountById(devserver::kNeighbourId);
   ASSERT_TRUE(neighbour);
   std::string printed;
