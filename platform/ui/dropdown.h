@@ -11,12 +11,16 @@
 namespace engine::ui {
 
 // A choice of one option out of a list. A click opens the list (a child
-// "Dropdown List" with one "Item i" button per option) or closes it; a click
-// on an item chooses it and closes the list. The caption shows the chosen
-// option's text. A change of the value is reported, setting the same value
-// again is not.
+// "Dropdown List" with one "Item i" button per option, each a row as tall
+// and as wide as the dropdown, under it, or over it where the screen ends
+// below) or closes it; a click on an item chooses it and closes the list.
+// The caption shows the chosen option's text. A change of the value is
+// reported, setting the same value again is not.
 class Dropdown : public Selectable, public IPointerClickHandler {
  public:
+  // The open list's canvas order: above the screens and pop-ups around it.
+  static constexpr int kListSortingOrder = 30000;
+
   struct OptionData {
     std::string text;
   };

@@ -35,10 +35,6 @@ void FillScreen(engine::GameObject& root, bool seeThrough = false);
 // corner.
 void TopLeft(engine::GameObject& button);
 void TopRight(engine::GameObject& button);
-// Makes `scroll` a list of cells, `columns` to a row, scrolled up and down:
-// its rect is the view the cells are dragged and clipped in, and the
-// returned content holds the cells, sized to them.
-engine::GameObject& ScrollCells(engine::GameObject& scroll, engine::Vector2 cellSize, int columns);
 // Lays out the rows of a list (or the controls of a group) just filled or
 // shown, so a touch in the same frame finds each where it shows.
 void LayOut(engine::GameObject& list);

@@ -101,7 +101,8 @@ void UIAgroFisheryCenter::Build(engine::GameObject& root) {
   const auto cells = [&](engine::GameObject& page, const char* name) -> engine::GameObject& {
     engine::GameObject& scroll = WidgetBuilder::Panel(page, name);
     WidgetBuilder::Stretch(scroll, Anchor::BottomLeft, Anchor::TopRight, {0, 0}, {0, -(kHead + kGap)});
-    return ScrollCells(scroll, InvenBagScrollItem::kCellSize, kCellColumns);
+    return WidgetBuilder::ScrollCells(scroll.AddComponent<engine::ui::ScrollRect>(), InvenBagScrollItem::kCellSize,
+                                      {kGap, kGap}, kCellColumns);
   };
   engine::GameObject& book = *center._obj_Contents[1];
   center._list_Encyclopedia = &cells(book, "_scroll_Encyclopedia");

@@ -124,29 +124,46 @@ void WidgetBuilder::Cells(engine::GameObject& content, engine::Vector2 cellSize,
       engine::ui::ContentSizeFitter::FitMode::PreferredSize);
 }
 
-engine::GameObject& WidgetBuilder::ScrollList(engine::ui::ScrollRect& scroll, ListAxis axis, float spacing) {
-  engine::GameObject& view = FullPanel(scroll.gameObject(), "Viewport");
+namespace {
+
+// The view of a scroll list filling `scroll`, clipping to it, and the
+// content it scrolls along `axis`: hung from the view's top (or left) edge,
+// growing down (or right).
+engine::GameObject& ScrollContent(engine::ui::ScrollRect& scroll, ListAxis axis) {
+  engine::GameObject& view = WidgetBuilder::FullPanel(scroll.gameObject(), "Viewport");
   view.AddComponent<engine::ui::RectMask2D>();
-  engine::GameObject& content = Panel(view, "Content");
-  // The content hangs from the top left of the view and grows down (or right).
-  engine::ui::RectTransform& rect = Rect(content);
+  engine::GameObject& content = WidgetBuilder::Panel(view, "Content");
+  engine::ui::RectTransform& rect = WidgetBuilder::Rect(content);
   if (axis == ListAxis::Vertical) {
     rect.set_anchorMin(engine::Vector2(0.0f, 1.0f));
     rect.set_anchorMax(engine::Vector2(1.0f, 1.0f));
     rect.set_pivot(engine::Vector2(0.5f, 1.0f));
-    rect.set_sizeDelta(engine::Vector2::zero());
   } else {
     rect.set_anchorMin(engine::Vector2(0.0f, 0.0f));
     rect.set_anchorMax(engine::Vector2(0.0f, 1.0f));
     rect.set_pivot(engine::Vector2(0.0f, 0.5f));
-    rect.set_sizeDelta(engine::Vector2::zero());
   }
+  rect.set_sizeDelta(engine::Vector2::zero());
   rect.set_anchoredPosition(engine::Vector2::zero());
-  Rows(content, axis, spacing);
-  scroll.set_viewport(&Rect(view));
+  scroll.set_viewport(&WidgetBuilder::Rect(view));
   scroll.set_content(&rect);
   scroll.set_horizontal(axis == ListAxis::Horizontal);
   scroll.set_vertical(axis == ListAxis::Vertical);
+  return content;
+}
+
+}  // namespace
+
+engine::GameObject& WidgetBuilder::ScrollList(engine::ui::ScrollRect& scroll, ListAxis axis, float spacing) {
+  engine::GameObject& content = ScrollContent(scroll, axis);
+  Rows(content, axis, spacing);
+  return content;
+}
+
+engine::GameObject& WidgetBuilder::ScrollCells(engine::ui::ScrollRect& scroll, engine::Vector2 cellSize,
+                                               engine::Vector2 spacing, int columns) {
+  engine::GameObject& content = ScrollContent(scroll, ListAxis::Vertical);
+  Cells(content, cellSize, spacing, columns);
   return content;
 }
 

@@ -84,6 +84,10 @@ struct WidgetBuilder {
   // that way. The scroll view component must be on `scroll` already.
   // Returns the content.
   static engine::GameObject& ScrollList(engine::ui::ScrollRect& scroll, ListAxis axis, float spacing);
+  // The same with the content a grid of `cellSize` cells, `columns` to a
+  // row, `spacing` apart (Cells), scrolled up and down.
+  static engine::GameObject& ScrollCells(engine::ui::ScrollRect& scroll, engine::Vector2 cellSize,
+                                         engine::Vector2 spacing, int columns);
 
   // Makes `root` a pop-up: it fills its parent (the screen, under a layer)
   // and its back takes every touch behind the pop-up, and a panel of `size`

@@ -265,8 +265,10 @@ void BuildNameplate(engine::GameObject& root) {
   engine::GameObject& badge = WidgetBuilder::Panel(profile, "LvUi");
   auto& level = badge.AddComponent<ActorFormUi_LvUi>();
   level._rectTransform = dynamic_cast<engine::ui::RectTransform*>(&badge.transform());
-  engine::ui::Image& normal = WidgetBuilder::Image(badge, "NorLvBack");
-  engine::ui::Image& special = WidgetBuilder::Image(badge, "SpcLvBack");
+  // The badge and the event icon only show who the player is: a touch on
+  // them goes to the ground under the plate, as a walk there.
+  engine::ui::Image& normal = WidgetBuilder::Decoration(badge, "NorLvBack");
+  engine::ui::Image& special = WidgetBuilder::Decoration(badge, "SpcLvBack");
   dynamic_cast<engine::ui::RectTransform&>(normal.transform()).set_sizeDelta({48, 48});
   dynamic_cast<engine::ui::RectTransform&>(special.transform()).set_sizeDelta({56, 56});
   level._objNorLvBack = &normal.gameObject();
@@ -280,7 +282,7 @@ void BuildNameplate(engine::GameObject& root) {
   nickUi._txtNick = &WidgetBuilder::Text(nick, "txtNick");
   ui._listNorUi = {&level, &nickUi};
 
-  engine::ui::Image& icon = WidgetBuilder::Image(profile, "EventUi");
+  engine::ui::Image& icon = WidgetBuilder::Decoration(profile, "EventUi");
   auto& event = icon.gameObject().AddComponent<ActorFormUi_EventUi>();
   event._imgEventICon = &icon;
   icon.gameObject().SetActive(false);

@@ -582,6 +582,8 @@ TEST_P(IntegrationFirstLoginTest, ANewPasswordLeadsToTheNicknameOrTheWorldHub) {
   ASSERT_TRUE(Press("UiLoginZubPhoneCertify", "btnConfirm"));
   const std::string refused = std::to_string(static_cast<int>(Shared::eError::Auth_Number_Different));
   ASSERT_TRUE(RunUntil([&] { return OpenBoxText().find(refused) != std::string::npos; })) << OpenBoxText();
+  // The refusal stands over the code screen until the player closes it.
+  ASSERT_TRUE(CloseBoxes());
   Type("UiLoginZubPhoneCertify", "_inputCertifyNum", devserver::kDevAuthCode);
   ASSERT_TRUE(Press("UiLoginZubPhoneCertify", "btnConfirm"));
   ASSERT_TRUE(RunUntilShown(UiLoginType::UILoginType_Zub_PW_Setting));

@@ -32,6 +32,14 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
          inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
 }
 
+// The part of `rect` that `view` shows.
+engine::Rect Seen(const engine::Rect& rect, const engine::Rect& view) {
+  const float xMin = std::max(rect.xMin(), view.xMin());
+  const float yMin = std::max(rect.yMin(), view.yMin());
+  return engine::Rect(xMin, yMin, std::max(0.0f, std::min(rect.xMax(), view.xMax()) - xMin),
+                      std::max(0.0f, std::min(rect.yMax(), view.yMax()) - yMin));
+}
+
 std::string RectText(const engine::Rect& rect) {
   char text[96];
   std::snprintf(text, sizeof text, "(%.0f, %.0f)-(%.0f, %.0f)", rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax());
@@ -149,7 +157,8 @@ std::vector<ControlReach> ScreenReachTest::Check(engine::GameObject& root) {
     } else if (!FillsScreen(reach.rect) && !Inside(reach.rect, bounds)) {
       reach.miss = "it stands out of " + std::string(list != nullptr ? "its list's view " : "the screen ") +
                    RectText(bounds) + " at " + RectText(reach.rect);
-    } else if (!FillsScreen(reach.rect) && list == nullptr && !Inside(reach.rect, safe)) {
+    } else if (!FillsScreen(reach.rect) && !Inside(list != nullptr ? Seen(reach.rect, bounds) : reach.rect, safe)) {
+      // A list row counts where its view shows it.
       reach.miss = "it stands in the cut-out, out of the safe area " + RectText(safe) + " at " + RectText(reach.rect);
     }
     found.push_back(std::move(reach));

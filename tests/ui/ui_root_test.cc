@@ -154,6 +154,10 @@ TEST_F(UiRootTest, EveryScreenFillsTheScreenAndAFingerMeetsTheOneOnTop) {
   EXPECT_EQ(tookAt(*engine::GameObject::Find("uiParentPopup/Ui_PopupLayerBack/btnSingle")), "reached");
   EXPECT_EQ(touch.Raycast({20, 20}), &box) << "a corner of the screen, far from the box's panel";
   EXPECT_NE(tookAt(holeClose), "reached");
+  // The target icon's layer, made after the pop-ups' layer, lies under the box too.
+  engine::GameObject& icon =
+      WidgetBuilder::Button(root->GetParent(E_Ui_Root::E_Ui_Root_TargetItem)->gameObject(), "btnTarget").gameObject();
+  EXPECT_EQ(tookAt(icon), "UiRoot/uiParentPopup/Ui_PopupLayerBack takes the touch");
 }
 
 TEST_F(UiRootTest, AScreenThatCannotBeMadeSaysWhy) {

@@ -19,6 +19,8 @@
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/asset_bundle_writer.h"
 #include "platform/engine/audio_clip.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/rect_transform.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/sound_manager.h"
@@ -531,6 +533,40 @@ TEST_F(ChatLayerTest, EmptyAndForbiddenTextsAreNotSent) {
   chat->_inputMessage->TypeText("hello");
   chat->_inputMessage->DeactivateInputField();
   EXPECT_EQ(sent, std::vector<std::string>{"hello"});
+}
+
+// The chat's lines and the quest rows are read one by one: each stands
+// under the one before, the newest line last, just over the input.
+TEST_F(ChatLayerTest, TheLinesAndTheQuestRowsStandOneUnderTheOther) {
+  engine::Screen::SetResolution(1920, 1080, true);
+  const auto screenRect = [](engine::Component& part) {
+    const auto corners = static_cast<engine::ui::RectTransform&>(part.transform()).GetWorldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  const auto stacked = [](const std::vector<engine::Rect>& rows, float height) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_FLOAT_EQ(rows[i].height, height);
+      if (i == 0) continue;
+      EXPECT_FLOAT_EQ(rows[i].x, rows[0].x);
+      EXPECT_LE(rows[i].yMax(), rows[i - 1].yMin()) << "under the row before, clear of it";
+    }
+  };
+  for (int i = 0; i < 3; ++i) hud->SendChatMessage(Chat_Msg(8, "n", std::to_string(i)));
+  Shared::quest_spec quest;
+  quest.quest_count = 3;
+  for (std::uint8_t qman : {1, 2, 3}) hud->SetHUDQuest(quest, Shared::QuestMan_Data(qman, 7, 1, std::nullopt, 1, {}, 0));
+  Run(0.1f);
+
+  std::vector<engine::Rect> lines;
+  for (const engine::Handle<ChatLine>& line : chat->m_queueChatData) lines.push_back(screenRect(*line));
+  stacked(lines, Game_Hud_ChatLayer::kLineHeight);
+  const engine::Rect input = screenRect(*chat->_inputMessage);
+  EXPECT_FLOAT_EQ(lines.back().yMin(), input.yMax() + Game_Hud_ChatLayer::kGap) << "the newest just over the input";
+
+  std::vector<engine::Rect> rows;
+  for (const engine::Handle<HUDQuestItem>& row : hud->HUDQuests) rows.push_back(screenRect(*row));
+  stacked(rows, HUDQuestItem::kSize.y);
 }
 
 TEST_F(ChatLayerTest, LinesPastTheHundredthAreReusedAndThePlayerDataKeepsTwentyOne) {

@@ -9,6 +9,8 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -243,6 +245,29 @@ TEST_F(NameplateTest, EachFriendButtonOpensTheProfileWithThePlayersDataAndItsRel
     EXPECT_EQ(pop.nick, "other");
     EXPECT_EQ(pop.level, 3);
   }
+}
+
+// A plate over the ground takes a touch only on its friend button: where its
+// badge shows, the touch walks the avatar there.
+TEST_F(NameplateTest, APlateTakesATouchOnlyOnItsFriendButton) {
+  engine::Screen::SetResolution(1920, 1080, true);
+  auto& touch = engine::ui::EventSystem::current();
+  ActorFormUI& own = Plate(*local);
+  ASSERT_FALSE(Shown(own._obj_FriendParent));
+  for (const char* part : {"Profile/LvUi/NorLvBack", "Profile/LvUi/SpcLvBack"}) {
+    SCOPED_TRACE(part);
+    engine::GameObject& badge = own.transform().Find(part)->gameObject();
+    badge.SetActive(true);
+    const engine::ui::TouchProbe probe = touch.Probe(badge);
+    ASSERT_GT(probe.point.x, 0) << "the badge shows on the screen";
+    EXPECT_EQ(touch.Raycast(probe.point), nullptr) << "nothing of the plate takes the touch";
+  }
+
+  ActorFormUI& other = Plate(*remote);
+  other._obj_FriendParent->SetActive(true);
+  other._obj_Friend->SetActive(true);
+  const engine::ui::TouchProbe probe = touch.Probe(*other._obj_Friend);
+  EXPECT_TRUE(probe.reaches()) << probe.miss;
 }
 
 TEST_F(NameplateTest, TheBadgeTakesTheBandAndTheCardFromTheConfiguration) {

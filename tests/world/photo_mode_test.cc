@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "platform/engine/screen.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+#include "src/core/game_resource_manager.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/ui_broadcast.h"
 #include "src/ui/ui_root.h"
@@ -12,6 +16,7 @@
 #include "src/world/game_hud.h"
 #include "src/world/ui_photo_mode.h"
 #include "src/world/world_assembly.h"
+#include "src/world/world_templates.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace zarvo::vrell::testing {
@@ -26,9 +31,10 @@ constexpr const char* kBox = "uiParentPopup/Ui_PopupLayerBack";
 
 class PhotoModeTest : public UiTest {
  protected:
-  PhotoModeTest() : UiTest({"UI_Main_Hud_New", "UI_ChatLine", "Item_TargetOn", "UI_PhotoMode"}) {
+  PhotoModeTest() : UiTest({"UI_Main_Hud_New", "UI_ChatLine", "Item_TargetOn", "UI_PhotoMode", "WorldActorUI"}) {
     prefs::PlayerPrefs::OpenInMemory();
     World::WorldAssembly::InstallHud();
+    World::WorldTemplates::Register();
     Ui::UiTemplates::RegisterUiScreen(Ui_Type::UI_PhotoMode, &UIPhotoMode::Build);
     SetText("Toastmessage_PhotoMode_Start", "Say cheese");
     SetText("Popup_PhotoMode_Desc", "Leave photo mode?");
@@ -82,6 +88,34 @@ TEST_F(PhotoModeTest, TheCloseButtonAsksFirstAndEachOpeningHidesTheHudAgain) {
     for (int i = 0; i < 120 && BroadcastManager::Instance().ActivationBroadcastUI(); ++i) Run(0.5f);
     ASSERT_FALSE(BroadcastManager::Instance().ActivationBroadcastUI());
   }
+}
+
+// The picture keeps the players' nameplates, wherever the camera frames
+// them: one over the close, its badge and its friend button shown, leaves
+// the close to the finger.
+TEST_F(PhotoModeTest, ANameplateUnderTheCloseLeavesItToTheFinger) {
+  engine::Screen::SetResolution(1920, 1080, true);
+  UIPhotoMode* photo = Open();
+  ASSERT_NE(photo, nullptr);
+  engine::GameObject& close = photo->transform().Find("btnClose")->gameObject();
+  const auto corners = static_cast<engine::ui::RectTransform&>(close.transform()).GetWorldCorners();
+  const engine::Vector2 centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+
+  engine::GameObject* plate = Util::GameResourceManager::Instance().CreateObject("WorldActorUI");
+  ASSERT_NE(plate, nullptr);
+  plate->transform().SetParent(&root->uiTalkBokPool()->transform(), false);
+  auto& at = static_cast<engine::ui::RectTransform&>(plate->transform());
+  at.set_anchorMin(engine::Vector2::zero());
+  at.set_anchorMax(engine::Vector2::zero());
+  at.set_anchoredPosition(centre);
+  plate->transform().Find("FriendParent")->gameObject().SetActive(true);
+  Run(0.02f);
+  ASSERT_TRUE(Bubbles());
+  auto& touch = engine::ui::EventSystem::current();
+  ASSERT_TRUE(touch.Probe(plate->transform().Find("FriendParent/btnFriend")->gameObject()).point == centre);
+
+  const engine::ui::TouchProbe probe = touch.Probe(close);
+  EXPECT_TRUE(probe.reaches()) << probe.miss;
 }
 
 TEST_F(PhotoModeTest, TheBackKeyLeavesWithoutAsking) {
