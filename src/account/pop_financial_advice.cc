@@ -4,6 +4,7 @@
 
 #include "platform/tween/text_tweener.h"
 #include "src/account/partner_bank.h"
+#include "src/account/account_layout.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/table_mgr.h"
 #include "src/data/vq_ad_object_data.h"
@@ -33,29 +34,40 @@ void OpenOtherApp(std::string Data::ConfigData::*address) {
 }  // namespace
 
 void PopFinancialAdvice::Build(engine::GameObject& root) {
+  using AccountLayout::At;
   auto& pop = root.AddComponent<PopFinancialAdvice>();
   const engine::Handle<PopFinancialAdvice> self(&pop);
+  // The banker's words over the buttons of the content shown, two side by
+  // side or one in the middle.
+  constexpr engine::Vector2 kPanel{1300, 720};
+  constexpr engine::Vector2 kChoice{380, 110};
+  constexpr float kButtonsY = -220;
+  const auto button = [&](engine::GameObject& parent, const char* name, float x,
+                          void (PopFinancialAdvice::*call)()) -> engine::ui::Button& {
+    engine::ui::Button& made = WidgetBuilder::Button(parent, name);
+    At(made.gameObject(), {x, kButtonsY}, kChoice);
+    Bind(made, self, call);
+    return made;
+  };
   pop.txt_Coment = &WidgetBuilder::Text(root, "txt_Coment");
+  At(pop.txt_Coment->gameObject(), {0, 80}, {kPanel.x - 200, 340});
 
-  engine::GameObject& first = WidgetBuilder::Panel(root, "obj_content1");
+  engine::GameObject& first = WidgetBuilder::FullPanel(root, "obj_content1");
   pop.obj_content1 = &first;
-  Bind(WidgetBuilder::Button(first, "btn_WithTalkBanner", {-120, -150}), self,
-       &PopFinancialAdvice::OnClickWithTalkBanner);
-  Bind(WidgetBuilder::Button(first, "btn_WithTalkPlay", {120, -150}), self, &PopFinancialAdvice::OnClickWithTalkPlay);
+  button(first, "btn_WithTalkBanner", -220, &PopFinancialAdvice::OnClickWithTalkBanner);
+  button(first, "btn_WithTalkPlay", 220, &PopFinancialAdvice::OnClickWithTalkPlay);
 
-  engine::GameObject& later = WidgetBuilder::Panel(root, "obj_content2");
+  engine::GameObject& later = WidgetBuilder::FullPanel(root, "obj_content2");
   pop.obj_content2 = &later;
-  engine::GameObject& visit = WidgetBuilder::Panel(later, "obj_Btn_Visit");
+  engine::GameObject& visit = WidgetBuilder::FullPanel(later, "obj_Btn_Visit");
   pop.obj_Btn_Visit = &visit;
-  Bind(WidgetBuilder::Button(visit, "btn_HalwynTimeVisit", {-120, -150}), self,
-       &PopFinancialAdvice::OnClickHalwynTimeVisit);
-  Bind(WidgetBuilder::Button(visit, "btn_HalwynTimeJoin", {120, -150}), self,
-       &PopFinancialAdvice::OnClickHalwynTimeJoin);
-  engine::ui::Button& close = WidgetBuilder::Button(later, "obj_Btn_Close", {0, -150});
-  pop.obj_Btn_Close = &close.gameObject();
-  Bind(close, self, &PopFinancialAdvice::OnClickClose);
+  button(visit, "btn_HalwynTimeVisit", -220, &PopFinancialAdvice::OnClickHalwynTimeVisit);
+  button(visit, "btn_HalwynTimeJoin", 220, &PopFinancialAdvice::OnClickHalwynTimeJoin);
+  pop.obj_Btn_Close = &button(later, "obj_Btn_Close", 0, &PopFinancialAdvice::OnClickClose).gameObject();
 
-  Bind(WidgetBuilder::Button(root, "btn_Close", {300, 300}), self, &PopFinancialAdvice::OnClickClose);
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  Bind(close, self, &PopFinancialAdvice::OnClickClose);
+  AccountLayout::Popup(root, kPanel, close.gameObject());
 }
 
 void PopFinancialAdvice::SetDataValue(const std::any& data) {

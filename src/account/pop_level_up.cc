@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "src/account/account_layout.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
 #include "src/core/ui_text_localize.h"
@@ -22,18 +23,35 @@ engine::ui::Text& LaidOutText(engine::GameObject& parent, const char* name, cons
 }  // namespace
 
 void PopLevelUp::Build(engine::GameObject& root) {
+  using AccountLayout::At;
   auto& pop = root.AddComponent<PopLevelUp>();
+  // The title and the new level over the comparison, energy then speed, each
+  // line its name, the value before and the value after; the confirm at the
+  // foot closes the pop-up.
+  constexpr engine::Vector2 kPanel{1000, 720};
+  constexpr engine::Vector2 kLine{820, 70};
+  constexpr engine::Vector2 kCell{240, 60};
+  const auto cell = [&](engine::ui::Text& text, float x, float y) -> engine::ui::Text& {
+    At(text.gameObject(), {x, y}, kCell);
+    return text;
+  };
   pop.txtTitle = &LaidOutText(root, "txtTitle", "Popup_Levelup_Title");
+  At(pop.txtTitle->gameObject(), {0, 270}, kLine);
   pop.txtInfo = &WidgetBuilder::Text(root, "txtInfo");
+  At(pop.txtInfo->gameObject(), {0, 190}, kLine);
   pop.txtEnergy = &LaidOutText(root, "txtEnergy", "Popup_Levelup_Energy");
-  pop.txtEneryName = &LaidOutText(root, "txtEneryName", "Popup_Levelup_Energy_Name");
-  pop.txtSpeedName = &LaidOutText(root, "txtSpeedName", "Popup_Levelup_Speed_Name");
-  pop.txtBeforeEnergy = &WidgetBuilder::Text(root, "txtBeforeEnergy");
-  pop.txtNextEnergy = &WidgetBuilder::Text(root, "txtNextEnergy");
-  pop.txtBeforeSpeed = &WidgetBuilder::Text(root, "txtBeforeSpeed");
-  pop.txtNextSpeed = &WidgetBuilder::Text(root, "txtNextSpeed");
-  pop.btnConfirm = &WidgetBuilder::Button(root, "btnConfirm", {0, -300});
+  At(pop.txtEnergy->gameObject(), {0, 110}, kLine);
+  pop.txtEneryName = &cell(LaidOutText(root, "txtEneryName", "Popup_Levelup_Energy_Name"), -280, 20);
+  pop.txtBeforeEnergy = &cell(WidgetBuilder::Text(root, "txtBeforeEnergy"), 0, 20);
+  pop.txtNextEnergy = &cell(WidgetBuilder::Text(root, "txtNextEnergy"), 280, 20);
+  pop.txtSpeedName = &cell(LaidOutText(root, "txtSpeedName", "Popup_Levelup_Speed_Name"), -280, -70);
+  pop.txtBeforeSpeed = &cell(WidgetBuilder::Text(root, "txtBeforeSpeed"), 0, -70);
+  pop.txtNextSpeed = &cell(WidgetBuilder::Text(root, "txtNextSpeed"), 280, -70);
+  pop.btnConfirm = &WidgetBuilder::Button(root, "btnConfirm");
+  At(pop.btnConfirm->gameObject(), {0, -250}, AccountLayout::kButton);
   pop.txtConfirm = &LaidOutText(pop.btnConfirm->gameObject(), "txtConfirm", "Popup_Iayerback_Button_Confirm");
+  WidgetBuilder::Stretch(pop.txtConfirm->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  WidgetBuilder::PopupPanel(root, kPanel);
 }
 
 void PopLevelUp::SetInit(std::uint8_t baseLv, std::uint8_t nextLv, const std::function<void()>& action) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "src/account/account_layout.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/string_format.h"
@@ -51,47 +52,75 @@ void Bind(engine::ui::Button& button, engine::Handle<PopMyInfo> self, void (PopM
 }  // namespace
 
 void PopMyInfo::Build(engine::GameObject& root) {
+  using AccountLayout::At;
   auto& pop = root.AddComponent<PopMyInfo>();
   const engine::Handle<PopMyInfo> self(&pop);
+  // The portrait with its change and NFT buttons on the left, the card's
+  // lines in the middle, the certification rows on the right.
+  constexpr engine::Vector2 kPanel{1500, 900};
+  constexpr engine::Vector2 kLine{440, 55};
+  constexpr float kMiddle = -90;
+  const auto line = [&](engine::GameObject& parent, const char* name, int index) {
+    engine::ui::Text& text = WidgetBuilder::Text(parent, name);
+    At(text.gameObject(), {kMiddle, 300.0f - 70.0f * static_cast<float>(index)}, kLine);
+    return &text;
+  };
 
-  engine::GameObject& town = WidgetBuilder::Panel(root, "obj_Town");
+  engine::GameObject& town = WidgetBuilder::FullPanel(root, "obj_Town");
   pop.obj_Town = &town;
-  pop.txt_Town_Name = &WidgetBuilder::Text(town, "txt_Town_Name");
-  pop.txt_Town_Location = &WidgetBuilder::Text(town, "txt_Town_Location");
-  pop.txt_Town_UserName = &WidgetBuilder::Text(town, "txt_Town_UserName");
-  pop.txt_Town_UserLv = &WidgetBuilder::Text(town, "txt_Town_UserLv");
-  pop.txt_IDCard_Date = &WidgetBuilder::Text(town, "txt_IDCard_Date");
-  Bind(WidgetBuilder::Button(town, "btn_NFT_Info", {200, 100}), self, &PopMyInfo::OnClickNFT_Info);
+  pop.txt_Town_Name = line(town, "txt_Town_Name", 0);
+  pop.txt_Town_Location = line(town, "txt_Town_Location", 1);
+  pop.txt_Town_UserName = line(town, "txt_Town_UserName", 2);
+  pop.txt_Town_UserLv = line(town, "txt_Town_UserLv", 3);
+  pop.txt_IDCard_Date = line(town, "txt_IDCard_Date", 4);
+  engine::ui::Button& info = WidgetBuilder::Button(town, "btn_NFT_Info");
+  At(info.gameObject(), {kMiddle, -70}, AccountLayout::kButton);
+  Bind(info, self, &PopMyInfo::OnClickNFT_Info);
 
-  engine::GameObject& traveler = WidgetBuilder::Panel(root, "obj_Traveler");
+  engine::GameObject& traveler = WidgetBuilder::FullPanel(root, "obj_Traveler");
   pop.obj_Traveler = &traveler;
-  pop.txt_Traveler_UserName = &WidgetBuilder::Text(traveler, "txt_Traveler_UserName");
-  pop.txt_Traveler_UserLv = &WidgetBuilder::Text(traveler, "txt_Traveler_UserLv");
+  pop.txt_Traveler_UserName = line(traveler, "txt_Traveler_UserName", 0);
+  pop.txt_Traveler_UserLv = line(traveler, "txt_Traveler_UserLv", 1);
 
-  engine::GameObject& rows = WidgetBuilder::Panel(root, "obj_KoType");
+  // Each row: its button, and where it stands, done or waiting, beside it.
+  engine::GameObject& rows = WidgetBuilder::FullPanel(root, "obj_KoType");
   pop.obj_KoType = &rows;
   for (std::size_t i = 0; i < kAuthRows.size(); ++i) {
     const AuthRow& row = kAuthRows[i];
     const std::string name = row.name;
-    engine::ui::Button& button = WidgetBuilder::Button(rows, "btn_" + name, {120, -60.0f * static_cast<float>(i)});
+    const float y = 220.0f - 130.0f * static_cast<float>(i);
+    engine::ui::Button& button = WidgetBuilder::Button(rows, "btn_" + name);
+    At(button.gameObject(), {520, y}, {280, 100});
     Bind(button, self, row.start);
     if (row.start == &PopMyInfo::OnClickAuthenticationVQBank) pop.btn_VQHalwyn = &button;
     engine::GameObject& complete = WidgetBuilder::Panel(rows, "obj_" + name + "_Complete");
+    At(complete, {300, y}, {120, 60});
     complete.SetActive(false);
-    pop._authMarks.push_back({&complete, &WidgetBuilder::Panel(rows, "obj_" + name + "_Wait")});
+    engine::GameObject& wait = WidgetBuilder::Panel(rows, "obj_" + name + "_Wait");
+    At(wait, {300, y}, {120, 60});
+    pop._authMarks.push_back({&complete, &wait});
   }
-  pop.obj_EnType = &WidgetBuilder::Panel(root, "obj_EnType");
+  pop.obj_EnType = &WidgetBuilder::FullPanel(root, "obj_EnType");
 
-  engine::GameObject& selectTown = WidgetBuilder::Panel(root, "obj_Select_Town");
+  engine::GameObject& selectTown = WidgetBuilder::FullPanel(root, "obj_Select_Town");
   pop.obj_Select_Town = &selectTown;
-  Bind(WidgetBuilder::Button(selectTown, "btn_Select_Town", {0, -200}), self, &PopMyInfo::OnClickShowSelectTown);
+  engine::ui::Button& pick = WidgetBuilder::Button(selectTown, "btn_Select_Town");
+  At(pick.gameObject(), {kMiddle, -200}, AccountLayout::kButton);
+  Bind(pick, self, &PopMyInfo::OnClickShowSelectTown);
 
-  engine::ui::Button& nft = WidgetBuilder::Button(root, "btnNFTGet", {-200, -250});
+  pop.img_Thumbnail = &WidgetBuilder::Decoration(root, "img_Thumbnail");
+  At(pop.img_Thumbnail->gameObject(), {-530, 180}, {280, 280});
+  engine::ui::Button& change = WidgetBuilder::Button(root, "btn_ChangeCharacter");
+  At(change.gameObject(), {-530, -60}, {280, 100});
+  Bind(change, self, &PopMyInfo::ChangeCharacter);
+  engine::ui::Button& nft = WidgetBuilder::Button(root, "btnNFTGet");
+  At(nft.gameObject(), {-530, -200}, {280, 100});
   pop.btnNFTGet = &nft;
   pop.txtBtnNFTGet = &WidgetBuilder::Text(nft.gameObject(), "txtBtnNFTGet");
-  pop.img_Thumbnail = &WidgetBuilder::Image(root, "img_Thumbnail");
-  Bind(WidgetBuilder::Button(root, "btn_ChangeCharacter", {-200, 250}), self, &PopMyInfo::ChangeCharacter);
-  Bind(WidgetBuilder::Button(root, "btn_Close", {300, 300}), self, &PopMyInfo::OnClickCloseButton);
+  WidgetBuilder::Stretch(pop.txtBtnNFTGet->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  Bind(close, self, &PopMyInfo::OnClickCloseButton);
+  AccountLayout::Popup(root, kPanel, close.gameObject());
 }
 
 void PopMyInfo::SetInit() {

@@ -1,5 +1,6 @@
 #include "src/account/pop_nft_delete.h"
 
+#include "src/account/account_layout.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
 #include "src/ui/widget_builder.h"
@@ -15,13 +16,20 @@ std::string Phrase() { return zarvo::vrell::Common::LocalizationMgr::Instance().
 void PopNftDelete::Build(engine::GameObject& root) {
   auto& pop = root.AddComponent<PopNftDelete>();
   const engine::Handle<PopNftDelete> self(&pop);
-  pop.inputField = &WidgetBuilder::Input(root, "inputField", {0, 50});
-  WidgetBuilder::Button(root, "btn_DeleteNft", {0, -150}).onClick.Add([self] {
+  // The phrase's entry over the delete button, the close in the corner.
+  constexpr engine::Vector2 kPanel{1000, 620};
+  pop.inputField = &WidgetBuilder::Input(root, "inputField");
+  AccountLayout::At(pop.inputField->gameObject(), {0, 40}, AccountLayout::kLine);
+  engine::ui::Button& remove = WidgetBuilder::Button(root, "btn_DeleteNft");
+  AccountLayout::At(remove.gameObject(), {0, -170}, AccountLayout::kButton);
+  remove.onClick.Add([self] {
     if (self) self->OnClickDeleteNft();
   });
-  WidgetBuilder::Button(root, "btn_Close", {300, 300}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  close.onClick.Add([self] {
     if (self) self->CloseLayer();
   });
+  AccountLayout::Popup(root, kPanel, close.gameObject());
 }
 
 void PopNftDelete::SetInit() {

@@ -1,10 +1,12 @@
 #include "src/account/pop_option_new.h"
 
 #include <cstddef>
+#include <tuple>
+#include <utility>
 
 #include "platform/prefs/player_prefs.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle_group.h"
+#include "src/account/account_layout.h"
 #include "src/account/pop_option_common.h"
 #include "src/core/localization_mgr.h"
 #include "src/core/sound_manager.h"
@@ -28,7 +30,7 @@ std::string TextOf(const std::string& key) {
 
 engine::ui::Toggle& Switch(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
   engine::GameObject& object = WidgetBuilder::Panel(parent, name);
-  static_cast<engine::ui::RectTransform&>(object.transform()).set_anchoredPosition(position);
+  AccountLayout::At(object, position, AccountLayout::kButton);
   object.AddComponent<engine::ui::Image>();
   return object.AddComponent<engine::ui::Toggle>();
 }
@@ -43,45 +45,70 @@ engine::ui::Text& ContactText(engine::GameObject& parent, const char* name, cons
 }  // namespace
 
 void PopOptionNew::Build(engine::GameObject& root) {
+  using AccountLayout::At;
   auto& pop = root.AddComponent<PopOptionNew>();
   const engine::Handle<PopOptionNew> self(&pop);
   const auto bind = [&](engine::GameObject& parent, const char* name, engine::Vector2 position,
-                        void (PopOptionNew::*click)()) {
-    WidgetBuilder::Button(parent, name, position).onClick.Add([self, click] {
+                        void (PopOptionNew::*click)()) -> engine::ui::Button& {
+    engine::ui::Button& button = WidgetBuilder::Button(parent, name);
+    At(button.gameObject(), position, AccountLayout::kButton);
+    button.onClick.Add([self, click] {
       if (self) (self.get()->*click)();
     });
+    return button;
   };
   const auto onValue = [self](void (PopOptionNew::*change)(bool)) {
     return [self, change](bool value) {
       if (self) (self.get()->*change)(value);
     };
   };
-
-  pop.toggle_BGM = &Switch(root, "toggle_BGM", {-200, 300});
-  pop.img_Bgm = &WidgetBuilder::Image(pop.toggle_BGM->gameObject(), "img_Bgm");
-  pop.txt_Bgm = &WidgetBuilder::Text(pop.toggle_BGM->gameObject(), "txt_Bgm");
+  // The switches and the friend marks' choice along the top, the contacts
+  // with their copy buttons under them, the texts, the log-out and the
+  // withdrawal along the foot.
+  constexpr engine::Vector2 kPanel{1500, 900};
+  // A switch's colour fills it and its label lies on it; the switch takes the touch.
+  const auto look = [](engine::ui::Toggle& toggle, const char* image, const char* label) {
+    engine::ui::Image& back = WidgetBuilder::Decoration(toggle.gameObject(), image);
+    WidgetBuilder::Stretch(back.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    engine::ui::Text& text = WidgetBuilder::Text(toggle.gameObject(), label);
+    WidgetBuilder::Stretch(text.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    return std::pair<engine::ui::Image*, engine::ui::Text*>(&back, &text);
+  };
+  pop.toggle_BGM = &Switch(root, "toggle_BGM", {-500, 300});
+  std::tie(pop.img_Bgm, pop.txt_Bgm) = look(*pop.toggle_BGM, "img_Bgm", "txt_Bgm");
   pop.toggle_BGM->onValueChanged.Add(onValue(&PopOptionNew::OnValueChangeBGM));
-  pop.toggle_Effect = &Switch(root, "toggle_Effect", {200, 300});
-  pop.img_Effect = &WidgetBuilder::Image(pop.toggle_Effect->gameObject(), "img_Effect");
-  pop.txt_Effect = &WidgetBuilder::Text(pop.toggle_Effect->gameObject(), "txt_Effect");
+  pop.toggle_Effect = &Switch(root, "toggle_Effect", {-160, 300});
+  std::tie(pop.img_Effect, pop.txt_Effect) = look(*pop.toggle_Effect, "img_Effect", "txt_Effect");
   pop.toggle_Effect->onValueChanged.Add(onValue(&PopOptionNew::OnValueChangeEffect));
+  bind(root, "btn_FriendSetting", {300, 300}, &PopOptionNew::OnClickFriendSetting);
 
   pop.txtCopyValue = &ContactText(root, "txtCopyValue", OptionCommon::kServiceContact);
+  At(pop.txtCopyValue->gameObject(), {-250, 160}, AccountLayout::kLine);
   pop.txtCopyValueKaKao = &ContactText(root, "txtCopyValueKaKao", OptionCommon::kKakaoContact);
+  At(pop.txtCopyValueKaKao->gameObject(), {-250, 40}, AccountLayout::kLine);
   pop.txtCopyValueDeepLink = &WidgetBuilder::Text(root, "txtCopyValueDeepLink");
+  At(pop.txtCopyValueDeepLink->gameObject(), {-250, -80}, AccountLayout::kLine);
+  bind(root, "btn_CopyService", {300, 160}, &PopOptionNew::OnClickClipboardService);
+  bind(root, "btn_CopyKakao", {300, 40}, &PopOptionNew::OnClickClipboardKakao);
+  bind(root, "btn_CopyDeepLink", {300, -80}, &PopOptionNew::OnClickClipboardDeepLink);
+  bind(root, "btn_Terms", {-510, -230}, &PopOptionNew::OnClickTerms);
+  bind(root, "btn_Privacy", {-170, -230}, &PopOptionNew::OnClickPrivacy);
+  bind(root, "btn_LogOut", {170, -230}, &PopOptionNew::OnClickLogOut);
+  bind(root, "btn_Withdrawal", {510, -230}, &PopOptionNew::OnClickWithdrawal);
   pop.txtVer = &WidgetBuilder::Text(root, "txtVer");
-  bind(root, "btn_CopyService", {300, 150}, &PopOptionNew::OnClickClipboardService);
-  bind(root, "btn_CopyKakao", {300, 50}, &PopOptionNew::OnClickClipboardKakao);
-  bind(root, "btn_CopyDeepLink", {300, -50}, &PopOptionNew::OnClickClipboardDeepLink);
-  bind(root, "btn_FriendSetting", {-300, 150}, &PopOptionNew::OnClickFriendSetting);
-  bind(root, "btn_Terms", {-300, -150}, &PopOptionNew::OnClickTerms);
-  bind(root, "btn_Privacy", {-100, -150}, &PopOptionNew::OnClickPrivacy);
-  bind(root, "btn_LogOut", {100, -250}, &PopOptionNew::OnClickLogOut);
-  bind(root, "btn_Withdrawal", {300, -250}, &PopOptionNew::OnClickWithdrawal);
-  bind(root, "btn_Close", {400, 400}, &PopOptionNew::CloseUI);
+  At(pop.txtVer->gameObject(), {-500, -370}, {400, 60});
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  close.onClick.Add([self] {
+    if (self) self->CloseUI();
+  });
+  AccountLayout::Popup(root, kPanel, close.gameObject());
 
-  engine::GameObject& friends = WidgetBuilder::Panel(root, "obj_FriendSetPop");
+  // The friend marks' choice stands over the options while open: its back
+  // takes the touches meant for them.
+  engine::GameObject& friends = WidgetBuilder::Backdrop(root, "obj_FriendSetPop").gameObject();
   pop.obj_FriendSetPop = &friends;
+  constexpr engine::Vector2 kChoice{1100, 460};
+  At(WidgetBuilder::Decoration(friends, "img_Panel").gameObject(), {0, 0}, kChoice);
   auto& group = friends.AddComponent<engine::ui::ToggleGroup>();
   // The group never picks a toggle itself: the value comes from the player data.
   group.set_allowSwitchOff(true);
@@ -90,12 +117,14 @@ void PopOptionNew::Build(engine::GameObject& root) {
       &PopOptionNew::OnValueChangeShowNotFriend};
   for (std::size_t i = 0; i < kShowNames.size(); ++i) {
     engine::ui::Toggle& toggle =
-        Switch(friends, std::string("toggle_") + kShowNames[i], {-150.0f + 100.0f * static_cast<float>(i), 0});
+        Switch(friends, std::string("toggle_") + kShowNames[i], {-390.0f + 260.0f * static_cast<float>(i), -40});
+    WidgetBuilder::Rect(toggle.gameObject()).set_sizeDelta({240, 100});
     toggle.set_group(&group);
     toggle.onValueChanged.Add(onValue(kShowHandlers[i]));
     pop._showToggles[i] = &toggle;
   }
-  bind(friends, "btn_FriendSettingOff", {250, 100}, &PopOptionNew::OnClickFriendSettingOff);
+  engine::ui::Button& done = bind(friends, "btn_FriendSettingOff", {0, 0}, &PopOptionNew::OnClickFriendSettingOff);
+  AccountLayout::CloseAt(done.gameObject(), kChoice);
 }
 
 void PopOptionNew::SetInit() {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
 #include "src/account/pop_my_info.h"
+#include "src/account/account_layout.h"
 #include "src/account/pop_option_common.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/game_set_mgr.h"
@@ -45,11 +45,13 @@ engine::ui::Text& ContactText(engine::GameObject& parent, const char* name, cons
 }  // namespace
 
 void PopSetting::Build(engine::GameObject& root) {
+  using AccountLayout::At;
   auto& pop = root.AddComponent<PopSetting>();
   const engine::Handle<PopSetting> self(&pop);
   const auto bind = [&](engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                        void (PopSetting::*click)()) -> engine::ui::Button& {
-    engine::ui::Button& button = WidgetBuilder::Button(parent, name, position);
+                        engine::Vector2 size, void (PopSetting::*click)()) -> engine::ui::Button& {
+    engine::ui::Button& button = WidgetBuilder::Button(parent, name);
+    At(button.gameObject(), position, size);
     button.onClick.Add([self, click] {
       if (self) (self.get()->*click)();
     });
@@ -57,9 +59,12 @@ void PopSetting::Build(engine::GameObject& root) {
   };
   pop.spr_Enable = LayoutSprite("Option_Permission_Enable");
   pop.spr_Disable = LayoutSprite("Option_Permission_Disable");
+  // The certification rows side by side along the panel's top, the tabs under
+  // them, the open tab's panel under the tabs, the version at the foot.
+  constexpr engine::Vector2 kPanel{1500, 940};
 
   // The certification rows, in the order of Row.
-  engine::GameObject& auth = WidgetBuilder::Panel(root, "obj_Auth");
+  engine::GameObject& auth = WidgetBuilder::FullPanel(root, "obj_Auth");
   struct RowLayout {
     const char* button;
     const char* label;
@@ -73,13 +78,18 @@ void PopSetting::Build(engine::GameObject& root) {
       {"btn_VQHalwyn", "txt_VQHalwyn_Button", "outline_VQHalwyn", &PopSetting::OnClickAuthenticationVQBank},
   }};
   for (std::size_t i = 0; i < kRows.size(); ++i) {
-    engine::ui::Button& button = bind(auth, kRows[i].button, {-300.0f + 200.0f * static_cast<float>(i), 400}, kRows[i].click);
-    pop._rows[i] = {&button, &WidgetBuilder::Text(button.gameObject(), kRows[i].label),
-                    &WidgetBuilder::Image(button.gameObject(), kRows[i].outline)};
+    engine::ui::Button& button = bind(auth, kRows[i].button, {-495.0f + 330.0f * static_cast<float>(i), 270},
+                                      AccountLayout::kButton, kRows[i].click);
+    engine::ui::Text& label = WidgetBuilder::Text(button.gameObject(), kRows[i].label);
+    WidgetBuilder::Stretch(label.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    // The outline only colours the row: the button under it takes the touch.
+    engine::ui::Image& outline = WidgetBuilder::Decoration(button.gameObject(), kRows[i].outline);
+    WidgetBuilder::Stretch(outline.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
+    pop._rows[i] = {&button, &label, &outline};
   }
 
   // The tabs and their panels.
-  engine::GameObject& tabs = WidgetBuilder::Panel(root, "Tabs");
+  engine::GameObject& tabs = WidgetBuilder::FullPanel(root, "Tabs");
   auto& group = tabs.AddComponent<engine::ui::ToggleGroup>();
   constexpr std::array<const char*, 3> kTabs{"toggle_Option", "toggle_CustomerSupport", "toggle_DeepLink"};
   constexpr std::array<void (PopSetting::*)(bool), 3> kTabHandlers{
@@ -87,8 +97,7 @@ void PopSetting::Build(engine::GameObject& root) {
   std::array<engine::ui::Toggle*, 3> toggles{};
   for (std::size_t i = 0; i < kTabs.size(); ++i) {
     engine::GameObject& tab = WidgetBuilder::Panel(tabs, kTabs[i]);
-    static_cast<engine::ui::RectTransform&>(tab.transform())
-        .set_anchoredPosition({-250.0f + 250.0f * static_cast<float>(i), 250});
+    At(tab, {-330.0f + 330.0f * static_cast<float>(i), 140}, AccountLayout::kButton);
     tab.AddComponent<engine::ui::Image>();
     engine::ui::Toggle& toggle = tab.AddComponent<engine::ui::Toggle>();
     toggle.set_group(&group);
@@ -98,23 +107,29 @@ void PopSetting::Build(engine::GameObject& root) {
     toggles[i] = &toggle;
   }
 
-  engine::GameObject& option = WidgetBuilder::Panel(root, "obj_Option");
+  // The options in two rows of three.
+  engine::GameObject& option = WidgetBuilder::FullPanel(root, "obj_Option");
   pop.obj_Option = &option;
-  bind(option, "btn_NickChange", {-200, 100}, &PopSetting::OnClickNickChange);
-  bind(option, "btn_CharacterChange", {0, 100}, &PopSetting::OnClickCharacterChange);
-  bind(option, "btn_Terms", {-200, 0}, &PopSetting::OnClickTerms);
-  bind(option, "btn_Privacy", {0, 0}, &PopSetting::OnClickPrivacy);
-  bind(option, "btn_LogOut", {-200, -100}, &PopSetting::OnClickLogOut);
-  bind(option, "btn_Withdrawal", {0, -100}, &PopSetting::OnClickWithdrawal);
+  constexpr engine::Vector2 kEntry{360, 100};
+  bind(option, "btn_NickChange", {-400, 0}, kEntry, &PopSetting::OnClickNickChange);
+  bind(option, "btn_CharacterChange", {0, 0}, kEntry, &PopSetting::OnClickCharacterChange);
+  bind(option, "btn_Terms", {400, 0}, kEntry, &PopSetting::OnClickTerms);
+  bind(option, "btn_Privacy", {-400, -140}, kEntry, &PopSetting::OnClickPrivacy);
+  bind(option, "btn_LogOut", {0, -140}, kEntry, &PopSetting::OnClickLogOut);
+  bind(option, "btn_Withdrawal", {400, -140}, kEntry, &PopSetting::OnClickWithdrawal);
 
-  engine::GameObject& support = WidgetBuilder::Panel(root, "obj_CustomerSupport");
+  // Each contact with its copy button beside it, the community page under them.
+  engine::GameObject& support = WidgetBuilder::FullPanel(root, "obj_CustomerSupport");
   pop.obj_CustomerSupport = &support;
   pop.txtCopyValue = &ContactText(support, "txtCopyValue", OptionCommon::kServiceContact);
+  At(pop.txtCopyValue->gameObject(), {-200, 0}, AccountLayout::kLine);
   pop.txtCopyValueKaKao = &ContactText(support, "txtCopyValueKaKao", OptionCommon::kKakaoContact);
-  bind(support, "btn_CopyService", {200, 100}, &PopSetting::OnClickClipboardService);
-  bind(support, "btn_CopyKakao", {200, 0}, &PopSetting::OnClickClipboardKakao);
+  At(pop.txtCopyValueKaKao->gameObject(), {-200, -120}, AccountLayout::kLine);
+  bind(support, "btn_CopyService", {300, 0}, AccountLayout::kButton, &PopSetting::OnClickClipboardService);
+  bind(support, "btn_CopyKakao", {300, -120}, AccountLayout::kButton, &PopSetting::OnClickClipboardKakao);
   // The community page, laid out as an address of the build's settings.
-  engine::ui::Button& community = WidgetBuilder::Button(support, "btn_Community", {200, -100});
+  engine::ui::Button& community = WidgetBuilder::Button(support, "btn_Community");
+  At(community.gameObject(), {300, -240}, AccountLayout::kButton);
   const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
   auto& func = community.gameObject().AddComponent<UiWebviewFunc>(
       settings ? settings->cafeUrl : std::string(Data::GameSetMgr::kDefaultCafeUrl), false);
@@ -122,13 +137,19 @@ void PopSetting::Build(engine::GameObject& root) {
     if (link) link->FuncCallWebview();
   });
 
-  engine::GameObject& deepLink = WidgetBuilder::Panel(root, "obj_DeepLink");
+  engine::GameObject& deepLink = WidgetBuilder::FullPanel(root, "obj_DeepLink");
   pop.obj_DeepLink = &deepLink;
   pop.txtCopyValueDeepLink = &WidgetBuilder::Text(deepLink, "txtCopyValueDeepLink");
-  bind(deepLink, "btn_CopyDeepLink", {200, 0}, &PopSetting::OnClickClipboardDeepLink);
+  At(pop.txtCopyValueDeepLink->gameObject(), {-200, 0}, AccountLayout::kLine);
+  bind(deepLink, "btn_CopyDeepLink", {300, 0}, AccountLayout::kButton, &PopSetting::OnClickClipboardDeepLink);
 
   pop.txtVer = &WidgetBuilder::Text(root, "txtVer");
-  bind(root, "btn_Close", {400, 500}, &PopSetting::CloseUI);
+  At(pop.txtVer->gameObject(), {-500, -400}, {400, 60});
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  close.onClick.Add([self] {
+    if (self) self->CloseUI();
+  });
+  AccountLayout::Popup(root, kPanel, close.gameObject());
   toggles[0]->set_isOn(true);
 }
 

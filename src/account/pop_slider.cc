@@ -5,6 +5,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/value_tweener.h"
+#include "src/account/account_layout.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/player_prefs_strings.h"
 #include "src/data/table_mgr.h"
@@ -23,41 +24,54 @@ std::shared_ptr<engine::Sprite> LayoutSprite(const std::string& name) {
 }  // namespace
 
 void PopSlider::Build(engine::GameObject& root) {
+  using AccountLayout::At;
   auto& pop = root.AddComponent<PopSlider>();
   const engine::Handle<PopSlider> self(&pop);
   pop.spr_Enable = LayoutSprite("Slider_Dot_Enable");
   pop.spr_Disable = LayoutSprite("Slider_Dot_Disable");
+  // The picture in the middle with an arrow on each side, the dots under it,
+  // the switch at the foot and the close in the corner. The strip holds the
+  // pictures one slide apart and moves a slide at each arrow.
+  constexpr engine::Vector2 kPanel{1300, 920};
+  constexpr engine::Vector2 kPicture{860, 540};
+  // The strip rests at the centre: an opening puts it back there.
+  constexpr float kPictureY = 0;
   engine::GameObject& strip = WidgetBuilder::Panel(root, "rect_ImageGroup");
-  pop.rect_ImageGroup = static_cast<engine::ui::RectTransform*>(&strip.transform());
-  engine::GameObject& dots = WidgetBuilder::Panel(root, "obj_Dots");
+  pop.rect_ImageGroup = &At(strip, {0, kPictureY}, kPicture);
+  engine::GameObject& dots = WidgetBuilder::FullPanel(root, "obj_Dots");
   for (int i = 0; i < kSlots; ++i) {
-    engine::ui::Image& picture = WidgetBuilder::Image(strip, "target_image_" + std::to_string(i));
-    // The pictures only show; the arrows and the switch take the touches.
-    picture.set_raycastTarget(false);
+    // The pictures and the dots only show; the arrows and the switch take the touches.
+    engine::ui::Image& picture = WidgetBuilder::Decoration(strip, "target_image_" + std::to_string(i));
+    At(picture.gameObject(), {pop.v_Slide.x * static_cast<float>(i), 0}, kPicture);
     picture.gameObject().SetActive(false);
     pop.target_images.emplace_back(&picture);
-    engine::ui::Image& dot = WidgetBuilder::Image(dots, "img_dot_" + std::to_string(i));
-    dot.set_raycastTarget(false);
+    engine::ui::Image& dot = WidgetBuilder::Decoration(dots, "img_dot_" + std::to_string(i));
+    At(dot.gameObject(), {40.0f * (static_cast<float>(i) - (kSlots - 1) / 2.0f), -310}, {24, 24});
     pop.img_dots.emplace_back(&dot);
   }
-  pop.btn_Left = &WidgetBuilder::Button(root, "btn_Left", {-400, 0});
+  constexpr engine::Vector2 kArrow{120, 180};
+  pop.btn_Left = &WidgetBuilder::Button(root, "btn_Left");
+  At(pop.btn_Left->gameObject(), {-kPicture.x / 2 - 20 - kArrow.x / 2, kPictureY}, kArrow);
   pop.btn_Left->onClick.Add([self] {
     if (self) self->OnClickLeftButton();
   });
-  pop.btn_Right = &WidgetBuilder::Button(root, "btn_Right", {400, 0});
+  pop.btn_Right = &WidgetBuilder::Button(root, "btn_Right");
+  At(pop.btn_Right->gameObject(), {kPicture.x / 2 + 20 + kArrow.x / 2, kPictureY}, kArrow);
   pop.btn_Right->onClick.Add([self] {
     if (self) self->OnClickRightButton();
   });
   engine::GameObject& again = WidgetBuilder::Panel(root, "toggle_ShowAgain");
-  static_cast<engine::ui::RectTransform&>(again.transform()).set_anchoredPosition({-300, -500});
+  At(again, {-380, -370}, {360, 90});
   again.AddComponent<engine::ui::Image>();
   pop.toggle_ShowAgain = &again.AddComponent<engine::ui::Toggle>();
   pop.toggle_ShowAgain->onValueChanged.Add([self](bool isOn) {
     if (self) self->OnValueChangeToggle(isOn);
   });
-  WidgetBuilder::Button(root, "btn_Close", {400, 500}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  close.onClick.Add([self] {
     if (self) self->OnClickClose();
   });
+  AccountLayout::Popup(root, kPanel, close.gameObject());
 }
 
 void PopSlider::SetInit() {

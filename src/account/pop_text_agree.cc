@@ -1,5 +1,6 @@
 #include "src/account/pop_text_agree.h"
 
+#include "src/account/account_layout.h"
 #include "src/core/ui_text_localize.h"
 #include "src/ui/widget_builder.h"
 
@@ -13,8 +14,13 @@ void PopTextAgree::BuildAgree(engine::GameObject& root) { Build(root, "option_ag
 
 void PopTextAgree::Build(engine::GameObject& root, const char* textKey) {
   auto& pop = root.AddComponent<PopTextAgree>();
-  WidgetBuilder::Text(root, "txt_Text").gameObject().AddComponent<zarvo::vrell::Common::UITextLocalize>(textKey);
-  pop.btnClose = &WidgetBuilder::Button(root, "btnClose", {400, 600});
+  // The text fills the panel but for its close's corner.
+  constexpr engine::Vector2 kPanel{1500, 920};
+  engine::ui::Text& text = WidgetBuilder::Text(root, "txt_Text");
+  text.gameObject().AddComponent<zarvo::vrell::Common::UITextLocalize>(textKey);
+  AccountLayout::At(text.gameObject(), {0, -50}, {kPanel.x - 120, kPanel.y - 220});
+  pop.btnClose = &WidgetBuilder::Button(root, "btnClose");
+  AccountLayout::Popup(root, kPanel, pop.btnClose->gameObject());
 }
 
 void PopTextAgree::SetInit() {

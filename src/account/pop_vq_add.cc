@@ -4,9 +4,9 @@
 
 #include "platform/engine/vector3.h"
 #include "platform/ui/button.h"
-#include "platform/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/ui/scroll_rect.h"
 #include "src/account/partner_bank.h"
+#include "src/account/account_layout.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
@@ -33,35 +33,35 @@ void Warn(const std::string& key) {
   UiRoot::inst->ShowSingleWarringPop(texts.GetTextOfId("Popup_Iayerback_Common_Title"), texts.GetTextOfId(key));
 }
 
-// A scroll view under group whose content lays the pictures out one after
-// the other.
-template <typename Layout>
-engine::ui::RectTransform& ScrollContent(engine::GameObject& group, bool horizontal) {
+// The view of one presentation: a scroll view filling `group` whose content
+// lays the pictures out one after the other along `axis`.
+engine::ui::RectTransform& ScrollContent(engine::GameObject& group, ListAxis axis) {
   engine::GameObject& scroll = WidgetBuilder::FullPanel(group, "Scroll");
   scroll.AddComponent<engine::ui::Image>();
-  auto& scrollRect = scroll.AddComponent<engine::ui::ScrollRect>();
-  scrollRect.set_horizontal(horizontal);
-  scrollRect.set_vertical(!horizontal);
-  engine::GameObject& content = WidgetBuilder::Panel(scroll, "Content");
-  content.AddComponent<Layout>().set_spacing(10);
-  auto& rect = static_cast<engine::ui::RectTransform&>(content.transform());
-  scrollRect.set_content(&rect);
-  return rect;
+  return WidgetBuilder::Rect(WidgetBuilder::ScrollList(scroll.AddComponent<engine::ui::ScrollRect>(), axis, 10));
 }
 
 }  // namespace
 
 void PopVqAdd::Build(engine::GameObject& root) {
+  using AccountLayout::At;
   auto& pop = root.AddComponent<PopVqAdd>();
-  engine::GameObject& horizontal = WidgetBuilder::FullPanel(root, "obj_Horizontal_Group");
+  // The advert's pictures in the panel, as a strip or as a list, the close
+  // in the corner above them.
+  constexpr engine::Vector2 kPanel{1500, 920};
+  engine::GameObject& horizontal = WidgetBuilder::Panel(root, "obj_Horizontal_Group");
+  At(horizontal, {0, -50}, kView);
   pop.obj_Horizontal_Group = &horizontal;
-  pop.trs_Horizontal_Content = &ScrollContent<engine::ui::HorizontalLayoutGroup>(horizontal, true);
-  engine::GameObject& vertical = WidgetBuilder::FullPanel(root, "obj_Vertical_Group");
+  pop.trs_Horizontal_Content = &ScrollContent(horizontal, ListAxis::Horizontal);
+  engine::GameObject& vertical = WidgetBuilder::Panel(root, "obj_Vertical_Group");
+  At(vertical, {0, -50}, kView);
   pop.obj_Vertical_Group = &vertical;
-  pop.trs_Vertical_Content = &ScrollContent<engine::ui::VerticalLayoutGroup>(vertical, false);
-  WidgetBuilder::Button(root, "btn_Close", {300, 300}).onClick.Add([self = engine::Handle<PopVqAdd>(&pop)] {
+  pop.trs_Vertical_Content = &ScrollContent(vertical, ListAxis::Vertical);
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  close.onClick.Add([self = engine::Handle<PopVqAdd>(&pop)] {
     if (self) self->CloseLayer();
   });
+  AccountLayout::Popup(root, kPanel, close.gameObject());
 }
 
 void PopVqAdd::SetInit() {
@@ -146,7 +146,12 @@ void PopVqAdd::ShowViews(engine::ui::RectTransform& content, bool nativeSize) {
     place.SetParent(&content, false);
     view.gameObject().SetActive(true);
     view.set_sprite(m_GameResourceMgr->GetSpriteDirect(listAdsDatas[j].imgPath));
-    if (nativeSize) view.SetNativeSize();
+    // A strip's picture keeps its own size; a list's row is the list's width.
+    if (nativeSize) {
+      view.SetNativeSize();
+    } else {
+      WidgetBuilder::Rect(view.gameObject()).set_sizeDelta(kListRow);
+    }
     place.SetAsLastSibling();
     place.set_localScale(engine::Vector3::one());
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/object.h"
+#include "platform/engine/vector2.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "src/data/vq_ad_data.h"
@@ -17,6 +18,10 @@ namespace zarvo::vrell::Ui::Popup {
 // advert's event (the in-world chat page or an address outside the app).
 class PopVqAdd : public Common::UiBase {
  public:
+  // Where the pictures show, and a picture of the list.
+  static constexpr engine::Vector2 kView{1360, 720};
+  static constexpr engine::Vector2 kListRow{kView.x, 340};
+
   static void Build(engine::GameObject& root);
 
   // Every opening starts without an advert.

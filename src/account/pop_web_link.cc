@@ -2,7 +2,7 @@
 
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "src/account/account_layout.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
 #include "src/ui/widget_builder.h"
@@ -11,18 +11,25 @@
 namespace zarvo::vrell::Ui {
 
 void PopWebLink::Build(engine::GameObject& root) {
+  using AccountLayout::At;
   auto& pop = root.AddComponent<PopWebLink>();
   const engine::Handle<PopWebLink> self(&pop);
+  // The link in the middle, the switch that keeps the pop-up away under it.
+  constexpr engine::Vector2 kPanel{1000, 620};
   engine::GameObject& away = WidgetBuilder::Panel(root, "togCloseAways");
-  static_cast<engine::ui::RectTransform&>(away.transform()).set_anchoredPosition({-200, -300});
+  At(away, {-250, -200}, {360, 90});
   away.AddComponent<engine::ui::Image>();
   pop.togCloseAways = &away.AddComponent<engine::ui::Toggle>();
-  WidgetBuilder::Button(root, "btn_WebLink", {0, 0}).onClick.Add([self] {
+  engine::ui::Button& link = WidgetBuilder::Button(root, "btn_WebLink");
+  At(link.gameObject(), {0, 40}, {440, 110});
+  link.onClick.Add([self] {
     if (self) self->OnClickWebLink();
   });
-  WidgetBuilder::Button(root, "btn_Close", {300, 400}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  close.onClick.Add([self] {
     if (self) self->CloseLayer();
   });
+  AccountLayout::Popup(root, kPanel, close.gameObject());
 }
 
 void PopWebLink::CloseLayer() {

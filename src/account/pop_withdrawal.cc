@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/prefs/protected_prefs.h"
+#include "src/account/account_layout.h"
 #include "src/core/game_manager.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
@@ -76,15 +77,21 @@ using zarvo::vrell::Ui::WidgetBuilder;
 namespace Withdrawal = zarvo::vrell::Ui::Withdrawal;
 
 void PopWithdrawal::Build(engine::GameObject& root) {
+  namespace AccountLayout = zarvo::vrell::Ui::AccountLayout;
   auto& pop = root.AddComponent<PopWithdrawal>();
   const engine::Handle<PopWithdrawal> self(&pop);
-  pop.inputPhoneNumber = &WidgetBuilder::Input(root, "inputPhoneNumber", {0, 50});
+  // The password's entry over the withdrawal's button, the close in the corner.
+  constexpr engine::Vector2 kPanel{1000, 620};
+  pop.inputPhoneNumber = &WidgetBuilder::Input(root, "inputPhoneNumber");
+  AccountLayout::At(pop.inputPhoneNumber->gameObject(), {0, 40}, AccountLayout::kLine);
   pop.inputPhoneNumber->set_contentType(engine::ui::InputField::ContentType::Password);
   pop.inputPhoneNumber->onValueChanged.Add([self](const std::string& msg) {
     if (self) self->OnInputChange(msg);
   });
-  pop.btn_withdrawl = &WidgetBuilder::Button(root, "btn_withdrawl", {0, -150});
-  pop.btn_close = &WidgetBuilder::Button(root, "btn_close", {300, 300});
+  pop.btn_withdrawl = &WidgetBuilder::Button(root, "btn_withdrawl");
+  AccountLayout::At(pop.btn_withdrawl->gameObject(), {0, -170}, AccountLayout::kButton);
+  pop.btn_close = &WidgetBuilder::Button(root, "btn_close");
+  AccountLayout::Popup(root, kPanel, pop.btn_close->gameObject());
 }
 
 void PopWithdrawal::SetInit() {

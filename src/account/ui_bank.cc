@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "src/account/account_layout.h"
 #include "src/core/command_mgr.h"
 #include "src/core/localization_mgr.h"
 #include "src/ui/widget_builder.h"
@@ -31,16 +32,28 @@ const UIBank::Part UIBank::kParts[] = {
 
 void UIBank::Build(engine::GameObject& root) {
   auto& bank = root.AddComponent<UIBank>();
+  // The four sections side by side, each one's texts one under another.
+  constexpr engine::Vector2 kPanel{1500, 860};
+  constexpr engine::Vector2 kText{320, 60};
   engine::GameObject* section = nullptr;
+  int column = -1;
+  int line = 0;
   for (const Part& part : kParts) {
     if (section == nullptr || section->name() != std::string_view(part.section)) {
-      section = &WidgetBuilder::Panel(root, part.section);
+      section = &WidgetBuilder::FullPanel(root, part.section);
+      ++column;
+      line = 0;
     }
-    bank.*part.text = &WidgetBuilder::Text(*section, part.name);
+    engine::ui::Text& text = WidgetBuilder::Text(*section, part.name);
+    AccountLayout::At(text.gameObject(), {-510.0f + 340.0f * static_cast<float>(column), 260.0f - 80.0f * static_cast<float>(line++)},
+                      kText);
+    bank.*part.text = &text;
   }
-  WidgetBuilder::Button(root, "btn_Close", {300, 300}).onClick.Add([self = engine::Handle<UIBank>(&bank)] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  close.onClick.Add([self = engine::Handle<UIBank>(&bank)] {
     if (self) self->CloseUI();
   });
+  AccountLayout::Popup(root, kPanel, close.gameObject());
 }
 
 void UIBank::OpenUI() {

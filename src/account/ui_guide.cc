@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/rect_transform.h"
+#include "src/account/account_layout.h"
 #include "src/analytics/ad_brix_manager.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
@@ -23,11 +23,20 @@ std::string TextOf(const std::string& key) {
 }  // namespace
 
 void GuideScrollItem::Build(engine::GameObject& root) {
+  namespace Anchor = zarvo::vrell::Ui::Anchor;
   auto& row = root.AddComponent<GuideScrollItem>();
-  row.img_Icon = &WidgetBuilder::Image(root, "img_Icon");
+  // A row the width of the list: the icon at its left, the title over the
+  // description, the play button at its right end.
+  WidgetBuilder::Rect(root).set_sizeDelta(zarvo::vrell::Ui::Common::UIGuide::kRow);
+  row.img_Icon = &WidgetBuilder::Decoration(root, "img_Icon");
+  WidgetBuilder::Place(row.img_Icon->gameObject(), Anchor::Left, {20, 0}, {120, 120});
   row.txt_Title = &WidgetBuilder::Text(root, "txt_Title");
+  WidgetBuilder::Place(row.txt_Title->gameObject(), Anchor::TopLeft, {170, -15}, {880, 55});
   row.txt_desc = &WidgetBuilder::Text(root, "txt_desc");
-  WidgetBuilder::Button(root, "btn_Play", {300, 0}).onClick.Add([self = engine::Handle<GuideScrollItem>(&row)] {
+  WidgetBuilder::Place(row.txt_desc->gameObject(), Anchor::BottomLeft, {170, 15}, {880, 65});
+  engine::ui::Button& play = WidgetBuilder::Button(root, "btn_Play");
+  WidgetBuilder::Place(play.gameObject(), Anchor::Right, {-20, 0}, {240, 100});
+  play.onClick.Add([self = engine::Handle<GuideScrollItem>(&row)] {
     if (self) self->OnClickButton();
   });
 }
@@ -57,19 +66,27 @@ void GuideScrollItem::OnClickButton() {
 namespace zarvo::vrell::Ui::Common {
 
 void UIGuide::Build(engine::GameObject& root) {
+  using AccountLayout::At;
   auto& guide = root.AddComponent<UIGuide>();
   const engine::Handle<UIGuide> self(&guide);
+  // The slides' button and the close along the top, the videos' list under them.
+  constexpr engine::Vector2 kPanel{1500, 920};
   engine::GameObject& scroll = WidgetBuilder::Panel(root, "scroll");
+  At(scroll, {0, -70}, {kRow.x, 720});
   scroll.AddComponent<engine::ui::Image>();
   auto& list = scroll.AddComponent<CustomScrollRect>();
-  list.set_content(&static_cast<engine::ui::RectTransform&>(WidgetBuilder::Panel(scroll, "Content").transform()));
+  WidgetBuilder::ScrollList(list, ListAxis::Vertical, 12);
   guide._scroll = &list;
-  WidgetBuilder::Button(root, "btn_Tutorial", {-300, 700}).onClick.Add([self] {
+  engine::ui::Button& tutorial = WidgetBuilder::Button(root, "btn_Tutorial");
+  At(tutorial.gameObject(), {-kPanel.x / 2 + 60 + AccountLayout::kButton.x / 2, 370}, AccountLayout::kButton);
+  tutorial.onClick.Add([self] {
     if (self) self->OnClickTutorial();
   });
-  WidgetBuilder::Button(root, "btn_Close", {400, 700}).onClick.Add([self] {
+  engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
+  close.onClick.Add([self] {
     if (self) self->OnClickClose();
   });
+  AccountLayout::Popup(root, kPanel, close.gameObject());
 }
 
 void UIGuide::SetInit() {

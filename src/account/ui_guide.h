@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/object_template.h"
+#include "platform/engine/vector2.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "src/data/guide_local_table.h"
@@ -41,6 +42,8 @@ namespace zarvo::vrell::Ui::Common {
 class UIGuide : public UiBase {
  public:
   static constexpr int kPooledRows = 7;
+  // A row of the list, as wide as the list.
+  static constexpr engine::Vector2 kRow{1380, 160};
 
   static void Build(engine::GameObject& root);
 

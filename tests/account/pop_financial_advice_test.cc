@@ -141,7 +141,7 @@ TEST_F(PopFinancialAdviceTest, TheAdvertButtonOpensTheAdvertOfTheLayout) {
   pop->cur_Vertical = true;
   ASSERT_TRUE(Click(At("obj_content1/btn_WithTalkBanner")));
   EXPECT_FALSE(Shown(kPop));
-  EXPECT_TRUE(Shown("uiParentPopup/Pop_VqAds/obj_Vertical_Group/Scroll/Content/imageView"));
+  EXPECT_TRUE(Shown("uiParentPopup/Pop_VqAds/obj_Vertical_Group/Scroll/Viewport/Content/imageView"));
   EXPECT_FALSE(Shown("uiParentPopup/Pop_VqAds/obj_Horizontal_Group"));
 }
 

@@ -29,8 +29,8 @@ using Names = std::vector<std::string>;
 
 constexpr const char* kPop = "uiParentPopup/Pop_VqAds";
 // The two contents, under the pop-up.
-constexpr const char* kStrip = "obj_Horizontal_Group/Scroll/Content";
-constexpr const char* kList = "obj_Vertical_Group/Scroll/Content";
+constexpr const char* kStrip = "obj_Horizontal_Group/Scroll/Viewport/Content";
+constexpr const char* kList = "obj_Vertical_Group/Scroll/Viewport/Content";
 
 std::string At(const std::string& part) { return std::string(kPop) + "/" + part; }
 

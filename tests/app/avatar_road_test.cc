@@ -48,7 +48,7 @@ class AvatarRoadTest : public testing::ClientRoadTest {
   std::size_t Selects() { return server().world.Calls("Avatar_SelectReq").size(); }
   // In the world with the room entered: the loading cover gone and the world
   // hub waiting for no reply, as when a player can tap again.
-  bool SettleInWorld() { return ReachWorld() && RunUntil(SettledInWorld); }
+  bool SettleInWorld() { return ReachWorld() && RunUntil(SettledInWorld) && PutTheGreetingAway(); }
   static bool SettledInWorld() {
     return !Ui::UiRoot::inst->objLoading()->activeSelf() && !net::NetProtocolMgr::Instance().Mute;
   }

@@ -66,7 +66,7 @@ class BlessRoadTest : public ClientRoadTest {
     });
   }
   bool ReachField() {
-    return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() &&
+    return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() && PutTheGreetingAway() &&
            RunBoth([] {
              return GameManager::WorldActorMgr::Instance().world_user_pawn != nullptr &&
                     !net::NetProtocolMgr::Instance().Mute;

@@ -37,7 +37,7 @@ class BroadcastRoadTest : public ClientRoadTest {
   bool ReachField() {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
            RunUntil([] { return GameManager::WorldActorMgr::Instance().world_user_pawn != nullptr; }) &&
-           WorldLoadEnded();
+           WorldLoadEnded() && PutTheGreetingAway();
   }
 };
 

@@ -225,6 +225,15 @@ class ClientRoadTest : public ::testing::Test {
       return !server_->world.Calls("Town_InfoNotiReq").empty() && !net::NetProtocolMgr::Instance().Mute;
     });
   }
+  // The greeting slides a world entry shows over the HUD and the ground put
+  // away by their close, once the loading cover is gone, as a player does
+  // before touching anything else; nothing to do when none are up.
+  bool PutTheGreetingAway() {
+    static const std::string kGreeting = "uiParentPopup/Pop_Slider";
+    if (!RunUntil([] { return !app::road::LoadingCoverUp(); })) return false;
+    if (Shown(kGreeting) && !Tap(kGreeting + "/btn_Close")) return false;
+    return RunUntil([] { return !Shown(kGreeting); });
+  }
   // The headless player takes `steps` as scripts/run does, its lines added to
   // `printed`. False when a step gave up or the steps never ended.
   bool PlaySteps(std::vector<app::HeadlessPlayer::Step> steps, std::string& printed) {

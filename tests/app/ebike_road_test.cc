@@ -49,7 +49,7 @@ class EBikeRoadTest : public testing::ClientRoadTest {
   }
   bool InWorld() {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
-           RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; });
+           RunUntil([&] { return Shown(kMainHud) && !net::NetProtocolMgr::Instance().Mute; }) && PutTheGreetingAway();
   }
   // A walk into the square's spot and a tap on its target icon.
   [[nodiscard]] bool TapSpot() {

@@ -45,7 +45,7 @@ class FieldTriggerRoadTest : public ClientRoadTest {
   static bool Standing() { return Own() != nullptr && Own()->actor_form && !Walking(); }
 
   bool ReachField() {
-    return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() &&
+    return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() && PutTheGreetingAway() &&
            RunUntil(Standing);
   }
   static Vector3 Ground(const WorldTemplates::FieldTrigger& spot) { return {spot.x, 0, spot.z}; }

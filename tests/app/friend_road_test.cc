@@ -76,6 +76,7 @@ class FriendRoadTest : public ClientRoadTest {
 TEST_F(FriendRoadTest, ARequestIsAcceptedOnTheFriendScreenAndBothSidesShowTheChat) {
   ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld());
   ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Info") == 1; })) << "the world load asks for the friends";
+  ASSERT_TRUE(PutTheGreetingAway());
   other.Start();
   ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
   PlayerData& me = PlayerData::Instance();
@@ -163,6 +164,7 @@ TEST_F(FriendRoadTest, ARequestIsAcceptedOnTheFriendScreenAndBothSidesShowTheCha
 TEST_F(FriendRoadTest, AStrangersNameplateOpensHisProfileWhichLeadsToTheRequestTabWithHisName) {
   ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld());
   ASSERT_TRUE(RunBoth([&] { return Posts("Friend/Info") == 1; }));
+  ASSERT_TRUE(PutTheGreetingAway());
   other.Start();
   ASSERT_TRUE(RunBoth([&] { return other.SignedIn(); }));
   other.EnterRoom(11);
@@ -213,6 +215,7 @@ TEST_F(FriendRoadTest, TheUnreadMarkAndTheLastReadMarkerSurviveRestartsOfTheClie
   server().friends.MakeFriends(server().accounts.AccountById(kId)->usn, friend_usn);
   ASSERT_TRUE(ReachWorld());
   ASSERT_TRUE(RunBoth([&] { return PlayerData::FindFriend(PlayerData::Instance().friend_list, friend_usn); }));
+  ASSERT_TRUE(PutTheGreetingAway());
 
   // The first message is read on the chat screen; the second comes while it is closed.
   ASSERT_TRUE(other.Write("first", PlayerData::Instance().id));
@@ -230,6 +233,7 @@ TEST_F(FriendRoadTest, TheUnreadMarkAndTheLastReadMarkerSurviveRestartsOfTheClie
   ASSERT_TRUE(RestartClient());
   ASSERT_TRUE(ReachLobbyAgain() && ReachWorld());
   ASSERT_TRUE(RunUntil([&] { return PlayerData::Instance().friendchat_dic[friend_usn].size() == 2; }));
+  ASSERT_TRUE(PutTheGreetingAway());
   EXPECT_EQ(Posts("Friend/ChatList"), 2u) << "each client's world load asks for the history";
   EXPECT_TRUE(PlayerData::Instance().friendchat_new_dic[friend_usn]);
   EXPECT_EQ(Marker(friend_usn), read);
@@ -254,7 +258,7 @@ TEST_F(FriendRoadTest, TheUnreadMarkAndTheLastReadMarkerSurviveRestartsOfTheClie
 // the devserver holds it, from the player to the neighbour. The neighbour's
 // sign-up left no session open, and its id finds no one.
 TEST_F(FriendRoadTest, TheHeadlessPlayerAsksTheNeighbourItFindsByNickname) {
-  ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded());
+  ASSERT_TRUE(ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() && PutTheGreetingAway());
   const auto neighbour = server().accounts.AccountById(devserver::kNeighbourId);
   ASSERT_TRUE(neighbour);
   std::string printed;

@@ -98,6 +98,7 @@ TEST_F(GoodsRoadTest, TheWorldLoginsBalanceShowsOnTheHud) {
   ASSERT_TRUE(ReachWorld());  // the first avatar is free
   // The HUD, once the loading cover over it is gone.
   ASSERT_TRUE(RunUntil([&] { return Shown(kHud) && !Shown("UiRoot/objLoading"); }));
+  ASSERT_TRUE(PutTheGreetingAway());
 
   ASSERT_EQ(server().world.Calls("Player_LoginReq").size(), 1u);
   const std::string hud(kHud);

@@ -44,7 +44,7 @@ class IdCardRoadTest : public testing::ClientRoadTest {
     if (!account) return false;
     usn = account->usn;
     if (card) server().id_cards.Grant(usn);
-    return ReachWorld() && WorldLoadEnded();
+    return ReachWorld() && WorldLoadEnded() && PutTheGreetingAway();
   }
   static std::string ToastText() {
     auto* toast = Ui::UiRoot::inst->UiGet(Ui_Type::Ui_Toast);

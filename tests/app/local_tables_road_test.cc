@@ -30,7 +30,7 @@ class LocalTablesRoadTest : public testing::ClientRoadTest {
   bool ReachLoadedWorld() {
     if (!ReachLobby() || !SignInOnPage() || !ReachWorld()) return false;
     return RunUntil([&] { return Posts("Town/Info") >= 1 && !Ui::UiRoot::inst->objLoading()->activeSelf(); }) &&
-           WorldLoadEnded();
+           WorldLoadEnded() && PutTheGreetingAway();
   }
   static Ui::Common::UIDialog* Dialog() {
     auto* dialog = Ui::UiRoot::inst->UiGet<Ui::Common::UIDialog>(Ui_Type::Ui_Dialog);

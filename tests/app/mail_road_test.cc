@@ -41,7 +41,7 @@ class MailRoadTest : public ClientRoadTest {
   // In the world, its HUD no longer under the loading cover, as a player waits for it.
   bool InWorld() {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
-           RunUntil([] { return Shown(kHud) && Idle() && !app::road::LoadingCoverUp(); });
+           RunUntil([] { return Shown(kHud) && Idle() && !app::road::LoadingCoverUp(); }) && PutTheGreetingAway();
   }
   static UIMailBox* Box() { return Ui::UiRoot::inst->UiGet<UIMailBox>(Common::Ui_Type::Ui_MailBox); }
   static State StateOf(std::int64_t id) {

@@ -112,7 +112,7 @@ bool ScreenReachTest::Reach(ScreenCase::From from) {
     case ScreenCase::From::Lobby:
       return ReachLobby();
     case ScreenCase::From::World:
-      return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded();
+      return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() && PutTheGreetingAway();
   }
   return false;
 }

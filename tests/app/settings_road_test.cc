@@ -35,10 +35,13 @@ std::string At(const char* screen, const std::string& part) { return std::string
 class SettingsRoadTest : public ClientRoadTest {
  protected:
   static bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
+  // In the world, the greeting slides of a first entry still up.
   bool InWorld() {
     return ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() &&
            RunUntil([] { return Shown(kHud) && Idle(); });
   }
+  // The same, the slides put away: they cover the HUD.
+  bool AtTheHud() { return InWorld() && PutTheGreetingAway(); }
   static std::string TextAt(const std::string& path) {
     engine::GameObject* object = engine::GameObject::Find(path);
     auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
@@ -85,7 +88,7 @@ TEST_F(SettingsRoadTest, TheSlidesGreetTheFirstEntryAndTheirSwitchKeepsThemAwayA
 }
 
 TEST_F(SettingsRoadTest, TheSettingsShowACertificationTheWorldHubReports) {
-  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(AtTheHud());
   ASSERT_TRUE(Tap(At(kHud, "btn_Setting")));
   ASSERT_TRUE(Shown(kSetting));
   EXPECT_EQ(TextAt(At(kSetting, "obj_Auth/btn_Pass/txt_PASS_Button")), Text("option_permission_button"));
@@ -102,7 +105,7 @@ TEST_F(SettingsRoadTest, TheSettingsShowACertificationTheWorldHubReports) {
 }
 
 TEST_F(SettingsRoadTest, TheProfileButtonOpensTheProfileSettingsAndTheGuideListsItsRows) {
-  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(AtTheHud());
   ASSERT_TRUE(Tap(At(kHud, "btn_ProfileInfo")));
   ASSERT_TRUE(Shown(kOption));
   EXPECT_FALSE(TextAt(At(kOption, "txtVer")).empty());
@@ -112,6 +115,7 @@ TEST_F(SettingsRoadTest, TheProfileButtonOpensTheProfileSettingsAndTheGuideLists
 
   ASSERT_TRUE(Tap(At(kHud, "btn_Guide")));
   ASSERT_TRUE(Shown(kGuide));
+  RunFor(1);  // the list lays its rows out as it is drawn
   auto* guide = Ui::UiRoot::inst->UiGet<Ui::Common::UIGuide>(Common::Ui_Type::UI_Guide);
   ASSERT_NE(guide, nullptr);
   std::vector<std::string> titles;
@@ -130,7 +134,7 @@ TEST_F(SettingsRoadTest, TheProfileButtonOpensTheProfileSettingsAndTheGuideLists
 }
 
 TEST_F(SettingsRoadTest, ALevelUpFromNoExperienceShowsTheComparisonOfTheNewLevel) {
-  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(AtTheHud());
   PlayerData& player = PlayerData::Instance();
   const Shared::AvatarData* avatar = player.GetMyAvatar();
   ASSERT_NE(avatar, nullptr);
@@ -153,7 +157,7 @@ TEST_F(SettingsRoadTest, ALevelUpFromNoExperienceShowsTheComparisonOfTheNewLevel
 // with its password; the client is back in the lobby, signed out, and the
 // devserver knows the account no more.
 TEST_F(SettingsRoadTest, TheHeadlessPlayerCertifiesItsMailThenWithdrawsTheAccountLast) {
-  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(AtTheHud());
   std::string printed;
   ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::EventQuestSteps(), printed)) << printed;
   ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::IdCardSteps(), printed)) << printed;

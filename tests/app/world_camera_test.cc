@@ -40,7 +40,7 @@ class WorldCameraTest : public ClientRoadTest {
   }
   bool ReachField() {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
-           RunUntil([] { return Own() != nullptr && Own()->actor_form; }) && WorldLoadEnded();
+           RunUntil([] { return Own() != nullptr && Own()->actor_form; }) && WorldLoadEnded() && PutTheGreetingAway();
   }
 };
 

@@ -31,7 +31,7 @@ class WorldCommandsTest : public testing::ClientRoadTest {
   bool ReachLoadedWorld() {
     if (!ReachLobby() || !SignInOnPage() || !ReachWorld()) return false;
     return RunUntil([&] { return Posts("Town/Info") >= 1 && !Ui::UiRoot::inst->objLoading()->activeSelf(); }) &&
-           WorldLoadEnded();
+           WorldLoadEnded() && PutTheGreetingAway();
   }
   static void Raise(CommandType type, std::int64_t p1, std::int64_t p2, CollFormType kind) {
     CommandInfo cmd;

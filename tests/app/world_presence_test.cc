@@ -52,7 +52,7 @@ class WorldPresenceTest : public ClientRoadTest {
   // The client in the field with its own pawn.
   bool ReachField() {
     return ReachLobby() && SignInOnPage() && ReachWorld() &&
-           RunBoth([] { return WorldActorMgr::Instance().world_user_pawn != nullptr; });
+           RunBoth([] { return WorldActorMgr::Instance().world_user_pawn != nullptr; }) && PutTheGreetingAway();
   }
   // The second player signed in and standing in the field beside the client.
   bool OtherInField() {

@@ -51,7 +51,7 @@ class WorldTouchTest : public ClientRoadTest {
 
   // In the field, standing, the camera settled behind the avatar.
   bool ReachField() {
-    if (!(ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() &&
+    if (!(ReachLobby() && SignInOnPage() && ReachWorld() && WorldLoadEnded() && PutTheGreetingAway() &&
           RunUntil([] { return Own() != nullptr && Own()->actor_form && !Walking(); }))) {
       return false;
     }

@@ -73,7 +73,7 @@ class FishingRoadTest : public ClientRoadTest {
     return ReachLobby() && SignInOnPage() && ReachWorld() && RunBoth([&] {
              return Shown(kMainHud) && !server().world.Calls("Town_InfoNotiReq").empty() &&
                     !net::NetProtocolMgr::Instance().Mute;
-           });
+           }) && PutTheGreetingAway();
   }
   // A walk into the east hole's spot, up to its icon over the avatar.
   [[nodiscard]] bool StepOntoSpot() {

@@ -56,7 +56,7 @@ class QuestRoadTest : public testing::ClientRoadTest {
   }
   // Loaded, idle, and a few seconds before the client's UTC midnight.
   bool LoadedBeforeMidnight() {
-    if (!ReachLoadedWorld() || !Settle()) return false;
+    if (!ReachLoadedWorld() || !PutTheGreetingAway() || !Settle()) return false;
     engine_.clock().SetUtcNow(day_ + engine::TimeSpan::FromHours(24) - engine::TimeSpan::FromSeconds(2));
     RunFor(10);
     return Calls("Quest_InfoReq") == 1;
@@ -164,6 +164,7 @@ TEST_F(QuestRoadTest, TheSituationMapOpenedDuringTheLoadWaitsForItsQuestMen) {
   ASSERT_TRUE(RunUntil([&] {
     return Posts("Town/Info") == 1 && World().IsLoadingQuestMen() && !Shown("UiRoot/objLoading");
   }));
+  ASSERT_TRUE(PutTheGreetingAway());
   ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/btn_ExchangeViewOn"));
   auto* map = Ui::UiRoot::inst->UiGet<Ui::Common::UIQuestSituation>(Common::Ui_Type::Ui_Quest_Situation);
   ASSERT_NE(map, nullptr);
@@ -283,7 +284,7 @@ TEST_F(QuestRoadTest, AnHourlyRetryWhileTheBooksAskWaitsReloadsOnceThatIsAnswere
 }
 
 TEST_F(QuestRoadTest, AQuizQuestManTappedInTheWorldTalksQuizzesAndPaysThroughTheHud) {
-  ASSERT_TRUE(ReachLoadedWorld());
+  ASSERT_TRUE(ReachLoadedWorld() && PutTheGreetingAway());
   ASSERT_TRUE(Settle());
   PlayerData& player = PlayerData::Instance();
   const std::int64_t qel = player.GetQelCnt();
@@ -337,7 +338,7 @@ namespace zarvo::vrell {
 namespace {
 
 TEST_F(QuestRoadTest, AnOrdinaryQuestFollowsItsPushedProgressOnTheHudAndIsPaidAtTheQuestMan) {
-  ASSERT_TRUE(ReachLoadedWorld());
+  ASSERT_TRUE(ReachLoadedWorld() && PutTheGreetingAway());
   ASSERT_TRUE(Settle());
   PlayerData& player = PlayerData::Instance();
   const std::int64_t qel = player.GetQelCnt();
@@ -390,7 +391,7 @@ namespace zarvo::vrell {
 namespace {
 
 TEST_F(QuestRoadTest, AVideoQuestIsPaidOnceItsCountedVideoHasBeenWatched) {
-  ASSERT_TRUE(ReachLoadedWorld());
+  ASSERT_TRUE(ReachLoadedWorld() && PutTheGreetingAway());
   ASSERT_TRUE(Settle());
   PlayerData& player = PlayerData::Instance();
   const std::int64_t qel = player.GetQelCnt();
