@@ -18,15 +18,10 @@ inline constexpr engine::Vector2 kButton{300, 100};
 // A text entry, or a line of text beside its button.
 inline constexpr engine::Vector2 kLine{600, 90};
 
-// The object's centre `offset` from its parent's centre, `size` big.
-inline engine::ui::RectTransform& At(engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
-  return WidgetBuilder::Place(object, Anchor::Centre, offset, size);
-}
-
 // A close in the top right corner of a panel `panel` big at the centre,
 // clear of the body's controls.
 inline engine::ui::RectTransform& CloseAt(engine::GameObject& close, engine::Vector2 panel) {
-  return At(close, {panel.x / 2 - kClose.x / 2 - 20, panel.y / 2 - kClose.y / 2 - 20}, kClose);
+  return WidgetBuilder::CornerClose(close, panel, kClose, 20);
 }
 
 // Makes `root` a pop-up with a panel `panel` big, its close in the corner.

@@ -34,7 +34,6 @@ void OpenOtherApp(std::string Data::ConfigData::*address) {
 }  // namespace
 
 void PopFinancialAdvice::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& pop = root.AddComponent<PopFinancialAdvice>();
   const engine::Handle<PopFinancialAdvice> self(&pop);
   // The banker's words over the buttons of the content shown, two side by
@@ -45,12 +44,12 @@ void PopFinancialAdvice::Build(engine::GameObject& root) {
   const auto button = [&](engine::GameObject& parent, const char* name, float x,
                           void (PopFinancialAdvice::*call)()) -> engine::ui::Button& {
     engine::ui::Button& made = WidgetBuilder::Button(parent, name);
-    At(made.gameObject(), {x, kButtonsY}, kChoice);
+    WidgetBuilder::AtCentre(made.gameObject(), {x, kButtonsY}, kChoice);
     Bind(made, self, call);
     return made;
   };
   pop.txt_Coment = &WidgetBuilder::Text(root, "txt_Coment");
-  At(pop.txt_Coment->gameObject(), {0, 80}, {kPanel.x - 200, 340});
+  WidgetBuilder::AtCentre(pop.txt_Coment->gameObject(), {0, 80}, {kPanel.x - 200, 340});
 
   engine::GameObject& first = WidgetBuilder::FullPanel(root, "obj_content1");
   pop.obj_content1 = &first;

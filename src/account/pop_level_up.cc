@@ -23,7 +23,6 @@ engine::ui::Text& LaidOutText(engine::GameObject& parent, const char* name, cons
 }  // namespace
 
 void PopLevelUp::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& pop = root.AddComponent<PopLevelUp>();
   // The title and the new level over the comparison, energy then speed, each
   // line its name, the value before and the value after; the confirm at the
@@ -32,15 +31,15 @@ void PopLevelUp::Build(engine::GameObject& root) {
   constexpr engine::Vector2 kLine{820, 70};
   constexpr engine::Vector2 kCell{240, 60};
   const auto cell = [&](engine::ui::Text& text, float x, float y) -> engine::ui::Text& {
-    At(text.gameObject(), {x, y}, kCell);
+    WidgetBuilder::AtCentre(text.gameObject(), {x, y}, kCell);
     return text;
   };
   pop.txtTitle = &LaidOutText(root, "txtTitle", "Popup_Levelup_Title");
-  At(pop.txtTitle->gameObject(), {0, 270}, kLine);
+  WidgetBuilder::AtCentre(pop.txtTitle->gameObject(), {0, 270}, kLine);
   pop.txtInfo = &WidgetBuilder::Text(root, "txtInfo");
-  At(pop.txtInfo->gameObject(), {0, 190}, kLine);
+  WidgetBuilder::AtCentre(pop.txtInfo->gameObject(), {0, 190}, kLine);
   pop.txtEnergy = &LaidOutText(root, "txtEnergy", "Popup_Levelup_Energy");
-  At(pop.txtEnergy->gameObject(), {0, 110}, kLine);
+  WidgetBuilder::AtCentre(pop.txtEnergy->gameObject(), {0, 110}, kLine);
   pop.txtEneryName = &cell(LaidOutText(root, "txtEneryName", "Popup_Levelup_Energy_Name"), -280, 20);
   pop.txtBeforeEnergy = &cell(WidgetBuilder::Text(root, "txtBeforeEnergy"), 0, 20);
   pop.txtNextEnergy = &cell(WidgetBuilder::Text(root, "txtNextEnergy"), 280, 20);
@@ -48,7 +47,7 @@ void PopLevelUp::Build(engine::GameObject& root) {
   pop.txtBeforeSpeed = &cell(WidgetBuilder::Text(root, "txtBeforeSpeed"), 0, -70);
   pop.txtNextSpeed = &cell(WidgetBuilder::Text(root, "txtNextSpeed"), 280, -70);
   pop.btnConfirm = &WidgetBuilder::Button(root, "btnConfirm");
-  At(pop.btnConfirm->gameObject(), {0, -250}, AccountLayout::kButton);
+  WidgetBuilder::AtCentre(pop.btnConfirm->gameObject(), {0, -250}, AccountLayout::kButton);
   pop.txtConfirm = &LaidOutText(pop.btnConfirm->gameObject(), "txtConfirm", "Popup_Iayerback_Button_Confirm");
   WidgetBuilder::Stretch(pop.txtConfirm->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   WidgetBuilder::PopupPanel(root, kPanel);

@@ -52,7 +52,6 @@ void Bind(engine::ui::Button& button, engine::Handle<PopMyInfo> self, void (PopM
 }  // namespace
 
 void PopMyInfo::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& pop = root.AddComponent<PopMyInfo>();
   const engine::Handle<PopMyInfo> self(&pop);
   // The portrait with its change and NFT buttons on the left, the card's
@@ -62,7 +61,7 @@ void PopMyInfo::Build(engine::GameObject& root) {
   constexpr float kMiddle = -90;
   const auto line = [&](engine::GameObject& parent, const char* name, int index) {
     engine::ui::Text& text = WidgetBuilder::Text(parent, name);
-    At(text.gameObject(), {kMiddle, 300.0f - 70.0f * static_cast<float>(index)}, kLine);
+    WidgetBuilder::AtCentre(text.gameObject(), {kMiddle, 300.0f - 70.0f * static_cast<float>(index)}, kLine);
     return &text;
   };
 
@@ -74,7 +73,7 @@ void PopMyInfo::Build(engine::GameObject& root) {
   pop.txt_Town_UserLv = line(town, "txt_Town_UserLv", 3);
   pop.txt_IDCard_Date = line(town, "txt_IDCard_Date", 4);
   engine::ui::Button& info = WidgetBuilder::Button(town, "btn_NFT_Info");
-  At(info.gameObject(), {kMiddle, -70}, AccountLayout::kButton);
+  WidgetBuilder::AtCentre(info.gameObject(), {kMiddle, -70}, AccountLayout::kButton);
   Bind(info, self, &PopMyInfo::OnClickNFT_Info);
 
   engine::GameObject& traveler = WidgetBuilder::FullPanel(root, "obj_Traveler");
@@ -90,14 +89,14 @@ void PopMyInfo::Build(engine::GameObject& root) {
     const std::string name = row.name;
     const float y = 220.0f - 130.0f * static_cast<float>(i);
     engine::ui::Button& button = WidgetBuilder::Button(rows, "btn_" + name);
-    At(button.gameObject(), {520, y}, {280, 100});
+    WidgetBuilder::AtCentre(button.gameObject(), {520, y}, {280, 100});
     Bind(button, self, row.start);
     if (row.start == &PopMyInfo::OnClickAuthenticationVQBank) pop.btn_VQHalwyn = &button;
     engine::GameObject& complete = WidgetBuilder::Panel(rows, "obj_" + name + "_Complete");
-    At(complete, {300, y}, {120, 60});
+    WidgetBuilder::AtCentre(complete, {300, y}, {120, 60});
     complete.SetActive(false);
     engine::GameObject& wait = WidgetBuilder::Panel(rows, "obj_" + name + "_Wait");
-    At(wait, {300, y}, {120, 60});
+    WidgetBuilder::AtCentre(wait, {300, y}, {120, 60});
     pop._authMarks.push_back({&complete, &wait});
   }
   pop.obj_EnType = &WidgetBuilder::FullPanel(root, "obj_EnType");
@@ -105,16 +104,16 @@ void PopMyInfo::Build(engine::GameObject& root) {
   engine::GameObject& selectTown = WidgetBuilder::FullPanel(root, "obj_Select_Town");
   pop.obj_Select_Town = &selectTown;
   engine::ui::Button& pick = WidgetBuilder::Button(selectTown, "btn_Select_Town");
-  At(pick.gameObject(), {kMiddle, -200}, AccountLayout::kButton);
+  WidgetBuilder::AtCentre(pick.gameObject(), {kMiddle, -200}, AccountLayout::kButton);
   Bind(pick, self, &PopMyInfo::OnClickShowSelectTown);
 
   pop.img_Thumbnail = &WidgetBuilder::Decoration(root, "img_Thumbnail");
-  At(pop.img_Thumbnail->gameObject(), {-530, 180}, {280, 280});
+  WidgetBuilder::AtCentre(pop.img_Thumbnail->gameObject(), {-530, 180}, {280, 280});
   engine::ui::Button& change = WidgetBuilder::Button(root, "btn_ChangeCharacter");
-  At(change.gameObject(), {-530, -60}, {280, 100});
+  WidgetBuilder::AtCentre(change.gameObject(), {-530, -60}, {280, 100});
   Bind(change, self, &PopMyInfo::ChangeCharacter);
   engine::ui::Button& nft = WidgetBuilder::Button(root, "btnNFTGet");
-  At(nft.gameObject(), {-530, -200}, {280, 100});
+  WidgetBuilder::AtCentre(nft.gameObject(), {-530, -200}, {280, 100});
   pop.btnNFTGet = &nft;
   pop.txtBtnNFTGet = &WidgetBuilder::Text(nft.gameObject(), "txtBtnNFTGet");
   WidgetBuilder::Stretch(pop.txtBtnNFTGet->gameObject(), Anchor::BottomLeft, Anchor::TopRight);

@@ -19,9 +19,9 @@ void PopNftDelete::Build(engine::GameObject& root) {
   // The phrase's entry over the delete button, the close in the corner.
   constexpr engine::Vector2 kPanel{1000, 620};
   pop.inputField = &WidgetBuilder::Input(root, "inputField");
-  AccountLayout::At(pop.inputField->gameObject(), {0, 40}, AccountLayout::kLine);
+  WidgetBuilder::AtCentre(pop.inputField->gameObject(), {0, 40}, AccountLayout::kLine);
   engine::ui::Button& remove = WidgetBuilder::Button(root, "btn_DeleteNft");
-  AccountLayout::At(remove.gameObject(), {0, -170}, AccountLayout::kButton);
+  WidgetBuilder::AtCentre(remove.gameObject(), {0, -170}, AccountLayout::kButton);
   remove.onClick.Add([self] {
     if (self) self->OnClickDeleteNft();
   });

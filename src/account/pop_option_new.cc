@@ -30,7 +30,7 @@ std::string TextOf(const std::string& key) {
 
 engine::ui::Toggle& Switch(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
   engine::GameObject& object = WidgetBuilder::Panel(parent, name);
-  AccountLayout::At(object, position, AccountLayout::kButton);
+  WidgetBuilder::AtCentre(object, position, AccountLayout::kButton);
   object.AddComponent<engine::ui::Image>();
   return object.AddComponent<engine::ui::Toggle>();
 }
@@ -45,13 +45,12 @@ engine::ui::Text& ContactText(engine::GameObject& parent, const char* name, cons
 }  // namespace
 
 void PopOptionNew::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& pop = root.AddComponent<PopOptionNew>();
   const engine::Handle<PopOptionNew> self(&pop);
   const auto bind = [&](engine::GameObject& parent, const char* name, engine::Vector2 position,
                         void (PopOptionNew::*click)()) -> engine::ui::Button& {
     engine::ui::Button& button = WidgetBuilder::Button(parent, name);
-    At(button.gameObject(), position, AccountLayout::kButton);
+    WidgetBuilder::AtCentre(button.gameObject(), position, AccountLayout::kButton);
     button.onClick.Add([self, click] {
       if (self) (self.get()->*click)();
     });
@@ -83,11 +82,11 @@ void PopOptionNew::Build(engine::GameObject& root) {
   bind(root, "btn_FriendSetting", {300, 300}, &PopOptionNew::OnClickFriendSetting);
 
   pop.txtCopyValue = &ContactText(root, "txtCopyValue", OptionCommon::kServiceContact);
-  At(pop.txtCopyValue->gameObject(), {-250, 160}, AccountLayout::kLine);
+  WidgetBuilder::AtCentre(pop.txtCopyValue->gameObject(), {-250, 160}, AccountLayout::kLine);
   pop.txtCopyValueKaKao = &ContactText(root, "txtCopyValueKaKao", OptionCommon::kKakaoContact);
-  At(pop.txtCopyValueKaKao->gameObject(), {-250, 40}, AccountLayout::kLine);
+  WidgetBuilder::AtCentre(pop.txtCopyValueKaKao->gameObject(), {-250, 40}, AccountLayout::kLine);
   pop.txtCopyValueDeepLink = &WidgetBuilder::Text(root, "txtCopyValueDeepLink");
-  At(pop.txtCopyValueDeepLink->gameObject(), {-250, -80}, AccountLayout::kLine);
+  WidgetBuilder::AtCentre(pop.txtCopyValueDeepLink->gameObject(), {-250, -80}, AccountLayout::kLine);
   bind(root, "btn_CopyService", {300, 160}, &PopOptionNew::OnClickClipboardService);
   bind(root, "btn_CopyKakao", {300, 40}, &PopOptionNew::OnClickClipboardKakao);
   bind(root, "btn_CopyDeepLink", {300, -80}, &PopOptionNew::OnClickClipboardDeepLink);
@@ -96,7 +95,7 @@ void PopOptionNew::Build(engine::GameObject& root) {
   bind(root, "btn_LogOut", {170, -230}, &PopOptionNew::OnClickLogOut);
   bind(root, "btn_Withdrawal", {510, -230}, &PopOptionNew::OnClickWithdrawal);
   pop.txtVer = &WidgetBuilder::Text(root, "txtVer");
-  At(pop.txtVer->gameObject(), {-500, -370}, {400, 60});
+  WidgetBuilder::AtCentre(pop.txtVer->gameObject(), {-500, -370}, {400, 60});
   engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
   close.onClick.Add([self] {
     if (self) self->CloseUI();
@@ -108,7 +107,7 @@ void PopOptionNew::Build(engine::GameObject& root) {
   engine::GameObject& friends = WidgetBuilder::Backdrop(root, "obj_FriendSetPop").gameObject();
   pop.obj_FriendSetPop = &friends;
   constexpr engine::Vector2 kChoice{1100, 460};
-  At(WidgetBuilder::Decoration(friends, "img_Panel").gameObject(), {0, 0}, kChoice);
+  WidgetBuilder::AtCentre(WidgetBuilder::Decoration(friends, "img_Panel").gameObject(), {0, 0}, kChoice);
   auto& group = friends.AddComponent<engine::ui::ToggleGroup>();
   // The group never picks a toggle itself: the value comes from the player data.
   group.set_allowSwitchOff(true);

@@ -45,13 +45,12 @@ engine::ui::Text& ContactText(engine::GameObject& parent, const char* name, cons
 }  // namespace
 
 void PopSetting::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& pop = root.AddComponent<PopSetting>();
   const engine::Handle<PopSetting> self(&pop);
   const auto bind = [&](engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                         engine::Vector2 size, void (PopSetting::*click)()) -> engine::ui::Button& {
     engine::ui::Button& button = WidgetBuilder::Button(parent, name);
-    At(button.gameObject(), position, size);
+    WidgetBuilder::AtCentre(button.gameObject(), position, size);
     button.onClick.Add([self, click] {
       if (self) (self.get()->*click)();
     });
@@ -97,7 +96,7 @@ void PopSetting::Build(engine::GameObject& root) {
   std::array<engine::ui::Toggle*, 3> toggles{};
   for (std::size_t i = 0; i < kTabs.size(); ++i) {
     engine::GameObject& tab = WidgetBuilder::Panel(tabs, kTabs[i]);
-    At(tab, {-330.0f + 330.0f * static_cast<float>(i), 140}, AccountLayout::kButton);
+    WidgetBuilder::AtCentre(tab, {-330.0f + 330.0f * static_cast<float>(i), 140}, AccountLayout::kButton);
     tab.AddComponent<engine::ui::Image>();
     engine::ui::Toggle& toggle = tab.AddComponent<engine::ui::Toggle>();
     toggle.set_group(&group);
@@ -122,14 +121,14 @@ void PopSetting::Build(engine::GameObject& root) {
   engine::GameObject& support = WidgetBuilder::FullPanel(root, "obj_CustomerSupport");
   pop.obj_CustomerSupport = &support;
   pop.txtCopyValue = &ContactText(support, "txtCopyValue", OptionCommon::kServiceContact);
-  At(pop.txtCopyValue->gameObject(), {-200, 0}, AccountLayout::kLine);
+  WidgetBuilder::AtCentre(pop.txtCopyValue->gameObject(), {-200, 0}, AccountLayout::kLine);
   pop.txtCopyValueKaKao = &ContactText(support, "txtCopyValueKaKao", OptionCommon::kKakaoContact);
-  At(pop.txtCopyValueKaKao->gameObject(), {-200, -120}, AccountLayout::kLine);
+  WidgetBuilder::AtCentre(pop.txtCopyValueKaKao->gameObject(), {-200, -120}, AccountLayout::kLine);
   bind(support, "btn_CopyService", {300, 0}, AccountLayout::kButton, &PopSetting::OnClickClipboardService);
   bind(support, "btn_CopyKakao", {300, -120}, AccountLayout::kButton, &PopSetting::OnClickClipboardKakao);
   // The community page, laid out as an address of the build's settings.
   engine::ui::Button& community = WidgetBuilder::Button(support, "btn_Community");
-  At(community.gameObject(), {300, -240}, AccountLayout::kButton);
+  WidgetBuilder::AtCentre(community.gameObject(), {300, -240}, AccountLayout::kButton);
   const Data::GameSetMgr* settings = Data::GameSetMgr::Instance();
   auto& func = community.gameObject().AddComponent<UiWebviewFunc>(
       settings ? settings->cafeUrl : std::string(Data::GameSetMgr::kDefaultCafeUrl), false);
@@ -140,11 +139,11 @@ void PopSetting::Build(engine::GameObject& root) {
   engine::GameObject& deepLink = WidgetBuilder::FullPanel(root, "obj_DeepLink");
   pop.obj_DeepLink = &deepLink;
   pop.txtCopyValueDeepLink = &WidgetBuilder::Text(deepLink, "txtCopyValueDeepLink");
-  At(pop.txtCopyValueDeepLink->gameObject(), {-200, 0}, AccountLayout::kLine);
+  WidgetBuilder::AtCentre(pop.txtCopyValueDeepLink->gameObject(), {-200, 0}, AccountLayout::kLine);
   bind(deepLink, "btn_CopyDeepLink", {300, 0}, AccountLayout::kButton, &PopSetting::OnClickClipboardDeepLink);
 
   pop.txtVer = &WidgetBuilder::Text(root, "txtVer");
-  At(pop.txtVer->gameObject(), {-500, -400}, {400, 60});
+  WidgetBuilder::AtCentre(pop.txtVer->gameObject(), {-500, -400}, {400, 60});
   engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
   close.onClick.Add([self] {
     if (self) self->CloseUI();

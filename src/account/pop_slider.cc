@@ -24,7 +24,6 @@ std::shared_ptr<engine::Sprite> LayoutSprite(const std::string& name) {
 }  // namespace
 
 void PopSlider::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& pop = root.AddComponent<PopSlider>();
   const engine::Handle<PopSlider> self(&pop);
   pop.spr_Enable = LayoutSprite("Slider_Dot_Enable");
@@ -37,31 +36,31 @@ void PopSlider::Build(engine::GameObject& root) {
   // The strip rests at the centre: an opening puts it back there.
   constexpr float kPictureY = 0;
   engine::GameObject& strip = WidgetBuilder::Panel(root, "rect_ImageGroup");
-  pop.rect_ImageGroup = &At(strip, {0, kPictureY}, kPicture);
+  pop.rect_ImageGroup = &WidgetBuilder::AtCentre(strip, {0, kPictureY}, kPicture);
   engine::GameObject& dots = WidgetBuilder::FullPanel(root, "obj_Dots");
   for (int i = 0; i < kSlots; ++i) {
     // The pictures and the dots only show; the arrows and the switch take the touches.
     engine::ui::Image& picture = WidgetBuilder::Decoration(strip, "target_image_" + std::to_string(i));
-    At(picture.gameObject(), {pop.v_Slide.x * static_cast<float>(i), 0}, kPicture);
+    WidgetBuilder::AtCentre(picture.gameObject(), {pop.v_Slide.x * static_cast<float>(i), 0}, kPicture);
     picture.gameObject().SetActive(false);
     pop.target_images.emplace_back(&picture);
     engine::ui::Image& dot = WidgetBuilder::Decoration(dots, "img_dot_" + std::to_string(i));
-    At(dot.gameObject(), {40.0f * (static_cast<float>(i) - (kSlots - 1) / 2.0f), -310}, {24, 24});
+    WidgetBuilder::AtCentre(dot.gameObject(), {40.0f * (static_cast<float>(i) - (kSlots - 1) / 2.0f), -310}, {24, 24});
     pop.img_dots.emplace_back(&dot);
   }
   constexpr engine::Vector2 kArrow{120, 180};
   pop.btn_Left = &WidgetBuilder::Button(root, "btn_Left");
-  At(pop.btn_Left->gameObject(), {-kPicture.x / 2 - 20 - kArrow.x / 2, kPictureY}, kArrow);
+  WidgetBuilder::AtCentre(pop.btn_Left->gameObject(), {-kPicture.x / 2 - 20 - kArrow.x / 2, kPictureY}, kArrow);
   pop.btn_Left->onClick.Add([self] {
     if (self) self->OnClickLeftButton();
   });
   pop.btn_Right = &WidgetBuilder::Button(root, "btn_Right");
-  At(pop.btn_Right->gameObject(), {kPicture.x / 2 + 20 + kArrow.x / 2, kPictureY}, kArrow);
+  WidgetBuilder::AtCentre(pop.btn_Right->gameObject(), {kPicture.x / 2 + 20 + kArrow.x / 2, kPictureY}, kArrow);
   pop.btn_Right->onClick.Add([self] {
     if (self) self->OnClickRightButton();
   });
   engine::GameObject& again = WidgetBuilder::Panel(root, "toggle_ShowAgain");
-  At(again, {-380, -370}, {360, 90});
+  WidgetBuilder::AtCentre(again, {-380, -370}, {360, 90});
   again.AddComponent<engine::ui::Image>();
   pop.toggle_ShowAgain = &again.AddComponent<engine::ui::Toggle>();
   pop.toggle_ShowAgain->onValueChanged.Add([self](bool isOn) {

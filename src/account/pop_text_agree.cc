@@ -18,7 +18,7 @@ void PopTextAgree::Build(engine::GameObject& root, const char* textKey) {
   constexpr engine::Vector2 kPanel{1500, 920};
   engine::ui::Text& text = WidgetBuilder::Text(root, "txt_Text");
   text.gameObject().AddComponent<zarvo::vrell::Common::UITextLocalize>(textKey);
-  AccountLayout::At(text.gameObject(), {0, -50}, {kPanel.x - 120, kPanel.y - 220});
+  WidgetBuilder::AtCentre(text.gameObject(), {0, -50}, {kPanel.x - 120, kPanel.y - 220});
   pop.btnClose = &WidgetBuilder::Button(root, "btnClose");
   AccountLayout::Popup(root, kPanel, pop.btnClose->gameObject());
 }

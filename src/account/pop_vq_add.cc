@@ -44,17 +44,16 @@ engine::ui::RectTransform& ScrollContent(engine::GameObject& group, ListAxis axi
 }  // namespace
 
 void PopVqAdd::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& pop = root.AddComponent<PopVqAdd>();
   // The advert's pictures in the panel, as a strip or as a list, the close
   // in the corner above them.
   constexpr engine::Vector2 kPanel{1500, 920};
   engine::GameObject& horizontal = WidgetBuilder::Panel(root, "obj_Horizontal_Group");
-  At(horizontal, {0, -50}, kView);
+  WidgetBuilder::AtCentre(horizontal, {0, -50}, kView);
   pop.obj_Horizontal_Group = &horizontal;
   pop.trs_Horizontal_Content = &ScrollContent(horizontal, ListAxis::Horizontal);
   engine::GameObject& vertical = WidgetBuilder::Panel(root, "obj_Vertical_Group");
-  At(vertical, {0, -50}, kView);
+  WidgetBuilder::AtCentre(vertical, {0, -50}, kView);
   pop.obj_Vertical_Group = &vertical;
   pop.trs_Vertical_Content = &ScrollContent(vertical, ListAxis::Vertical);
   engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");

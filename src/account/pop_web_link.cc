@@ -11,17 +11,16 @@
 namespace zarvo::vrell::Ui {
 
 void PopWebLink::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& pop = root.AddComponent<PopWebLink>();
   const engine::Handle<PopWebLink> self(&pop);
   // The link in the middle, the switch that keeps the pop-up away under it.
   constexpr engine::Vector2 kPanel{1000, 620};
   engine::GameObject& away = WidgetBuilder::Panel(root, "togCloseAways");
-  At(away, {-250, -200}, {360, 90});
+  WidgetBuilder::AtCentre(away, {-250, -200}, {360, 90});
   away.AddComponent<engine::ui::Image>();
   pop.togCloseAways = &away.AddComponent<engine::ui::Toggle>();
   engine::ui::Button& link = WidgetBuilder::Button(root, "btn_WebLink");
-  At(link.gameObject(), {0, 40}, {440, 110});
+  WidgetBuilder::AtCentre(link.gameObject(), {0, 40}, {440, 110});
   link.onClick.Add([self] {
     if (self) self->OnClickWebLink();
   });

@@ -83,13 +83,13 @@ void PopWithdrawal::Build(engine::GameObject& root) {
   // The password's entry over the withdrawal's button, the close in the corner.
   constexpr engine::Vector2 kPanel{1000, 620};
   pop.inputPhoneNumber = &WidgetBuilder::Input(root, "inputPhoneNumber");
-  AccountLayout::At(pop.inputPhoneNumber->gameObject(), {0, 40}, AccountLayout::kLine);
+  WidgetBuilder::AtCentre(pop.inputPhoneNumber->gameObject(), {0, 40}, AccountLayout::kLine);
   pop.inputPhoneNumber->set_contentType(engine::ui::InputField::ContentType::Password);
   pop.inputPhoneNumber->onValueChanged.Add([self](const std::string& msg) {
     if (self) self->OnInputChange(msg);
   });
   pop.btn_withdrawl = &WidgetBuilder::Button(root, "btn_withdrawl");
-  AccountLayout::At(pop.btn_withdrawl->gameObject(), {0, -170}, AccountLayout::kButton);
+  WidgetBuilder::AtCentre(pop.btn_withdrawl->gameObject(), {0, -170}, AccountLayout::kButton);
   pop.btn_close = &WidgetBuilder::Button(root, "btn_close");
   AccountLayout::Popup(root, kPanel, pop.btn_close->gameObject());
 }

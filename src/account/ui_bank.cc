@@ -45,7 +45,7 @@ void UIBank::Build(engine::GameObject& root) {
       line = 0;
     }
     engine::ui::Text& text = WidgetBuilder::Text(*section, part.name);
-    AccountLayout::At(text.gameObject(), {-510.0f + 340.0f * static_cast<float>(column), 260.0f - 80.0f * static_cast<float>(line++)},
+    WidgetBuilder::AtCentre(text.gameObject(), {-510.0f + 340.0f * static_cast<float>(column), 260.0f - 80.0f * static_cast<float>(line++)},
                       kText);
     bank.*part.text = &text;
   }

@@ -66,19 +66,18 @@ void GuideScrollItem::OnClickButton() {
 namespace zarvo::vrell::Ui::Common {
 
 void UIGuide::Build(engine::GameObject& root) {
-  using AccountLayout::At;
   auto& guide = root.AddComponent<UIGuide>();
   const engine::Handle<UIGuide> self(&guide);
   // The slides' button and the close along the top, the videos' list under them.
   constexpr engine::Vector2 kPanel{1500, 920};
   engine::GameObject& scroll = WidgetBuilder::Panel(root, "scroll");
-  At(scroll, {0, -70}, {kRow.x, 720});
+  WidgetBuilder::AtCentre(scroll, {0, -70}, {kRow.x, 720});
   scroll.AddComponent<engine::ui::Image>();
   auto& list = scroll.AddComponent<CustomScrollRect>();
   WidgetBuilder::ScrollList(list, ListAxis::Vertical, 12);
   guide._scroll = &list;
   engine::ui::Button& tutorial = WidgetBuilder::Button(root, "btn_Tutorial");
-  At(tutorial.gameObject(), {-kPanel.x / 2 + 60 + AccountLayout::kButton.x / 2, 370}, AccountLayout::kButton);
+  WidgetBuilder::AtCentre(tutorial.gameObject(), {-kPanel.x / 2 + 60 + AccountLayout::kButton.x / 2, 370}, AccountLayout::kButton);
   tutorial.onClick.Add([self] {
     if (self) self->OnClickTutorial();
   });

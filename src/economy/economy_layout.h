@@ -34,11 +34,6 @@ inline void FillScreen(engine::GameObject& root) {
   if (root.GetComponent<engine::ui::Image>() == nullptr) root.AddComponent<engine::ui::Image>();
 }
 
-// The object's centre `offset` from its parent's centre, `size` big.
-inline engine::ui::RectTransform& At(engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
-  return WidgetBuilder::Place(object, Anchor::Centre, offset, size);
-}
-
 // The close of a screen, in its top right corner.
 inline engine::ui::RectTransform& TopRightClose(engine::GameObject& button) {
   return WidgetBuilder::Place(button, Anchor::TopRight, {-kSide, -kEnd}, kClose);
@@ -47,7 +42,7 @@ inline engine::ui::RectTransform& TopRightClose(engine::GameObject& button) {
 // The close of a pop-up whose panel is `panel` big, inset in the panel's top
 // right corner.
 inline engine::ui::RectTransform& PanelClose(engine::GameObject& button, engine::Vector2 panel) {
-  return At(button, {panel.x / 2 - kClose.x / 2 - kGap, panel.y / 2 - kClose.y / 2 - kGap}, kClose);
+  return WidgetBuilder::CornerClose(button, panel, kClose, kGap);
 }
 
 // An image that only shows: the touch on it goes to what lies under it.

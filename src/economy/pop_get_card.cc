@@ -24,18 +24,18 @@ void PopGetCard::Build(engine::GameObject& root) {
     if (self) self->Close();
   });
   pop._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
-  At(pop._txtTitle->gameObject(), {0, 440}, {1000, 80});
+  WidgetBuilder::AtCentre(pop._txtTitle->gameObject(), {0, 440}, {1000, 80});
   // The card at the centre takes the touches on it; its two ways on under it.
   engine::GameObject& card = WidgetBuilder::Panel(root, "Ui_ID_Card");
-  At(card, {0, 60}, Ui_ID_Card::kSize);
+  WidgetBuilder::AtCentre(card, {0, 60}, Ui_ID_Card::kSize);
   pop._uiIdCard = &Ui_ID_Card::Build(card);
   constexpr float kUnder = 60 - Ui_ID_Card::kSize.y / 2 - kGap - kWide.y / 2;
   pop._btnTown = &WidgetBuilder::Button(root, "_btnTown");
-  At(pop._btnTown->gameObject(), {-(kWide.x / 2 + kGap), kUnder}, kWide);
+  WidgetBuilder::AtCentre(pop._btnTown->gameObject(), {-(kWide.x / 2 + kGap), kUnder}, kWide);
   pop._txtBtnGoTown = &WidgetBuilder::Text(pop._btnTown->gameObject(), "_txtBtnGoTown");
   WidgetBuilder::Stretch(pop._txtBtnGoTown->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   pop._btnNFT = &WidgetBuilder::Button(root, "_btnNFT");
-  At(pop._btnNFT->gameObject(), {kWide.x / 2 + kGap, kUnder}, kWide);
+  WidgetBuilder::AtCentre(pop._btnNFT->gameObject(), {kWide.x / 2 + kGap, kUnder}, kWide);
   pop._txtBtnGoNFT = &WidgetBuilder::Text(pop._btnNFT->gameObject(), "_txtBtnGoNFT");
   WidgetBuilder::Stretch(pop._txtBtnGoNFT->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
 }

@@ -56,7 +56,7 @@ void PopObjectView::Build(engine::GameObject& root) {
   FillScreen(root);
   auto& view = root.AddComponent<PopObjectView>();
   view._objStand = &WidgetBuilder::Panel(root, "_objStand");
-  At(*view._objStand, {0, 20}, {600, 600});
+  WidgetBuilder::AtCentre(*view._objStand, {0, 20}, {600, 600});
   view._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
   WidgetBuilder::Place(view._txtTitle->gameObject(), Anchor::Top, {0, -kEnd}, {1000, kTitle});
   view._txtBoxInfo = &WidgetBuilder::Text(root, "_txtBoxInfo");
@@ -65,7 +65,7 @@ void PopObjectView::Build(engine::GameObject& root) {
   WidgetBuilder::Place(view._txtBoxWarring->gameObject(), Anchor::Bottom, {0, kEnd}, {1200, 70});
   // Over the box, clear, so the box shows through it.
   view._btnTouch = &WidgetBuilder::Button(root, "_btnTouch");
-  At(view._btnTouch->gameObject(), {0, 20}, {600, 600});
+  WidgetBuilder::AtCentre(view._btnTouch->gameObject(), {0, 20}, {600, 600});
   view._btnTouch->GetComponent<engine::ui::Image>()->set_color(engine::Color::clear());
   // The view stands in place of every other screen, the HUD's too: a box
   // that is spent for the day is left by this close, which opens them again.

@@ -26,10 +26,10 @@ void PopTreasureBox::Build(engine::GameObject& root) {
   WidgetBuilder::PopupPanel(root, kPanel);
   auto& pop = root.AddComponent<PopTreasureBox>();
   pop._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
-  At(pop._txtTitle->gameObject(), {0, kPanel.y / 2 - 70}, {kPanel.x - 2 * kClose.x, 80});
+  WidgetBuilder::AtCentre(pop._txtTitle->gameObject(), {0, kPanel.y / 2 - 70}, {kPanel.x - 2 * kClose.x, 80});
   const auto look = [&root](const char* name) -> engine::GameObject& {
     engine::GameObject& object = WidgetBuilder::Panel(root, name);
-    At(object, {0, -50}, {kPanel.x, kPanel.y - 100});
+    WidgetBuilder::AtCentre(object, {0, -50}, {kPanel.x, kPanel.y - 100});
     return object;
   };
   const auto line = [](engine::ui::Text& text, float y, float height) {
@@ -155,7 +155,7 @@ void PopTreasureBoxReward::Build(engine::GameObject& root) {
   // The lines down the panel, the confirm along its bottom.
   const auto line = [&root](const char* name, float y, float height) {
     engine::ui::Text& text = WidgetBuilder::Text(root, name);
-    At(text.gameObject(), {0, y}, {kPanel.x - 80, height});
+    WidgetBuilder::AtCentre(text.gameObject(), {0, y}, {kPanel.x - 80, height});
     return &text;
   };
   pop._txtTitle = line("_txtTitle", kPanel.y / 2 - 70, 80);
@@ -165,7 +165,7 @@ void PopTreasureBoxReward::Build(engine::GameObject& root) {
   pop._txtInfoBox = line("_txtInfoBox", -80, 70);
   pop._txtWarring = line("_txtWarring", -160, 70);
   engine::ui::Button& confirm = WidgetBuilder::Button(root, "_btnConfirm");
-  At(confirm.gameObject(), {0, -kPanel.y / 2 + kWide.y / 2 + kGap + 10}, kWide);
+  WidgetBuilder::AtCentre(confirm.gameObject(), {0, -kPanel.y / 2 + kWide.y / 2 + kGap + 10}, kWide);
   pop._txtBtnConfirm = &WidgetBuilder::Text(confirm.gameObject(), "_txtBtnConfirm");
   WidgetBuilder::Stretch(pop._txtBtnConfirm->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   confirm.onClick.Add([self = engine::Handle<PopTreasureBoxReward>(&pop)] {

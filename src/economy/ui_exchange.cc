@@ -79,18 +79,18 @@ void UIExchange::Build(engine::GameObject& root) {
   WidgetBuilder::Place(screen._txt_Gold->gameObject(), Anchor::TopRight, {-(kSide + kClose.x + kGap), -kEnd},
                        {420, kTitle});
   screen._image_Item = &Shows(WidgetBuilder::Image(root, "_image_Item"));
-  At(screen._image_Item->gameObject(), {kItemX, 150}, {300, 300});
+  WidgetBuilder::AtCentre(screen._image_Item->gameObject(), {kItemX, 150}, {300, 300});
   screen._txt_Item_Name = &WidgetBuilder::Text(root, "_txt_Item_Name");
-  At(screen._txt_Item_Name->gameObject(), {kItemX, -60}, {560, 80});
+  WidgetBuilder::AtCentre(screen._txt_Item_Name->gameObject(), {kItemX, -60}, {560, 80});
   screen._txt_Item_Desc = &WidgetBuilder::Text(root, "_txt_Item_Desc");
-  At(screen._txt_Item_Desc->gameObject(), {kItemX, -190}, {620, 160});
+  WidgetBuilder::AtCentre(screen._txt_Item_Desc->gameObject(), {kItemX, -190}, {620, 160});
   screen._txt_Have_Item = &WidgetBuilder::Text(root, "_txt_Have_Item");
-  At(screen._txt_Have_Item->gameObject(), {kRowX, 250}, {560, 70});
+  WidgetBuilder::AtCentre(screen._txt_Have_Item->gameObject(), {kRowX, 250}, {560, 70});
   screen._txt_Current_Sell_Price_Num = &WidgetBuilder::Text(root, "_txt_Current_Sell_Price_Num");
-  At(screen._txt_Current_Sell_Price_Num->gameObject(), {kRowX, 160}, {560, 70});
+  WidgetBuilder::AtCentre(screen._txt_Current_Sell_Price_Num->gameObject(), {kRowX, 160}, {560, 70});
 
   screen._input_Sell_Count = &WidgetBuilder::Input(root, "_input_Sell_Count");
-  At(screen._input_Sell_Count->gameObject(), {kRowX, 0}, kCountField);
+  WidgetBuilder::AtCentre(screen._input_Sell_Count->gameObject(), {kRowX, 0}, kCountField);
   WidgetBuilder::Stretch(screen._input_Sell_Count->textComponent()->gameObject(), Anchor::BottomLeft,
                          Anchor::TopRight);
   screen._input_Sell_Count->onEndEdit.Add([self](const std::string&) {
@@ -103,7 +103,7 @@ void UIExchange::Build(engine::GameObject& root) {
        {std::tuple{"btn_Minus", kRowX - kNear, Pressed::E_UI_Pressed_Minus},
         std::tuple{"btn_Plus", kRowX + kNear, Pressed::E_UI_Pressed_Plus}}) {
     engine::ui::Button& button = WidgetBuilder::Button(root, name);
-    At(button.gameObject(), {x, 0}, kStep);
+    WidgetBuilder::AtCentre(button.gameObject(), {x, 0}, kStep);
     button.onClick.Add([self, type = type] {
       if (!self) return;
       type == Pressed::E_UI_Pressed_Minus ? self->OnClickMinusButton() : self->OnClickPlusButton();
@@ -116,12 +116,12 @@ void UIExchange::Build(engine::GameObject& root) {
       if (self) self->OnPressedUp();
     });
   }
-  At(OnButton(root, "btn_Min", self, &UIExchange::OnClickMinButton).gameObject(), {kRowX - kFar, 0}, kStep);
-  At(OnButton(root, "btn_Max", self, &UIExchange::OnClickMaxButton).gameObject(), {kRowX + kFar, 0}, kStep);
+  WidgetBuilder::AtCentre(OnButton(root, "btn_Min", self, &UIExchange::OnClickMinButton).gameObject(), {kRowX - kFar, 0}, kStep);
+  WidgetBuilder::AtCentre(OnButton(root, "btn_Max", self, &UIExchange::OnClickMaxButton).gameObject(), {kRowX + kFar, 0}, kStep);
   screen._txt_Expect_Gold = &WidgetBuilder::Text(root, "_txt_Expect_Gold");
-  At(screen._txt_Expect_Gold->gameObject(), {kRowX, -150}, {560, 80});
+  WidgetBuilder::AtCentre(screen._txt_Expect_Gold->gameObject(), {kRowX, -150}, {560, 80});
   engine::ui::Button& sell = WidgetBuilder::Button(root, "btn_Sell");
-  At(sell.gameObject(), {kRowX, -300}, kWide);
+  WidgetBuilder::AtCentre(sell.gameObject(), {kRowX, -300}, kWide);
   screen._txt_Sell_Button = &WidgetBuilder::Text(sell.gameObject(), "_txt_Sell_Button");
   WidgetBuilder::Stretch(screen._txt_Sell_Button->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   sell.onClick.Add([self] {

@@ -130,7 +130,7 @@ void UIInventory::Build(engine::GameObject& root) {
   inven._group_Bag = &bag;
   bag.SetActive(false);
   inven._group_No_Item = &WidgetBuilder::Panel(bag, "_group_No_Item");
-  At(*inven._group_No_Item, {0, 0}, {600, 200});
+  WidgetBuilder::AtCentre(*inven._group_No_Item, {0, 0}, {600, 200});
   engine::GameObject& scroll = WidgetBuilder::Panel(bag, "_scroll_Bag");
   WidgetBuilder::Stretch(scroll, Anchor::BottomLeft, Anchor::TopRight, {0, 0}, {0, -(kSortHeight + kGap)});
   scroll.AddComponent<engine::ui::Image>();

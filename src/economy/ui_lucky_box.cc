@@ -39,10 +39,10 @@ void UILuckyBox::Build(engine::GameObject& root) {
   box._panel_Result = panel("_panel_Result");
   box._panel_Complete = panel("_panel_Complete");
   engine::GameObject& effect = WidgetBuilder::Panel(*box._panel_BoxOpen, "_trs_BoxOpenEffect");
-  At(effect, {0, 60}, {500, 500});
+  WidgetBuilder::AtCentre(effect, {0, 60}, {500, 500});
   box._trs_BoxOpenEffect = &effect.transform();
   box._txt_Wait_Msg = &WidgetBuilder::Text(*box._panel_Wait, "_txt_Wait_Msg");
-  At(box._txt_Wait_Msg->gameObject(), {0, 0}, {900, 100});
+  WidgetBuilder::AtCentre(box._txt_Wait_Msg->gameObject(), {0, 0}, {900, 100});
   // The panels' one button stands under the box, in the middle.
   constexpr engine::Vector2 kUnderTheBox{0, kEnd + 90};
   engine::ui::Button& open = WidgetBuilder::Button(*box._panel_Wish, "_btn_Open");

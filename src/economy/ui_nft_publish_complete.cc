@@ -13,11 +13,11 @@ void UINFTPublishComplete::Build(engine::GameObject& root) {
   using namespace EconomyLayout;
   WidgetBuilder::PopupPanel(root, kPanel);
   screen._txt_Nick = &WidgetBuilder::Text(root, "_txt_Nick");
-  At(screen._txt_Nick->gameObject(), {0, 180}, {kPanel.x - 2 * kClose.x - 2 * kGap, 80});
+  WidgetBuilder::AtCentre(screen._txt_Nick->gameObject(), {0, 180}, {kPanel.x - 2 * kClose.x - 2 * kGap, 80});
   screen._txt_Keyword = &WidgetBuilder::Text(root, "_txt_Keyword");
-  At(screen._txt_Keyword->gameObject(), {0, 40}, {kPanel.x - 80, 120});
+  WidgetBuilder::AtCentre(screen._txt_Keyword->gameObject(), {0, 40}, {kPanel.x - 80, 120});
   screen._txt_Nick_Desc = &WidgetBuilder::Text(root, "_txt_Nick_Desc");
-  At(screen._txt_Nick_Desc->gameObject(), {0, -160}, {kPanel.x - 80, 200});
+  WidgetBuilder::AtCentre(screen._txt_Nick_Desc->gameObject(), {0, -160}, {kPanel.x - 80, 200});
   engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
   PanelClose(close.gameObject(), kPanel);
   close.onClick.Add([self] {

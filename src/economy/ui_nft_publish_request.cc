@@ -22,7 +22,7 @@ void UINFTPublishRequest::Build(engine::GameObject& root) {
   using namespace EconomyLayout;
   WidgetBuilder::PopupPanel(root, kPanel);
   screen._btn_Request = &WidgetBuilder::Button(root, "_btn_Request");
-  At(screen._btn_Request->gameObject(), {0, -kPanel.y / 2 + 48 + kGap + 10}, {320, 96});
+  WidgetBuilder::AtCentre(screen._btn_Request->gameObject(), {0, -kPanel.y / 2 + 48 + kGap + 10}, {320, 96});
   screen._btn_Request->onClick.Add([self] {
     if (self) self->OnClickRequest();
   });

@@ -204,7 +204,6 @@ void UiQuestEvent_RawN::CallBack(bool success) {
 namespace zarvo::vrell::Ui {
 
 void UiQuestEvent::Build(engine::GameObject& root) {
-  using QuestLayout::At;
   auto& screen = root.AddComponent<UiQuestEvent>();
   // A pop-up: the card's notice and the title along the panel's top, with
   // the close at its corner; the steps in a list that scrolls; the claim at
@@ -213,27 +212,27 @@ void UiQuestEvent::Build(engine::GameObject& root) {
   // The rows are UI objects, so the list can lay them out.
   screen._raw.transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
   screen._txtTitle = &WidgetBuilder::Text(root, "_txtTitle");
-  At(screen._txtTitle->gameObject(), {0, 380}, {800, 80});
+  WidgetBuilder::AtCentre(screen._txtTitle->gameObject(), {0, 380}, {800, 80});
   screen._txtQuestDay = &WidgetBuilder::Text(root, "_txtQuestDay");
-  At(screen._txtQuestDay->gameObject(), {0, 300}, {1000, 60});
+  WidgetBuilder::AtCentre(screen._txtQuestDay->gameObject(), {0, 300}, {1000, 60});
   engine::GameObject& list = WidgetBuilder::Panel(root, "_objScroll");
-  At(list, {0, -20}, kList);
+  WidgetBuilder::AtCentre(list, {0, -20}, kList);
   list.AddComponent<engine::ui::Image>();
   screen._objScrollContent =
       &WidgetBuilder::ScrollList(list.AddComponent<engine::ui::ScrollRect>(), ListAxis::Vertical, kRowSpacing);
   screen._btnGet = &WidgetBuilder::Button(root, "_btnGet");
-  At(screen._btnGet->gameObject(), {0, -370}, QuestLayout::kMainButton);
+  WidgetBuilder::AtCentre(screen._btnGet->gameObject(), {0, -370}, QuestLayout::kMainButton);
   screen._txtBtnGetOn = &WidgetBuilder::Text(screen._btnGet->gameObject(), "_txtBtnGetOn");
   WidgetBuilder::Stretch(screen._txtBtnGetOn->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   screen._objGetNone = &WidgetBuilder::Decoration(root, "_objGetNone").gameObject();
-  At(*screen._objGetNone, {0, -370}, QuestLayout::kMainButton);
+  WidgetBuilder::AtCentre(*screen._objGetNone, {0, -370}, QuestLayout::kMainButton);
   screen._txtBtnGetOff = &WidgetBuilder::Text(*screen._objGetNone, "_txtBtnGetOff");
   WidgetBuilder::Stretch(screen._txtBtnGetOff->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   screen._btnExit = &WidgetBuilder::Button(root, "_btnExit");
   QuestLayout::CloseAt(screen._btnExit->gameObject(), kPanel);
   const engine::Handle<UiQuestEvent> self(&screen);
   engine::ui::Button& info = WidgetBuilder::Button(root, "btnIDCardInfo");
-  At(info.gameObject(), {-kPanel.x / 2 + QuestLayout::kClose.x / 2 + 20, kPanel.y / 2 - QuestLayout::kClose.y / 2 - 20},
+  WidgetBuilder::AtCentre(info.gameObject(), {-kPanel.x / 2 + QuestLayout::kClose.x / 2 + 20, kPanel.y / 2 - QuestLayout::kClose.y / 2 - 20},
      QuestLayout::kClose);
   info.onClick.Add([self] {
     if (self) self->ShowMorvaIDCardInfoView();

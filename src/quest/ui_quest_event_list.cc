@@ -87,7 +87,6 @@ void UiQuest_Event_Raw::SetButtonState(QuestButtonState state) {
 }
 
 void UiQuest_Event::Build(engine::GameObject& root) {
-  using QuestLayout::At;
   auto& screen = root.AddComponent<UiQuest_Event>();
   // A pop-up: the steps in a list that scrolls, the close at the panel's
   // corner, the card's claim at its foot.
@@ -96,14 +95,14 @@ void UiQuest_Event::Build(engine::GameObject& root) {
     raw->transform = [] { return std::make_unique<engine::ui::RectTransform>(); };
   }
   engine::GameObject& list = WidgetBuilder::Panel(root, "_contents");
-  At(list, {0, 10}, kList);
+  WidgetBuilder::AtCentre(list, {0, 10}, kList);
   list.AddComponent<engine::ui::Image>();
   screen._contentsView =
       &WidgetBuilder::ScrollList(list.AddComponent<engine::ui::ScrollRect>(), ListAxis::Vertical, 14);
   screen._btnClose = &WidgetBuilder::Button(root, "_btnClose");
   QuestLayout::CloseAt(screen._btnClose->gameObject(), kPanel);
   screen._btnGetIDCard = &WidgetBuilder::Button(root, "_btnGetIDCard");
-  At(screen._btnGetIDCard->gameObject(), {0, -370}, QuestLayout::kMainButton);
+  WidgetBuilder::AtCentre(screen._btnGetIDCard->gameObject(), {0, -370}, QuestLayout::kMainButton);
   screen._btnGetIDCard->set_interactable(false);
 }
 

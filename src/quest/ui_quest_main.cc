@@ -401,7 +401,7 @@ namespace {
 // they do not fit.
 CustomScrollRect& List(engine::GameObject& root, const char* name) {
   engine::GameObject& scroll = WidgetBuilder::Panel(root, name);
-  QuestLayout::At(scroll, {0, -50}, kList);
+  WidgetBuilder::AtCentre(scroll, {0, -50}, kList);
   scroll.AddComponent<engine::ui::Image>();
   auto& rect = scroll.AddComponent<CustomScrollRect>();
   WidgetBuilder::ScrollList(rect, ListAxis::Vertical, kRowSpacing);
@@ -418,7 +418,7 @@ void UIQuestMain::Build(engine::GameObject& root) {
   // The tabs side by side along the panel's top left, the countdown and the
   // close along its top right, the open tab's list under them.
   engine::GameObject& tabs = WidgetBuilder::Panel(root, "Tabs");
-  QuestLayout::At(tabs, {-320, 400}, {900, 100});
+  WidgetBuilder::AtCentre(tabs, {-320, 400}, {900, 100});
   auto& group = tabs.AddComponent<engine::ui::ToggleGroup>();
   static constexpr std::array<const char*, 3> kTabs{"_toggle_Day", "_toggle_Trail", "_toggle_VQQuest"};
   static constexpr std::array<void (UIQuestMain::*)(bool), 3> kHandlers{
@@ -429,7 +429,7 @@ void UIQuestMain::Build(engine::GameObject& root) {
                                                           &book._reddot_VQQuest};
   for (std::size_t i = 0; i < kTabs.size(); ++i) {
     engine::GameObject& tab = WidgetBuilder::Panel(tabs, kTabs[i]);
-    QuestLayout::At(tab, {(static_cast<float>(i) - 1) * 300, 0}, {280, 100});
+    WidgetBuilder::AtCentre(tab, {(static_cast<float>(i) - 1) * 300, 0}, {280, 100});
     tab.AddComponent<engine::ui::Image>();
     auto& toggle = tab.AddComponent<engine::ui::Toggle>();
     toggle.set_group(&group);
@@ -447,7 +447,7 @@ void UIQuestMain::Build(engine::GameObject& root) {
     *dots[i] = &dot;
   }
   book._Time_Group = &WidgetBuilder::Panel(root, "_Time_Group");
-  QuestLayout::At(*book._Time_Group, {420, 400}, {420, 80});
+  WidgetBuilder::AtCentre(*book._Time_Group, {420, 400}, {420, 80});
   book._txt_Remain_Time = &WidgetBuilder::Text(*book._Time_Group, "_txt_Remain_Time");
   WidgetBuilder::Stretch(book._txt_Remain_Time->gameObject(), Anchor::BottomLeft, Anchor::TopRight);
   book._Scroll = &List(root, "_Scroll");

@@ -38,7 +38,6 @@ int UtcDay() { return engine::Engine::Current().clock().UtcNow().Day(); }
 }  // namespace
 
 void UIQuestQuiz::Build(engine::GameObject& root) {
-  using QuestLayout::At;
   auto& quiz = root.AddComponent<UIQuestQuiz>();
   const engine::Handle<UIQuestQuiz> self(&quiz);
   // The quiz fills the screen over the world and its HUD, which it hides:
@@ -53,7 +52,7 @@ void UIQuestQuiz::Build(engine::GameObject& root) {
   quiz.txt_Question = &WidgetBuilder::Text(root, "txt_Question");
   WidgetBuilder::Place(quiz.txt_Question->gameObject(), Anchor::Top, {140, -130}, {1300, 160});
   engine::GameObject& reward = Hidden(root, "obj_Reward_Group");
-  At(reward, {140, 200}, {700, 80});
+  WidgetBuilder::AtCentre(reward, {140, 200}, {700, 80});
   quiz.obj_Reward_Group = &reward;
   quiz.txt_Reward_Qls = &WidgetBuilder::Text(reward, "txt_Reward_Qls");
   WidgetBuilder::Place(quiz.txt_Reward_Qls->gameObject(), Anchor::Left, {0, 0}, {340, 80});
@@ -69,7 +68,7 @@ void UIQuestQuiz::Build(engine::GameObject& root) {
     engine::ui::Button& button = WidgetBuilder::Button(root, "btn_Num_" + std::to_string(i));
     const float column = i % 2 == 0 ? -1.0f : 1.0f;
     const float row = i < 2 ? 0.0f : 1.0f;
-    At(button.gameObject(), {140 + column * (kAnswer.x / 2 + 20), 60 - row * (kAnswer.y + 30)}, kAnswer);
+    WidgetBuilder::AtCentre(button.gameObject(), {140 + column * (kAnswer.x / 2 + 20), 60 - row * (kAnswer.y + 30)}, kAnswer);
     quiz.buttons_Num[i] = &button;
     engine::GameObject& answer = button.gameObject();
     quiz.txts_Example[i] = &WidgetBuilder::Text(answer, "txt_Example");

@@ -84,7 +84,7 @@ constexpr float kRowSpacing = 12;
 // A column of `count` rows, laid out one under another.
 engine::GameObject& RowList(engine::GameObject& root, const char* name, engine::Vector2 centre, int count) {
   engine::GameObject& rows = WidgetBuilder::Panel(root, name);
-  QuestLayout::At(rows, centre, {kRow.x, count * kRow.y + (count - 1) * kRowSpacing});
+  WidgetBuilder::AtCentre(rows, centre, {kRow.x, count * kRow.y + (count - 1) * kRowSpacing});
   WidgetBuilder::Rows(rows, ListAxis::Vertical, kRowSpacing);
   return rows;
 }
@@ -112,13 +112,12 @@ engine::ui::Button& Row(engine::GameObject& rows, int i, const char* title, cons
 }  // namespace
 
 void UIQuestSituation::Build(engine::GameObject& root) {
-  using QuestLayout::At;
   auto& map = root.AddComponent<UIQuestSituation>();
   const engine::Handle<UIQuestSituation> self(&map);
   WidgetBuilder::PopupPanel(root, kPanel);
   // The zoomed map stays inside its view.
   engine::GameObject& view = WidgetBuilder::Panel(root, "_map_View");
-  At(view, {-420, 10}, kMapView);
+  WidgetBuilder::AtCentre(view, {-420, 10}, kMapView);
   view.AddComponent<engine::ui::RectMask2D>();
   engine::GameObject& content = WidgetBuilder::FullPanel(view, "_trans_Content");
   map._trans_Content = &content.transform();
@@ -168,14 +167,14 @@ void UIQuestSituation::Build(engine::GameObject& root) {
   }
   // The zoom's track takes the finger that drags it.
   engine::GameObject& slider = WidgetBuilder::Panel(root, "_slider");
-  At(slider, {-420, -440}, {600, 60});
+  WidgetBuilder::AtCentre(slider, {-420, -440}, {600, 60});
   slider.AddComponent<engine::ui::Image>();
   map._slider = &slider.AddComponent<engine::ui::Slider>();
   map._slider->onValueChanged.Add([self](float value) {
     if (self) self->OnSliderChange(value);
   });
   map._text_Remain_Time = &WidgetBuilder::Text(root, "_text_Remain_Time");
-  At(map._text_Remain_Time->gameObject(), {400, 430}, {500, 80});
+  WidgetBuilder::AtCentre(map._text_Remain_Time->gameObject(), {400, 430}, {500, 80});
   engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
   QuestLayout::CloseAt(close.gameObject(), kPanel);
   close.onClick.Add([self] {

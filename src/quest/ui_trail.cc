@@ -27,7 +27,6 @@ constexpr std::uint8_t kNotVisited = static_cast<std::uint8_t>(Shared::eQuestSta
 }  // namespace
 
 void UITrail::Build(engine::GameObject& root) {
-  using QuestLayout::At;
   auto& trail = root.AddComponent<UITrail>();
   const engine::Handle<UITrail> self(&trail);
   // A pop-up: the trail's name and what to do along the top, its stamp in
@@ -36,30 +35,30 @@ void UITrail::Build(engine::GameObject& root) {
   constexpr engine::Vector2 kPanel{1000, 680};
   WidgetBuilder::PopupPanel(root, kPanel);
   trail._txt_Info1 = &WidgetBuilder::Text(root, "_txt_Info1");
-  At(trail._txt_Info1->gameObject(), {0, 160}, {880, 70});
+  WidgetBuilder::AtCentre(trail._txt_Info1->gameObject(), {0, 160}, {880, 70});
   trail._txt_Info2 = &WidgetBuilder::Text(root, "_txt_Info2");
-  At(trail._txt_Info2->gameObject(), {0, 90}, {880, 70});
+  WidgetBuilder::AtCentre(trail._txt_Info2->gameObject(), {0, 90}, {880, 70});
   trail._txt_Trail_Name = &WidgetBuilder::Text(root, "_txt_Trail_Name");
-  At(trail._txt_Trail_Name->gameObject(), {0, 250}, {760, 80});
+  WidgetBuilder::AtCentre(trail._txt_Trail_Name->gameObject(), {0, 250}, {760, 80});
   trail._obj_Effect = &WidgetBuilder::Decoration(root, "_obj_Effect").gameObject();
-  At(*trail._obj_Effect, {0, -60}, {200, 200});
+  WidgetBuilder::AtCentre(*trail._obj_Effect, {0, -60}, {200, 200});
   engine::ui::Button& confirm = WidgetBuilder::Button(root, "_obj_Confirm_Button");
-  At(confirm.gameObject(), {0, -250}, QuestLayout::kMainButton);
+  WidgetBuilder::AtCentre(confirm.gameObject(), {0, -250}, QuestLayout::kMainButton);
   confirm.onClick.Add([self] {
     if (self) self->OnClickTrailConfirmButton();
   });
   trail._obj_Confirm_Button = &confirm.gameObject();
   trail._obj_Confirm_Image = &WidgetBuilder::Decoration(root, "_obj_Confirm_Image").gameObject();
-  At(*trail._obj_Confirm_Image, {0, -60}, {160, 160});
+  WidgetBuilder::AtCentre(*trail._obj_Confirm_Image, {0, -60}, {160, 160});
   // Where the confirm stood once the trail is reached.
   engine::ui::Button& done = WidgetBuilder::Button(root, "_obj_Done_Button");
-  At(done.gameObject(), {0, -250}, QuestLayout::kMainButton);
+  WidgetBuilder::AtCentre(done.gameObject(), {0, -250}, QuestLayout::kMainButton);
   done.onClick.Add([self] {
     if (self) self->OnClickCloseButton();
   });
   trail._obj_Done_Button = &done.gameObject();
   trail._obj_Done_Image = &WidgetBuilder::Decoration(root, "_obj_Done_Image").gameObject();
-  At(*trail._obj_Done_Image, {0, -60}, {160, 160});
+  WidgetBuilder::AtCentre(*trail._obj_Done_Image, {0, -60}, {160, 160});
   engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
   QuestLayout::CloseAt(close.gameObject(), kPanel);
   close.onClick.Add([self] {

@@ -20,15 +20,10 @@ inline constexpr engine::Vector2 kMainButton{400, 110};
 // The inset of a row's parts from its ends.
 inline constexpr float kRowInset = 20;
 
-// Puts the object's centre `offset` from its parent's centre, `size` big.
-inline engine::ui::RectTransform& At(engine::GameObject& object, engine::Vector2 offset, engine::Vector2 size) {
-  return WidgetBuilder::Place(object, Anchor::Centre, offset, size);
-}
-
 // The close of a pop-up whose panel is `panel` big, inset in its top right
 // corner.
 inline engine::ui::RectTransform& CloseAt(engine::GameObject& object, engine::Vector2 panel) {
-  return At(object, {panel.x / 2 - kClose.x / 2 - 20, panel.y / 2 - kClose.y / 2 - 20}, kClose);
+  return WidgetBuilder::CornerClose(object, panel, kClose, 20);
 }
 
 // Fills the parent.

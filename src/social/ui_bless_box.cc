@@ -92,11 +92,11 @@ void UIBlessBox::Build(engine::GameObject& root) {
   box._panel_Complete = panel("_panel_Complete");
   box._panel_Product = panel("_panel_Product");
   engine::GameObject& spin = WidgetBuilder::Panel(*box._panel_BoxOpen, "_trs_BoxOpenEffect");
-  At(spin, {0, 60}, {520, 520});
+  WidgetBuilder::AtCentre(spin, {0, 60}, {520, 520});
   box._trs_BoxOpenEffect = &spin.transform();
   // The opened box shakes and pops when the layout starts it.
   engine::GameObject& shaking = WidgetBuilder::Panel(*box._panel_BoxOpen, "_obj_Box");
-  At(shaking, {0, 60}, {360, 360});
+  WidgetBuilder::AtCentre(shaking, {0, 60}, {360, 360});
   auto& shake = shaking.AddComponent<BlessBoxShake>();
   const auto effect = [&shaking](std::string name) {
     engine::GameObject& e = WidgetBuilder::Panel(shaking, std::move(name));
@@ -113,24 +113,24 @@ void UIBlessBox::Build(engine::GameObject& root) {
   shake._obj_Question = effect("_obj_Question");
   // The wish: the balance and the price over the field, the wish button under it.
   box._txt_Qls_Count = &WidgetBuilder::Text(*box._panel_Wish, "_txt_Qls_Count");
-  At(box._txt_Qls_Count->gameObject(), {-300, 260}, {560, 60});
+  WidgetBuilder::AtCentre(box._txt_Qls_Count->gameObject(), {-300, 260}, {560, 60});
   box._txt_Bless_Cost = &WidgetBuilder::Text(*box._panel_Wish, "_txt_Bless_Cost");
-  At(box._txt_Bless_Cost->gameObject(), {300, 260}, {560, 60});
+  WidgetBuilder::AtCentre(box._txt_Bless_Cost->gameObject(), {300, 260}, {560, 60});
   box._inputField = &WidgetBuilder::Input(*box._panel_Wish, "_inputField");
-  At(box._inputField->gameObject(), {0, 80}, {1000, 140});
+  WidgetBuilder::AtCentre(box._inputField->gameObject(), {0, 80}, {1000, 140});
   engine::ui::Button& bless = WidgetBuilder::Button(*box._panel_Wish, "_btn_Bless");
-  At(bless.gameObject(), {0, -220}, kMainButton);
+  WidgetBuilder::AtCentre(bless.gameObject(), {0, -220}, kMainButton);
   bless.onClick.Add([self] {
     if (self) self->OnClickBlessButton();
   });
   box._txt_Wait = &WidgetBuilder::Text(*box._panel_Wait, "_txt_Wait");
-  At(box._txt_Wait->gameObject(), {0, -340}, {800, 60});
+  WidgetBuilder::AtCentre(box._txt_Wait->gameObject(), {0, -340}, {800, 60});
   box._txt_Qls_Count2 = &WidgetBuilder::Text(*box._panel_Complete, "_txt_Qls_Count2");
-  At(box._txt_Qls_Count2->gameObject(), {0, 0}, {800, 60});
+  WidgetBuilder::AtCentre(box._txt_Qls_Count2->gameObject(), {0, 0}, {800, 60});
   box._txt_Special_Item_Name = &WidgetBuilder::Text(*box._panel_Result, "_txt_Special_Item_Name");
-  At(box._txt_Special_Item_Name->gameObject(), {0, 0}, {800, 60});
+  WidgetBuilder::AtCentre(box._txt_Special_Item_Name->gameObject(), {0, 0}, {800, 60});
   engine::ui::Button& result = WidgetBuilder::Button(*box._panel_BoxOpen, "_btn_GoResult");
-  At(result.gameObject(), {0, -300}, kMainButton);
+  WidgetBuilder::AtCentre(result.gameObject(), {0, -300}, kMainButton);
   result.onClick.Add([self] {
     if (self) self->OnClickGoResult();
   });

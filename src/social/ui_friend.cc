@@ -46,7 +46,7 @@ constexpr float kRowSpacing = 10;
 // A tab's list, its rows one under another, scrolled where they do not fit.
 CustomScrollRect& Scroll(engine::GameObject& parent, const char* name) {
   engine::GameObject& scroll = WidgetBuilder::Panel(parent, name);
-  SocialLayout::At(scroll, {0, kListY}, kList);
+  WidgetBuilder::AtCentre(scroll, {0, kListY}, kList);
   scroll.AddComponent<engine::ui::Image>();
   auto& rect = scroll.AddComponent<CustomScrollRect>();
   WidgetBuilder::ScrollList(rect, ListAxis::Vertical, kRowSpacing);
@@ -57,9 +57,9 @@ CustomScrollRect& Scroll(engine::GameObject& parent, const char* name) {
 engine::ui::InputField& Search(engine::GameObject& parent, const char* field, const char* button,
                                engine::Handle<UIFriend> self, void (UIFriend::*click)()) {
   engine::ui::InputField& input = WidgetBuilder::Input(parent, field);
-  SocialLayout::At(input.gameObject(), {-430, kSearchY}, {760, 100});
+  WidgetBuilder::AtCentre(input.gameObject(), {-430, kSearchY}, {760, 100});
   engine::ui::Button& search = WidgetBuilder::Button(parent, button);
-  SocialLayout::At(search.gameObject(), {80, kSearchY}, {200, 100});
+  WidgetBuilder::AtCentre(search.gameObject(), {80, kSearchY}, {200, 100});
   search.onClick.Add([self, click] {
     if (self) (self.get()->*click)();
   });
@@ -90,7 +90,7 @@ void UIFriend::Build(engine::GameObject& root) {
       &UIFriend::OnValueChangeFriendRequestDone, &UIFriend::OnValueChangeFriendReceived};
   for (std::size_t i = 0; i < kTabs.size(); ++i) {
     engine::GameObject& tab = WidgetBuilder::Panel(tabs, kTabs[i]);
-    At(tab, {-kPanel.x / 2 + 30 + kTab.x / 2 + static_cast<float>(i) * (kTab.x + 20), kTabsY}, kTab);
+    WidgetBuilder::AtCentre(tab, {-kPanel.x / 2 + 30 + kTab.x / 2 + static_cast<float>(i) * (kTab.x + 20), kTabsY}, kTab);
     tab.AddComponent<engine::ui::Image>();
     auto& toggle = tab.AddComponent<engine::ui::Toggle>();
     toggle.set_group(&group);
@@ -125,14 +125,14 @@ void UIFriend::Build(engine::GameObject& root) {
   screen._scroll_Received = &Scroll(*screen._obj_Friend_Contents[3], "scroll_Received");
   // The count at the right end of the search line; the request tab's hint in its place.
   engine::GameObject& count = WidgetBuilder::Panel(root, "obj_Count");
-  At(count, {kPanel.x / 2 - 30 - 300, kSearchY}, {600, 100});
+  WidgetBuilder::AtCentre(count, {kPanel.x / 2 - 30 - 300, kSearchY}, {600, 100});
   screen._obj_Count = &count;
   screen._txt_Count_Desc = &WidgetBuilder::Text(count, "txt_Count_Desc");
   WidgetBuilder::Place(screen._txt_Count_Desc->gameObject(), Anchor::Left, {0, 0}, {400, 100});
   screen._txt_Count_Num = &WidgetBuilder::Text(count, "txt_Count_Num");
   WidgetBuilder::Place(screen._txt_Count_Num->gameObject(), Anchor::Right, {0, 0}, {200, 100});
   screen._obj_Request_Text = &WidgetBuilder::Panel(root, "obj_Request_Text");
-  At(*screen._obj_Request_Text, {kPanel.x / 2 - 30 - 300, kSearchY}, {600, 100});
+  WidgetBuilder::AtCentre(*screen._obj_Request_Text, {kPanel.x / 2 - 30 - 300, kSearchY}, {600, 100});
   engine::ui::Button& close = WidgetBuilder::Button(root, "btn_Close");
   CloseAt(close.gameObject(), kPanel);
   close.onClick.Add([self] {

@@ -183,7 +183,7 @@ constexpr float kConversationX = SocialLayout::kPanel.x / 2 - 30 - kConversation
 CustomScrollRect& Scroll(engine::GameObject& parent, const char* name, engine::Vector2 offset, engine::Vector2 size,
                          float spacing) {
   engine::GameObject& scroll = WidgetBuilder::Panel(parent, name);
-  SocialLayout::At(scroll, offset, size);
+  WidgetBuilder::AtCentre(scroll, offset, size);
   scroll.AddComponent<engine::ui::Image>();
   auto& rect = scroll.AddComponent<CustomScrollRect>();
   WidgetBuilder::ScrollList(rect, ListAxis::Vertical, spacing);
@@ -215,14 +215,14 @@ void UIFriendChat::Build(engine::GameObject& root) {
   const float fieldY = -kConversation.y / 2 - 20 - kMainButton.y / 2;
   constexpr engine::Vector2 kSend{220, kMainButton.y};
   screen._inputMessage = &WidgetBuilder::Input(root, "inputMessage");
-  At(screen._inputMessage->gameObject(), {kConversationX - kSend.x / 2 - 10, fieldY},
+  WidgetBuilder::AtCentre(screen._inputMessage->gameObject(), {kConversationX - kSend.x / 2 - 10, fieldY},
      {kConversation.x - kSend.x - 20, kMainButton.y});
   const engine::Handle<UIFriendChat> self(&screen);
   screen._inputMessage->onEndEdit.Add([self](const std::string& text) {
     if (self) self->OnEndEditFriendChat(text);
   });
   engine::ui::Button& send = WidgetBuilder::Button(root, "btn_Send");
-  At(send.gameObject(), {kConversationX + kConversation.x / 2 - kSend.x / 2, fieldY}, kSend);
+  WidgetBuilder::AtCentre(send.gameObject(), {kConversationX + kConversation.x / 2 - kSend.x / 2, fieldY}, kSend);
   send.onClick.Add([self] {
     if (self) self->OnClickSendFriendChat();
   });

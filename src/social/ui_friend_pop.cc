@@ -24,10 +24,10 @@ void UIFriendPop::Build(engine::GameObject& root) {
   constexpr engine::Vector2 kPop{1000, 600};
   WidgetBuilder::PopupPanel(root, kPop);
   pop._img_Thumb = &WidgetBuilder::Decoration(root, "img_Thumb");
-  At(pop._img_Thumb->gameObject(), {-300, 60}, {240, 240});
+  WidgetBuilder::AtCentre(pop._img_Thumb->gameObject(), {-300, 60}, {240, 240});
   const auto text = [&root](const char* name, float y) {
     engine::ui::Text& made = WidgetBuilder::Text(root, name);
-    At(made.gameObject(), {120, y}, {520, 60});
+    WidgetBuilder::AtCentre(made.gameObject(), {120, y}, {520, 60});
     return &made;
   };
   pop._txt_Nick = text("txt_Nick", 150);
@@ -46,13 +46,13 @@ void UIFriendPop::Build(engine::GameObject& root) {
   pop._btn_Ing = button("btn_Ing", &UIFriendPop::OnClickFriendIng);
   pop._btn_Friend = button("btn_Friend", &UIFriendPop::OnClickFriend);
   for (engine::GameObject* relation : {pop._btn_Request.get(), pop._btn_Ing.get(), pop._btn_Friend.get()}) {
-    At(*relation, kRelation, kMainButton);
+    WidgetBuilder::AtCentre(*relation, kRelation, kMainButton);
   }
   CloseAt(*button("btn_Close", &UIFriendPop::OnClickCloseButton), kPop);
   // The relation's caption over its button.
   const auto caption = [&root, kRelation](const char* name) {
     engine::GameObject& made = WidgetBuilder::Panel(root, name);
-    At(made, kRelation, kMainButton);
+    WidgetBuilder::AtCentre(made, kRelation, kMainButton);
     return &made;
   };
   pop._obj_Request = caption("obj_Request");

@@ -239,23 +239,23 @@ void UIMailBox::Build(engine::GameObject& root) {
   // The mails one under another in the middle, scrolled where they do not
   // fit; the close in the corner above them, the two list actions under them.
   engine::GameObject& scroll = WidgetBuilder::Panel(root, "_scroll");
-  At(scroll, {0, 0}, kList);
+  WidgetBuilder::AtCentre(scroll, {0, 0}, kList);
   scroll.AddComponent<engine::ui::Image>();
   auto& scrollRect = scroll.AddComponent<CustomScrollRect>();
   WidgetBuilder::ScrollList(scrollRect, ListAxis::Vertical, kRowSpacing);
   box._scroll = &scrollRect;
   engine::GameObject& none = WidgetBuilder::Panel(root, "_obj_NoMail");
-  At(none, {0, 0}, {800, 100});
+  WidgetBuilder::AtCentre(none, {0, 0}, {800, 100});
   none.SetActive(false);
   box._obj_NoMail = &none;
   const float below = -kList.y / 2 - 20 - kMainButton.y / 2;
   engine::ui::Button& all = WidgetBuilder::Button(root, "_btn_GetAll");
-  At(all.gameObject(), {-kMainButton.x / 2 - 20, below}, kMainButton);
+  WidgetBuilder::AtCentre(all.gameObject(), {-kMainButton.x / 2 - 20, below}, kMainButton);
   all.onClick.Add([self] {
     if (self) self->OnClickGetAll();
   });
   engine::ui::Button& clear = WidgetBuilder::Button(root, "_btn_Delete");
-  At(clear.gameObject(), {kMainButton.x / 2 + 20, below}, kMainButton);
+  WidgetBuilder::AtCentre(clear.gameObject(), {kMainButton.x / 2 + 20, below}, kMainButton);
   clear.onClick.Add([self] {
     if (self) self->OnClickDelete();
   });

@@ -167,6 +167,16 @@ engine::GameObject& WidgetBuilder::ScrollCells(engine::ui::ScrollRect& scroll, e
   return content;
 }
 
+engine::ui::RectTransform& WidgetBuilder::AtCentre(engine::GameObject& object, engine::Vector2 offset,
+                                                   engine::Vector2 size) {
+  return Place(object, Anchor::Centre, offset, size);
+}
+
+engine::ui::RectTransform& WidgetBuilder::CornerClose(engine::GameObject& close, engine::Vector2 panel,
+                                                      engine::Vector2 size, float inset) {
+  return AtCentre(close, {panel.x / 2 - size.x / 2 - inset, panel.y / 2 - size.y / 2 - inset}, size);
+}
+
 engine::GameObject& WidgetBuilder::PopupPanel(engine::GameObject& root, engine::Vector2 size) {
   engine::ui::RectTransform& rect = Rect(root);
   rect.set_anchorMin(engine::Vector2::zero());

@@ -57,6 +57,14 @@ struct WidgetBuilder {
   // edge on every screen size.
   static engine::ui::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 offset,
                                           engine::Vector2 size);
+  // Pins the object's centre `offset` from its parent's centre, `size` big:
+  // a control of a panel that stands at the screen's centre.
+  static engine::ui::RectTransform& AtCentre(engine::GameObject& object, engine::Vector2 offset,
+                                             engine::Vector2 size);
+  // A pop-up's close, `size` big, inset by `inset` in the top right corner
+  // of a `panel` big panel at its parent's centre.
+  static engine::ui::RectTransform& CornerClose(engine::GameObject& close, engine::Vector2 panel,
+                                                engine::Vector2 size, float inset);
   // Stretches the object between two anchors of its parent, its corners
   // `offsetMin` (bottom left) and `offsetMax` (top right) from them.
   static engine::ui::RectTransform& Stretch(engine::GameObject& object, engine::Vector2 anchorMin,
