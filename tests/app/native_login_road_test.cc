@@ -95,6 +95,8 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
   }
   // From the sign-in title screen to the login screen with these credentials typed.
   bool TypeCredentials(const std::string& id, const std::string& pw) {
+    // The player waits for the loading cover of the last request to go.
+    if (!RunUntil([] { return !app::road::LoadingCoverUp(); })) return false;
     if (!Press("UiLoginTitle", "btnTouch") || ShownScreen() != UiLoginType::UiLoginType_Base) return false;
     Type("UiLoginBase", "_inputID", id);
     Type("UiLoginBase", "_inputPW", pw);
