@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/headless_road.h"
 #include "platform/device/services.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/event_interfaces.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 #include "src/core/android_safe_area.h"
+#include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_base.h"
 
 namespace zarvo::vrell::testing {
@@ -207,6 +209,21 @@ std::vector<ScreenCase> AllScreenCases() {
     for (ScreenCase& screen : group()) all.push_back(std::move(screen));
   }
   return all;
+}
+
+engine::GameObject* Shown(const std::string& path) {
+  engine::GameObject* object = engine::GameObject::Find(path);
+  return object != nullptr && object->activeInHierarchy() ? object : nullptr;
+}
+
+bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
+
+bool InTheWorld(ScreenReachTest& test) {
+  static const std::string kHud = app::road::kHud;
+  static const std::string kSlides = "uiParentPopup/Pop_Slider";
+  if (!test.RunUntil([] { return Shown(kHud) && app::road::Standing() && Idle(); })) return false;
+  if (Shown(kSlides) && !ScreenReachTest::Tap(kSlides + "/btn_Close")) return false;
+  return test.RunUntil([] { return !Shown(kSlides) && Idle(); });
 }
 
 }  // namespace zarvo::vrell::testing

@@ -49,6 +49,15 @@ struct ScreenCase {
   std::function<engine::GameObject*(ScreenReachTest&)> open;
 };
 
+// Helpers of the case files.
+// The object at `path` when it shows, else null.
+engine::GameObject* Shown(const std::string& path);
+// No request of the world hub is out.
+bool Idle();
+// In the world with its HUD, the avatar standing and nothing waited for,
+// the greeting slides the world opens with put away as a player would.
+bool InTheWorld(ScreenReachTest& test);
+
 // A case prints as its name in the test's output.
 inline void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
 

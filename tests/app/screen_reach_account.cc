@@ -38,13 +38,6 @@ constexpr int kGuideRows = 8;
 constexpr std::int32_t kAdvert = 9100;
 constexpr int kAdvertPictures = 5;
 
-bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
-
-GameObject* Shown(const std::string& path) {
-  GameObject* object = GameObject::Find(path);
-  return object != nullptr && object->activeInHierarchy() ? object : nullptr;
-}
-
 // In the world with its HUD, the greeting slides of the entry put away.
 bool AtTheHud(ScreenReachTest& test) {
   return test.RunUntil([] { return Shown(kHud) && !Shown(kSlides) && Idle(); });

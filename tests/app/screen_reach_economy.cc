@@ -38,22 +38,10 @@ const std::string kBag = "uiParentTop/UI_Inventory_new";
 // More trash than the bag shows at once: a cell holds ten.
 constexpr std::int64_t kTrashHeld = 400;
 
-bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
-
-GameObject* Shown(const std::string& path) {
-  GameObject* object = GameObject::Find(path);
-  return object != nullptr && object->activeInHierarchy() ? object : nullptr;
-}
-
+// A screen shows as its path does.
+using testing::Shown;
 GameObject* Shown(Ui::Common::UiBase* screen) {
   return screen != nullptr && screen->gameObject().activeInHierarchy() ? &screen->gameObject() : nullptr;
-}
-
-// In the world with its HUD, the greeting slides put away as a player would.
-bool InTheWorld(ScreenReachTest& test) {
-  if (!test.RunUntil([] { return Shown(kHud) && app::road::Standing() && Idle(); })) return false;
-  if (Shown(kSlides) && !ScreenReachTest::Tap(kSlides + "/btn_Close")) return false;
-  return test.RunUntil([] { return !Shown(kSlides) && Idle(); });
 }
 
 // One of the HUD's buttons tapped; the screen it opens.

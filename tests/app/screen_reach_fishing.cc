@@ -57,13 +57,6 @@ constexpr std::int64_t kEBike = 43;
 constexpr std::int64_t kFishHeld = 400;
 constexpr int kSyntheticFish = 14;
 
-bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
-
-GameObject* Shown(const std::string& path) {
-  GameObject* object = GameObject::Find(path);
-  return object != nullptr && object->activeInHierarchy() ? object : nullptr;
-}
-
 template <class T>
 T* Open(Ui_Type type) {
   T* screen = Ui::UiRoot::inst ? Ui::UiRoot::inst->UiGet<T>(type) : nullptr;
@@ -72,13 +65,6 @@ T* Open(Ui_Type type) {
 
 std::string PathIn(const engine::Component& screen, const std::string& part) {
   return screen.transform().Path() + "/" + part;
-}
-
-// In the world with its HUD, the greeting slides put away as a player would.
-bool InTheWorld(ScreenReachTest& test) {
-  if (!test.RunUntil([] { return Shown(kHud) && app::road::Standing() && Idle(); })) return false;
-  if (Shown(kSlides) && !ScreenReachTest::Tap(kSlides + "/btn_Close")) return false;
-  return test.RunUntil([] { return !Shown(kSlides) && Idle(); });
 }
 
 // Walked into a volume of the field, its icon tapped.

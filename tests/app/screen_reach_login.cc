@@ -26,11 +26,6 @@ constexpr const char* kAccessRights = "objStateTitle/UIAccessRights";
 constexpr const char* kTitleUi = "objStateTitle/TitleUi";
 constexpr const char* kDevTestPanel = "objStateCommon/objDevTestPanel";
 
-engine::GameObject* Shown(const std::string& path) {
-  engine::GameObject* object = engine::GameObject::Find(path);
-  return object != nullptr && object->activeInHierarchy() ? object : nullptr;
-}
-
 GameManager::GameStateTitle& Title() {
   return *system::HierarchyMgr::Instance().objStateTitle->GetComponent<GameManager::GameStateTitle>();
 }

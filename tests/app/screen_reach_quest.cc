@@ -53,19 +53,10 @@ constexpr std::uint8_t kOngoing = static_cast<std::uint8_t>(Shared::eQuestState:
 constexpr std::uint8_t kRewardWait = static_cast<std::uint8_t>(Shared::eQuestState::RewardWait);
 constexpr std::uint8_t kComplete = static_cast<std::uint8_t>(Shared::eQuestState::Complete);
 
-bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
-
-GameObject* Shown(const std::string& path) {
-  GameObject* object = GameObject::Find(path);
-  return object != nullptr && object->activeInHierarchy() ? object : nullptr;
-}
-
 // In the world with its HUD, the greeting slides the world opens with put
 // away as a player would, at noon of the server's quest day.
-bool InTheWorld(ScreenReachTest& test) {
-  if (!test.RunUntil([] { return Shown(kHud) && Idle(); })) return false;
-  if (Shown(kSlides) && !ScreenReachTest::Tap(kSlides + "/btn_Close")) return false;
-  if (!test.RunUntil([] { return !Shown(kSlides) && Idle(); })) return false;
+bool InTheQuestDay(ScreenReachTest& test) {
+  if (!InTheWorld(test)) return false;
   // Noon of the quest day the server gave, on the phone's clock too: the
   // quest screens close at the day's end.
   engine::Engine::Current().clock().SetUtcNow(PlayerData::Instance().daily_init_date + engine::TimeSpan::FromHours(12));
@@ -134,7 +125,7 @@ void FillTheBook() {
 }
 
 GameObject* OpenTheBook(ScreenReachTest& test, const char* tab) {
-  if (!InTheWorld(test)) return nullptr;
+  if (!InTheQuestDay(test)) return nullptr;
   FillTheBook();
   if (!ScreenReachTest::Tap(kHud + "/btn_QuestViewOn") || !test.RunUntil([] { return Shown(kBook) && Idle(); })) {
     return nullptr;
@@ -145,7 +136,7 @@ GameObject* OpenTheBook(ScreenReachTest& test, const char* tab) {
 
 // Walks into the quest-man's figure and taps the talk icon over the avatar.
 bool TalkTo(ScreenReachTest& test, std::int64_t qman_no) {
-  if (!InTheWorld(test)) return false;
+  if (!InTheQuestDay(test)) return false;
   std::optional<World::WorldTemplates::FieldTrigger> spot;
   if (!test.RunUntil([&] { return (spot = app::road::QuestManSpot(qman_no)).has_value(); })) return false;
   std::optional<engine::Vector3> camera_was;
@@ -174,7 +165,7 @@ Ui::Common::UIQuestQuiz* OpenTheQuiz(ScreenReachTest& test) {
 // A tap on the ground at the trail's marker walks the avatar into it; the
 // icon that shows there opens the trail.
 GameObject* OpenTheTrail(ScreenReachTest& test) {
-  if (!InTheWorld(test)) return nullptr;
+  if (!InTheQuestDay(test)) return nullptr;
   const engine::Vector3 marker(DevQuests::kTrailX, 0, DevQuests::kTrailZ);
   std::optional<engine::Vector3> camera_was;
   if (!test.RunUntil([&] { return app::road::GroundTappable(marker, camera_was); })) return nullptr;
@@ -241,7 +232,7 @@ std::vector<ScreenCase> QuestScreenCases() {
       // partner bank's.
       {"Quest_Situation", {Ui_Type::Ui_Quest_Situation}, world, false,
        [](ScreenReachTest& test) -> GameObject* {
-         if (!InTheWorld(test)) return nullptr;
+         if (!InTheQuestDay(test)) return nullptr;
          Shared::trail_spot_spec spot;
          spot.no = DevQuests::kTrailSpot + 1;
          spot.x = -6;
@@ -266,7 +257,7 @@ std::vector<ScreenCase> QuestScreenCases() {
        }},
       {"Quest_Event", {Ui_Type::Ui_Event_Quest}, world, false,
        [](ScreenReachTest& test) -> GameObject* {
-         if (!InTheWorld(test)) return nullptr;
+         if (!InTheQuestDay(test)) return nullptr;
          PlayerData::Instance().SetEventQuestData(EventSteps());
          if (!ScreenReachTest::Tap(kHud + "/_btnIDCardEvent")) return nullptr;
          return test.RunUntil([] { return Shown(kEvent) && Idle(); }) ? Shown(kEvent) : nullptr;
@@ -274,7 +265,7 @@ std::vector<ScreenCase> QuestScreenCases() {
       // The older list of the event's steps, as the server reports them.
       {"Quest_EventList", {Ui_Type::Ui_Quest_Event}, world, false,
        [](ScreenReachTest& test) -> GameObject* {
-         if (!InTheWorld(test)) return nullptr;
+         if (!InTheQuestDay(test)) return nullptr;
          const std::vector<Shared::QuestEventItem_Data> steps = EventSteps();
          test.server().world.Script("QuestEvent_InfoReq", [steps](const devserver::HubCall&) {
            Shared::QuestEvent_InfoAck ack;

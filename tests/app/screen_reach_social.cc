@@ -42,29 +42,18 @@ const std::string kFriends = "uiParentTop/UI_Friend";
 constexpr int kRows = 9;
 constexpr std::int64_t kFirstUsn = 7000;
 
-bool Idle() { return !net::NetProtocolMgr::Instance().Mute && !app::road::LoadingCoverUp(); }
-
-GameObject* Shown(const std::string& path) {
-  GameObject* object = GameObject::Find(path);
-  return object != nullptr && object->activeInHierarchy() ? object : nullptr;
-}
+// Nothing waited for: no request out and no loading cover.
+bool Settled() { return Idle() && !app::road::LoadingCoverUp(); }
 
 GameObject* Opened(Ui_Type type) {
   Ui::UiBase* screen = Ui::UiRoot::inst ? Ui::UiRoot::inst->UiGet(type) : nullptr;
   return screen != nullptr && screen->gameObject().activeInHierarchy() ? &screen->gameObject() : nullptr;
 }
 
-// In the world with its HUD, the greeting slides put away as a player would.
-bool InTheWorld(ScreenReachTest& test) {
-  if (!test.RunUntil([] { return Shown(kHud) && Idle(); })) return false;
-  if (Shown(kSlides) && !ScreenReachTest::Tap(kSlides + "/btn_Close")) return false;
-  return test.RunUntil([] { return !Shown(kSlides) && Idle(); });
-}
-
 // A HUD button tapped, then the screen it opens once nothing is waited for.
 GameObject* FromTheHud(ScreenReachTest& test, const char* button, Ui_Type type) {
   if (!ScreenReachTest::Tap(kHud + "/" + button)) return nullptr;
-  if (!test.RunUntil([type] { return Opened(type) != nullptr && Idle(); })) return nullptr;
+  if (!test.RunUntil([type] { return Opened(type) != nullptr && Settled(); })) return nullptr;
   test.RunFor(2);
   return Opened(type);
 }
@@ -120,14 +109,14 @@ GameObject* FriendTab(ScreenReachTest& test, const char* tab) {
   if (!InTheWorld(test)) return nullptr;
   FillTheFriends();
   GameObject* screen = FromTheHud(test, "btn_Friend", Ui_Type::UI_Friend);
-  if (screen == nullptr || !test.RunUntil([] { return Shown(kFriends + "/obj_Count") && Idle(); })) return nullptr;
+  if (screen == nullptr || !test.RunUntil([] { return Shown(kFriends + "/obj_Count") && Settled(); })) return nullptr;
   if (std::string(tab) != "toggle_Friend_List" && !ScreenReachTest::Tap(kFriends + "/Tabs/" + tab)) return nullptr;
   if (std::string(tab) == "toggle_Friend_Request") {
     auto* field = GameObject::Find(kFriends + "/obj_Friend_Request/input_ReqSearch");
     if (field == nullptr) return nullptr;
     app::road::TypeInto(*field->GetComponent<engine::ui::InputField>(), devserver::kNeighbourNick);
     if (!ScreenReachTest::Tap(kFriends + "/obj_Friend_Request/btn_ReqSearch")) return nullptr;
-    if (!test.RunUntil([] { return Shown(kFriends + "/obj_Friend_Request/scroll/Viewport/Content") && Idle(); })) {
+    if (!test.RunUntil([] { return Shown(kFriends + "/obj_Friend_Request/scroll/Viewport/Content") && Settled(); })) {
       return nullptr;
     }
   }
@@ -156,7 +145,7 @@ Ui::Common::UIBlessBox* AtTheTemple(ScreenReachTest& test) {
   std::optional<engine::Vector3> camera_was;
   if (!test.RunUntil([&] { return app::road::WalkInto(*spot, camera_was); })) return nullptr;
   if (!ScreenReachTest::Tap(std::string(app::road::kTargetIcon) + "/_btnAction")) return nullptr;
-  if (!test.RunUntil([] { return Opened(Ui_Type::Ui_BlessBox) != nullptr && Idle(); })) return nullptr;
+  if (!test.RunUntil([] { return Opened(Ui_Type::Ui_BlessBox) != nullptr && Settled(); })) return nullptr;
   return Ui::UiRoot::inst->UiGet<Ui::Common::UIBlessBox>(Ui_Type::Ui_BlessBox);
 }
 
@@ -166,7 +155,7 @@ GameObject* Temple(ScreenReachTest& test, bool wished) {
   if (wished) {
     app::road::TypeInto(*temple->_inputField, "a calm sea");
     if (!ScreenReachTest::Tap(temple->transform().Path() + "/_panel_Wish/_btn_Bless")) return nullptr;
-    if (!test.RunUntil([temple] { return temple->phase() == Phase::UI_BoxOpen && Idle(); })) return nullptr;
+    if (!test.RunUntil([temple] { return temple->phase() == Phase::UI_BoxOpen && Settled(); })) return nullptr;
   }
   return &temple->gameObject();
 }
@@ -177,7 +166,7 @@ GameObject* Profile(ScreenReachTest& test) {
   const auto neighbour = test.server().accounts.AccountById(devserver::kNeighbourId);
   if (!InTheWorld(test) || !neighbour || !World::FriendScreens::openFriendPop) return nullptr;
   World::FriendScreens::openFriendPop(neighbour->usn, 1, devserver::kNeighbourNick, 4, 0);
-  if (!test.RunUntil([] { return Opened(Ui_Type::UI_Friend_Pop) != nullptr && Idle(); })) return nullptr;
+  if (!test.RunUntil([] { return Opened(Ui_Type::UI_Friend_Pop) != nullptr && Settled(); })) return nullptr;
   return Opened(Ui_Type::UI_Friend_Pop);
 }
 
@@ -248,7 +237,7 @@ TEST_F(ScreenReachTest, TheSocialScreensTakeTheTouchesMeantForTheHudBehindThem) 
     EXPECT_TRUE(probe.took.get() == screen || probe.took->transform().Path().rfind(path + "/", 0) == 0)
         << over.name << ": " << probe.took->transform().Path() << " takes the touch";
     ASSERT_TRUE(Tap(path + "/" + over.close)) << over.name;
-    ASSERT_TRUE(RunUntil([screen] { return !screen->activeInHierarchy() && Idle(); })) << over.name << " stays open";
+    ASSERT_TRUE(RunUntil([screen] { return !screen->activeInHierarchy() && Settled(); })) << over.name << " stays open";
   }
 }
 

@@ -38,21 +38,6 @@ const std::string kSlides = "uiParentPopup/Pop_Slider";
 // More favourites than the town screen's list shows at once.
 constexpr int kFavorites = 12;
 
-bool Idle() { return !net::NetProtocolMgr::Instance().Mute; }
-
-GameObject* Shown(const std::string& path) {
-  GameObject* object = GameObject::Find(path);
-  return object != nullptr && object->activeInHierarchy() ? object : nullptr;
-}
-
-// In the world with its HUD, the greeting slides the world opens with put
-// away as a player would.
-bool InTheWorld(ScreenReachTest& test) {
-  if (!test.RunUntil([] { return Shown(kHud) && Idle(); })) return false;
-  if (Shown(kSlides) && !ScreenReachTest::Tap(kSlides + "/btn_Close")) return false;
-  return test.RunUntil([] { return !Shown(kSlides) && Idle(); });
-}
-
 bool MapShown(int area) {
   Ui::Game_Town* town = Ui::Game_Town::inst.get();
   engine::Transform* tiles = town ? town->transform().Find("TownMap/TownTiles") : nullptr;
