@@ -8,6 +8,7 @@
 #include "app/dev_assembly.h"
 #include "app/network_assembly.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/canvas_scaler.h"
 #include "src/account/account_assembly.h"
 #include "src/core/android_safe_area.h"
 #include "src/core/built_in_resources.h"
@@ -95,6 +96,8 @@ void ClientScene::Assemble() {
   // The UI root with its layers, and the frame's own pop-up templates.
   Ui::UiTemplates::RegisterFrameTemplates();
   Ui::UiRoot::Build().gameObject().AddComponent<AndroidSafeArea>();
+  // Scaled canvases keep their side-anchored controls out of the cut-out.
+  engine::ui::CanvasScaler::SetSafeAreaSource(&AndroidSafeArea::safeArea);
   // In LOBBY and LOBBYWEB the frame's errors go to the web page's pop-up.
   Ui::UiRoot::SetWebviewPopAction(&GameManager::GameStateBase::ShowWebviewPop);
 

@@ -1,6 +1,8 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -40,6 +42,19 @@ const Canvas& Canvas::sortingCanvas() const {
     canvas = above;
   }
   return *canvas;
+}
+
+const CanvasScaler* Canvas::activeScaler() const {
+  const Canvas& root = rootCanvas();
+  if (!root.enabled() || root.renderMode() == RenderMode::WorldSpace) return nullptr;
+  const auto* scaler = root.GetComponent<CanvasScaler>();
+  return scaler != nullptr && scaler->enabled() ? scaler : nullptr;
+}
+
+float Canvas::scaleFactor() const {
+  const CanvasScaler* scaler = activeScaler();
+  if (scaler == nullptr) return 1.0f;
+  return scaler->ScaleFactorFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
 void Canvas::Relayout() {

@@ -7,10 +7,13 @@ namespace engine::ui {
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 // A surface UI elements are drawn on. A root canvas in a screen-space mode
-// fills the engine's screen (Screen::width x Screen::height). A camera
+// fills the engine's screen (Screen::width x Screen::height), in screen
+// pixels or, with a CanvasScaler, in reference pixels scaled to the screen. A camera
 // canvas is laid out and hit as an overlay, as the engine does while its
 // camera is unset; world-space canvases keep their own rect and take no
 // screen hits.
+class CanvasScaler;
+
 class Canvas : public Component {
  public:
   Canvas() : Component(false) {}
@@ -30,6 +33,12 @@ class Canvas : public Component {
   // The canvas whose order this one is drawn with: itself when it is a
   // root or overrides sorting, else the nearest such canvas above.
   const Canvas& sortingCanvas() const;
+  // Screen pixels per rect unit of the screen-space canvas this one draws
+  // in: its root's scaler's factor for the screen, else 1.
+  float scaleFactor() const;
+  // The root canvas's scaler when the canvas draws in screen space and the
+  // scaler is enabled, else null.
+  const CanvasScaler* activeScaler() const;
 
  protected:
   void OnEnable() override { Relayout(); }

@@ -75,7 +75,10 @@ void Dropdown::Show() {
     const auto corners = own->GetWorldCorners();
     const float below = std::min(corners[0].y, corners[2].y);
     const float above = static_cast<float>(Screen::height()) - std::max(corners[0].y, corners[2].y);
-    if (below < height && above > below) {
+    // The room is counted in screen pixels, the list's height in the
+    // canvas's units.
+    const float needed = height * own->lossyScale().y;
+    if (below < needed && above > below) {
       rect.set_anchorMin({0, 1});
       rect.set_anchorMax({1, 1});
       rect.set_pivot({0.5f, 0});

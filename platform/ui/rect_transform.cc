@@ -1,11 +1,15 @@
 #include "platform/ui/rect_transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/plane.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ray.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
 
 namespace engine::ui {
 
@@ -27,9 +31,9 @@ const Canvas* RectTransform::drivingCanvas() const {
 }
 
 Rect RectTransform::rect() const {
-  if (drivingCanvas() != nullptr) {
-    const Vector2 screen = ScreenSize();
-    return Rect(screen * -0.5f, screen);
+  if (const Canvas* canvas = drivingCanvas()) {
+    const Vector2 size = ScreenSize() / canvas->scaleFactor();
+    return Rect(size * -0.5f, size);
   }
   const RectTransform* parent = parentRect();
   const Vector2 parent_size = parent ? parent->rect().size() : Vector2::zero();
@@ -64,18 +68,65 @@ void RectTransform::Adopt() {
   placed_local_ = Vector2(localPosition());
 }
 
+Vector2 RectTransform::KeptOutOfCutout(Vector2 place) const {
+  const auto onSide = [this](int axis) {
+    const float at = Along(anchor_min_, axis);
+    return at == Along(anchor_max_, axis) && (at == 0.0f || at == 1.0f);
+  };
+  const RectTransform* parent = parentRect();
+  if ((!onSide(0) && !onSide(1)) || parent == nullptr) return place;
+  const Vector2 screen = ScreenSize();
+  const Rect safe = CanvasScaler::SafeArea();
+  // Per axis, the pixels the safe area leaves out at its low and high side.
+  const float insets[2][2] = {{safe.xMin(), screen.x - safe.xMax()}, {safe.yMin(), screen.y - safe.yMax()}};
+  if (insets[0][0] <= 0 && insets[0][1] <= 0 && insets[1][0] <= 0 && insets[1][1] <= 0) return place;
+  const Canvas* canvas = nullptr;
+  for (const Transform* t = this; t != nullptr && canvas == nullptr; t = t->parent()) {
+    for (const Canvas* found : t->gameObject().GetComponents<Canvas>()) {
+      if (found->enabled()) canvas = found;
+    }
+  }
+  if (canvas == nullptr || canvas->activeScaler() == nullptr) return place;
+  const Rect bounds = parent->rect();
+  const Vector3 low = parent->TransformPoint(Vector3(bounds.xMin(), bounds.yMin(), 0));
+  const Vector3 high = parent->TransformPoint(Vector3(bounds.xMax(), bounds.yMax(), 0));
+  const Vector3 unit = parent->lossyScale();
+  for (int axis = 0; axis < 2; ++axis) {
+    const float from = axis == 0 ? std::min(low.x, high.x) : std::min(low.y, high.y);
+    const float to = axis == 0 ? std::max(low.x, high.x) : std::max(low.y, high.y);
+    const float pixels = axis == 0 ? unit.x : unit.y;
+    // Only a parent that spans the screen on this axis puts its sides at the
+    // screen's; a list's content that scrolls past the screen never does.
+    constexpr float kSlack = 1.0f;
+    if (!onSide(axis) || pixels <= 0 || std::abs(from) > kSlack || std::abs(to - Along(screen, axis)) > kSlack) {
+      continue;
+    }
+    const float size = Along(size_delta_, axis);
+    const float edge = Along(place, axis) - Along(pivot_, axis) * size;
+    if (Along(anchor_min_, axis) == 0.0f) {
+      const float limit = Along(bounds.min(), axis) + insets[axis][0] / pixels;
+      if (edge < limit) Along(place, axis) += limit - edge;
+    } else {
+      const float limit = Along(bounds.max(), axis) - insets[axis][1] / pixels;
+      if (edge + size > limit) Along(place, axis) -= edge + size - limit;
+    }
+  }
+  return place;
+}
+
 void RectTransform::Place() {
-  if (drivingCanvas() != nullptr) {
+  if (const Canvas* canvas = drivingCanvas()) {
     const Vector2 screen = ScreenSize();
+    const float factor = canvas->scaleFactor();
     anchor_min_ = anchor_max_ = Vector2::zero();
     pivot_ = {0.5f, 0.5f};
-    size_delta_ = screen;
+    size_delta_ = screen / factor;
     anchored_position_ = screen * 0.5f;
     set_position(Vector3(anchored_position_));
     set_rotation(Quaternion::identity());
-    set_localScale(Vector3::one());
+    set_localScale(Vector3(factor, factor, factor));
   } else {
-    const Vector2 place = anchorReference() + anchored_position_;
+    const Vector2 place = KeptOutOfCutout(anchorReference() + anchored_position_);
     set_localPosition({place.x, place.y, localPosition().z});
   }
   placed_local_ = Vector2(localPosition());

@@ -21,9 +21,10 @@ class Canvas;
 // world place) moves the anchored position with it.
 //
 // A root screen-space canvas fills the engine's screen: its rect is the
-// screen size and its world position the screen centre, so world coordinates
-// under it are screen pixels. Reads through this class follow a change of
-// the screen's resolution.
+// screen size (divided by its scaler's factor, its transform scaled by it)
+// and its world position the screen centre, so world coordinates under it
+// are screen pixels. Reads through this class follow a change of the
+// screen's resolution and of the safe area.
 class RectTransform : public Transform {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -69,11 +70,15 @@ class RectTransform : public Transform {
 
  private:
   friend class Canvas;
+  friend class CanvasScaler;
 
   const RectTransform* parentRect() const;
   const Canvas* drivingCanvas() const;
   Vector2 anchorReference() const;
   bool movedFromOutside() const;
+  // The local place moved inward where a scaled canvas keeps the rect out of
+  // a cut-out on the side it is anchored to.
+  Vector2 KeptOutOfCutout(Vector2 place) const;
 
   // Adopt takes over a local position set from outside into the anchored
   // position (measured against the parent's current rect); Place writes the

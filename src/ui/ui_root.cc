@@ -57,6 +57,7 @@ UiRoot& UiRoot::Build(engine::Transform* parent) {
   engine::GameObject& object = engine::ui::CreateUiObject("UiRoot", parent);
   object.AddComponent<engine::ui::Canvas>().set_sortingOrder(CanvasOrder::kUiRoot);
   object.AddComponent<engine::ui::GraphicRaycaster>();
+  WidgetBuilder::ScaleWithScreen(object);
   auto& screens = object.AddComponent<UiRootUi>();
   auto& screens3D = object.AddComponent<UiRoot3D>();
   auto& pool = object.AddComponent<UiRootPopup>();

@@ -1,6 +1,7 @@
 #include "src/ui/widget_builder.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_or_vertical_layout_group.h"
@@ -93,7 +94,18 @@ engine::GameObject& WidgetBuilder::OwnCanvas(engine::GameObject& screen) {
   rect.set_sizeDelta(engine::Vector2::zero());
   if (screen.GetComponent<engine::ui::Canvas>() == nullptr) screen.AddComponent<engine::ui::Canvas>();
   if (screen.GetComponent<engine::ui::GraphicRaycaster>() == nullptr) screen.AddComponent<engine::ui::GraphicRaycaster>();
+  ScaleWithScreen(screen);
   return screen;
+}
+
+engine::ui::CanvasScaler& WidgetBuilder::ScaleWithScreen(engine::GameObject& canvas) {
+  auto* scaler = canvas.GetComponent<engine::ui::CanvasScaler>();
+  if (scaler == nullptr) scaler = &canvas.AddComponent<engine::ui::CanvasScaler>();
+  scaler->set_uiScaleMode(engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->set_referenceResolution({1920.0f, 1080.0f});
+  scaler->set_screenMatchMode(engine::ui::CanvasScaler::ScreenMatchMode::Expand);
+  scaler->set_turnsWithScreen(true);
+  return *scaler;
 }
 
 void WidgetBuilder::Rows(engine::GameObject& content, ListAxis axis, float spacing) {

@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 
 namespace engine::ui {
+class CanvasScaler;
 class ScrollRect;
 }
 
@@ -80,6 +81,13 @@ struct WidgetBuilder {
   // the UI root. A root canvas fills the screen; its controls are placed in
   // it as under the UI root's layers.
   static engine::GameObject& OwnCanvas(engine::GameObject& screen);
+  // Scales the canvas on `canvas` from the reference resolution every
+  // screen is written in (1920 x 1080 in landscape, 1080 x 1920 in
+  // portrait) to the screen, to the smaller of the two ratios, so that the
+  // canvas is never less than the reference on either axis: what is laid out
+  // for the reference fits every phone and tablet, and a wider or taller
+  // screen only widens the margins.
+  static engine::ui::CanvasScaler& ScaleWithScreen(engine::GameObject& canvas);
 
   // Makes `content` lay its rows out one after another along `axis`, from
   // the top (or the left), `spacing` apart, and sized to them: a list whose

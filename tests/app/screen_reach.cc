@@ -8,6 +8,7 @@
 #include "app/headless_road.h"
 #include "platform/device/services.h"
 #include "platform/engine/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_interfaces.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
@@ -20,6 +21,9 @@
 namespace zarvo::vrell::testing {
 
 namespace {
+
+// The least a finger presses surely, in reference pixels.
+constexpr float kFingerSize = 60.0f;
 
 engine::Rect ScreenRect(engine::ui::RectTransform& rect) {
   const auto corners = rect.GetWorldCorners();
@@ -88,7 +92,46 @@ void ScrollIntoView(engine::ui::ScrollRect& list, engine::ui::RectTransform& row
   engine::Vector2 shift = engine::Vector2::zero();
   if (list.vertical()) shift.y = seen.center().y - at.center().y;
   if (list.horizontal()) shift.x = seen.center().x - at.center().x;
+  // The shift is in screen pixels, the content moves in its parent's units.
+  const engine::Vector3 unit = content->parent() != nullptr ? content->parent()->lossyScale() : engine::Vector3::one();
+  if (unit.x > 0) shift.x /= unit.x;
+  if (unit.y > 0) shift.y /= unit.y;
   content->set_anchoredPosition(content->anchoredPosition() + shift);
+}
+
+// The screen pixels per reference pixel of the canvas the object is drawn on.
+float ScaleOf(const engine::GameObject& object) {
+  for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+    for (const auto* canvas : t->gameObject().GetComponents<engine::ui::Canvas>()) {
+      if (canvas->enabled()) return canvas->scaleFactor();
+    }
+  }
+  return 1.0f;
+}
+
+// The rect of `row` in the local space of the list's content.
+engine::Rect InContent(engine::ui::RectTransform& content, engine::ui::RectTransform& row) {
+  const auto corners = row.GetWorldCorners();
+  const engine::Vector3 low = content.InverseTransformPoint(corners[0]);
+  const engine::Vector3 high = content.InverseTransformPoint(corners[2]);
+  return engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                                  std::max(low.y, high.y));
+}
+
+// Whether `inner` stands under `outer` in the tree.
+bool Within(const engine::GameObject& inner, const engine::GameObject& outer) {
+  for (const engine::Transform* t = inner.transform().parent(); t != nullptr; t = t->parent()) {
+    if (&t->gameObject() == &outer) return true;
+  }
+  return false;
+}
+
+// Whether two rects share more than a pixel's width along both axes.
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+  constexpr float kSlack = 1.0f;
+  if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0) return false;
+  return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > kSlack &&
+         std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > kSlack;
 }
 
 bool FillsScreen(const engine::Rect& rect) {
@@ -101,8 +144,16 @@ bool FillsScreen(const engine::Rect& rect) {
 
 const std::vector<Phone>& Phones() {
   static const std::vector<Phone> phones = {
-      {"16x9", 1920, 1080, {}},
-      {"wide", 2400, 1080, {.left = 110}},
+      {.name = "16x9", .width = 1920, .height = 1080, .cutout = {}},
+      {.name = "wide", .width = 2400, .height = 1080, .cutout = {.left = 110}},
+      {.name = "wide_right", .width = 2400, .height = 1080, .cutout = {.right = 110}},
+      // Renders at half its display, as many phones do to save power.
+      {.name = "small",
+       .width = 1200,
+       .height = 540,
+       .displayWidth = 2400,
+       .displayHeight = 1080,
+       .cutout = {.left = 81}},
   };
   return phones;
 }
@@ -123,14 +174,18 @@ void ScreenReachTest::UsePhone(const Phone& phone, bool portrait) {
   auto& android = device::Services::Headless().android;
   android.SetSdkInt(30);
   device::Insets cutout = phone.cutout;
-  if (portrait) cutout = {.left = 0, .top = phone.cutout.left, .right = 0, .bottom = 0};
+  if (portrait) cutout = {.left = 0, .top = std::max(phone.cutout.left, phone.cutout.right), .right = 0, .bottom = 0};
   android.ChangeDisplayCutout(cutout);
+  int width = phone.width;
+  int height = phone.height;
+  int displayWidth = phone.displayWidth > 0 ? phone.displayWidth : width;
+  int displayHeight = phone.displayHeight > 0 ? phone.displayHeight : height;
   if (portrait) {
-    engine::Screen::SetResolution(phone.height, phone.width, true);
-  } else {
-    engine::Screen::SetResolution(phone.width, phone.height, true);
+    std::swap(width, height);
+    std::swap(displayWidth, displayHeight);
   }
-  AndroidSafeArea::SetDisplaySize(engine::Screen::width(), engine::Screen::height());
+  engine::Screen::SetResolution(width, height, true);
+  AndroidSafeArea::SetDisplaySize(displayWidth, displayHeight);
   RunFor(2);
 }
 
@@ -141,6 +196,11 @@ std::vector<ControlReach> ScreenReachTest::Check(engine::GameObject& root) {
                             static_cast<float>(engine::Screen::height()));
   const engine::Rect safe = AndroidSafeArea::safeArea();
   std::vector<ControlReach> found;
+  // Per control, its list and its rect in that list's content, where rows
+  // are compared with one another whatever the list's scroll.
+  std::vector<engine::ui::ScrollRect*> lists;
+  std::vector<engine::Rect> inContent;
+  std::vector<engine::GameObject*> checked;
   for (engine::GameObject* control : controls) {
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(&control->transform());
     if (rect == nullptr) continue;
@@ -150,20 +210,51 @@ std::vector<ControlReach> ScreenReachTest::Check(engine::GameObject& root) {
       engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*static_cast<engine::ui::RectTransform*>(
           &root.transform()));
     }
-    ControlReach reach{control->transform().Path(), ScreenRect(*rect), {}, {}};
+    ControlReach reach{control->transform().Path(), ScreenRect(*rect), {}, {}, {}};
     const engine::ui::TouchProbe probe = engine::ui::EventSystem::current().Probe(*control);
     reach.point = probe.point;
     const engine::Rect bounds = list != nullptr && list->viewport() != nullptr ? ScreenRect(*list->viewport()) : screen;
+    reach.shown = list != nullptr ? Seen(reach.rect, bounds) : Seen(reach.rect, screen);
+    const float factor = ScaleOf(*control);
+    const engine::Vector2 size = reach.rect.size() / factor;
     if (!probe.reaches()) {
       reach.miss = probe.miss;
     } else if (!FillsScreen(reach.rect) && !Inside(reach.rect, bounds)) {
       reach.miss = "it stands out of " + std::string(list != nullptr ? "its list's view " : "the screen ") +
                    RectText(bounds) + " at " + RectText(reach.rect);
-    } else if (!FillsScreen(reach.rect) && !Inside(list != nullptr ? Seen(reach.rect, bounds) : reach.rect, safe)) {
+    } else if (!FillsScreen(reach.rect) && !Inside(reach.shown, safe)) {
       // A list row counts where its view shows it.
       reach.miss = "it stands in the cut-out, out of the safe area " + RectText(safe) + " at " + RectText(reach.rect);
+    } else if (size.x < kFingerSize - 0.5f || size.y < kFingerSize - 0.5f) {
+      char text[96];
+      std::snprintf(text, sizeof text, "it is %.0f x %.0f, less than a finger's %.0f x %.0f", size.x, size.y,
+                    kFingerSize, kFingerSize);
+      reach.miss = text;
     }
+    lists.push_back(list);
+    inContent.push_back(list != nullptr && list->content() != nullptr ? InContent(*list->content(), *rect)
+                                                                       : engine::Rect());
+    checked.push_back(control);
     found.push_back(std::move(reach));
+  }
+  // Two controls that overlap where both show: a finger on the shared part
+  // presses one of them, maybe not the one its player meant. A backdrop that
+  // fills the screen lies under everything, and a control inside the one it
+  // belongs to is part of it.
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    for (std::size_t j = i + 1; j < found.size(); ++j) {
+      if (FillsScreen(found[i].rect) || FillsScreen(found[j].rect)) continue;
+      if (Within(*checked[i], *checked[j]) || Within(*checked[j], *checked[i])) continue;
+      const bool sameList = lists[i] != nullptr && lists[i] == lists[j];
+      const engine::Rect a = sameList ? inContent[i] : found[i].shown;
+      const engine::Rect b = sameList ? inContent[j] : found[j].shown;
+      if (!Overlaps(a, b)) continue;
+      for (auto [mine, other] : {std::pair{i, j}, std::pair{j, i}}) {
+        if (found[mine].miss.empty()) {
+          found[mine].miss = "it overlaps " + found[other].path + " at " + RectText(found[other].rect);
+        }
+      }
+    }
   }
   return found;
 }

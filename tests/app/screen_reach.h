@@ -2,10 +2,12 @@
 
 // The check that a finger can press every control of every screen: each
 // screen the client registers is opened in the assembled client, in its
-// state's orientation, on a 16:9 phone and on a wide one with a display
-// cut-out, and every control a player can press (button, toggle, slider,
-// input field, dropdown, list row) is touched at its visible centre; the
-// touch must reach it. Each screen and phone also gets a drawing of its
+// state's orientation, on a 16:9 phone, on a wide one with a display cut-out
+// on either side and on a small one that renders at half its display, and
+// every control a player can press (button, toggle, slider, input field,
+// dropdown, list row) is touched at its visible centre; the touch must reach
+// it, and the control must be big enough for a finger and clear of every
+// other control where both show. Each screen and phone also gets a drawing of its
 // controls (an SVG in the test's build folder, screen_reach/), so that a
 // failure can be seen.
 #include <functional>
@@ -20,12 +22,16 @@
 namespace zarvo::vrell::testing {
 
 // A phone the screens are checked on, held in landscape; portrait states
-// turn it.
+// turn it, and its cut-out is then on top.
 struct Phone {
   std::string name;
+  // The size the game renders at, in screen pixels.
   int width = 0;
   int height = 0;
-  // The display cut-out in landscape, on the left; turned, it is on top.
+  // The display's own size; the rendered size when zero.
+  int displayWidth = 0;
+  int displayHeight = 0;
+  // The display cut-out in landscape, in the display's pixels.
   device::Insets cutout;
 };
 const std::vector<Phone>& Phones();
@@ -78,6 +84,7 @@ std::vector<ScreenCase> AllScreenCases();
 struct ControlReach {
   std::string path;
   engine::Rect rect;  // on the screen
+  engine::Rect shown;  // the part of it its list's view shows
   engine::Vector2 point;
   std::string miss;   // empty when a finger reaches it where it should
 };
@@ -102,7 +109,8 @@ class ScreenReachTest : public ClientRoadTest {
   // Every control a player can press under root, on the current screen:
   // each touched at its visible centre (a list row scrolled into view
   // first), each inside the screen (or its list's view) and, but for a
-  // backdrop, inside the safe area.
+  // backdrop, inside the safe area, at least a finger's size and clear of
+  // the other controls.
   std::vector<ControlReach> Check(engine::GameObject& root);
   // Writes the drawing of the controls of one screen on one phone.
   static void Draw(const std::string& file, const std::vector<ControlReach>& controls);

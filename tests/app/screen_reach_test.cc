@@ -8,7 +8,7 @@ namespace {
 
 class EveryScreenReachTest : public ScreenReachTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(EveryScreenReachTest, AFingerReachesEveryControlOnBothPhones) {
+TEST_P(EveryScreenReachTest, AFingerReachesEveryControlOnEveryPhone) {
   const ScreenCase& screen = GetParam();
   ASSERT_TRUE(Reach(screen.from)) << screen.name << ": the client did not reach where the screen opens";
   engine::GameObject* root = screen.open(*this);
