@@ -53,6 +53,7 @@
 #include "src/webview/canvas_web_view.h"
 #include "tests/peers/frame_loop.h"
 #include "tests/peers/page_calls.h"
+#include "tests/ui/tap.h"
 
 namespace zarvo::vrell::testing {
 
@@ -132,22 +133,8 @@ class ClientRoadTest : public ::testing::Test {
   // A finger's tap at the control's visible centre, through the touch
   // screen. A touch that would not reach the control (covered, off the
   // screen, under no canvas) is not made and fails the test with what took it.
-  static bool Tap(const std::string& path) {
-    engine::GameObject* control = engine::GameObject::Find(path);
-    if (control == nullptr) {
-      ADD_FAILURE() << "cannot tap " << path << ": nothing there";
-      return false;
-    }
-    return Tap(*control);
-  }
-  static bool Tap(engine::GameObject& control) {
-    const engine::ui::TouchProbe probe = engine::ui::TouchScreen::Tap(control);
-    if (!probe.reaches()) {
-      ADD_FAILURE() << "cannot tap " << control.transform().Path() << " at (" << probe.point.x << ", "
-                    << probe.point.y << "): " << probe.miss;
-    }
-    return probe.reaches();
-  }
+  static bool Tap(const std::string& path) { return TapControl(path); }
+  static bool Tap(engine::GameObject& control) { return TapControl(control); }
 
   // From the first frame through the title as a player takes it: the
   // start-up file, the connect info, the download offer, which the player
