@@ -30,6 +30,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/vector3.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/touch_screen.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_templates.h"
@@ -135,6 +136,14 @@ class ClientRoadTest : public ::testing::Test {
   // screen, under no canvas) is not made and fails the test with what took it.
   static bool Tap(const std::string& path) { return TapControl(path); }
   static bool Tap(engine::GameObject& control) { return TapControl(control); }
+  // A finger on the input field, then the keyboard typing `text`; a tap that
+  // would not reach the field, or that opens no editing on it, types nothing
+  // and fails the test with what took it.
+  static bool TypeInto(engine::ui::InputField& field, const std::string& text) {
+    if (app::road::TypeInto(field, text)) return true;
+    ADD_FAILURE() << app::road::TakeMiss().value_or("nothing typed into " + field.transform().Path());
+    return false;
+  }
 
   // From the first frame through the title as a player takes it: the
   // start-up file, the connect info, the download offer, which the player

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/vector3.h"
+#include "platform/ui/input_field.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/data/player_data.h"
 #include "src/net/messages/world_messages.h"
@@ -19,6 +20,7 @@
 #include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 #include "app/headless_player.h"
+#include "app/headless_road.h"
 #include "tests/app/client_fixture.h"
 #include "tests/app/wire_player.h"
 
@@ -286,6 +288,43 @@ TEST_F(WorldPresenceTest, TheHeadlessPlayerWalksWavesAndChatsInTheWorld) {
                          ":hello from the headless player\""),
             std::string::npos)
       << printed;
+}
+
+// Typing needs a finger on the field first: where the touch cannot reach
+// the field, or the field takes no editing from it, nothing is typed and the
+// typing fails there, naming the field, the point and what took the touch,
+// so that no later step fails with it.
+TEST_F(WorldPresenceTest, TypingIntoAFieldNoTouchOpensTypesNothingAndFailsThere) {
+  ASSERT_TRUE(ReachField());
+  const std::string hud = app::road::kHud;
+  ASSERT_TRUE(Tap(hud + "/btn_ChattingOn"));
+  engine::GameObject* object = engine::GameObject::Find(hud + "/Game_Hud_ChatLayer/_inputMessage");
+  ASSERT_NE(object, nullptr);
+  auto& field = *object->GetComponent<engine::ui::InputField>();
+  const std::string path = field.transform().Path();
+  ASSERT_FALSE(app::road::TakeMiss());
+
+  // Under the loading cover of a request under way.
+  Ui::UiRoot::inst->ShowLoading();
+  EXPECT_FALSE(app::road::TypeInto(field, "covered"));
+  const std::string covered = app::road::TakeMiss().value_or("no miss");
+  EXPECT_TRUE(covered.starts_with("cannot tap " + path + " at (")) << covered;
+  EXPECT_NE(covered.find(Ui::UiRoot::inst->objLoading()->transform().Path() + " takes the touch"), std::string::npos)
+      << covered;
+  Ui::UiRoot::inst->CloseLoading();
+
+  // Reached, but shut to input.
+  field.set_interactable(false);
+  EXPECT_FALSE(app::road::TypeInto(field, "shut"));
+  const std::string shut = app::road::TakeMiss().value_or("no miss");
+  EXPECT_EQ(shut, "cannot type into " + path + ": the tap on it started no editing");
+  field.set_interactable(true);
+  EXPECT_EQ(field.text(), "") << "nothing was typed";
+
+  // Uncovered and open, the same finger types.
+  EXPECT_TRUE(TypeInto(field, "open"));
+  EXPECT_EQ(field.text(), "open");
+  EXPECT_FALSE(app::road::TakeMiss());
 }
 
 // While the loading cover is up the headless player touches nothing, as a
