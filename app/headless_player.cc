@@ -194,7 +194,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WorldSteps() {
             auto* input = field ? field->GetComponent<engine::ui::InputField>() : nullptr;
             if (input == nullptr) return std::string("no chat input");
             // The keyboard's enter sends the line.
-            TypeInto(*input, std::string(kChatLine) + "\n");
+            if (!TypeInto(*input, std::string(kChatLine) + "\n")) return std::string("nothing typed");
             return std::string("sent \"") + kChatLine + "\"";
           },
           .passed = nullptr,

@@ -79,10 +79,23 @@ std::string Tap(const std::string& path) {
   return Tap(*control);
 }
 
-std::string Tap(engine::GameObject& control) {
+namespace {
+
+// A finger's tap on the control; when the touch would not reach it, none is
+// made and the miss, naming the control, the point and what took the touch,
+// is kept.
+bool Touched(engine::GameObject& control) {
   const engine::ui::TouchProbe probe = engine::ui::TouchScreen::Tap(control);
-  const std::string at = Util::StringFormat::Format(" at ({0:0}, {1:0})", probe.point.x, probe.point.y);
-  if (!probe.reaches()) return Missed("cannot tap " + control.transform().Path() + at + ": " + probe.miss);
+  if (probe.reaches()) return true;
+  Missed(Util::StringFormat::Format("cannot tap {0} at ({1:0}, {2:0}): {3}", control.transform().Path(),
+                                    probe.point.x, probe.point.y, probe.miss));
+  return false;
+}
+
+}  // namespace
+
+std::string Tap(engine::GameObject& control) {
+  if (!Touched(control)) return *Miss();
   return "tapped " + control.transform().Path();
 }
 
@@ -212,10 +225,15 @@ std::string TapLot(int x, int y) {
   return Util::StringFormat::Format("touched lot ({0}, {1}) at ", x, y) + TouchAt(*screen);
 }
 
-std::string TypeInto(engine::ui::InputField& field, const std::string& text) {
-  const std::string tapped = Tap(field.transform().Path());
+bool TypeInto(engine::ui::InputField& field, const std::string& text) {
+  if (!Touched(field.gameObject())) return false;
+  // A field that takes no input takes the touch but opens no keyboard.
+  if (!field.isFocused()) {
+    Missed("cannot type into " + field.transform().Path() + ": the tap on it started no editing");
+    return false;
+  }
   field.TypeText(text);
-  return tapped;
+  return true;
 }
 
 std::string DragSlider(const std::string& path, float value) {

@@ -116,8 +116,10 @@ std::string TapLot(int x, int y);
 
 // A finger on the input field, then the device's keyboard typing `text`
 // into it; a line break at its end is the keyboard's enter, which ends the
-// editing, as a tap elsewhere does. Says what was tapped.
-std::string TypeInto(engine::ui::InputField& field, const std::string& text);
+// editing, as a tap elsewhere does. False when the touch would not reach the
+// field or the field took no editing from it: nothing is typed, and the miss
+// is kept for the running step, which then fails with it, as Tap's does.
+bool TypeInto(engine::ui::InputField& field, const std::string& text);
 
 // A finger pressing the slider at path where its handle stands and dragging
 // it to `value` along its rect; says where the slider ended.

@@ -80,7 +80,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::MailCertificationSteps() {
             const std::string opened = Tap(setting + "/obj_Auth/btn_Email");
             engine::ui::InputField* address = MailField("inputMail");
             if (address == nullptr) return opened + ": no e-mail pop-up";
-            TypeInto(*address, kMailAddress);
+            if (!TypeInto(*address, kMailAddress)) return opened + ", nothing typed";
             return opened + ", typed " + address->text() + ", " + Tap(MailPart("btnSendMail"));
           },
           .passed = nullptr,
@@ -89,7 +89,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::MailCertificationSteps() {
           .name = "type the mailed code",
           .ready = [] { return CodeSideOpen() && MailField("inputCertified") && Idle(); },
           .act = [] {
-            TypeInto(*MailField("inputCertified"), kDevMailCode);
+            if (!TypeInto(*MailField("inputCertified"), kDevMailCode)) return std::string("nothing typed");
             return std::string("the code side is open, typed ") + kDevMailCode + ", " + Tap(MailPart("btnSendCertified"));
           },
           .passed = nullptr,
@@ -125,7 +125,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::WithdrawalSteps(const Account&
           .ready = [] { return WithdrawalPop() != nullptr; },
           .act = [account] {
             PopWithdrawal& pop = *WithdrawalPop();
-            TypeInto(*pop.inputPhoneNumber, account.pw);
+            if (!TypeInto(*pop.inputPhoneNumber, account.pw)) return std::string("nothing typed");
             return "typed the password, " + Tap(pop.transform().Path() + "/btn_withdrawl");
           },
           .passed = nullptr,

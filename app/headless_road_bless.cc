@@ -48,7 +48,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::BlessSteps() {
           .ready = [] { return TempleAt(Phase::UI_Wish); },
           .act = [] {
             engine::ui::InputField& field = *Temple()->_inputField;
-            TypeInto(field, kWish);
+            if (!TypeInto(field, kWish)) return std::string("nothing typed");
             const std::string cost = "the wish costs " + std::to_string(Temple()->bless_Cost()) + ", " + Qel();
             return cost + ", wished \"" + field.text() + "\", " + Tap(TemplePart("_panel_Wish/_btn_Bless"));
           },

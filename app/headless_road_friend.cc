@@ -118,7 +118,7 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::FriendRequestSteps() {
                 engine::GameObject* field = Find(screen + "/obj_Friend_Request/input_ReqSearch");
                 auto* input = field ? field->GetComponent<engine::ui::InputField>() : nullptr;
                 if (input == nullptr) return std::string("no search field");
-                TypeInto(*input, kNeighbour);
+                if (!TypeInto(*input, kNeighbour)) return std::string("nothing typed");
                 return "typed \"" + input->text() + "\", " + Tap(screen + "/obj_Friend_Request/btn_ReqSearch");
               },
           .passed = nullptr,

@@ -112,7 +112,7 @@ TEST_F(BlessRoadTest, AWishHidesTheBannersIsPaidAndPlaysAsABannerOnceTheTempleCl
   EXPECT_TRUE(Banners().Force_Disable) << "the temple hides the banners";
   EXPECT_FALSE(Shown(kHud));
 
-  app::road::TypeInto(*temple->_inputField, "rain tomorrow");
+  ASSERT_TRUE(TypeInto(*temple->_inputField, "rain tomorrow"));
   ASSERT_TRUE(Tap(std::string(kTemple) + "/_panel_Wish/_btn_Bless"));
   EXPECT_EQ(temple->phase(), UIBlessBox::BlessBoxPhase::UI_Wait);
   ASSERT_TRUE(RunBoth([&] { return temple->phase() == UIBlessBox::BlessBoxPhase::UI_BoxOpen; }));
@@ -156,7 +156,7 @@ TEST_F(BlessRoadTest, ADoubleTapOnTheWishWishesOnceAndShowsItsGifts) {
   ASSERT_TRUE(Enter(World::CollFormType::Building, devserver::kTempleBuilding));
   UIBlessBox* temple = Temple();
   ASSERT_NE(temple, nullptr);
-  app::road::TypeInto(*temple->_inputField, "rain tomorrow");
+  ASSERT_TRUE(TypeInto(*temple->_inputField, "rain tomorrow"));
   ASSERT_TRUE(Tap(std::string(kTemple) + "/_panel_Wish/_btn_Bless"));
   Tap(std::string(kTemple) + "/_panel_Wish/_btn_Bless");
   ASSERT_TRUE(RunBoth([&] { return temple->phase() == UIBlessBox::BlessBoxPhase::UI_BoxOpen; }));

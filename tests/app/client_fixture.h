@@ -30,6 +30,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/vector3.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/touch_screen.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_templates.h"
@@ -53,6 +54,7 @@
 #include "src/webview/canvas_web_view.h"
 #include "tests/peers/frame_loop.h"
 #include "tests/peers/page_calls.h"
+#include "tests/ui/tap.h"
 
 namespace zarvo::vrell::testing {
 
@@ -132,21 +134,15 @@ class ClientRoadTest : public ::testing::Test {
   // A finger's tap at the control's visible centre, through the touch
   // screen. A touch that would not reach the control (covered, off the
   // screen, under no canvas) is not made and fails the test with what took it.
-  static bool Tap(const std::string& path) {
-    engine::GameObject* control = engine::GameObject::Find(path);
-    if (control == nullptr) {
-      ADD_FAILURE() << "cannot tap " << path << ": nothing there";
-      return false;
-    }
-    return Tap(*control);
-  }
-  static bool Tap(engine::GameObject& control) {
-    const engine::ui::TouchProbe probe = engine::ui::TouchScreen::Tap(control);
-    if (!probe.reaches()) {
-      ADD_FAILURE() << "cannot tap " << control.transform().Path() << " at (" << probe.point.x << ", "
-                    << probe.point.y << "): " << probe.miss;
-    }
-    return probe.reaches();
+  static bool Tap(const std::string& path) { return TapControl(path); }
+  static bool Tap(engine::GameObject& control) { return TapControl(control); }
+  // A finger on the input field, then the keyboard typing `text`; a tap that
+  // would not reach the field, or that opens no editing on it, types nothing
+  // and fails the test with what took it.
+  static bool TypeInto(engine::ui::InputField& field, const std::string& text) {
+    if (app::road::TypeInto(field, text)) return true;
+    ADD_FAILURE() << app::road::TakeMiss().value_or("nothing typed into " + field.transform().Path());
+    return false;
   }
 
   // From the first frame through the title as a player takes it: the

@@ -58,7 +58,8 @@ using GameManager::GameStateMgr;
 using zarvo::vrell::Common::Ui_Type;
 namespace fs = std::filesystem;
 
-// The settings pop-up's e-mail row, as the content set lays the pop-up out.
+// The settings pop-up and its e-mail row, as the content set lays the pop-up out.
+constexpr const char* kSetting = "uiParentPopup/Pop_Option";
 constexpr const char* kEMailRow = "uiParentPopup/Pop_Option/obj_Auth/btn_Email";
 
 class FrameRoadTest : public testing::ClientRoadTest {
@@ -138,9 +139,11 @@ TEST_F(FrameRoadTest, InTheWorldTheBackKeyClosesTheTopScreenAndTheExitQuestionLe
 TEST_F(FrameRoadTest, ACertificationFromTheWorldHubRefreshesTheShownSettingsPopUp) {
   ASSERT_TRUE(ReachLobby());
   ASSERT_TRUE(ReachWorld());
+  ASSERT_TRUE(WorldLoadEnded() && PutTheGreetingAway());
   Player::PlayerData::Instance().auth_mailState = Shared::eAuthState::Wait;
-  Ui::Common::UiBase* setting = root().GetOpenUi(Ui_Type::Ui_Popup_Setting);
-  ASSERT_NE(setting, nullptr) << root().UiOpenError();
+  ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/btn_Setting"));
+  Ui::Common::UiBase* setting = root().UiGet(Ui_Type::Ui_Popup_Setting);
+  ASSERT_TRUE(setting != nullptr && setting->gameObject().activeInHierarchy()) << root().UiOpenError();
   ASSERT_NE(dynamic_cast<Ui::Popup::PopSetting*>(setting), nullptr) << "the client's own settings pop-up";
   engine::GameObject* row = engine::GameObject::Find(kEMailRow);
   ASSERT_NE(row, nullptr);
@@ -162,7 +165,8 @@ TEST_F(FrameRoadTest, ACertificationFromTheWorldHubRefreshesTheShownSettingsPopU
 
   std::vector<Ui::Common::UiBase*> refreshed;
   Ui::UiRoot::SetRefreshAuthGroupAction([&](Ui::Common::UiBase& pop) { refreshed.push_back(&pop); });
-  setting->CloseLayer();
+  ASSERT_TRUE(Tap(std::string(kSetting) + "/btn_Close"));
+  ASSERT_FALSE(setting->gameObject().activeInHierarchy());
   Player::PlayerData::Instance().auth_mailState = Shared::eAuthState::Wait;
   certify();
   ASSERT_TRUE(RunUntil([] { return Player::PlayerData::Instance().auth_mailState == Shared::eAuthState::Complete; }));

@@ -3,8 +3,8 @@
 // hub walks it, and the HUD's switch and slider reach it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/headless_player.h"
 #include "app/headless_road.h"
@@ -56,15 +56,19 @@ TEST_F(WorldCameraTest, TheCameraFollowsTheOwnAvatarAndTheHudSwitchesIt) {
   RunFor(60);
   EXPECT_LT(Vector3::Distance(Rig(), Avatar()), 1e-2f);
 
-  // The hub walks the avatar; the rig trails it and closes up at the end.
-  const Vector3 start = Avatar();
-  const std::vector<Vector3> path{start, start + Vector3(6, 0, 0)};
-  WorldState().OnEvent(path);
+  // A tap on the ground ahead walks the avatar there once the hub echoes
+  // it; the rig trails it and closes up at the end.
+  const Vector3 target = Avatar() + Vector3(3, 0, 4);
+  std::optional<Vector3> camera_was;
+  ASSERT_TRUE(RunUntil([&] { return app::road::GroundTappable(target, camera_was); }));
+  app::road::TapGround(target);
+  ASSERT_TRUE(RunUntil([] { return !app::road::Standing(); })) << "the tap walks the avatar";
   bool trailed = false;
   ASSERT_TRUE(RunUntil([&] {
     if (Vector3::Distance(Rig(), Avatar()) > 0.05f) trailed = true;
-    return Vector3::Distance(Own()->curr_pos, path.back()) < 1e-3f;
+    return app::road::Standing();
   }));
+  EXPECT_LT(Vector3::Distance(Own()->curr_pos, target), 0.05f) << app::road::Where(Own()->curr_pos);
   EXPECT_TRUE(trailed) << "the rig lagged behind the walking avatar";
   RunFor(120);
   EXPECT_LT(Vector3::Distance(Rig(), Avatar()), 1e-2f);
@@ -83,7 +87,8 @@ TEST_F(WorldCameraTest, TheCameraFollowsTheOwnAvatarAndTheHudSwitchesIt) {
   ASSERT_TRUE(Tap("uiParentTop/UI_Main_Hud_New/zoom_Toggle"));
   EXPECT_FALSE(Camera().isControlOn());
   RunFor(120);
-  app::road::DragSlider("uiParentTop/UI_Main_Hud_New/_sliderZoom", 1);
+  const std::string dragged = app::road::DragSlider("uiParentTop/UI_Main_Hud_New/_sliderZoom", 1);
+  ASSERT_FALSE(app::road::TakeMiss()) << dragged;
   EXPECT_FLOAT_EQ(Ui::Game_Hud::inst->_sliderZoom->value(), 1);
   RunFor(60);
   const auto& tuning = Camera().GetCameraControlData();

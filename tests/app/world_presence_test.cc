@@ -4,21 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/vector3.h"
-#include "src/core/hierarchy_mgr.h"
+#include "platform/ui/input_field.h"
 #include "src/data/player_data.h"
 #include "src/net/messages/world_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
-#include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 #include "app/headless_player.h"
+#include "app/headless_road.h"
 #include "tests/app/client_fixture.h"
 #include "tests/app/wire_player.h"
 
@@ -39,9 +42,6 @@ class WorldPresenceTest : public ClientRoadTest {
   }
   static engine::Vector3 At(std::int64_t user_id) { return Players().at(user_id)->world_actor->curr_pos; }
   static bool Near(const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Distance(a, b) < 1e-3f; }
-  static GameManager::GameStateWorld& WorldState() {
-    return *system::HierarchyMgr::Instance().objStateWorld->GetComponent<GameManager::GameStateWorld>();
-  }
   // The client's frames with the second player's transfers beside them.
   bool RunBoth(const std::function<bool()>& done) {
     return peers::RunUntil(engine_, done, [this] {
@@ -80,20 +80,32 @@ TEST_F(WorldPresenceTest, TwoPlayersSeeEachOtherComeInWalkSpeakAndGo) {
   EXPECT_EQ(there[0].user_id, Me());
   EXPECT_TRUE(Players().at(other.usn())->world_actor->actor_stat->invincible);
 
-  // Both walk: the client as a tap sends it, the other on the wire. Each
-  // pawn moves on the client's fixed step to the corners that were sent.
-  const std::vector<engine::Vector3> mine{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}};
+  // Both walk: the client by a tap on the ground ahead, the other on the
+  // wire. Each pawn moves on the client's fixed step to the corners that
+  // were sent, and the other hears the client's corners as it sent them.
+  const engine::Vector3 ahead = At(Me()) + engine::Vector3(3, 0, 4);
   const std::vector<engine::Vector3> theirs{{0, 0, 0}, {0, 0, -5}};
-  // A tap is taken only while no world request waits for its reply.
-  ASSERT_TRUE(RunBoth([] { return !net::NetProtocolMgr::Instance().Mute; }));
-  WorldState().OnEvent(mine);
+  // A tap is taken only while no world request waits for its reply, where
+  // the ground shows uncovered to a view at rest.
+  std::optional<engine::Vector3> camera_was;
+  ASSERT_TRUE(RunBoth([&] { return app::road::GroundTappable(ahead, camera_was); }));
+  app::road::TapGround(ahead);
+  ASSERT_TRUE(RunBoth([&] { return !server().world.Calls("Player_MoveReq").empty(); }));
+  const nlohmann::json sent = server().world.Calls("Player_MoveReq").back().request;
+  const auto sent_x = sent["move_pos_x_list"].get<std::vector<float>>();
+  const auto sent_y = sent["move_pos_y_list"].get<std::vector<float>>();
+  const auto sent_z = sent["move_pos_z_list"].get<std::vector<float>>();
+  ASSERT_GE(sent_x.size(), 2u);
+  ASSERT_TRUE(sent_y.size() == sent_x.size() && sent_z.size() == sent_x.size());
+  const engine::Vector3 mine(sent_x.back(), sent_y.back(), sent_z.back());
+  EXPECT_LT(engine::Vector3::Distance(mine, ahead), 0.05f) << "the walk ends where the tap was";
   ASSERT_TRUE(other.Move(theirs));
-  ASSERT_TRUE(RunBoth([&] { return Near(At(Me()), mine.back()) && Near(At(other.usn()), theirs.back()); }));
+  ASSERT_TRUE(RunBoth([&] { return Near(At(Me()), mine) && Near(At(other.usn()), theirs.back()); }));
   const auto walks = other.Heard<Shared::Player_MoveNoti>();
   const auto my_walk = std::find_if(walks.begin(), walks.end(), [](const auto& walk) { return walk.user_id == Me(); });
   ASSERT_NE(my_walk, walks.end()) << "the other player saw the client walk";
-  EXPECT_EQ(*my_walk->move_pos_x_list, (std::vector<float>{0, 4, 4}));
-  EXPECT_EQ(*my_walk->move_pos_z_list, (std::vector<float>{0, 0, 3}));
+  EXPECT_EQ(*my_walk->move_pos_x_list, sent_x);
+  EXPECT_EQ(*my_walk->move_pos_z_list, sent_z);
 
   // A path of unequal lists is refused and walks nobody.
   Shared::Player_MoveReq bent(theirs, other.usn());
@@ -286,6 +298,43 @@ TEST_F(WorldPresenceTest, TheHeadlessPlayerWalksWavesAndChatsInTheWorld) {
                          ":hello from the headless player\""),
             std::string::npos)
       << printed;
+}
+
+// Typing needs a finger on the field first: where the touch cannot reach
+// the field, or the field takes no editing from it, nothing is typed and the
+// typing fails there, naming the field, the point and what took the touch,
+// so that no later step fails with it.
+TEST_F(WorldPresenceTest, TypingIntoAFieldNoTouchOpensTypesNothingAndFailsThere) {
+  ASSERT_TRUE(ReachField());
+  const std::string hud = app::road::kHud;
+  ASSERT_TRUE(Tap(hud + "/btn_ChattingOn"));
+  engine::GameObject* object = engine::GameObject::Find(hud + "/Game_Hud_ChatLayer/_inputMessage");
+  ASSERT_NE(object, nullptr);
+  auto& field = *object->GetComponent<engine::ui::InputField>();
+  const std::string path = field.transform().Path();
+  ASSERT_FALSE(app::road::TakeMiss());
+
+  // Under the loading cover of a request under way.
+  Ui::UiRoot::inst->ShowLoading();
+  EXPECT_FALSE(app::road::TypeInto(field, "covered"));
+  const std::string covered = app::road::TakeMiss().value_or("no miss");
+  EXPECT_TRUE(covered.starts_with("cannot tap " + path + " at (")) << covered;
+  EXPECT_NE(covered.find(Ui::UiRoot::inst->objLoading()->transform().Path() + " takes the touch"), std::string::npos)
+      << covered;
+  Ui::UiRoot::inst->CloseLoading();
+
+  // Reached, but shut to input.
+  field.set_interactable(false);
+  EXPECT_FALSE(app::road::TypeInto(field, "shut"));
+  const std::string shut = app::road::TakeMiss().value_or("no miss");
+  EXPECT_EQ(shut, "cannot type into " + path + ": the tap on it started no editing");
+  field.set_interactable(true);
+  EXPECT_EQ(field.text(), "") << "nothing was typed";
+
+  // Uncovered and open, the same finger types.
+  EXPECT_TRUE(TypeInto(field, "open"));
+  EXPECT_EQ(field.text(), "open");
+  EXPECT_FALSE(app::road::TakeMiss());
 }
 
 // While the loading cover is up the headless player touches nothing, as a

@@ -154,8 +154,7 @@ TEST_F(EBikeTest, AChargeTapHitsWithinTheTargetWidthsBothEndsIncluded) {
     const auto token = overlay.onActGameEvent.Add([&](BikeGameEvent event) { heard.push_back(event); });
     overlay.ShowSpecialCharge();
     overlay._uiTargetReact->set_sizeDelta({c.width, 40});
-    ASSERT_TRUE(Click(std::string(overlay._uiAniEventChargeBar->gameObject().name()) + "/_btnCharge") ||
-                (overlay.OnChargeTouchDown(), true));
+    ASSERT_TRUE(Tap(overlay._uiAniEventChargeBar->transform().Path() + "/_btnCharge"));
     EXPECT_EQ(heard, std::vector<BikeGameEvent>{c.heard}) << "width " << c.width;
     EXPECT_FALSE(overlay._uiAniEventChargeBar->gameObject().activeSelf());
     overlay.onActGameEvent.Remove(token);
@@ -286,7 +285,7 @@ TEST_F(EBikeTest, TheServersEndPausesAPlayingRideAndItsBoxClosesTheScreen) {
   EXPECT_TRUE(ride.isPause);
   ride.OnBikeEvent(Ui::BikeGameEvent_OnTouchDown);
   EXPECT_EQ(ride._mNowScore, 0) << "a paused ride ignores its events";
-  ASSERT_TRUE(Click("uiParentPopup/Ui_PopupLayerBack/btnSingle"));
+  ASSERT_TRUE(Tap("uiParentPopup/Ui_PopupLayerBack/btnSingle"));
   EXPECT_FALSE(ride.gameObject().activeSelf());
 
   // After its own end request the notice changes nothing.

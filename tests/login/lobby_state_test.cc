@@ -434,7 +434,7 @@ TEST_F(LobbyTest, TheBackKeyAsksBeforeLeavingOnlyWhileThePageIsInCharge) {
   lobby->OnBackKey();
   EXPECT_TRUE(panel.activeInHierarchy());
   EXPECT_FALSE(PageView().IsVisible());
-  ASSERT_TRUE(Click("objStateLobby/GameStateLobbyExit/btnCancel"));
+  ASSERT_TRUE(Tap("objStateLobby/GameStateLobbyExit/btnCancel"));
   EXPECT_FALSE(panel.activeSelf());
   EXPECT_FALSE(lobby->isExit);
   EXPECT_TRUE(PageView().IsVisible());
@@ -450,7 +450,7 @@ TEST_F(LobbyTest, TheBackKeyAsksBeforeLeavingOnlyWhileThePageIsInCharge) {
 
   states().SetGameState(GameManager::STATE_LOBBY);  // a new entry gives the page back
   lobby->OnBackKey();
-  ASSERT_TRUE(Click("objStateLobby/GameStateLobbyExit/btnConfirm"));
+  ASSERT_TRUE(Tap("objStateLobby/GameStateLobbyExit/btnConfirm"));
   EXPECT_TRUE(engine.quitRequested());
 }
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "src/devpanel/test.h"
+#include "app/dev_assembly.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "src/core/hierarchy_mgr.h"
 #include "src/net/messages/economy_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "tests/login/lobby_fixture.h"
@@ -267,11 +270,17 @@ TEST_F(PortalRoadTest, ATestConnectionIsLeftAlone) {
   EXPECT_EQ(lobby->pendingState(), State::none);
 }
 
-// The developer panel's two portal buttons start the lobby's test purchase
-// and its bare test connection.
+// The developer panel's two portal buttons, touched on the panel as the
+// client places it, start the lobby's test purchase and its bare test
+// connection.
 TEST_F(PortalRoadTest, TheTestPanelStartsATestPurchaseAndATestConnection) {
-  auto& panel = engine::GameObject::Create("Test").AddComponent<Network::Test>();
-  panel.OnClickPortalTrade();
+  constexpr const char* kPanel = "objStateCommon/objDevTestPanel";
+  app::DevAssembly::PlacePanel();
+  engine::Transform* panel = system::HierarchyMgr::Instance().objStateCommon->transform().Find("objDevTestPanel");
+  ASSERT_NE(panel, nullptr);
+  // Shown as the title's development panel shows it; this scene has no title.
+  panel->gameObject().SetActive(true);
+  ASSERT_TRUE(Tap(std::string(kPanel) + "/btnOnClickPortalTrade"));
   EXPECT_EQ(lobby->pendingState(), State::GameStateLobbyState_PortalShopConnectInfo);
   ASSERT_TRUE(RunUntil([&] { return PageCalls("callBackBuyItem") == 1; }));
   const auto trades = server.world.Calls("Portal_TradeReq");
@@ -280,9 +289,12 @@ TEST_F(PortalRoadTest, TheTestPanelStartsATestPurchaseAndATestConnection) {
   EXPECT_EQ(trades[0].request["goods_id"], 4000);
   EXPECT_EQ(trades[0].request["count"], 1);
 
-  ASSERT_TRUE(RunUntil([&] { return server.world.Connections().empty(); }));
-  panel.OnClickPConnect();
+  // Once the purchase has closed the hub and its loading cover is gone.
+  ASSERT_TRUE(RunUntil([&] { return server.world.Connections().empty() && !root->objLoading()->activeSelf(); }));
+  EXPECT_FALSE(lobby->isTest);
+  ASSERT_TRUE(Tap(std::string(kPanel) + "/btnOnClickPConnect"));
   EXPECT_TRUE(lobby->isTest);
+  EXPECT_TRUE(RunUntil([&] { return server.world.Connections().size() == 1; }));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "src/core/singleton.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
+#include "tests/ui/tap.h"
 
 namespace zarvo::vrell::testing {
 
@@ -71,6 +72,10 @@ class UiTest : public ::testing::Test {
     return object != nullptr && object->activeInHierarchy();
   }
   static bool Click(std::string_view path) { return engine::ui::EventSystem::current().Click(path); }
+  // A finger's tap at the control's visible centre, through the touch screen;
+  // a touch that would not reach the control fails the test with what took it.
+  static bool Tap(std::string_view path) { return TapControl(path); }
+  static bool Tap(engine::GameObject& control) { return TapControl(control); }
   // A tap where the object is on the screen: whatever is drawn on top there
   // takes it.
   static void TapOn(engine::GameObject& object) {
