@@ -136,8 +136,10 @@ std::vector<ScreenCase> AccountScreenCases() {
        [](ScreenReachTest& test) -> GameObject* {
          GameObject* pop = FromTheSettings(test, "obj_Option/btn_Withdrawal", "uiParentPopup/Pop_Withdrawal");
          engine::Transform* field = pop != nullptr ? pop->transform().Find("inputPhoneNumber") : nullptr;
-         if (field == nullptr) return nullptr;
-         app::road::TypeInto(*field->gameObject().GetComponent<engine::ui::InputField>(), "road-pw");
+         if (field == nullptr ||
+             !ScreenReachTest::TypeInto(*field->gameObject().GetComponent<engine::ui::InputField>(), "road-pw")) {
+           return nullptr;
+         }
          return pop;
        }},
       {"Account_DeleteNft", {Ui_Type::UI_Pop_DeleteNFT}, world, false,

@@ -113,8 +113,10 @@ GameObject* FriendTab(ScreenReachTest& test, const char* tab) {
   if (std::string(tab) != "toggle_Friend_List" && !ScreenReachTest::Tap(kFriends + "/Tabs/" + tab)) return nullptr;
   if (std::string(tab) == "toggle_Friend_Request") {
     auto* field = GameObject::Find(kFriends + "/obj_Friend_Request/input_ReqSearch");
-    if (field == nullptr) return nullptr;
-    app::road::TypeInto(*field->GetComponent<engine::ui::InputField>(), devserver::kNeighbourNick);
+    if (field == nullptr ||
+        !ScreenReachTest::TypeInto(*field->GetComponent<engine::ui::InputField>(), devserver::kNeighbourNick)) {
+      return nullptr;
+    }
     if (!ScreenReachTest::Tap(kFriends + "/obj_Friend_Request/btn_ReqSearch")) return nullptr;
     if (!test.RunUntil([] { return Shown(kFriends + "/obj_Friend_Request/scroll/Viewport/Content") && Settled(); })) {
       return nullptr;
@@ -153,8 +155,8 @@ GameObject* Temple(ScreenReachTest& test, bool wished) {
   Ui::Common::UIBlessBox* temple = AtTheTemple(test);
   if (temple == nullptr || temple->phase() != Phase::UI_Wish) return nullptr;
   if (wished) {
-    app::road::TypeInto(*temple->_inputField, "a calm sea");
-    if (!ScreenReachTest::Tap(temple->transform().Path() + "/_panel_Wish/_btn_Bless")) return nullptr;
+    if (!ScreenReachTest::TypeInto(*temple->_inputField, "a calm sea") ||
+        !ScreenReachTest::Tap(temple->transform().Path() + "/_panel_Wish/_btn_Bless")) return nullptr;
     if (!test.RunUntil([temple] { return temple->phase() == Phase::UI_BoxOpen && Settled(); })) return nullptr;
   }
   return &temple->gameObject();
