@@ -315,6 +315,7 @@ HeadlessPlayer HeadlessPlayer::ClientRoad(const Account& account) {
   for (Step& step : BankSteps()) steps.push_back(std::move(step));
   for (Step& step : BankQuestManSteps()) steps.push_back(std::move(step));
   for (Step& step : PickUpSteps()) steps.push_back(std::move(step));
+  for (Step& step : DumpSiteSteps()) steps.push_back(std::move(step));
   for (Step& step : FriendRequestSteps()) steps.push_back(std::move(step));
   for (Step& step : MailCertificationSteps()) steps.push_back(std::move(step));
   // The account is gone after this one.

@@ -110,6 +110,9 @@ class HeadlessPlayer {
   static std::vector<Step> BankQuestManSteps();
   // The item the devserver laid on the field, walked to and picked up.
   static std::vector<Step> PickUpSteps();
+  // Then the dump site: walked into, the rubbish held sold, and left by the
+  // sale screen's back button.
+  static std::vector<Step> DumpSiteSteps();
 
   explicit HeadlessPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {}
 

@@ -205,12 +205,17 @@ Shared::GameTableAll DevTables() {
   centre.type = Shared::eBuildingType::AgroFisheryMarket;
   centre.room_id = 1;
   centre.parent_room_id = 1;
+  Shared::building_info_spec dump_site;
+  dump_site.id = kDumpSiteBuilding;
+  dump_site.type = Shared::eBuildingType::DumpSite;
+  dump_site.room_id = 1;
+  dump_site.parent_room_id = 1;
   Shared::building_info_spec yard;
   yard.id = kYardBuilding;
   yard.type = Shared::eBuildingType::Yard;
   yard.room_id = kYardBuilding;
   yard.parent_room_id = 1;
-  std::vector<Shared::building_info_spec> buildings{world, bank, temple, lucky_box, centre, yard};
+  std::vector<Shared::building_info_spec> buildings{world, bank, temple, lucky_box, centre, dump_site, yard};
   // The eight towns stand on the square; a town's building number is its area.
   for (std::uint32_t area = 0; area < 8; ++area) {
     Shared::building_info_spec town;

@@ -15,6 +15,8 @@ inline constexpr std::uint32_t kTempleBuilding = 40;
 inline constexpr std::uint32_t kLuckyBoxBuilding = 41;
 // The agro-fishery centre by the east fishing hole.
 inline constexpr std::uint32_t kAgroFisheryBuilding = 24;
+// The dump site east of the square, which buys the rubbish players collect.
+inline constexpr std::uint32_t kDumpSiteBuilding = 34;
 // The items the mail and the boxes give: the blessing ticket, whose price
 // row is the price of a wish, and an energy drink.
 inline constexpr std::uint32_t kBlessTicket = 10008;

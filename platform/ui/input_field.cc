@@ -101,6 +101,7 @@ void InputField::OnPointerDown(PointerEventData& eventData) {
   Selectable::OnPointerDown(eventData);
   // Pressing the field it is already selected on focuses it again.
   ActivateInputField();
+  onPointerDown.Invoke();
 }
 
 void InputField::UpdateLabel() {

@@ -65,6 +65,9 @@ class InputField : public Selectable {
 
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
+  // The press of the pointer on the field, as an event trigger on it
+  // reports it.
+  Event<> onPointerDown;
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnSelect(BaseEventData& eventData) override { ActivateInputField(); }

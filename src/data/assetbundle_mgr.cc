@@ -84,7 +84,6 @@ bool CollectFiles(const pugi::xml_node& root, std::vector<pugi::xml_node>& out) 
   int depth = 0;
   pugi::xml_node node = root.first_child();
   while (node) {
-    pugi::xml_node next;
     if (node.type() == pugi::node_element) {
       if (std::string_view(node.name()) == "File") out.push_back(node);
       if (node.first_child()) {

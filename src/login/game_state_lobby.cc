@@ -580,8 +580,6 @@ void GameStateLobby::CloseExitPanel() {
   Page().OpenWebview();
 }
 
-void GameStateLobby::OnChangeLayer(int tab) { Page().SetChangeTab(tab); }
-
 void GameStateLobby::OnClosedGameServer() {
   Page().CloseLoading();
   // A hand-over from the native login has no page to fall back on yet.

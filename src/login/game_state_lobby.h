@@ -110,8 +110,6 @@ class GameStateLobby : public GameStateBase {
   void TestConnectP();
   void TestCloseP();
 
-  // The lobby tab bar asks the page to switch tab.
-  void OnChangeLayer(int tab);
   // Sets the pending and the saved step.
   void SetChangeState(GameStateLobbyState state);
   // The native login's integration screens opened the world hub themselves:

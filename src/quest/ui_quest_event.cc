@@ -303,7 +303,7 @@ void UiQuestEvent::SetQuest() {
       _listRaws.emplace_back(row);
     }
     row->gameObject().SetActive(true);
-    row->SetInit(step);
+    SetRow(*row, step);
     ++i;
   }
   // Rows of an earlier, longer list show nothing of this one.
@@ -311,6 +311,15 @@ void UiQuestEvent::SetQuest() {
 }
 
 void UiQuestEvent::RebuildRows() { SetQuest(); }
+
+void UiQuestEvent::SetRow(UiQuestEvent_RawN& row, const Shared::QuestEventItem_Data& step) {
+  // The row's set-up drops its earlier listeners, so it is heard once.
+  row.SetInit(step);
+  const engine::Handle<UiQuestEvent> self(this);
+  row._onCallBackComplete.Add([self] {
+    if (self) self->ConnectEventQuestInfo();
+  });
+}
 
 void UiQuestEvent::OnRefreshUiData() {
   const auto& steps = Player::PlayerData::Instance()._dic_quest_event_datas;
@@ -326,7 +335,7 @@ void UiQuestEvent::OnRefreshUiData() {
     if (i < _listRaws.size() && _listRaws[i]) {
       UiQuestEvent_RawN& row = *_listRaws[i];
       row.transform().SetAsLastSibling();
-      row.SetInit(step);
+      SetRow(row, step);
     }
     all = all && step.state == kStepComplete;
     ++i;

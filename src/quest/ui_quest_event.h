@@ -103,6 +103,9 @@ class UiQuestEvent : public Common::UiBase {
  private:
   // Makes the rows of the stored steps anew: more steps than rows, or fewer.
   void RebuildRows();
+  // Sets the row up for the step; a certification it reports done asks for
+  // the steps again.
+  void SetRow(UiQuestEvent_RawN& row, const Shared::QuestEventItem_Data& step);
 
   engine::ObjectTemplate _raw{UiQuestEvent_RawN::kAsset, &UiQuestEvent_RawN::Build};
   bool _setUp = false;

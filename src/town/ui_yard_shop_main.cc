@@ -1,5 +1,6 @@
 #include "src/town/ui_yard_shop_main.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -33,6 +34,15 @@ std::string_view CategoryName(Shared::eHouseCategory category) {
 // The yard's categories, one button each.
 constexpr std::string_view kYardCategories[] = {"Flower", "Tree",     "Swing", "Top",  "Table",   "Bench",
                                                 "Sculpture", "Streetlamp", "Load", "Fountain", "Wall"};
+
+// What the player reads for a category: a yard category's text under
+// "House_Category_<name>" in the player's language, any other name as given.
+std::string CategoryText(std::string_view name) {
+  if (std::find(std::begin(kYardCategories), std::end(kYardCategories), name) == std::end(kYardCategories)) {
+    return std::string(name);
+  }
+  return TextOf("House_Category_" + std::string(name));
+}
 
 }  // namespace
 
@@ -72,7 +82,7 @@ void UIYardShop_Main::Build(engine::GameObject& root) {
     WidgetBuilder::Rect(button.gameObject()).set_sizeDelta(kCategory);
     engine::ui::Text& label = WidgetBuilder::Text(button.gameObject(), "txtCategory");
     WidgetBuilder::Stretch(label.gameObject(), Anchor::BottomLeft, Anchor::TopRight);
-    label.set_text(std::string(category));
+    label.set_text(CategoryText(category));
     button.onClick.Add([self, category] {
       if (self) self->OnClickCatecoryButton(std::string(category));
     });
@@ -106,7 +116,7 @@ void UIYardShop_Main::OpenYardShopUI() {
 }
 
 void UIYardShop_Main::OnClickCatecoryButton(const std::string& category) {
-  if (_txt_Cur_Category) _txt_Cur_Category->set_text(category);
+  if (_txt_Cur_Category) _txt_Cur_Category->set_text(CategoryText(category));
   if (house_object_table) {
     for (const auto& row : *house_object_table) {
       if (CategoryName(row.category) == category) {

@@ -22,7 +22,8 @@ class UIYardShop_Main : public UiBase {
   // Reads the object rows on the first opening.
   void OpenYardShopUI();
   // Shows the first row whose category is named `category`; none keeps the
-  // object shown before.
+  // object shown before. The label reads the category in the player's
+  // language.
   void OnClickCatecoryButton(const std::string& category);
   // Asks before buying the shown object; nothing without one.
   void OnClickCubeItems();

@@ -95,6 +95,10 @@ void Game_Hud_ChatLayer::Setint(SendAction actSendMessage) {
   _inputMessage->onEndEdit.Add([self](const std::string& msg) {
     if (self) self->OnClickSendMessage(msg);
   });
+  _inputMessage->onPointerDown.Clear();
+  _inputMessage->onPointerDown.Add([self] {
+    if (self) self->OnTouchInputText();
+  });
   ChangeChatLayerSize(Chat_Size::Chat_Size_Small);
   _btnDown->gameObject().SetActive(false);
   ReSetData();

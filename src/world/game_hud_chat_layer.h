@@ -51,7 +51,7 @@ class Game_Hud_ChatLayer : public engine::Component {
   void OnClickSendMessage(const std::string& msg);
   void OnClickSizeUp();
   void OnClickSizeDown() { ChangeChatLayerSize(Chat_Size::Chat_Size_Small); }
-  void OnClickSizeSmall() { ChangeChatLayerSize(Chat_Size::Chat_Size_Small); }
+  // A touch on the input opens the panel at its largest, to read while typing.
   void OnTouchInputText() { ChangeChatLayerSize(Chat_Size::Chat_Size_Large); }
   void OnClickReject();
   // Ends the flood window or block: the stopwatch stopped at zero, no count.

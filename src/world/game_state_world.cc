@@ -453,16 +453,6 @@ void GameStateWorld::ActivationLight(bool isOn) {
   if (_objectLight_Day) _objectLight_Day->gameObject().SetActive(isOn);
 }
 
-void GameStateWorld::ResetPlayer() {
-  auto& actors = WorldActorMgr::Instance();
-  for (const auto& [user_id, pawn] : actors.dic_player) {
-    const auto* actor = dynamic_cast<const World::WorldActorClient*>(pawn->world_actor.get());
-    if (actor != nullptr && actor->actor_object) engine::Engine::Current().Destroy(*actor->actor_object);
-  }
-  actors.dic_player.clear();
-  actors.ForgetUser();
-}
-
 void GameStateWorld::ChangeTank() {
   if (eBikeGauge) eBikeGauge->SetGauge(Player::PlayerData::Instance().bikeGameTotalScore);
 }

@@ -112,8 +112,6 @@ class GameStateWorld : public GameStateBase {
   void OnEvent(std::span<const engine::Vector3> touch_pos);
 
   void ActivationLight(bool isOn);
-  // Destroys every player's visual and forgets every player.
-  void ResetPlayer();
   // Switches between day and night with the transition, whatever the hour;
   // in WORLD the next step's check turns the look back to the hour's.
   void DummyChangeSkyBox();

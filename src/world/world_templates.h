@@ -41,11 +41,12 @@ struct WorldTemplates {
   // facility, the pass office and the shop of the synthetic fish. To the
   // south-east the contest's cat hole with its kiosk, to the south-west the
   // ice hole with its kiosk, and between them the partner bank's quest-man.
+  // Far east, past the cat hole's arrival, the dump site.
   // North-west of the square the partner bank's door, a building with a room
   // of its own. They stand clear of the quest-men's places and of the spots' seats and
   // exits, so a player getting up trips nothing again, and no volume left on
   // the way closes the icon of one just met.
-  static constexpr std::array<FieldTrigger, 18> kFieldTriggers = {{
+  static constexpr std::array<FieldTrigger, 19> kFieldTriggers = {{
       {"FishingSpot_2201", CollFormType::Fishing_Spot, 2201, 22, 7, 6, 1, 1},
       {"FishRanking_22", CollFormType::Fishing_Screen, 0, 22, 10, 9, 1, 1},
       {"EBikeSpot_701", CollFormType::EBike_Spot, 701, 43, 9, 1, 1, 1},
@@ -64,6 +65,7 @@ struct WorldTemplates {
       {"FishingSpot_3101", CollFormType::Fishing_Spot, 3101, 31, -6, -16, 1, 1},
       {"PenguinKiosk_32", CollFormType::Building, 0, 32, -10, -13, 2, 2},
       {"PartnerBank_30", CollFormType::Building, 0, 30, -9, 9, 2, 2},
+      {"DumpSite_34", CollFormType::Building, 0, 34, 24, -9, 2, 2},
   }};
   // The bank's room keeps the avatar where it stood at the door; south-east
   // of it, past the room's first board, stands the gate back to the open

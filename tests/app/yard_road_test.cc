@@ -9,6 +9,7 @@
 #include "app/client_scene.h"
 #include "app/headless_pages.h"
 #include "devserver/dev_server.h"
+#include "platform/engine/application.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/touch_screen.h"
 #include "platform/engine/game_object.h"
@@ -86,6 +87,35 @@ TEST_F(YardRoadTest, TheShopBuysOneUnderTheStoreRowAndTheBalancesFollowTheReply)
   ASSERT_TRUE(Tap(shopAt + "/_btn_Close"));
   ASSERT_TRUE(Tap(at + "/_btn_Goods"));
   EXPECT_EQ(TextAt(at + "/_obj_GoodsPopup/Game_Hud_Goods/txt_Goods_0"), "47");
+}
+
+// On a Korean device the category buttons read the content set's Korean
+// names; a tap still chooses by the category's own name.
+TEST_F(YardRoadTest, TheShopsCategoriesReadInThePlayersLanguageAndChooseByName) {
+  struct Device {
+    engine::SystemLanguage was = engine::Application::systemLanguage();
+    Device() { engine::Application::set_systemLanguage(engine::SystemLanguage::Korean); }
+    ~Device() { engine::Application::set_systemLanguage(was); }
+  } korean;
+  Ui::UIForecourtHUD* hud = EnterYard();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(Tap(hud->transform().Path() + "/_btn_YardShop"));
+  const std::string shop = "uiParentPopup/UI_YardShop_Main";
+  const std::string categories = shop + "/_scroll_Categories/Viewport/Categories/";
+  const std::pair<const char*, const char*> names[] = {
+      {"Flower", "꽃"},   {"Tree", "나무"},        {"Swing", "그네"},   {"Top", "탑"},
+      {"Table", "탁자"},  {"Bench", "벤치"},       {"Sculpture", "조각상"}, {"Streetlamp", "가로등"},
+      {"Load", "길"},     {"Fountain", "분수"},    {"Wall", "담장"}};
+  for (const auto& [name, korean_name] : names) {
+    EXPECT_EQ(TextAt(categories + "_btn_" + name + "/txtCategory"), korean_name) << name;
+  }
+  ASSERT_TRUE(Tap(categories + "_btn_Flower"));
+  EXPECT_EQ(TextAt(shop + "/_txt_Cur_Category"), "꽃");
+  EXPECT_EQ(TextAt(shop + "/_txt_Cube_ID"), "2001");
+  EXPECT_EQ(TextAt(shop + "/_txt_Cube_Name"), "빨간 꽃");
+  ASSERT_TRUE(Tap(categories + "_btn_Bench"));
+  EXPECT_EQ(TextAt(shop + "/_txt_Cur_Category"), "벤치");
+  EXPECT_EQ(TextAt(shop + "/_txt_Cube_ID"), "2005");
 }
 
 TEST_F(YardRoadTest, TheEditorPlacesTurnsStacksAndCancelsAMove) {

@@ -1,5 +1,5 @@
 // The assembled client's economy against the devserver: a sale at the dump
-// site, the bag and its upgrade, the energy refill from the HUD, the HUD's
+// site walked into on the field, the bag and its upgrade, the energy refill from the HUD, the HUD's
 // trade panel, which opens no box and spins no roulette, and the devserver's
 // own answers to those two games. The devserver checks every price and
 // balance itself.
@@ -27,6 +27,7 @@
 #include "src/ui/ui_root.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
+#include "src/world/world_templates.h"
 #include "tests/app/client_fixture.h"
 
 namespace zarvo::vrell::testing {
@@ -85,10 +86,14 @@ class EconomyRoadTest : public ClientRoadTest {
 TEST_F(EconomyRoadTest, SellingThreeOfTenTrashLeavesSevenAndEarnsTheirPrice) {
   ASSERT_TRUE(InWorld());
   ASSERT_EQ(player.items.at(EconomyAnswers::kTrash).count, EconomyAnswers::kNewTrash);
-  // The world opens the dump site's screen so on entering it.
-  auto* sale = Ui::UiRoot::inst->GetOpenUi<Ui::Common::UIExchange>(Common::Ui_Type::Ui_Store_Trash);
-  ASSERT_NE(sale, nullptr);
+  // The dump site stands on the field; its icon opens its sale screen.
+  const auto* site = World::WorldTemplates::FieldTriggerOf(World::CollFormType::Building, devserver::kDumpSiteBuilding);
+  ASSERT_NE(site, nullptr);
+  ASSERT_TRUE(WalkIntoAndTap(*site));
+  auto* sale = Ui::UiRoot::inst->UiGet<Ui::Common::UIExchange>(Common::Ui_Type::Ui_Store_Trash);
+  ASSERT_TRUE(sale != nullptr && sale->gameObject().activeInHierarchy());
   const std::string at = kSale;
+  EXPECT_EQ(TextAt(at + "/_txt_Title"), Text("Exchange_Title_Waste"));
   EXPECT_EQ(TextAt(at + "/_txt_Have_Item"), "10");
   EXPECT_EQ(TextAt(at + "/_txt_Current_Sell_Price_Num"), "5");
   ASSERT_TRUE(Tap(at + "/btn_Plus"));
@@ -102,6 +107,11 @@ TEST_F(EconomyRoadTest, SellingThreeOfTenTrashLeavesSevenAndEarnsTheirPrice) {
   // The server's books agree.
   EXPECT_EQ(server().fishing_hub.Holding(Usn(), EconomyAnswers::kTrash), 7);
   EXPECT_EQ(ServerGoods(devserver::kGoodsQel), devserver::kNewAccountQel + 15);
+
+  // Its back button leaves the site for the HUD.
+  ASSERT_TRUE(Tap(at + "/btn_Back"));
+  EXPECT_FALSE(Shown(at));
+  EXPECT_TRUE(Shown(kHud));
 
   // More than is held is refused by the server, whatever the client sends.
   ASSERT_TRUE(Idle());
@@ -240,6 +250,26 @@ TEST_F(EconomyRoadTest, TheHeadlessPlayerLooksInTheBagAndDeclinesTheRefill) {
   EXPECT_FALSE(Shown(kCost));
   EXPECT_TRUE(server().world.Calls("Shop_TradeReq").empty());
   EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel);
+}
+
+// The steps of scripts/run at the dump site: walked into from the square,
+// every piece of rubbish sold, and left by the screen's back button.
+TEST_F(EconomyRoadTest, TheHeadlessPlayerSellsItsRubbishAtTheDumpSiteAndLeavesByTheBack) {
+  ASSERT_TRUE(InWorld());
+  std::string printed;
+  ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::DumpSiteSteps(), printed)) << printed;
+  const std::int64_t paid = EconomyAnswers::kNewTrash * EconomyAnswers::kTrashPrice;
+  EXPECT_NE(printed.find("\"" + Text("Exchange_Title_Waste") + "\": " + Text("Item_10000_name") + ", held 10, priced " +
+                         std::to_string(EconomyAnswers::kTrashPrice)),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("selling 10 for " + std::to_string(paid)), std::string::npos) << printed;
+  EXPECT_NE(printed.find("rubbish 0, the screen shows 0"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("the world HUD is back"), std::string::npos) << printed;
+  EXPECT_FALSE(Shown(kSale));
+  EXPECT_EQ(player.GetQelCnt(), devserver::kNewAccountQel + paid);
+  EXPECT_EQ(server().fishing_hub.Holding(Usn(), EconomyAnswers::kTrash), 0);
+  EXPECT_EQ(ServerGoods(devserver::kGoodsQel), devserver::kNewAccountQel + paid);
 }
 
 TEST_F(EconomyRoadTest, TheTradePanelOpensNoBoxAndSpinsNoRoulette) {

@@ -6,6 +6,7 @@
 
 #include "devserver/replies.h"
 #include "src/data/player_data.h"
+#include "src/net/net_protocol_mgr.h"
 #include "src/quest/ui_quest_event.h"
 #include "src/quest/ui_quest_event_list.h"
 #include "tests/quest/quest_screens_fixture.h"
@@ -46,6 +47,23 @@ TEST_F(EventQuestTest, ACertifiedMailStepIsCheckedButTheCardWaitsForTheServer) {
   EXPECT_FALSE(mail._txtValue->gameObject().activeSelf());
   EXPECT_FALSE(CardButton(screen));
   EXPECT_TRUE(screen._objGetNone->activeSelf());
+}
+
+// A row whose certification reports success has the screen ask the server
+// for the steps again, also after the rows were set up anew; a failed one
+// asks nothing. The world hub is busy here, so what is asked is kept for its
+// turn.
+TEST_F(EventQuestTest, ARowsCertifiedMailAsksForTheStepsAgain) {
+  Steps({{7, 1, 0, 0}, {7, 2, 1, 0}});
+  UiQuestEvent& screen = Open();
+  auto& net = net::NetProtocolMgr::Instance();
+  net.Mute = true;
+  UiQuestEvent_RawN& mail = *screen._listRaws[0];
+  mail.CallBack(false);
+  EXPECT_EQ(net.WaitingSends(), 0u);
+  screen.OnRefreshUiData();
+  mail.CallBack(true);
+  EXPECT_EQ(net.WaitingSends(), 1u);
 }
 
 TEST_F(EventQuestTest, ACountedStepShowsItsProgressAndTheCardNeedsEveryStepComplete) {

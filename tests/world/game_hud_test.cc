@@ -21,6 +21,7 @@
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/touch_screen.h"
 #include "src/core/command_mgr.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/sound_manager.h"
@@ -518,6 +519,31 @@ TEST_F(ChatLayerTest, AMessageFourSecondsAfterTheFirstOpensANewWindow) {
   chat->OnClickSendMessage("h");
   EXPECT_EQ(sent.size(), 7u);
   EXPECT_TRUE(Blocked());
+}
+
+// The size button steps the panel up, the down button brings it back to its
+// smallest, and a touch on the input opens it at its largest to read while
+// typing.
+TEST_F(ChatLayerTest, TheSizeButtonsStepThePanelAndATouchOnTheInputOpensItWhole) {
+  const auto height = [this] { return chat->_rectTransformScrollview->sizeDelta().y; };
+  const auto touch = [](const std::string& part) {
+    return engine::ui::TouchScreen::Tap(*engine::GameObject::Find(At("Game_Hud_ChatLayer/" + part))).reaches();
+  };
+  EXPECT_EQ(chat->_chat_Size, Chat_Size::Chat_Size_Small);
+  EXPECT_FLOAT_EQ(height(), 48);
+  ASSERT_TRUE(touch("_btnUp"));
+  EXPECT_EQ(chat->_chat_Size, Chat_Size::Chat_Size_Middle);
+  EXPECT_FLOAT_EQ(height(), 180);
+
+  ASSERT_TRUE(touch("_inputMessage"));
+  EXPECT_EQ(chat->_chat_Size, Chat_Size::Chat_Size_Large);
+  EXPECT_FLOAT_EQ(height(), 370);
+  EXPECT_FALSE(Shown(At("Game_Hud_ChatLayer/_btnUp")));
+  EXPECT_TRUE(chat->_inputMessage->isFocused()) << "the touch also starts the typing";
+  ASSERT_TRUE(touch("_btnDown"));
+  EXPECT_EQ(chat->_chat_Size, Chat_Size::Chat_Size_Small);
+  EXPECT_FLOAT_EQ(height(), 48);
+  EXPECT_TRUE(Shown(At("Game_Hud_ChatLayer/_btnUp")));
 }
 
 TEST_F(ChatLayerTest, EmptyAndForbiddenTextsAreNotSent) {
