@@ -22,7 +22,9 @@
 #include "src/net/messages/fishing_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
+#include "src/world/camera_control.h"
 #include "src/world/coll_form_type.h"
+#include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_templates.h"
 #include "tests/app/client_fixture.h"
@@ -408,6 +410,43 @@ TEST_F(FishingRoadTest, AHookChosenWhileTheStartWaitsLeavesTheHookSentSpent) {
   EXPECT_EQ(starts[0].request.at("hook_id").get<std::uint32_t>(), FishingHub::kCommonHook);
   EXPECT_EQ(player.items.at(FishingHub::kCommonHook).count, 2);
   EXPECT_EQ(player.items.at(FishingHub::kGoldHook).count, 1);
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
+// The hole closed by its close while the start waits: the start's reply
+// finds the player gone and leaves the world as the close left it, its view
+// on; the hook the server took is off the count as on the server. The exit
+// notice is held back, so the world is seen as the reply leaves it.
+TEST_F(FishingRoadTest, AHoleClosedWhileItsStartWaitsLeavesTheWorldAsItWas) {
+  using devserver::FishingHub;
+  server().world.Script("Fishing_ExitReq", [](const devserver::HubCall&) { return devserver::Replies(); });
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_TRUE(StepOntoSpot());
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
+  ASSERT_TRUE(Tap(At("_obj_FishingHole/_btn_CommonHook")));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+  ASSERT_TRUE(Tap(At("_obj_FishingHole/_btn_Close")));
+  EXPECT_EQ(OpenBoxText(), Text("fishhole_request_quit"));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+  EXPECT_EQ(OpenHole(), nullptr);
+
+  ASSERT_TRUE(RunBoth([&] {
+    return server().world.Calls("Fishing_ExitReq").size() == 1u && !net::NetProtocolMgr::Instance().Mute;
+  })) << "the exit goes behind the start";
+  RunFor(25);
+  ASSERT_EQ(server().world.Calls("Fishing_StartReq").size(), 1u);
+  const World::CameraControl* camera = GameManager::GameStateWorld::WorldCamera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(camera->cameraObject()->activeSelf()) << "the world's view was switched off";
+  EXPECT_EQ(OpenHole(), nullptr);
+  EXPECT_TRUE(Shown(kMainHud));
+  // What the server holds: a grant of none answers the count.
+  const std::int64_t held = server().fishing_hub.Grant(player.id, FishingHub::kCommonHook, 0);
+  EXPECT_EQ(held, 2);
+  EXPECT_EQ(player.items.at(FishingHub::kCommonHook).count, held);
+  EXPECT_EQ(player.GetTodayFishingCount(), 1);
   EXPECT_EQ(OpenBoxText(), "");
 }
 
