@@ -36,6 +36,7 @@
 #include "src/social/friend_assembly.h"
 #include "src/town/game_town.h"
 #include "src/town/town_assembly.h"
+#include "src/ui/popup_layer.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/ui_templates.h"
 #include "src/webview/web_view_assembly.h"
@@ -109,7 +110,11 @@ void ClientScene::Assemble() {
   Data::AssetbundleMgr::SetFrame({
       .ShowSingleWarringPop =
           [](const std::string& title, const std::string& message, std::function<void()> confirm) {
-            if (Ui::UiRoot* root = Ui::UiRoot::inst.get()) root->ShowSingleWarringPop(title, message, std::move(confirm));
+            Ui::UiRoot* root = Ui::UiRoot::inst.get();
+            if (root == nullptr) return;
+            if (Ui::Popup::PopupLayer* box = root->ShowSingleWarringPop(title, message, std::move(confirm))) {
+              box->SetCloseRunsConfirm();
+            }
           },
       .DestroyUi =
           [] {

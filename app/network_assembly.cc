@@ -8,6 +8,7 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/net/network_info.h"
 #include "src/net/network_ui.h"
+#include "src/ui/popup_layer.h"
 #include "src/ui/ui_root.h"
 
 namespace zarvo::vrell::app {
@@ -42,7 +43,10 @@ void NetworkAssembly::InstallUi() {
   };
   ui.showSingleWarringPopWithAction = [](const std::string& title, const std::string& message,
                                         std::function<void()> action) {
-    if (UiRoot::inst) UiRoot::inst->ShowSingleWarringPop(title, message, std::move(action));
+    if (!UiRoot::inst) return;
+    if (Ui::Popup::PopupLayer* box = UiRoot::inst->ShowSingleWarringPop(title, message, std::move(action))) {
+      box->SetCloseRunsConfirm();
+    }
   };
   UiRoot::SetCloseServerAction([] { Network::NetworkInfo::Instance().CloseServer(); });
 }

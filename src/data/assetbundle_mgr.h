@@ -140,11 +140,13 @@ class AssetbundleMgr : public engine::Component {
   void SetPatchUrl(const std::string& url) { patch_url = url; }
   void LoadAssetBundleOptionGroup(std::int32_t option);
   void UnloadAssetBundleOptionGroup(std::int32_t option);
-  // The confirm of the patcher's error box.
+  // What the patcher's error box runs however it is closed: the caller's
+  // cancel action is the only way on from a failed run.
   void CloseBundle();
 
   // The frame above the data layer, installed at assembly: the one-button
-  // warning with its confirm, and the destruction of every cached screen.
+  // warning whose action runs however the box is closed (its button, its
+  // close button, the back key), and the destruction of every cached screen.
   // Without it an error is only logged.
   struct Frame {
     std::function<void(const std::string& title, const std::string& message, std::function<void()> confirm)>

@@ -117,14 +117,14 @@ void PopFishSell::OnClickConfirm() {
 
 void PopFishSell::SellFish(std::int64_t count, const Shared::item_price_spec& price) {
   const engine::Handle<PopFishSell> self(this);
-  const bool sent = net::NetProtocolMgr::Instance().Send<Shared::Shop_TradeReq, Shared::Shop_TradeAck>(
+  // A sale confirmed while another trade waits is refused by the hub and says
+  // nothing: the waiting one's reply tells what was sold.
+  net::NetProtocolMgr::Instance().Send<Shared::Shop_TradeReq, Shared::Shop_TradeAck>(
       Shared::Shop_TradeReq(Shared::eTradeType::SELL, _fish_id, count),
       [self, price, count](Shared::ActionResultBase& ack) {
         if (self) self->OnSold(ack, price, count);
       },
       [](Shared::eError) {});
-  // A sale the hub would not take now is told, not dropped unseen.
-  if (!sent && UiRoot::inst) UiRoot::inst->ShowToast(TextOf("Toastmessage_wrong_fishhole_dataerror"));
 }
 
 void PopFishSell::OnSold(Shared::ActionResultBase& ack, const Shared::item_price_spec& price, std::int64_t count) {

@@ -391,14 +391,14 @@ void UIAgroFisheryCenter::CheckPopup(std::uint32_t item_id, std::int64_t count, 
 void UIAgroFisheryCenter::ReqBuyHook(std::uint32_t item_id, std::int64_t count, const Shared::item_price_spec& price) {
   const engine::Handle<UIAgroFisheryCenter> self(this);
   const Shared::item_price_spec row = price;
-  const bool sent = net::NetProtocolMgr::Instance().Send<Shared::Shop_TradeReq, Shared::Shop_TradeAck>(
+  // A purchase confirmed while another trade waits is refused by the hub and
+  // says nothing: the waiting one's reply tells what was bought.
+  net::NetProtocolMgr::Instance().Send<Shared::Shop_TradeReq, Shared::Shop_TradeAck>(
       Shared::Shop_TradeReq(Shared::eTradeType::BUY, item_id, count),
       [self, row, count](Shared::ActionResultBase& ack) {
         if (self) self->OnBought(ack, row, count);
       },
       [](Shared::eError) {});
-  // A purchase the hub would not take now is told, not dropped unseen.
-  if (!sent && _uiRoot) _uiRoot->ShowToast(TextOf("Toastmessage_wrong_fishhole_dataerror"));
 }
 
 void UIAgroFisheryCenter::OnBought(Shared::ActionResultBase& ack, const Shared::item_price_spec& price,

@@ -22,6 +22,7 @@
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/broadcast_manager.h"
 #include "src/ui/e_ui_popup_kind.h"
+#include "src/ui/popup_layer.h"
 #include "src/ui/ui_root.h"
 #include "src/ui/widget_builder.h"
 
@@ -505,15 +506,18 @@ void UiBike::ExitNotiAction() {
   if (bikeGameState != BikeGameState_Play) return;
   OnPauseGame();
   if (!_uiRoot) return;
-  // A paused ride ignores its own controls, so the box's button is the way out.
-  _uiRoot->ShowPopup(zarvo::vrell::Common::E_Popup_Single_Button_Single_Action, TextOf("bike_exit_popup_title"),
-                     TextOf("bike_exit_timelimit_text"), "", "", "",
-                     [self = engine::Handle<UiBike>(this)] {
-                       if (!self) return;
-                       if (self->_uiRoot) self->_uiRoot->UiAllClosePop();
-                       self->CloseLayer();
-                     },
-                     nullptr, 0, true);
+  // A paused ride ignores its own controls, so the box is the way out:
+  // however it is closed, the ride's screen closes with it.
+  Popup::PopupLayer* box =
+      _uiRoot->ShowPopup(zarvo::vrell::Common::E_Popup_Single_Button_Single_Action, TextOf("bike_exit_popup_title"),
+                         TextOf("bike_exit_timelimit_text"), "", "", "",
+                         [self = engine::Handle<UiBike>(this)] {
+                           if (!self) return;
+                           if (self->_uiRoot) self->_uiRoot->UiAllClosePop();
+                           self->CloseLayer();
+                         },
+                         nullptr, 0, true);
+  if (box != nullptr) box->SetCloseRunsConfirm();
 }
 
 void UiBike::ExitBikeGame() {

@@ -105,6 +105,8 @@ void UIFishSynthetic_ToolShop::ReqBuyTool(std::uint32_t item_id, std::int64_t co
                                           const Shared::item_price_spec& price) {
   const engine::Handle<UIFishSynthetic_ToolShop> self(this);
   const Shared::item_price_spec row = price;
+  // A purchase confirmed while another trade waits is refused by the hub and
+  // says nothing: the waiting one's reply tells what was bought.
   net::NetProtocolMgr::Instance().Send<Shared::Shop_TradeReq, Shared::Shop_TradeAck>(
       Shared::Shop_TradeReq(Shared::eTradeType::BUY, item_id, count),
       [self, row, count](Shared::ActionResultBase& ack) {

@@ -430,30 +430,35 @@ void UIFishingHole::ReqFishingStart() {
   // waits was never sent, the hub taking one start at a time.
   net::NetProtocolMgr::Instance().Send<Shared::Fishing_StartReq, Shared::Fishing_StartAck>(
       Shared::Fishing_StartReq(_obj_id, _building_id, UtcNow(), 0, _cur_Hook_id),
-      [self, hook = _cur_Hook_id](Shared::ActionResultBase& ack) {
-        if (self) self->OnStartAck(ack, hook);
+      [self, hook = _cur_Hook_id, stay = _stay](Shared::ActionResultBase& ack) {
+        if (self) self->OnStartAck(ack, hook, stay);
       },
       [](Shared::eError) {});
 }
 
-void UIFishingHole::OnStartAck(Shared::ActionResultBase& ack, std::uint32_t hook) {
-  if (_uiRoot && _uiRoot->IsErrorPopOn(ack.error)) return;
+void UIFishingHole::OnStartAck(Shared::ActionResultBase& ack, std::uint32_t hook, std::uint32_t stay) {
+  // The reply to a hole closed while its start waited changes nothing on the
+  // screen or in the world: the player has left.
+  const bool open = stay == _stay;
+  if (open && _uiRoot && _uiRoot->IsErrorPopOn(ack.error)) return;
   if (ack.error != Shared::eError::None) return;
   const auto* start = dynamic_cast<const Shared::Fishing_StartAck*>(&ack);
   if (start == nullptr) {
-    if (_uiRoot) {
+    if (open && _uiRoot) {
       _uiRoot->ShowSingleWarringPop(TextOf("Popup_Common_Title"), TextOf("Toastmessage_wrong_fishhole_dataerror2"));
     }
     return;
   }
+  // The server took its hook and counted the game, open or closed.
+  PlayerData& player = PlayerData::Instance();
+  if (auto held = player.items.find(hook); held != player.items.end()) --held->second.count;
+  if (start->state_data) player.AddFishingCount(_building_id, *start->state_data);
+  if (!open) return;
   // The game under way is that of the hook the server took.
   _cur_Hook_id = hook;
-  PlayerData& player = PlayerData::Instance();
-  if (auto held = player.items.find(_cur_Hook_id); held != player.items.end()) --held->second.count;
   SetFishData(*start);
   SetPhaseActivation(Phase::UI_Fishing);
   StopRejection();
-  if (start->state_data) player.AddFishingCount(_building_id, *start->state_data);
   GameManager::AdBrixManager::Instance().SendStartFishing(_building_id, _cur_Hook_id);
 }
 
@@ -754,6 +759,7 @@ void UIFishingHole::CloseLayer() {
   SetWorldCamera(true);
   _is_Achieved_FishGod = false;
   _cur_Phase = Phase::None;
+  ++_stay;
   UiBase::CloseLayer();
 }
 

@@ -124,8 +124,8 @@ class UIFishingHole : public UiBase {
   void SetRejection();
   void RejectionStep();
   void StopRejection();
-  // The start's reply, for the hook that start sent.
-  void OnStartAck(Shared::ActionResultBase& ack, std::uint32_t hook);
+  // The start's reply, for the hook that start sent during the stay `stay`.
+  void OnStartAck(Shared::ActionResultBase& ack, std::uint32_t hook, std::uint32_t stay);
   void StartResultWait();
   void NotiError();
   void SetResultPanel();
@@ -158,6 +158,9 @@ class UIFishingHole : public UiBase {
   std::uint64_t _rejection_Invoke = 0;
   std::uint64_t _wait_Invoke = 0;
   std::vector<std::uint64_t> _reset_Invokes;
+  // Counts the closes: a start's reply from before the last one is of a stay
+  // that has ended.
+  std::uint32_t _stay = 0;
 };
 
 }  // namespace zarvo::vrell::Ui::Common

@@ -22,6 +22,7 @@
 #include "src/net/http_client.h"
 #include "src/net/messages/session_messages.h"
 #include "src/net/trusted_address.h"
+#include "src/ui/popup_layer.h"
 #include "src/ui/ui_root.h"
 
 namespace zarvo::vrell::GameManager {
@@ -397,8 +398,12 @@ void GameStateTitle::ShowTitleWarning(const char* key) {
 }
 
 void GameStateTitle::ShowUpdatePopup() {
-  if (Ui::UiRoot* root = Ui::UiRoot::inst.get()) {
-    root->ShowSingleWarringPop(Text(kCommonTitle), Text("Page_Version_Up_Download"), [] { ShowUpdateView(); });
+  Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  if (root == nullptr) return;
+  // The start-up stops here: the store page is the only way on, however the box is closed.
+  if (Ui::Popup::PopupLayer* box =
+          root->ShowSingleWarringPop(Text(kCommonTitle), Text("Page_Version_Up_Download"), [] { ShowUpdateView(); })) {
+    box->SetCloseRunsConfirm();
   }
 }
 

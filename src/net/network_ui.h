@@ -32,7 +32,8 @@ class NetworkUi : public engine::EngineService {
   void ShowSingleWarringPop(const std::string& title, const std::string& message) const {
     Call(showSingleWarringPop, title, message);
   }
-  // The same box whose button runs `action`.
+  // The same box whose `action` is the road's only way on: its button, its
+  // close button and the back key all run it.
   void ShowSingleWarringPop(const std::string& title, const std::string& message,
                             const std::function<void()>& action) const {
     Call(showSingleWarringPopWithAction, title, message, action);

@@ -1,5 +1,7 @@
 #include "src/ui/popup_layer.h"
 
+#include <utility>
+
 #include "src/core/localization_mgr.h"
 #include "src/ui/widget_builder.h"
 
@@ -118,12 +120,21 @@ void PopupLayer::SetClearCloseAction() {
 }
 
 void PopupLayer::PopAction() {
-  if (Action confirm = _confirmAct) confirm();
-  CloseUi();
+  Run(std::exchange(_confirmAct, nullptr));
 }
 
 void PopupLayer::ClosePop() {
-  if (Action cancel = _cancelAct) cancel();
+  Run(std::exchange(_cancelAct, nullptr));
+}
+
+void PopupLayer::SetCloseRunsConfirm() { _cancelAct = _confirmAct; }
+
+void PopupLayer::Run(Action action) {
+  // Both are let go first: an action that closes every box, this one among
+  // them, must not run this box's actions a second time.
+  _cancelAct = nullptr;
+  _confirmAct = nullptr;
+  if (action) action();
   CloseUi();
 }
 

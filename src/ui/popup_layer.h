@@ -45,6 +45,9 @@ class PopupLayer : public engine::Component {
   void PopAction();
   // The cancel action, if any, then closed.
   void ClosePop();
+  // For a one-button box whose action is the only way on: the close button
+  // and the back key run it too. Each close runs it once.
+  void SetCloseRunsConfirm();
   // Forgets both actions and hides the box.
   void CloseUi();
   void SetConfrimAction(Action action) { _confirmAct = std::move(action); }
@@ -55,6 +58,8 @@ class PopupLayer : public engine::Component {
   void ChangeButtonTextLeft(const std::string& text);
 
  private:
+  void Run(Action action);
+
   engine::Handle<engine::GameObject> _objTitle;
   engine::Handle<engine::ui::Text> txtTitle;
   engine::Handle<engine::ui::Text> txtMessage;

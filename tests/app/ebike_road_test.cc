@@ -10,6 +10,8 @@
 #include "app/headless_player.h"
 #include "devserver/dev_tables.h"
 #include "devserver/ebike_answers.h"
+#include "devserver/replies.h"
+#include "platform/engine/input.h"
 #include "platform/engine/random.h"
 #include "platform/ui/touch_screen.h"
 #include "src/data/bike_game_data.h"
@@ -248,6 +250,43 @@ TEST_F(EBikeRoadTest, TheRidesEndWaitsForARequestHeldOnTheHubAndStillPays) {
   EXPECT_EQ(TextAt(at + "/Result/_txtMoney"), std::to_string(rocks));
   EXPECT_EQ(Player::PlayerData::Instance().GetRocksCnt(), rocksBefore + rocks);
 }
+
+// The server ends a ride under way: the paused ride takes no touch of its
+// own, so its box is the way out, and however the player puts the box away
+// (its button, its corner close, the back key) the ride's screen goes with it.
+class EBikeEndBoxTest : public EBikeRoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EBikeEndBoxTest, TheServersEndOfARideClosesItsScreenHoweverItsBoxCloses) {
+  ASSERT_TRUE(InWorld());
+  ASSERT_TRUE(TapSpot());
+  ASSERT_TRUE(RunUntil([&] { return Ready() != nullptr; }));
+  ASSERT_TRUE(Tap(PathOf(Ready()->gameObject()) + "/_btnGameStart"));
+  ASSERT_TRUE(RunUntil([&] { return Ride() != nullptr && Ride()->_isGameIng; }));
+  const auto starts = server().world.Calls("EBike_StartReq");
+  ASSERT_EQ(starts.size(), 1u);
+  Shared::EBike_EndNoti ended(Player::PlayerData::Instance().id, starts[0].request.value("obj_id", 0u),
+                              starts[0].request.value("building_id", 0u));
+  ended.server_time = devserver::ServerNow();
+  server().world.Push(starts[0].connection_id, devserver::MakeReplies(ended));
+  ASSERT_TRUE(RunUntil([&] { return OpenBoxText() == Text("bike_exit_timelimit_text"); }));
+  ASSERT_TRUE(Ride()->isPause);
+
+  const std::string way = GetParam();
+  if (way == "back") {
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    RunFor(1);
+  } else {
+    ASSERT_TRUE(TapInBox(way.c_str()));
+  }
+  EXPECT_EQ(OpenBoxText(), "");
+  EXPECT_EQ(Ride(), nullptr) << "the paused ride stayed on the screen";
+  EXPECT_TRUE(RunUntil([&] { return Shown(kMainHud); })) << "the main HUD comes back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EBikeEndBoxTest, ::testing::Values("btnSingle", "btnClose", "back"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param == std::string("back") ? "BackKey" : info.param);
+                         });
 
 // A score is what a peer on the wire claims: the hub takes none that no ride
 // could give, and pays nothing for it.

@@ -313,6 +313,56 @@ TEST_F(FishSyntheticRoadTest, ASlotChangedWhileTheSynthesisWaitsLeavesTheReplyWi
   EXPECT_EQ(PlayerData::Instance().items.at(20003).count, 1);
 }
 
+// The facility's tool shop as a player buys there: the stepper, the cost
+// pop-up, the count and balance the reply leaves; then a second purchase
+// confirmed while the first waits sends nothing and says nothing.
+TEST_F(FishSyntheticRoadTest, TheToolShopBuysToolsAndAPurchaseConfirmedWhileAnotherWaitsSaysNothing) {
+  ASSERT_TRUE(InWorld());
+  PlayerData& player = PlayerData::Instance();
+  ASSERT_EQ(player.GetQelCnt(), 77);
+  ASSERT_TRUE(Enter(devserver::kSynthesisBuilding));
+  auto* main = Open<Ui::Common::UIFishSynthetic_Main>(Ui_Type::UI_Fish_Synthetic);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(TapIn(*main, "_obj_GradeGroup/_btn_Tool"));
+  const std::string row = PathOf(main->gameObject()) + "/UIFishSynthetic_ToolShop/_hookShop_Common";
+  ASSERT_TRUE(Shown(row));
+  const auto have = [&] {
+    const auto* text = engine::GameObject::Find(row + "/_txt_Hook_Have")->GetComponent<engine::ui::Text>();
+    return text->text();
+  };
+  EXPECT_EQ(have(), "3");
+  ASSERT_TRUE(HubFree());
+  ASSERT_TRUE(Tap(row + "/_ifc_Hook/btn_Plus"));
+  ASSERT_TRUE(Tap(row + "/_btn_Buy"));
+  ASSERT_TRUE(ConfirmCost());
+  ASSERT_TRUE(RunUntil([&] { return player.items.at(devserver::kSyntheticCommonTool).count == 5; }));
+  EXPECT_EQ(player.GetQelCnt(), 77 - 2 * devserver::kSyntheticCommonToolPrice);
+  EXPECT_EQ(have(), "5");
+  auto buys = server().world.Calls("Shop_TradeReq");
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].request.at("item_id").get<std::uint32_t>(), devserver::kSyntheticCommonTool);
+  EXPECT_EQ(buys[0].request.at("trade_type").get<int>(), 2);
+  EXPECT_EQ(buys[0].request.at("count").get<int>(), 2);
+
+  ASSERT_TRUE(HubFree());
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    ASSERT_TRUE(Tap(row + "/_btn_Buy")) << purchase;
+    ASSERT_TRUE(ConfirmCost()) << purchase;
+  }
+  EXPECT_EQ(OpenBoxText(), "");
+  ASSERT_TRUE(RunUntil([&] {
+    return server().world.Calls("Shop_TradeReq").size() == 2u && !net::NetProtocolMgr::Instance().Mute;
+  }));
+  RunFor(25);
+  buys = server().world.Calls("Shop_TradeReq");
+  ASSERT_EQ(buys.size(), 2u);
+  const std::int64_t second = buys[1].request.at("count").get<std::int64_t>();
+  EXPECT_EQ(player.items.at(devserver::kSyntheticCommonTool).count, 5 + second);
+  EXPECT_EQ(player.GetQelCnt(), 77 - (2 + second) * devserver::kSyntheticCommonToolPrice);
+  EXPECT_EQ(have(), std::to_string(5 + second));
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
 TEST_F(FishSyntheticRoadTest, AMintRecordsOneTurnUploadsTheSignedClipAndSendsItsNumber) {
   ASSERT_TRUE(InWorld());
   ASSERT_TRUE(ProSynthesis());

@@ -22,7 +22,9 @@
 #include "src/net/messages/fishing_messages.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_root.h"
+#include "src/world/camera_control.h"
 #include "src/world/coll_form_type.h"
+#include "src/world/game_state_world.h"
 #include "src/world/world_actor_mgr.h"
 #include "src/world/world_templates.h"
 #include "tests/app/client_fixture.h"
@@ -62,6 +64,13 @@ class FishingRoadTest : public ClientRoadTest {
     return hole && hole->gameObject().activeInHierarchy() ? hole : nullptr;
   }
   static std::string At(const std::string& part) { return PathOf(OpenHole()->gameObject()) + "/" + part; }
+  // The toast's message while one shows; empty when none does.
+  static std::string ToastText() {
+    auto* toast = Ui::UiRoot::inst->UiGet(Common::Ui_Type::Ui_Toast);
+    if (toast == nullptr || !toast->gameObject().activeInHierarchy()) return {};
+    auto* text = toast->gameObject().GetComponentInChildren<engine::ui::Text>();
+    return text ? text->text() : std::string("?");
+  }
   bool RunBoth(const std::function<bool()>& done) {
     return peers::RunUntil(engine_, done, [this] {
       PlayPages();
@@ -411,6 +420,43 @@ TEST_F(FishingRoadTest, AHookChosenWhileTheStartWaitsLeavesTheHookSentSpent) {
   EXPECT_EQ(OpenBoxText(), "");
 }
 
+// The hole closed by its close while the start waits: the start's reply
+// finds the player gone and leaves the world as the close left it, its view
+// on; the hook the server took is off the count as on the server. The exit
+// notice is held back, so the world is seen as the reply leaves it.
+TEST_F(FishingRoadTest, AHoleClosedWhileItsStartWaitsLeavesTheWorldAsItWas) {
+  using devserver::FishingHub;
+  server().world.Script("Fishing_ExitReq", [](const devserver::HubCall&) { return devserver::Replies(); });
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_TRUE(StepOntoSpot());
+  ASSERT_TRUE(Tap(std::string(kIcon) + "/_btnAction"));
+  ASSERT_TRUE(RunBoth([&] { return OpenHole() != nullptr && !net::NetProtocolMgr::Instance().Mute; }));
+  ASSERT_TRUE(Tap(At("_obj_FishingHole/_btn_CommonHook")));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+  ASSERT_TRUE(Tap(At("_obj_FishingHole/_btn_Close")));
+  EXPECT_EQ(OpenBoxText(), Text("fishhole_request_quit"));
+  ASSERT_TRUE(Tap(std::string(kBox) + "/btnSingle"));
+  EXPECT_EQ(OpenHole(), nullptr);
+
+  ASSERT_TRUE(RunBoth([&] {
+    return server().world.Calls("Fishing_ExitReq").size() == 1u && !net::NetProtocolMgr::Instance().Mute;
+  })) << "the exit goes behind the start";
+  RunFor(25);
+  ASSERT_EQ(server().world.Calls("Fishing_StartReq").size(), 1u);
+  const World::CameraControl* camera = GameManager::GameStateWorld::WorldCamera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(camera->cameraObject()->activeSelf()) << "the world's view was switched off";
+  EXPECT_EQ(OpenHole(), nullptr);
+  EXPECT_TRUE(Shown(kMainHud));
+  // What the server holds: a grant of none answers the count.
+  const std::int64_t held = server().fishing_hub.Grant(player.id, FishingHub::kCommonHook, 0);
+  EXPECT_EQ(held, 2);
+  EXPECT_EQ(player.items.at(FishingHub::kCommonHook).count, held);
+  EXPECT_EQ(player.GetTodayFishingCount(), 1);
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
 TEST_F(FishingRoadTest, ADoubleTapOnTheContestsFreeHookTakesItOnce) {
   ASSERT_TRUE(InWorld());
   Player::PlayerData& player = Player::PlayerData::Instance();
@@ -432,6 +478,58 @@ TEST_F(FishingRoadTest, ADoubleTapOnTheContestsFreeHookTakesItOnce) {
   RunFor(25);
   EXPECT_EQ(server().world.Calls("Event_RewardReq").size(), 1u);
   EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, hooks + 1);
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
+// A second purchase confirmed while the first waits is refused by the hub
+// and says nothing; the first is bought and told once its reply is in.
+TEST_F(FishingRoadTest, APurchaseConfirmedWhileAnotherWaitsSaysNothing) {
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  auto* center = EnterCentre(24);
+  ASSERT_NE(center, nullptr);
+  const std::string row = PathOf(center->gameObject()) + "/_obj_Gear/hookShop_Common";
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    ASSERT_TRUE(Tap(row + "/_btn_Buy")) << purchase;
+    auto* cost = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_PopCost);
+    ASSERT_NE(cost, nullptr);
+    ASSERT_TRUE(Tap(PathOf(cost->gameObject()) + "/btn_Confirm")) << purchase;
+  }
+  EXPECT_EQ(ToastText(), "");
+  EXPECT_EQ(OpenBoxText(), "");
+  ASSERT_TRUE(RunBoth([&] { return player.items.at(devserver::FishingHub::kCommonHook).count == 4; }));
+  RunFor(25);
+  EXPECT_EQ(server().world.Calls("Shop_TradeReq").size(), 1u);
+  EXPECT_EQ(player.items.at(devserver::FishingHub::kCommonHook).count, 4);
+  EXPECT_EQ(player.GetQelCnt(), 67);
+  EXPECT_EQ(ToastText(), Text("Toastmessage_Itembuy"));
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
+// The same for a sale: the sale pop-up opened again and confirmed while the
+// first sale waits says nothing, and one fish is sold.
+TEST_F(FishingRoadTest, ASaleConfirmedWhileAnotherWaitsSaysNothing) {
+  server().fishing_hub.Grant(server().accounts.Login(kId, kPw)->usn, 20001, 2);
+  ASSERT_TRUE(InWorld());
+  Player::PlayerData& player = Player::PlayerData::Instance();
+  ASSERT_EQ(player.items.at(20001).count, 2);
+  auto* center = EnterCentre(24);
+  ASSERT_NE(center, nullptr);
+  const std::string shop = PathOf(center->gameObject());
+  ASSERT_TRUE(Tap(shop + "/Tabs/_tg_Fish_Shop"));
+  for (int sale = 0; sale < 2; ++sale) {
+    ASSERT_TRUE(Tap(shop + "/_obj_Fish_Shop/_scroll_FishShop/Viewport/Content/Cell_0")) << sale;
+    auto* pop = Ui::UiRoot::inst->UiGet(Common::Ui_Type::UI_Pop_FishSell);
+    ASSERT_NE(pop, nullptr);
+    ASSERT_TRUE(Tap(PathOf(pop->gameObject()) + "/_btn_Sell")) << sale;
+  }
+  EXPECT_EQ(ToastText(), "");
+  EXPECT_EQ(OpenBoxText(), "");
+  ASSERT_TRUE(RunBoth([&] { return player.items.at(20001).count == 1; }));
+  RunFor(25);
+  EXPECT_EQ(server().world.Calls("Shop_TradeReq").size(), 1u);
+  EXPECT_EQ(player.items.at(20001).count, 1);
+  EXPECT_EQ(ToastText(), Text("Toastmessage_Itemsell"));
   EXPECT_EQ(OpenBoxText(), "");
 }
 
