@@ -153,15 +153,22 @@ bool NetProtocolMgr::Completes(const Hub& hub, const Shared::ActionResultBase& a
 
 void NetProtocolMgr::Owe(Hub& hub) const {
   if (!hub.pending.ack) return;
-  hub.owed.push_back(*hub.pending.ack);
+  hub.owed.push_back({*hub.pending.ack, Now() + kLateAnswerSeconds});
   // A hub that answers nothing for so long has lost what it owes.
   while (hub.owed.size() > maxKeptSends) hub.owed.pop_front();
 }
 
+void NetProtocolMgr::ForgetOverdue(Hub& hub) {
+  const double now = Now();
+  // Owed in the order given up on, each for the same span.
+  while (!hub.owed.empty() && hub.owed.front().until <= now) hub.owed.pop_front();
+}
+
 bool NetProtocolMgr::TakeLate(Hub& hub, const Shared::ActionResultBase& ack, bool failed) {
+  ForgetOverdue(hub);
   const bool generic_failure = failed && typeid(ack) == typeid(Shared::ErrorAck);
-  const auto owed = std::find_if(hub.owed.begin(), hub.owed.end(), [&](std::type_index type) {
-    return generic_failure || type == std::type_index(typeid(ack));
+  const auto owed = std::find_if(hub.owed.begin(), hub.owed.end(), [&](const Owed& answer) {
+    return generic_failure || answer.ack == std::type_index(typeid(ack));
   });
   if (owed == hub.owed.end()) return false;
   std::clog << "hub: late " << Shared::ToString(ack.protocol_type()) << " (error " << static_cast<int>(ack.error)

@@ -38,9 +38,11 @@ namespace zarvo::vrell::net {
 // request. A reply that does not come within the time-out is taken as lost:
 // the hub is freed and the caller gets an empty reply with -110, as a failed
 // HTTP transfer does. Its answer may still come, before that of any request
-// sent after it: until a reply completes the request waiting then, the first
-// that could be that answer (of its type, or a failed generic reply) is taken
-// for it and completes nothing. A kept request that finally cannot go (the
+// sent after it: for a few seconds, and until a reply completes the request
+// waiting then, the first that could be that answer (of its type, or a failed
+// generic reply) is taken for it and completes nothing. An answer owed longer
+// is not awaited: the player's retry of the same action, sent once the error
+// is read, takes its own reply. A kept request that finally cannot go (the
 // connection will not take it, the hub closes first, or too many were kept)
 // reaches its caller as a lost one does.
 class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
@@ -53,6 +55,10 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
 
   // Seconds a request waits for its reply before it counts as lost.
   static constexpr double kDefaultReplyTimeoutSeconds = 30;
+  // Seconds after a request is given up on during which a reply that could
+  // be its answer is taken for it. A server that answers at all answers
+  // soon after; a retry waits for the player to read the failure first.
+  static constexpr double kLateAnswerSeconds = 5;
   // Requests a busy hub keeps at most; one more is failed instead.
   static constexpr std::size_t kDefaultMaxKeptSends = 32;
 
@@ -151,6 +157,12 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     FailedReply failed;
   };
   struct Hub;
+  // The answer of a request given up on: its reply type, and until when a
+  // reply of that type (or a failed generic one) is taken for it.
+  struct Owed {
+    std::type_index ack;
+    double until;
+  };
   // What a request meets in one of its type already waiting or kept.
   enum class SameType {
     Refused,   // a second tap: it is not sent
@@ -178,9 +190,8 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
     std::deque<Queued>& queue;
     // Kept past the bound: told on the next update, not inside their send.
     std::deque<Queued>& overflow;
-    // The reply types of the requests given up on whose answers may still
-    // come, oldest first.
-    std::deque<std::type_index>& owed;
+    // The answers of the requests given up on that may still come, oldest first.
+    std::deque<Owed>& owed;
     void (Network::NetworkInfo::*refresh_heartbeat)();
     bool chat;
   };
@@ -250,6 +261,8 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   // True, and the reply logged and taken, when it is the late answer of a
   // request given up on rather than that of the request waiting now.
   static bool TakeLate(Hub& hub, const Shared::ActionResultBase& ack, bool failed);
+  // Forgets the answers no longer awaited.
+  static void ForgetOverdue(Hub& hub);
   // Idle again; hands back the success and error callbacks it held.
   static std::pair<AckAction, ErrorAction> Complete(Hub& hub);
   // Kept requests that will not go: each one that waits for a reply hears
@@ -272,8 +285,8 @@ class NetProtocolMgr : public Util::SingletonMono<NetProtocolMgr> {
   std::deque<Queued> chat_queue_;
   std::deque<Queued> overflow_;
   std::deque<Queued> chat_overflow_;
-  std::deque<std::type_index> owed_;
-  std::deque<std::type_index> chat_owed_;
+  std::deque<Owed> owed_;
+  std::deque<Owed> chat_owed_;
 };
 
 }  // namespace zarvo::vrell::net

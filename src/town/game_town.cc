@@ -142,23 +142,29 @@ void Game_Town::ShowTileInfo(std::uint16_t x, std::uint16_t y) {
   if (_uiTown) _uiTown->OpenHomeInformation(_mSelectTown, x, y);
 }
 
-void Game_Town::ConnectAddFavrite(std::uint16_t x, std::uint16_t y) {
-  TownRoad::Post(Shared::Town_AddFavoritesReq(static_cast<std::uint16_t>(_mSelectTown), x, y), *this,
-                 &Game_Town::OnAddFavorite);
+bool Game_Town::ConnectAddFavrite(std::uint16_t x, std::uint16_t y) {
+  if (_favoriteRequestOn) return false;
+  _favoriteRequestOn = TownRoad::Post(Shared::Town_AddFavoritesReq(static_cast<std::uint16_t>(_mSelectTown), x, y),
+                                      *this, &Game_Town::OnAddFavorite);
+  return _favoriteRequestOn;
 }
 
 void Game_Town::OnAddFavorite(Shared::Town_AddFavoritesAck& ack) {
+  _favoriteRequestOn = false;
   if (TownRoad::IsErrorPopOn(ack.error) || !ack.data) return;
   GameDatas::Instance().AddFavoriteTileData(*ack.data);
   if (_uiTown && ack.data->area == GameDatas::Instance()._nTownNum) _uiTown->AddFavoriteRaw(ack.data->x, ack.data->y);
 }
 
-void Game_Town::ConnectDelFavorite(std::uint16_t x, std::uint16_t y) {
-  TownRoad::Post(Shared::Town_DelFavoritesReq(static_cast<std::uint16_t>(_mSelectTown), x, y), *this,
-                 &Game_Town::OnDelFavorite);
+bool Game_Town::ConnectDelFavorite(std::uint16_t x, std::uint16_t y) {
+  if (_favoriteRequestOn) return false;
+  _favoriteRequestOn = TownRoad::Post(Shared::Town_DelFavoritesReq(static_cast<std::uint16_t>(_mSelectTown), x, y),
+                                      *this, &Game_Town::OnDelFavorite);
+  return _favoriteRequestOn;
 }
 
 void Game_Town::OnDelFavorite(Shared::Town_DelFavoritesAck& ack) {
+  _favoriteRequestOn = false;
   if (TownRoad::IsErrorPopOn(ack.error)) return;
   if (_uiTown) _uiTown->DelFaviruteRaw(ack.x, ack.y);
   GameDatas::Instance().RemoveFavoriteTileData(Shared::Town_Position(ack.area, ack.x, ack.y));

@@ -46,9 +46,10 @@ class Game_Town : public engine::Component {
   // The parcel panel of a tapped sold parcel, and of a cell without one.
   void ShowTileInfo(const Shared::Town_Data& tdata, Data::TileKinds gType);
   void ShowTileInfo(std::uint16_t x, std::uint16_t y);
-  // The stored favourites change only with the server's yes.
-  void ConnectAddFavrite(std::uint16_t x, std::uint16_t y);
-  void ConnectDelFavorite(std::uint16_t x, std::uint16_t y);
+  // The stored favourites change only with the server's yes. One change is
+  // out at a time: false, and nothing sent, while one waits for its answer.
+  bool ConnectAddFavrite(std::uint16_t x, std::uint16_t y);
+  bool ConnectDelFavorite(std::uint16_t x, std::uint16_t y);
   // The map takes touches again.
   void LockOffTileView();
   void GoTileToPos(int x, int y);
@@ -70,6 +71,9 @@ class Game_Town : public engine::Component {
   // The world-space icons and name plates.
   void Show3DUi(bool shown);
 
+  // A favourite change waits for its answer: a second tap on the star,
+  // which turned at the first, must not undo it.
+  bool _favoriteRequestOn = false;
   engine::Handle<engine::Camera> _townCam;
   engine::Handle<engine::Camera> _mainCam;
   engine::Handle<GameTownTiles> _townTile;

@@ -14,14 +14,16 @@ namespace zarvo::vrell::Ui {
 // reply to an operation of the object that asked, unless that object is gone
 // by then. A transfer failure arrives as the reply's error.
 struct TownRoad {
+  // False, and no reply to come, without an HTTP client.
   template <class TReq, class TAck, class Owner>
-  static void Post(TReq req, Owner& owner, void (Owner::*done)(TAck&)) {
-    if (!Network::HttpClient::client) return;
+  static bool Post(TReq req, Owner& owner, void (Owner::*done)(TAck&)) {
+    if (!Network::HttpClient::client) return false;
     Network::HttpClient::client->Post<TReq, TAck>(
         std::move(req),
         [self = engine::Handle<Owner>(&owner), done](const std::string&, TAck& ack, Shared::HttpActionResult&) {
           if (self) (self.get()->*done)(ack);
         });
+    return true;
   }
 
   // A failed reply shows its error pop-up; true when it failed.

@@ -468,13 +468,14 @@ void UITown::OnClickAddFavorite() {
     return;
   }
   if (!_selectTilePos) return;
-  if (Ui::Game_Town::inst) Ui::Game_Town::inst->ConnectAddFavrite(_selectTilePos->x, _selectTilePos->y);
+  // The star turns with the asking; while a change is out it stays as it is.
+  if (!Ui::Game_Town::inst || !Ui::Game_Town::inst->ConnectAddFavrite(_selectTilePos->x, _selectTilePos->y)) return;
   ShowFavoriteStar(true);
 }
 
 void UITown::OnClickRemoveFavorite() {
   if (!_selectTilePos) return;
-  if (Ui::Game_Town::inst) Ui::Game_Town::inst->ConnectDelFavorite(_selectTilePos->x, _selectTilePos->y);
+  if (!Ui::Game_Town::inst || !Ui::Game_Town::inst->ConnectDelFavorite(_selectTilePos->x, _selectTilePos->y)) return;
   ShowFavoriteStar(false);
 }
 

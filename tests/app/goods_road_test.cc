@@ -31,9 +31,7 @@
 #include "src/core/game_manager.h"
 #include "src/core/game_state_mgr.h"
 #include "src/core/hierarchy_mgr.h"
-#include "src/core/localization_mgr.h"
 #include "src/core/singleton.h"
-#include "src/core/string_format.h"
 #include "src/data/game_datas.h"
 #include "src/data/player_data.h"
 #include "src/login/game_state_lobby.h"
@@ -123,10 +121,8 @@ TEST_F(GoodsRoadTest, ATableSetThatDoesNotRegisterStopsTheRoadBeforeTheWorldHub)
                                    R"(","webFunName":"callBackAppLogIn"})");
   ASSERT_TRUE(RunUntil([&] { return !PagePops().empty() && states().game_state == GameManager::STATE_LOBBY; }));
 
-  const auto& texts = Common::LocalizationMgr::Instance();
-  const auto error = Shared::eError::StaticTable_Error;
-  EXPECT_EQ(PagePops().back().msg, Util::StringFormat::Format("{0}\n[{1}]", texts.GetErrorTextOfId(ToString(error)),
-                                                              static_cast<int>(error)));
+  // The table error's row of the content set, with its code.
+  EXPECT_EQ(PagePops().back().msg, "The game data could not be read. Please sign in again.\n[-106]");
   EXPECT_FALSE(Player::PlayerData::Instance().IsLoginOn);
   EXPECT_FALSE(prefs::ProtectedPrefs::Get(GameManager::GameManager::KEY_Session)) << "no session of it is kept";
   EXPECT_TRUE(Data::GameDatas::Instance()._dicPopulations.empty()) << "no town grid from half a set";

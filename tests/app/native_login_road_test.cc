@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,22 +130,19 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
   }
   static std::string StoredPw() { return prefs::ProtectedPrefs::Get(Player::PlayerData::KEY_PW).value_or(""); }
 
-  // Two taps of the button in one frame, as an impatient finger makes them:
-  // the second touches the same point whatever lies there by then (the
-  // loading cover of the request the first sent). True when the first
-  // reached the button.
+  // Two taps of the button, as an impatient finger makes them. The loading
+  // cover of the request the first sent is shared: the reply of any other
+  // request out at the time takes it down, so here it is down before the
+  // second tap, which reaches the button again. Only the screen's own
+  // refusal keeps its request from going twice. True when both taps reached
+  // the button.
   static bool PressTwice(const std::string& screen, const std::string& button) {
-    if (!Press(screen, button)) return false;
-    TouchAgain(screen, button);
-    return true;
+    return Press(screen, button) && PressAgain(screen, button);
   }
-  // A touch where the button shows, whatever takes it.
-  static void TouchAgain(const std::string& screen, const std::string& button) {
-    engine::GameObject* control = engine::GameObject::Find(Path(screen, button));
-    ASSERT_NE(control, nullptr) << screen << "/" << button;
-    const engine::Vector2 point = engine::ui::EventSystem::current().Probe(*control).point;
-    engine::ui::TouchScreen::Down(0, point);
-    engine::ui::TouchScreen::Up(0, point);
+  // The button tapped again with the loading cover down.
+  static bool PressAgain(const std::string& screen, const std::string& button) {
+    Ui::UiRoot::inst->CloseLoading();
+    return Press(screen, button);
   }
   // The code asked for on the phone screen, resent once the code screen's
   // first 30 s have passed, then confirmed: each button tapped twice, the
@@ -156,7 +154,7 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
     engine_.Tick(static_cast<float>(GameManager::UiLoginCertifyBase::CheckTime) + 1.0f);
     RunFor(1);
     if (!Press(codeScreen, "_btnReissueCertifyNumber") || !TapInBox("btnDoubleOk")) return false;
-    TouchAgain(codeScreen, "_btnReissueCertifyNumber");
+    if (!PressAgain(codeScreen, "_btnReissueCertifyNumber")) return false;
     if (!RunUntil([&] { return OpenBoxText() == Text("Floating_Sucess_Send_Number"); })) return false;
     if (!CloseBoxes()) return false;
     Type(codeScreen, "_inputCertifyNum", devserver::kDevAuthCode);
@@ -181,6 +179,25 @@ TEST_F(NativeLoginRoadTest, ASignInWithPhoneAndPasswordReachesTheLobbyWithTheSes
   // The lobby finds the session and signs in with it by itself.
   ASSERT_TRUE(RunUntil([&] { return Player::PlayerData::Instance().IsLoginOn; }));
   EXPECT_EQ(Player::PlayerData::Instance().webLoginData.id, kPhone);
+}
+
+// A sign-in tapped twice goes to the server once.
+TEST_F(NativeLoginRoadTest, ASignInTappedTwiceGoesOnce) {
+  ASSERT_TRUE(ReachNativeLogin());
+  ASSERT_TRUE(TypeCredentials(kPhone, kPassword));
+  ASSERT_TRUE(PressTwice("UiLoginBase", "btnLogin"));
+  ASSERT_TRUE(RunUntil([&] { return states().game_state == GameManager::STATE_LOBBY; }));
+  RunFor(10);
+  // The lobby's own sign-in with the stored session is not the screen's.
+  std::size_t typed = 0;
+  for (const auto& post : server().login.Posts()) {
+    if (post.path != "Account/Login") continue;
+    const auto req = Shared::ProtocolSerializer::Deserialize<Shared::LoginReq>(std::span(post.body));
+    ASSERT_TRUE(req);
+    typed += req.value().auto_login ? 0 : 1;
+  }
+  EXPECT_EQ(typed, 1u);
+  EXPECT_EQ(OpenBoxText(), "");
 }
 
 // The start control's connect info names the login server; an address of
@@ -509,6 +526,62 @@ TEST_P(NativeResetTest, EachResetRequestGoesOnceWhileItIsOut) {
 
 INSTANTIATE_TEST_SUITE_P(NativeLogin, NativeResetTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Integration" : "Ordinary"; });
+
+// The kind of account the reset's code reply names picks the password screen
+// after the correct code: 0 the ordinary one, 1 the integration one in change
+// mode; another kind opens neither and the code screen stays; a reply
+// without the kind reads as 0. The account is an integration one, so only
+// the reply decides.
+struct ResetKind {
+  const char* name;
+  std::optional<int> user_type;  // none: the reply lacks the field
+  UiLoginType screen;
+};
+
+class ResetKindTest : public NativeLoginRoadTest, public ::testing::WithParamInterface<ResetKind> {
+ protected:
+  // The code reply of the reset with this kind, or without one.
+  static devserver::PostAnswer CodeReply(std::optional<int> user_type) {
+    Shared::AuthSMSAck ack;
+    ack.user_type = static_cast<Shared::eUserTyep>(user_type.value_or(1));
+    devserver::PostAnswer answer = devserver::PostAnswer::Of(std::move(ack));
+    if (!user_type) {
+      // The same reply under a key the client does not know: the kind is missing.
+      const std::size_t at = answer.body.find("user_type");
+      EXPECT_NE(at, std::string::npos);
+      if (at != std::string::npos) answer.body.replace(at, 9, "user_kind");
+      EXPECT_EQ(answer.body.find("user_type"), std::string::npos);
+    }
+    return answer;
+  }
+};
+
+TEST_P(ResetKindTest, TheKindInTheCodeReplyPicksThePasswordScreen) {
+  const ResetKind& kind = GetParam();
+  server().accounts.AddIntegrationAccount(kPhone, kPassword, eLoginState::None, "Zubby");
+  const devserver::PostAnswer reply = CodeReply(kind.user_type);
+  server().login.Script("PlatformOAuth/AuthSMS", [reply](const devserver::ReceivedPost&) { return reply; });
+  ASSERT_TRUE(ReachNativeLogin());
+  ASSERT_TRUE(Press("UiLoginTitle", "btnTouch"));
+  ASSERT_TRUE(Press("UiLoginBase", "btnFindPW"));
+  ASSERT_TRUE(Certify("UiLoginPwResetPhone", "UiLoginPwResetPhoneCertify",
+                      UiLoginType::UiLoginType_PwReset_Phone_Certify, false));
+  ASSERT_TRUE(RunUntil([&] { return Posts("PlatformOAuth/AuthSMSNumber") == 1 && !app::road::LoadingCoverUp(); }));
+  RunFor(10);
+  EXPECT_EQ(ShownScreen(), kind.screen);
+  if (kind.screen == UiLoginType::UILoginType_Zub_PW_Setting) {
+    EXPECT_TRUE(dynamic_cast<GameManager::UiLoginZubPwSetting*>(mgr().GetLoginUi(kind.screen))->isChangePW);
+  }
+  EXPECT_EQ(OpenBoxText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NativeLogin, ResetKindTest,
+    ::testing::Values(ResetKind{"Ordinary", 0, UiLoginType::UiLoginType_PwReset_Pw},
+                      ResetKind{"Integration", 1, UiLoginType::UILoginType_Zub_PW_Setting},
+                      ResetKind{"Unknown", 2, UiLoginType::UiLoginType_PwReset_Phone_Certify},
+                      ResetKind{"Missing", std::nullopt, UiLoginType::UiLoginType_PwReset_Pw}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NativeLoginRoadTest, TheDevserverRefusesAPasswordChangeWithoutACertifiedNumber) {
   server().accounts.Login(kPhone, kPassword);

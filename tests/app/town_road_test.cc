@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/headless_player.h"
+#include "app/headless_road.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/color.h"
 #include "platform/engine/tilemap.h"
@@ -316,6 +317,39 @@ TEST_F(TownRoadTest, AVisitTheTownPickerAndThePortalsLeadBackIntoTheWorld) {
   EXPECT_FALSE(Ui::Game_Town::inst->transform().Find("TownMap")->gameObject().activeSelf());
   ASSERT_NE(engine::Camera::main(), nullptr);
   EXPECT_TRUE(engine::Camera::main()->gameObject().activeInHierarchy());
+}
+
+// A double tap on a parcel's star. The first turns the star at once and the
+// second lands on the turned star; the loading cover of the first is down by
+// then, as the reply of another request out at the time takes it down. The
+// parcel ends a favourite, added once and not removed again.
+TEST_F(TownRoadTest, ADoubleTapOnTheStarAddsTheFavouriteOnce) {
+  ASSERT_TRUE(EnterWorld());
+  ASSERT_TRUE(OpenTownD());
+  ASSERT_TRUE(TouchLot(5, 2));
+  const std::string panel = std::string(kTown) + "/_Information_Group";
+  ASSERT_TRUE(Tap(panel + "/_noFavorites_Button"));
+  Ui::UiRoot::inst->CloseLoading();
+  ASSERT_TRUE(Tap(panel + "/_Favorites_Button"));
+  ASSERT_TRUE(RunUntil([&] { return Posts("Town/AddFavorites") == 1 && !app::road::LoadingCoverUp(); }));
+  RunFor(25);
+
+  EXPECT_EQ(Posts("Town/DelFavorites"), 0u);
+  const auto& favourites = Data::GameDatas::Instance()._dicFavorite;
+  ASSERT_TRUE(favourites.contains(3));
+  ASSERT_EQ(favourites.at(3).size(), 1u);
+  EXPECT_EQ(favourites.at(3)[0].x, 5);
+  EXPECT_EQ(favourites.at(3)[0].y, 2);
+  EXPECT_TRUE(Shown(panel + "/_Favorites_Button"));
+  EXPECT_FALSE(Shown(panel + "/_noFavorites_Button"));
+  EXPECT_FALSE(Shown(kBox));
+
+  // Answered, the star takes a tap again: the favourite goes.
+  ASSERT_TRUE(Tap(panel + "/_Favorites_Button"));
+  ASSERT_TRUE(RunUntil([&] { return Posts("Town/DelFavorites") == 1 && !app::road::LoadingCoverUp(); }));
+  RunFor(10);
+  EXPECT_TRUE(favourites.at(3).empty());
+  EXPECT_TRUE(Shown(panel + "/_noFavorites_Button"));
 }
 
 }  // namespace

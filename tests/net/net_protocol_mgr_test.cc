@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -592,6 +593,77 @@ TEST_F(NetProtocolMgrTest, AFailedErrorAckAfterATimeOutIsTheLostRequestsAndCompl
   PushWorld(MakeReplies(Shared::ErrorAck(engine::DateTime(), eError::Expired_Session)));
   ASSERT_TRUE(RunUntil([&] { return log.size() == 5; }));
   EXPECT_EQ(log.back(), "success Player_LoginAck 10002");
+}
+
+}  // namespace
+
+namespace {
+
+// A player retrying a request whose reply never came: the server answers the
+// quest ask from the given call on, the ones before it not at all; a call
+// may also first send the late answer of the one before.
+class RetryTest : public NetProtocolMgrTest {
+ protected:
+  void AnswerQuestsFrom(int first_answered, bool late_answer_first = false) {
+    server.world.Script("Quest_InfoReq", [this, first_answered, late_answer_first](const devserver::HubCall&) {
+      const int call = ++quest_calls;
+      if (call < first_answered) return devserver::Replies();
+      if (late_answer_first) {
+        return MakeReplies(Shared::Quest_InfoAck(engine::DateTime(), eError::Expired_Session), Shared::Quest_InfoAck());
+      }
+      return MakeReplies(Shared::Quest_InfoAck());
+    });
+  }
+  bool AskQuests() {
+    return mgr.Send<Shared::Quest_InfoReq, Shared::Quest_InfoAck>(
+        Shared::Quest_InfoReq(), [this](Shared::ActionResultBase& ack) { log.push_back(Describe("quests", ack)); });
+  }
+  // The ask goes out and finds no answer within the time-out.
+  bool AskAndLose() {
+    const std::size_t before = log.size();
+    const std::size_t sent = WorldCalls("Quest_InfoReq");
+    if (!AskQuests() || !RunUntil([&] { return WorldCalls("Quest_InfoReq") == sent + 1; })) return false;
+    Settle();
+    engine.clock().Advance(NetProtocolMgr::kDefaultReplyTimeoutSeconds);
+    engine.Tick(0.02f);
+    return log.size() == before + 1 && log.back() == "quests Quest_InfoAck -110";
+  }
+
+  std::atomic<int> quest_calls{0};
+};
+
+// The first ask is never answered; the player reads the failure and asks
+// again, and that ask's answer is its own, as is the next one's.
+TEST_F(RetryTest, ARetryOfARequestNeverAnsweredTakesItsOwnReply) {
+  ConnectHubs();
+  AnswerQuestsFrom(2);
+  ASSERT_TRUE(AskAndLose());
+  engine.clock().Advance(NetProtocolMgr::kLateAnswerSeconds);
+  engine.Tick(0.02f);
+
+  ASSERT_TRUE(AskQuests());
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 2; })) << "the retry's reply completes it";
+  EXPECT_EQ(log.back(), "quests Quest_InfoAck 0");
+  EXPECT_FALSE(mgr.Mute);
+  ASSERT_TRUE(AskQuests());
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 3; }));
+  EXPECT_EQ(log.back(), "quests Quest_InfoAck 0");
+}
+
+// The lost ask's answer does come, after the time-out and before the
+// retry's, which is sent at once: the late one completes nothing, the
+// retry's own completes the retry.
+TEST_F(RetryTest, ALateAnswerBeforeTheRetrysOwnIsDropped) {
+  ConnectHubs();
+  AnswerQuestsFrom(2, true);
+  ASSERT_TRUE(AskAndLose());
+
+  ASSERT_TRUE(AskQuests());
+  ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
+  EXPECT_EQ(log.back(), "quests Quest_InfoAck 0") << "not the late answer's 10002";
+  Settle();
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_FALSE(mgr.Mute);
 }
 
 }  // namespace
