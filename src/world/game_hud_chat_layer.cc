@@ -90,7 +90,7 @@ void Game_Hud_ChatLayer::Setint(SendAction actSendMessage) {
   Bind(*_btnUp, self, &Game_Hud_ChatLayer::OnClickSizeUp);
   Bind(*_btnDown, self, &Game_Hud_ChatLayer::OnClickSizeDown);
   Bind(*_btnReject, self, &Game_Hud_ChatLayer::OnClickReject);
-  _btnReject->gameObject().SetActive(false);
+  ShowReject(false);
   _inputMessage->onEndEdit.Clear();
   _inputMessage->onEndEdit.Add([self](const std::string& msg) {
     if (self) self->OnClickSendMessage(msg);
@@ -183,7 +183,7 @@ void Game_Hud_ChatLayer::OnClickSendMessage(const std::string& msg) {
     _isReject = true;
     _isRejectPopOn = false;
     _stopWatch.Restart();
-    _btnReject->gameObject().SetActive(true);
+    ShowReject(true);
     return;
   } else {
     ++_nowSendCnt;
@@ -202,6 +202,12 @@ void Game_Hud_ChatLayer::OnClickReject() {
   }
 }
 
+void Game_Hud_ChatLayer::ShowReject(bool blocked) {
+  _btnReject->gameObject().SetActive(blocked);
+  // The input under the cover takes no touch of its own meanwhile.
+  _inputMessage->set_interactable(!blocked);
+}
+
 void Game_Hud_ChatLayer::ReSetData() {
   _stopWatch.started.reset();
   _nowSendCnt = 0;
@@ -213,7 +219,7 @@ void Game_Hud_ChatLayer::FixedUpdate() {
   if (_isReject) {
     if (_stopWatch.Elapsed() >= kLimitRejectSeconds) {
       ReSetData();
-      _btnReject->gameObject().SetActive(false);
+      ShowReject(false);
     }
   } else if (_stopWatch.Elapsed() >= kLimitSendSeconds) {
     ReSetData();

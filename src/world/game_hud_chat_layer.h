@@ -87,6 +87,8 @@ class Game_Hud_ChatLayer : public engine::Component {
 
   void ScrollToBottom();
   void ClearInput();
+  // The cover over the input while sending is blocked.
+  void ShowReject(bool blocked);
 
   SendAction _actSendMessage;
   StopWatch _stopWatch;

@@ -1,19 +1,22 @@
 // The fishing's screens as a player opens them: the hole at a spot in each
-// of its phases, the contest screen with its pages and its fee question, the
-// rankings and a board, the agro-fishery centre's tabs with a full fish shop
-// and the sale pop-up, the synthesis facility with its panel, pick pop-ups
-// and tool shop, the pass office, the synthetic fish's 3D view with a full
-// list and after a synthesis, and the e-bike's ready pop-up, ride, result and
-// shared score.
+// of its phases and with its way out when the catch never comes, the contest
+// screen with its pages and its fee question, the rankings and a board, the
+// agro-fishery centre's tabs with a full fish shop and the sale pop-up, the
+// synthesis facility with its locked grades' covers, its panel empty and
+// filled, pick pop-ups and tool shop, the pass office, the synthetic fish's
+// 3D view with a full list and after a synthesis, and the e-bike's ready
+// pop-up, ride, result and shared score.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "app/headless_road.h"
+#include "devserver/dev_server.h"
 #include "devserver/synthetic_answers.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/transform.h"
 #include "src/data/player_data.h"
 #include "src/fishing/ui_agro_fishery_center.h"
@@ -175,6 +178,19 @@ Panel* MasterPanel(ScreenReachTest& test) {
   return panel != nullptr && panel->gameObject().activeInHierarchy() ? panel : nullptr;
 }
 
+// What a Master synthesis takes, caught and bought before: four fish kinds
+// and three common tools, held on the server and, as the login brings them,
+// on the client.
+void HoldWhatAMasterSynthesisTakes(ScreenReachTest& test) {
+  const std::int64_t usn = Player::PlayerData::Instance().id;
+  devserver::FishingHub& hub = test.server().fishing_hub;
+  const auto hold = [&](std::uint32_t item, std::int64_t count) {
+    Player::PlayerData::Instance().UpdateItem_Remains(item, hub.Grant(usn, item, count));
+  };
+  for (std::uint32_t i = 0; i < devserver::FishingHub::kFishKinds; ++i) hold(devserver::FishingHub::kFirstFish + i, 1);
+  hold(devserver::kSyntheticCommonTool, Panel::kToolSlots);
+}
+
 // The synthetic fish the login brings, each of another minute.
 void OwnSyntheticFish() {
   auto& owned = Player::PlayerData::Instance().syntheticFish_Datas;
@@ -249,6 +265,23 @@ std::vector<ScreenCase> FishingScreenCases() {
            return nullptr;
          }
          return Shown(PathIn(*hole, "_obj_ResultPanel")) ? &hole->gameObject() : nullptr;
+       }},
+      // The catch never comes: the warning, put away by the device's back
+      // key, leaves the way out where the close was.
+      {"Fishing_HoleNoResult", {Ui_Type::UI_FishingHole}, world, false,
+       [](ScreenReachTest& test) -> GameObject* {
+         test.server().world.Script("Fishing_PlayReq", [](const devserver::HubCall&) { return devserver::Replies{}; });
+         if (StartAGame(test) == nullptr) return nullptr;
+         if (!test.RunUntil([] {
+               Hole* open = Open<Hole>(Ui_Type::UI_FishingHole);
+               return open != nullptr && Shown(PathIn(*open, "_obj_ExitButton")) != nullptr && Shown(kBox) != nullptr;
+             })) {
+           return nullptr;
+         }
+         engine::Input::PressKey(engine::KeyCode::Escape);
+         test.RunFor(2);
+         Hole* hole = Open<Hole>(Ui_Type::UI_FishingHole);
+         return hole != nullptr && !Shown(kBox) && Shown(PathIn(*hole, "_obj_ExitButton")) ? &hole->gameObject() : nullptr;
        }},
       {"Fishing_Contest", {Ui_Type::UI_FishTournament}, world, false,
        [](ScreenReachTest& test) -> GameObject* { return OpenContest(test) ? Shown(kContest) : nullptr; }},
@@ -338,6 +371,37 @@ std::vector<ScreenCase> FishingScreenCases() {
        [](ScreenReachTest& test) -> GameObject* {
          Panel* panel = MasterPanel(test);
          return panel ? &panel->gameObject() : nullptr;
+       }},
+      // Every slot filled through the pick pop-ups: the synthesis takes a tap.
+      {"Fishing_SynthesisPanelFilled", {Ui_Type::UI_Fish_Synthetic}, world, false,
+       [](ScreenReachTest& test) -> GameObject* {
+         if (!InTheWorld(test)) return nullptr;
+         HoldWhatAMasterSynthesisTakes(test);
+         Panel* panel = MasterPanel(test);
+         if (panel == nullptr) return nullptr;
+         for (int slot = 0; slot < Panel::kFishSlots; ++slot) {
+           if (!ScreenReachTest::Tap(PathIn(*panel, "FishSlots/FishSlot_" + std::to_string(slot))) ||
+               !ScreenReachTest::Tap(PathIn(*panel, "_obj_FishPopup/Entry_" + std::to_string(slot)))) {
+             return nullptr;
+           }
+         }
+         for (int slot = 0; slot < Panel::kToolSlots; ++slot) {
+           if (!ScreenReachTest::Tap(PathIn(*panel, "ToolSlots/ToolSlot_" + std::to_string(slot))) ||
+               !ScreenReachTest::Tap(PathIn(*panel, "_obj_ToolPopup/Entry_0"))) {
+             return nullptr;
+           }
+         }
+         return panel->makeInteractable() ? &panel->gameObject() : nullptr;
+       }},
+      // A new player's fish point: the grades above it lie under their covers.
+      {"Fishing_SynthesisGradesLocked", {Ui_Type::UI_Fish_Synthetic}, world, false,
+       [](ScreenReachTest& test) -> GameObject* {
+         if (!WalkIn(test, CollFormType::Building, kSynthesisFacility) ||
+             !test.RunUntil([] { return Open<Facility>(Ui_Type::UI_Fish_Synthetic) != nullptr; })) {
+           return nullptr;
+         }
+         Facility* facility = Open<Facility>(Ui_Type::UI_Fish_Synthetic);
+         return facility->_obj_Grade3Block->activeSelf() ? &facility->gameObject() : nullptr;
        }},
       {"Fishing_SynthesisFishPick", {Ui_Type::UI_Fish_Synthetic}, world, false,
        [](ScreenReachTest& test) -> GameObject* {

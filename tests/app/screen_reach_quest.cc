@@ -1,8 +1,9 @@
 // The quest screens as a player opens them: the quest book's three tabs with
 // more quests than its list shows at once, a quest-man's dialogue, the quiz
 // before and after an answer, the trail before and after the arrival, the
-// situation map with every row it has, and the identity-card event quest and
-// its older list with more steps than they show at once.
+// situation map with every row it has and with a building's label open, and
+// the identity-card event quest (with more steps than it shows at once, and
+// with its steps done and the claim to take) and its older list.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -254,6 +255,28 @@ std::vector<ScreenCase> QuestScreenCases() {
            return map != nullptr && Idle();
          });
          return open ? map : nullptr;
+       }},
+      // A building's icon tapped on the map: its label, and the label's close.
+      {"Quest_SituationLabel", {Ui_Type::Ui_Quest_Situation}, world, false,
+       [](ScreenReachTest& test) -> GameObject* {
+         if (!InTheQuestDay(test) || !ScreenReachTest::Tap(kHud + "/btn_ExchangeViewOn")) return nullptr;
+         GameObject* map = nullptr;
+         if (!test.RunUntil([&] {
+               Ui::Common::UiBase* ui = Ui::UiRoot::inst->UiGet(Ui_Type::Ui_Quest_Situation);
+               map = ui != nullptr && ui->gameObject().activeInHierarchy() ? &ui->gameObject() : nullptr;
+               return map != nullptr && Idle();
+             })) {
+           return nullptr;
+         }
+         const std::string icons = map->transform().Path() + "/_map_View/_trans_Content/Game_Hud_MiniMap/";
+         if (!ScreenReachTest::Tap(icons + "_rect_Bank")) return nullptr;
+         return Shown(icons + "_obj_Icon_CloseBtn") ? map : nullptr;
+       }},
+      // The devserver's steps all done: the claim takes a tap.
+      {"Quest_EventClaim", {Ui_Type::Ui_Event_Quest}, world, false,
+       [](ScreenReachTest& test) -> GameObject* {
+         if (!InTheQuestDay(test) || !ScreenReachTest::Tap(kHud + "/_btnIDCardEvent")) return nullptr;
+         return test.RunUntil([] { return Shown(kEvent + "/_btnGet") && Idle(); }) ? Shown(kEvent) : nullptr;
        }},
       {"Quest_Event", {Ui_Type::Ui_Event_Quest}, world, false,
        [](ScreenReachTest& test) -> GameObject* {

@@ -1,5 +1,6 @@
 // The social screens as a player opens them: the mailbox with more mails
-// than it shows at once, the e-mail certification, the temple before and
+// than it shows at once, the e-mail certification on its address side and,
+// the address sent from the settings, on its code side, the temple before and
 // after a wish, the friend screen's four tabs with more friends and requests
 // than they show, the chat with more friends and lines than it shows, and a
 // stranger's small profile.
@@ -14,7 +15,9 @@
 #include "devserver/dev_server.h"
 #include "devserver/dev_tables.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
 #include "src/data/player_data.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/social/ui_bless_box.h"
@@ -186,6 +189,22 @@ std::vector<ScreenCase> SocialScreenCases() {
        [](ScreenReachTest& test) -> GameObject* {
          if (!InTheWorld(test)) return nullptr;
          return ScreenReachTest::OpenUi(Ui_Type::Ui_Pop_Mail);
+       }},
+      {"Social_CertifiedMailCode", {Ui_Type::Ui_Pop_Mail}, From::World, false,
+       [](ScreenReachTest& test) -> GameObject* {
+         const std::string setting = "uiParentPopup/Pop_Option";
+         if (!InTheWorld(test) || !ScreenReachTest::Tap(kHud + "/btn_Setting") ||
+             !test.RunUntil([&] { return Shown(setting + "/obj_Auth/btn_Email") && Settled(); }) ||
+             !ScreenReachTest::Tap(setting + "/obj_Auth/btn_Email")) {
+           return nullptr;
+         }
+         GameObject* pop = Opened(Ui_Type::Ui_Pop_Mail);
+         engine::Transform* address = pop != nullptr ? pop->transform().Find("inputMail") : nullptr;
+         if (address == nullptr) return nullptr;
+         app::road::TypeInto(*address->gameObject().GetComponent<engine::ui::InputField>(), "reach.player@example.com");
+         if (!ScreenReachTest::Tap(pop->transform().Path() + "/btnSendMail")) return nullptr;
+         const auto* send = pop->transform().Find("btnSendCertified")->gameObject().GetComponent<engine::ui::Button>();
+         return test.RunUntil([send] { return send->interactable() && Settled(); }) ? pop : nullptr;
        }},
       {"Social_Temple", {Ui_Type::Ui_BlessBox}, From::World, false,
        [](ScreenReachTest& test) { return Temple(test, false); }},

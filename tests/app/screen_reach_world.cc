@@ -1,10 +1,29 @@
+// The world's screens as a player opens them: the HUD with its chat lines
+// and quests, its chat at its large size and under its flood block, its
+// faces, animations, purses and full map, the target icon over a building,
+// a stranger's nameplate with its friend button, the photo mode and the
+// video count.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/headless_road.h"
+#include "devserver/dev_server.h"
+#include "devserver/dev_tables.h"
+#include "platform/ui/input_field.h"
 #include "src/ui/ui_root.h"
+#include "src/world/actor_form.h"
+#include "src/world/actor_form_ui.h"
+#include "src/world/coll_form_type.h"
 #include "src/world/game_hud.h"
+#include "src/world/game_hud_chat_layer.h"
 #include "src/world/ui_youtube_count.h"
+#include "src/world/world_actor_client.h"
+#include "src/world/world_actor_mgr.h"
+#include "src/world/world_templates.h"
 #include "tests/app/screen_reach.h"
+#include "tests/app/wire_player.h"
 
 namespace zarvo::vrell::testing {
 
@@ -53,6 +72,78 @@ engine::GameObject* HudWith(ScreenReachTest& test, const char* button, const cha
   return part != nullptr ? Shown(&part->gameObject()) : nullptr;
 }
 
+// The chat's size button tapped until the chat stands at its large size.
+engine::GameObject* LargeChat(ScreenReachTest& test) {
+  Ui::Game_Hud* hud = FilledHud(test);
+  if (hud == nullptr) return nullptr;
+  Ui::Game_Hud_ChatLayer& chat = *hud->_chatLayer;
+  for (int tap = 0; tap < 2 && chat._chat_Size != Ui::Chat_Size::Chat_Size_Large; ++tap) {
+    if (!test.Tap(chat._btnUp->gameObject())) return nullptr;
+  }
+  test.RunFor(2);
+  return chat._chat_Size == Ui::Chat_Size::Chat_Size_Large ? &hud->gameObject() : nullptr;
+}
+
+// One message more than the flood limit lets through, typed and sent one
+// after another: the cover lies over the input.
+engine::GameObject* FloodBlockedChat(ScreenReachTest& test) {
+  Ui::Game_Hud* hud = FilledHud(test);
+  if (hud == nullptr) return nullptr;
+  Ui::Game_Hud_ChatLayer& chat = *hud->_chatLayer;
+  for (int sent = 0; sent <= Ui::Game_Hud_ChatLayer::kSendsPerWindow && !chat._isReject; ++sent) {
+    app::road::TypeInto(*chat._inputMessage, "hello " + std::to_string(sent) + "\n");
+    test.RunFor(1);
+  }
+  return chat._isReject && Shown(&chat._btnReject->gameObject()) ? &hud->gameObject() : nullptr;
+}
+
+// Walked into a building of the field: the icon over it, untapped.
+engine::GameObject* TargetIcon(ScreenReachTest& test) {
+  const auto* spot = World::WorldTemplates::FieldTriggerOf(World::CollFormType::Building, devserver::kTempleBuilding);
+  if (spot == nullptr || !InTheWorld(test)) return nullptr;
+  std::optional<engine::Vector3> camera_was;
+  if (!test.RunUntil([&] { return app::road::WalkInto(*spot, camera_was); })) return nullptr;
+  test.RunFor(2);
+  return Shown(engine::GameObject::Find(app::road::kTargetIcon));
+}
+
+// A second player on the wire, polled every frame for as long as the scene
+// keeps its object.
+class WireNeighbour : public engine::Component {
+ public:
+  WireNeighbour() : Component(true) {}
+  std::unique_ptr<WirePlayer> player;
+
+ protected:
+  void Update() override {
+    if (player) player->Poll();
+  }
+};
+
+// A stranger enters the room beside the own avatar with an avatar of his
+// own: his nameplate shows its friend request button.
+engine::GameObject* StrangersNameplate(ScreenReachTest& test) {
+  if (!InTheWorld(test)) return nullptr;
+  auto& holder = engine::GameObject::Create("WireNeighbour").AddComponent<WireNeighbour>();
+  holder.player = std::make_unique<WirePlayer>(test.server().login.url(), "01055509876");
+  WirePlayer& other = *holder.player;
+  other.Start();
+  if (!test.RunUntil([&] { return other.SignedIn(); }) || !other.EnterRoom(11)) return nullptr;
+  auto& players = GameManager::WorldActorMgr::Instance().dic_player;
+  if (!test.RunUntil([&] { return players.contains(other.usn()); }) || !other.SelectAvatar(2)) return nullptr;
+  engine::GameObject* plate = nullptr;
+  const bool shown = test.RunUntil([&] {
+    const auto found = players.find(other.usn());
+    if (found == players.end() || !found->second->world_actor) return false;
+    const auto* actor = static_cast<const World::WorldActorClient*>(found->second->world_actor.get());
+    if (!actor->actor_form || !actor->actor_form->actor_form_ui) return false;
+    plate = &actor->actor_form->actor_form_ui->gameObject();
+    return Shown(actor->actor_form->actor_form_ui->_obj_FriendRequest.get()) != nullptr;
+  });
+  test.RunFor(2);
+  return shown ? plate : nullptr;
+}
+
 }  // namespace
 
 std::vector<ScreenCase> WorldScreenCases() {
@@ -72,6 +163,10 @@ std::vector<ScreenCase> WorldScreenCases() {
        [](ScreenReachTest& test) { return HudWith(test, "_img_GoodsButton", "_obj_GoodsPopup"); }},
       {"World_HudFullMap", {Ui_Type::Ui_MainHud}, From::World, false,
        [](ScreenReachTest& test) { return HudWith(test, "obj_MiniMapFrame/_btnMiniMap", "_objFullMap"); }},
+      {"World_HudChatLarge", {Ui_Type::Ui_MainHud}, From::World, false, &LargeChat},
+      {"World_HudChatBlocked", {Ui_Type::Ui_MainHud}, From::World, false, &FloodBlockedChat},
+      {"World_TargetIcon", {}, From::World, false, &TargetIcon},
+      {"World_NameplateFriend", {}, From::World, false, &StrangersNameplate},
       {"World_PhotoMode", {Ui_Type::UI_PhotoMode}, From::World, false,
        [](ScreenReachTest& test) -> engine::GameObject* {
          Ui::Game_Hud* hud = Ui::Game_Hud::inst.get();

@@ -502,10 +502,12 @@ TEST_F(ChatLayerTest, FourMessagesPassInFourSecondsAndAFifthBlocksForTen) {
   }
   EXPECT_EQ(sent, (std::vector<std::string>{"m1", "m2", "m3", "m4"}));
   EXPECT_TRUE(Blocked());
+  EXPECT_FALSE(chat->_inputMessage->IsInteractable()) << "the input under the cover takes no touch";
   Run(9.3f);  // 9.8 s after the refusal
   EXPECT_TRUE(Blocked());
   Run(0.4f);
   EXPECT_FALSE(Blocked()) << "ten seconds after the refusal";
+  EXPECT_TRUE(chat->_inputMessage->IsInteractable());
   chat->OnClickSendMessage("m6");
   EXPECT_EQ(sent.back(), "m6");
 }
