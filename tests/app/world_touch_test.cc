@@ -2,10 +2,12 @@
 // headless touch screen: a tap on the ground walks the avatar along the
 // navigation mesh's path once the hub echoes it, a touch that began on the
 // HUD never walks, holding re-targets, a drag walks only with the automatic
-// camera, and a pinch zooms only the manual one.
+// camera, and a pinch zooms only the manual one. What lies over the ground
+// keeps its touches: the chat's lines scroll under a swipe.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +25,7 @@
 #include "src/core/hierarchy_mgr.h"
 #include "src/data/player_data.h"
 #include "src/world/camera_control.h"
+#include "src/world/game_hud.h"
 #include "src/world/game_state_world.h"
 #include "src/world/input_mgr_base.h"
 #include "src/world/world_actor_client.h"
@@ -65,10 +68,11 @@ class WorldTouchTest : public ClientRoadTest {
     return Vector2(p.x, p.y);
   }
   // The centre of a HUD control on the screen.
-  static Vector2 ControlAt(const std::string& path) {
-    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&engine::GameObject::Find(path)->transform());
-    const auto corners = rect->GetWorldCorners();
-    return Vector2((corners[0] + corners[2]) * 0.5f);
+  static Vector2 ControlAt(const std::string& path) { return ScreenRect(*engine::GameObject::Find(path)).center(); }
+  // Where a UI object covers the screen.
+  static engine::Rect ScreenRect(engine::GameObject& object) {
+    const auto corners = static_cast<engine::ui::RectTransform&>(object.transform()).GetWorldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
   }
   void TapAt(const Vector2& point) {
     TouchScreen::Down(0, point);
@@ -275,6 +279,51 @@ TEST_F(WorldTouchTest, APinchZoomsOnlyTheManualCamera) {
   pinch(-80);
   EXPECT_EQ(Camera().nowZoomPer(), 0.0f);
   EXPECT_LT(Vector3::Distance(Camera().cameraObject()->transform().localPosition(), placed), 1e-4f);
+}
+
+// A finger swiping down the chat's view pulls its older lines in, back to
+// the first; the swipe is the chat's, so the camera behind the HUD stays.
+TEST_F(WorldTouchTest, ASwipeOnTheChatScrollsBackToItsFirstLineAndTheCameraStays) {
+  ASSERT_TRUE(ReachField());
+  const std::string chat = std::string(kHud) + "/Game_Hud_ChatLayer";
+  ASSERT_TRUE(Tap(chat + "/_btnUp"));  // the middle height
+  ASSERT_TRUE(Tap(chat + "/_btnUp"));  // the largest
+  Ui::Game_Hud& hud = *Ui::Game_Hud::inst;
+  for (int i = 0; i < 20; ++i) hud.SendChatMessage({1000 + i, "Player" + std::to_string(i), "line " + std::to_string(i)});
+  RunFor(3);
+  const Ui::Game_Hud_ChatLayer& layer = *hud._chatLayer;
+  const engine::Rect view = ScreenRect(layer._scrollview->viewport()->gameObject());
+  const auto shows = [&](const Ui::ChatLine& line) {
+    const engine::Rect at = ScreenRect(line.gameObject());
+    return at.yMin() >= view.yMin() - 0.5f && at.yMax() <= view.yMax() + 0.5f;
+  };
+  const Ui::ChatLine& first = *layer.m_queueChatData.front();
+  const Ui::ChatLine& newest = *layer.m_queueChatData.back();
+  ASSERT_TRUE(shows(newest));
+  ASSERT_FALSE(shows(first));
+  ASSERT_TRUE(Settle());
+  const engine::Transform& eye = engine::Camera::main()->transform();
+  const Vector3 eyeAt = eye.position();
+  const engine::Quaternion eyeTurn = eye.rotation();
+  const std::size_t walks = Moves().size();
+
+  for (int swipe = 0; swipe < 5 && !shows(first); ++swipe) {
+    const Vector2 from(view.center().x, view.yMax() - 20);
+    TouchScreen::Down(0, from);
+    RunFor(1);
+    for (int step = 1; step <= 10; ++step) {
+      TouchScreen::Move(0, from - Vector2(0, 32.0f * static_cast<float>(step)));
+      RunFor(1);
+    }
+    TouchScreen::Up(0, from - Vector2(0, 320));
+    RunFor(20);
+  }
+  EXPECT_TRUE(shows(first));
+  EXPECT_FALSE(shows(newest));
+  RunFor(30);
+  EXPECT_LT(Vector3::Distance(eye.position(), eyeAt), 1e-4f) << "the camera did not move";
+  EXPECT_LT(engine::Quaternion::Angle(eye.rotation(), eyeTurn), 1e-3f) << "the camera did not turn";
+  EXPECT_EQ(Moves().size(), walks);
 }
 
 }  // namespace
