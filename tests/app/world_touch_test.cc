@@ -3,7 +3,8 @@
 // navigation mesh's path once the hub echoes it, a touch that began on the
 // HUD never walks, holding re-targets, a drag walks only with the automatic
 // camera, and a pinch zooms only the manual one. What lies over the ground
-// keeps its touches: the chat's lines scroll under a swipe.
+// keeps its touches: the chat's lines scroll under a swipe and the emoticon
+// panel hangs under its button.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -20,6 +21,8 @@
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/touch_screen.h"
 #include "src/core/hierarchy_mgr.h"
@@ -73,6 +76,10 @@ class WorldTouchTest : public ClientRoadTest {
   static engine::Rect ScreenRect(engine::GameObject& object) {
     const auto corners = static_cast<engine::ui::RectTransform&>(object.transform()).GetWorldCorners();
     return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  }
+  static bool InsideScreen(const engine::Rect& rect) {
+    return rect.xMin() >= 0 && rect.yMin() >= 0 && rect.xMax() <= static_cast<float>(engine::Screen::width()) &&
+           rect.yMax() <= static_cast<float>(engine::Screen::height());
   }
   void TapAt(const Vector2& point) {
     TouchScreen::Down(0, point);
@@ -324,6 +331,41 @@ TEST_F(WorldTouchTest, ASwipeOnTheChatScrollsBackToItsFirstLineAndTheCameraStays
   EXPECT_LT(Vector3::Distance(eye.position(), eyeAt), 1e-4f) << "the camera did not move";
   EXPECT_LT(engine::Quaternion::Angle(eye.rotation(), eyeTurn), 1e-3f) << "the camera did not turn";
   EXPECT_EQ(Moves().size(), walks);
+}
+
+// The emoticon panel its button toggles is a drawn panel right under that
+// button, inside the screen, over no control of the HUD; a touch on it is
+// the panel's, not the ground's.
+TEST_F(WorldTouchTest, TheEmoticonPanelOpensUnderItsButtonOverNoControl) {
+  ASSERT_TRUE(ReachField());
+  const std::string button = std::string(kHud) + "/btn_Emoticon";
+  const std::string panel = std::string(kHud) + "/_obj_Emoticon";
+  ASSERT_FALSE(Shown(panel));
+  ASSERT_TRUE(Tap(button));
+  RunFor(3);
+  ASSERT_TRUE(Shown(panel));
+  engine::GameObject& drawn = *engine::GameObject::Find(panel);
+  EXPECT_NE(drawn.GetComponent<engine::ui::Image>(), nullptr);
+  const engine::Rect at = ScreenRect(drawn);
+  const engine::Rect of = ScreenRect(*engine::GameObject::Find(button));
+  EXPECT_TRUE(InsideScreen(at));
+  EXPECT_GT(at.width, of.width);
+  EXPECT_GT(at.height, of.height);
+  EXPECT_GE(of.yMin() - at.yMax(), 0.0f) << "under the button";
+  EXPECT_LE(of.yMin() - at.yMax(), 20.0f) << "just under it";
+  EXPECT_NEAR(at.xMin(), of.xMin(), 1.0f) << "from the button's left edge";
+  for (engine::ui::Selectable* control : Ui::Game_Hud::inst->gameObject().GetComponentsInChildren<engine::ui::Selectable>()) {
+    const engine::ui::TouchProbe probe = engine::ui::EventSystem::current().Probe(control->gameObject());
+    EXPECT_TRUE(probe.reaches()) << control->transform().Path() << ": " << probe.miss;
+  }
+  const std::size_t walks = Moves().size();
+  EXPECT_EQ(engine::ui::EventSystem::current().Raycast(at.center()), &drawn);
+  TapAt(at.center());
+  RunFor(30);
+  EXPECT_EQ(Moves().size(), walks);
+  ASSERT_TRUE(Tap(button));
+  RunFor(2);
+  EXPECT_FALSE(Shown(panel));
 }
 
 }  // namespace
