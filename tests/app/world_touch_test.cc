@@ -3,11 +3,13 @@
 // navigation mesh's path once the hub echoes it, a touch that began on the
 // HUD never walks, holding re-targets, a drag walks only with the automatic
 // camera, and a pinch zooms only the manual one. What lies over the ground
-// keeps its touches: the chat's lines scroll under a swipe and the emoticon
-// panel hangs under its button.
+// keeps its touches: the chat's lines scroll under a swipe, the emoticon
+// panel hangs under its button, and the exchange page takes every touch in
+// its frame until its close is touched.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@
 #include "platform/ui/touch_screen.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/data/player_data.h"
+#include "src/webview/canvas_web_view.h"
+#include "src/webview/web_view_ui_mgr.h"
 #include "src/world/camera_control.h"
 #include "src/world/game_hud.h"
 #include "src/world/game_state_world.h"
@@ -366,6 +370,49 @@ TEST_F(WorldTouchTest, TheEmoticonPanelOpensUnderItsButtonOverNoControl) {
   ASSERT_TRUE(Tap(button));
   RunFor(2);
   EXPECT_FALSE(Shown(panel));
+}
+
+// The board of the exchange touched on the field opens the exchange page over
+// the HUD. While it shows it takes every touch in its frame: a finger on a
+// HUD button's point reaches the page, the button stays unpressed and the
+// avatar stays; the page's close takes its own touch and shuts the page.
+TEST_F(WorldTouchTest, TheExchangePageTakesTheTouchesOverTheHudUntilItsCloseIsTouched) {
+  ASSERT_TRUE(ReachField());
+  engine::GameObject& board =
+      system::HierarchyMgr::Instance().objStateWorld->transform().Find("World/Field/Bank_Object_World_2")->gameObject();
+  ASSERT_TRUE(board.activeInHierarchy()) << "its row is the exchange's";
+  std::optional<Vector3> camera_was;
+  ASSERT_TRUE(RunUntil([&] { return app::road::GroundTappable(board.transform().position(), camera_was); }));
+  app::road::TouchObject(board);
+  const std::string pagePath = std::string("uiParentTop/") + Common::WebViewUiMgr::kExchangeWebviewResource;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* page = engine::GameObject::Find(pagePath);
+    auto* view = page ? page->GetComponent<Common::CanvasWebView>() : nullptr;
+    return view && view->webView() && view->webView()->IsVisible() && !app::road::LoadingCoverUp();
+  }));
+  auto& page = *dynamic_cast<device::HeadlessWebView*>(
+      engine::GameObject::Find(pagePath)->GetComponent<Common::CanvasWebView>()->webView());
+
+  const std::string setting = std::string(kHud) + "/btn_Setting";
+  const Vector2 hudButton = ControlAt(setting);
+  const std::size_t walks = Moves().size();
+  TapAt(hudButton);
+  TapAt(OnScreen(Avatar() + Vector3(2, 0, 3)));
+  RunFor(30);
+  EXPECT_FALSE(Ui::UiRoot::inst->UiIsOpen(Common::Ui_Type::Ui_Popup_Setting)) << "the HUD button was not pressed";
+  EXPECT_EQ(Moves().size(), walks) << "the ground got no touch";
+  ASSERT_EQ(page.pointers().size(), 4u) << "the page took both touches";
+  EXPECT_EQ(page.pointers()[0].phase, device::PointerPhase::Down);
+  EXPECT_NEAR(page.pointers()[0].x, hudButton.x, 0.5f);
+  EXPECT_NEAR(page.pointers()[0].y, static_cast<float>(engine::Screen::height()) - hudButton.y, 0.5f);
+  const engine::ui::TouchProbe probe = engine::ui::EventSystem::current().Probe(*engine::GameObject::Find(setting));
+  EXPECT_FALSE(probe.reaches());
+
+  ASSERT_TRUE(Tap(std::string("uiParentTop/") + Common::WebViewUiMgr::kCloseWebviewResource + "/CloseButton"));
+  ASSERT_TRUE(RunUntil([&] { return engine::GameObject::Find(pagePath) == nullptr; }));
+  RunFor(30);
+  EXPECT_EQ(Moves().size(), walks) << "the touch on the close went nowhere else";
+  EXPECT_TRUE(Tap(setting)) << "the HUD takes its touches again";
 }
 
 }  // namespace
