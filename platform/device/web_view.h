@@ -30,6 +30,16 @@ struct FrameMargins {
   bool operator==(const FrameMargins&) const = default;
 };
 
+enum class PointerPhase { Down, Move, Up };
+
+// A finger on the view: where it is, in pixels from the top left corner of the view's frame.
+struct PagePointer {
+  PointerPhase phase = PointerPhase::Down;
+  float x = 0.0f;
+  float y = 0.0f;
+  bool operator==(const PagePointer&) const = default;
+};
+
 // An embedded browser view. Calls, completions and events all happen on the main thread.
 class WebView {
  public:
@@ -69,6 +79,8 @@ class WebView {
   // A named key ("Enter", "Clear") or a single character, to the focused field.
   virtual void SendKey(std::string key) = 0;
   virtual void SetFocused(bool focused) = 0;
+  // A touch on the page, which the view takes as a phone's does: the game never sees it.
+  virtual void SendPointer(PagePointer pointer) = 0;
 
   // Text the page posted to the app.
   engine::Event<const std::string&> MessageEmitted;
@@ -124,6 +136,7 @@ class HeadlessWebView final : public WebView, public std::enable_shared_from_thi
   void SetKeyboardEnabled(bool enabled) override { settings_.keyboard_enabled = enabled; }
   void SendKey(std::string key) override { keys_.push_back(std::move(key)); }
   void SetFocused(bool focused) override { settings_.focused = focused; }
+  void SendPointer(PagePointer pointer) override { pointers_.push_back(pointer); }
 
   // The view is ready and starts on its initial address; waiters run.
   void FinishInitializing();
@@ -147,12 +160,15 @@ class HeadlessWebView final : public WebView, public std::enable_shared_from_thi
   const std::vector<std::string>& loaded_urls() const { return loaded_urls_.entries(); }
   const std::vector<std::string>& scripts() const { return scripts_.entries(); }
   const std::vector<std::string>& keys() const { return keys_.entries(); }
+  // The touches the page took, in order, only the newest `RecordLimit` of them.
+  const std::vector<PagePointer>& pointers() const { return pointers_.entries(); }
   // How many scripts ran in all, the forgotten ones included.
   std::uint64_t script_count() const { return scripts_.total(); }
   void SetRecordLimit(std::size_t limit) {
     loaded_urls_.set_limit(limit);
     scripts_.set_limit(limit);
     keys_.set_limit(limit);
+    pointers_.set_limit(limit);
   }
 
  private:
@@ -168,6 +184,7 @@ class HeadlessWebView final : public WebView, public std::enable_shared_from_thi
   BoundedRecord<std::string> loaded_urls_;
   BoundedRecord<std::string> scripts_;
   BoundedRecord<std::string> keys_;
+  BoundedRecord<PagePointer> pointers_;
   std::map<std::string, std::string> script_results_;
   std::vector<PendingScript> pending_scripts_;
   std::vector<std::function<void()>> initialized_waiters_;

@@ -234,8 +234,6 @@ GameObject* EventSystem::Raycast(const Vector2& screenPoint) {
   return results.empty() ? nullptr : results.front().gameObject.get();
 }
 
-bool EventSystem::IsPointerOverGameObject() { return has_position_ && Raycast(pointer_.position) != nullptr; }
-
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
   // A select or deselect handler that changes the selection again is ignored.
   if (selecting_ || selected == selected_.get()) return;
@@ -253,6 +251,7 @@ void EventSystem::Press(GameObject* over, const Vector2& position) {
   const Handle<GameObject> hit(over);
   pressed_ = true;
   has_position_ = true;
+  over_ui_ = over != nullptr;
   pointer_.position = pointer_.pressPosition = position;
   pointer_.delta = Vector2::zero();
   pointer_.pointerCurrentRaycast = pointer_.pointerPressRaycast = {hit, position};
@@ -276,6 +275,7 @@ void EventSystem::Press(GameObject* over, const Vector2& position) {
 
 void EventSystem::Move(GameObject* over, const Vector2& position) {
   has_position_ = true;
+  over_ui_ = over != nullptr;
   pointer_.delta = position - pointer_.position;
   pointer_.position = position;
   pointer_.pointerCurrentRaycast = {over, position};
@@ -303,6 +303,7 @@ void EventSystem::Release(GameObject* over, const Vector2& position) {
   const Handle<GameObject> hit(over);
   pressed_ = false;
   has_position_ = true;
+  over_ui_ = over != nullptr;
   pointer_.delta = position - pointer_.position;
   pointer_.position = position;
   pointer_.pointerCurrentRaycast = {hit, position};
@@ -366,6 +367,7 @@ void EventSystem::Scroll(const Vector2& screenPoint, const Vector2& delta) {
   pointer_.position = screenPoint;
   pointer_.scrollDelta = delta;
   GameObject* over = Raycast(screenPoint);
+  over_ui_ = over != nullptr;
   pointer_.pointerCurrentRaycast = {over, screenPoint};
   ExecuteHierarchy<IScrollHandler>(over, pointer_, &IScrollHandler::OnScroll);
   pointer_.scrollDelta = Vector2::zero();

@@ -42,8 +42,10 @@ class EventSystem : public EngineService {
   std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint);
   // The top-most hit, or null.
   GameObject* Raycast(const Vector2& screenPoint);
-  // Whether the pointer's last position is over a UI graphic.
-  bool IsPointerOverGameObject();
+  // Whether the pointer's last event found a UI graphic under it. Read
+  // from that event, so a tap whose click closes its pop-up (or a web page)
+  // is still the UI's when the world asks about it on the next frame.
+  bool IsPointerOverGameObject() const { return has_position_ && over_ui_; }
 
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   // The old selection gets a deselect event, the new one a select event.
@@ -84,6 +86,7 @@ class EventSystem : public EngineService {
   PointerEventData pointer_;
   bool pressed_ = false;
   bool has_position_ = false;
+  bool over_ui_ = false;  // the last event's hit
   bool selecting_ = false;
   Handle<GameObject> selected_;
   int pixel_drag_threshold_ = 10;

@@ -25,6 +25,11 @@ class PopTextAgree : public Common::UiBase {
 
  private:
   static void Build(engine::GameObject& root, const char* textKey);
+  // Sizes the panel to the screen the pop-up opens on, in either orientation.
+  void FitToScreen();
+
+  engine::Handle<engine::GameObject> _panel;
+  engine::Handle<engine::GameObject> _txtText;
 };
 
 }  // namespace zarvo::vrell::Ui

@@ -71,6 +71,10 @@ void GameStateLogin::OnConnectedGameServer() {
 
 void GameStateLogin::EnterState() {
   GameStateBase::EnterState();
+  // The sign-up opens the terms and privacy texts from the UI root, whose
+  // screens are otherwise set up only by the avatar selection or the world:
+  // a development build comes here from the title without either.
+  if (Ui::UiRoot* root = Ui::UiRoot::inst.get()) root->SetInitUi();
   OpenTitle();
   if (titleYouTubeCtr) titleYouTubeCtr->gameObject().SetActive(false);
   if (uiVer) {
@@ -87,6 +91,8 @@ void GameStateLogin::EnterState() {
 
 void GameStateLogin::LeaveState() {
   GameStateBase::LeaveState();
+  // Its texts go with it, as the world's screens go with the world.
+  if (Ui::UiRoot* root = Ui::UiRoot::inst.get()) root->DestroyUi();
   CloseVer();
 }
 

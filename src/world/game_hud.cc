@@ -84,7 +84,7 @@ constexpr Action kAnimations[] = {
 constexpr Action kActions[] = {
     {"btn_OnOffEmotion", &Game_Hud::OnClickOnOffEmotion},
     {"btn_OnOffAnimation", &Game_Hud::OnClickOnOffAnimation},
-    {"btn_Emoticon", &Game_Hud::OnClickEmoticonBtn},
+    {"btn_SelectTown", &Game_Hud::ShowSelectTown},
     {"btn_QuestViewOn", &Game_Hud::OnClickQuestViewOn},
     {"btn_ExchangeViewOn", &Game_Hud::OnClickExchangeViewOn},
     {"btn_InventoryViewOn", &Game_Hud::OnClickInventoryViewOn},
@@ -96,7 +96,8 @@ constexpr Action kActions[] = {
     {"btn_PhotoMode", &Game_Hud::OnClickPhotoMode},
     {"btn_ProfileInfo", &Game_Hud::ShowProfileInfo},
     {"btn_Setting", &Game_Hud::ShowSetting},
-    {"btn_SelectTown", &Game_Hud::ShowSelectTown},
+    // In the lower row, so its panel hangs below it with nothing under it.
+    {"btn_Emoticon", &Game_Hud::OnClickEmoticonBtn},
     {"btn_Cafe", &Game_Hud::OnClickCafe},
     {"btn_TownInfo", &Game_Hud::ConnectTownInfo},
     {"btn_NFT_IDCard_Make", &Game_Hud::ConnectNFT_IDCard_MakeReq},
@@ -159,6 +160,34 @@ engine::ui::Button& CellButton(engine::GameObject& parent, const char* name, std
 engine::GameObject& HiddenPanel(engine::GameObject& parent, const char* name) {
   engine::GameObject& panel = WidgetBuilder::Panel(parent, name);
   panel.SetActive(false);
+  return panel;
+}
+
+// A red dot: a red picture in the top right corner of its button, hidden
+// until the HUD's rule shows it. It only decorates: the button keeps the touch.
+constexpr float kDot = 26;
+constexpr float kDotInset = 4;
+engine::GameObject& RedDot(engine::GameObject& root, const char* button, const char* name) {
+  engine::GameObject& under = root.transform().Find(button)->gameObject();
+  engine::ui::Image& dot = WidgetBuilder::Decoration(under, name);
+  dot.set_color(engine::Color(0.9f, 0.1f, 0.1f));
+  WidgetBuilder::Place(dot.gameObject(), Anchor::TopRight, {-kDotInset, -kDotInset}, {kDot, kDot});
+  dot.gameObject().SetActive(false);
+  return dot.gameObject();
+}
+
+// The emoticon panel: drawn below its button in the lower row, its left
+// edge under the button's, clear of the quests on the left and of the
+// middle of the screen; its back takes the touches inside it.
+constexpr engine::Vector2 kEmoticonPanel{360, 240};
+engine::GameObject& EmoticonPanel(engine::GameObject& root, const char* button) {
+  const auto& placed = WidgetBuilder::Rect(root.transform().Find(button)->gameObject());
+  engine::GameObject& panel = HiddenPanel(root, "_obj_Emoticon");
+  panel.AddComponent<engine::ui::Image>().set_color(engine::Color(0, 0, 0, 0.6f));
+  const engine::Vector2 at = placed.anchoredPosition();
+  WidgetBuilder::Place(panel, Anchor::Top,
+                       {at.x - kControl / 2 + kEmoticonPanel.x / 2, at.y - kControl - (kCell - kControl)},
+                       kEmoticonPanel);
   return panel;
 }
 
@@ -265,12 +294,6 @@ void Game_Hud::Build(engine::GameObject& root) {
     if (self) self->ChangeZoomSlide();
   });
 
-  hud._obj_Quest_Reddot = &HiddenPanel(root, "_obj_Quest_Reddot");
-  hud._obj_MailBox_Reddot = &HiddenPanel(root, "_obj_MailBox_Reddot");
-  hud._obj_FriendChat_Reddot = &HiddenPanel(root, "_obj_FriendChat_Reddot");
-  hud._obj_Friend_Reddot = &HiddenPanel(root, "_obj_Friend_Reddot");
-  hud._obj_Emoticon = &HiddenPanel(root, "_obj_Emoticon");
-
   // The emote layers open one at a time, in a grid in the bottom right corner.
   // The animations' layer has the random dance after its own buttons.
   const auto emotes = [&](const char* name, std::span<const Action> buttons, std::size_t count) -> engine::GameObject& {
@@ -291,6 +314,11 @@ void Game_Hud::Build(engine::GameObject& root) {
   for (std::size_t i = 0; i < std::size(kActions); ++i) {
     Bind(RowButton(root, kActions[i].button, i), self, kActions[i].call);
   }
+  hud._obj_Quest_Reddot = &RedDot(root, "btn_QuestViewOn", "_obj_Quest_Reddot");
+  hud._obj_MailBox_Reddot = &RedDot(root, "btn_MailBox", "_obj_MailBox_Reddot");
+  hud._obj_FriendChat_Reddot = &RedDot(root, "btn_FriendChat", "_obj_FriendChat_Reddot");
+  hud._obj_Friend_Reddot = &RedDot(root, "btn_Friend", "_obj_Friend_Reddot");
+  hud._obj_Emoticon = &EmoticonPanel(root, "btn_Emoticon");
 
   // Over every other control while shown: the purses, closed by a touch
   // anywhere around them, and the full map with its own way back.

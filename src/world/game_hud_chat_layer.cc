@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/engine.h"
+#include "platform/ui/image.h"
 #include "src/core/game_resource_manager.h"
 #include "src/core/localization_mgr.h"
 #include "src/data/player_data.h"
@@ -57,6 +58,9 @@ Game_Hud_ChatLayer& Game_Hud_ChatLayer::Build(engine::GameObject& parent) {
   engine::GameObject& view = WidgetBuilder::Panel(panel, "_scrollview");
   WidgetBuilder::Place(view, Anchor::BottomLeft, {0, kInputHeight + kGap}, {kLineWidth, HeightOf(Chat_Size::Chat_Size_Small)});
   chat._scrollview = &view.AddComponent<engine::ui::ScrollRect>();
+  // The view's back is what a finger touches: it takes the drag that scrolls
+  // back through the lines, so the swipe never reaches the world's camera.
+  view.AddComponent<engine::ui::Image>().set_color(engine::Color(0, 0, 0, 0.35f));
   chat._rectTransformScrollview = static_cast<engine::ui::RectTransform*>(&view.transform());
   engine::GameObject& lines = WidgetBuilder::ScrollList(*chat._scrollview, ListAxis::Vertical, 0);
   lines.set_name("m_layerChatview");

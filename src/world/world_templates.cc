@@ -47,11 +47,20 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name) {
   return engine::GameObject::Create(name, &parent.transform());
 }
 
+// A board the touch input finds on the advert layer.
+void AdvertSurface(engine::GameObject& board) {
+  constexpr int kVqAddLayer = 7;
+  board.set_layer(kVqAddLayer);
+  board.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(3.0f, 2.0f, 0.2f));
+}
+
+// An advert board of the field, which a touch opens.
 BankObject_World& BankBoard(engine::GameObject& parent, const char* name, std::int32_t banner) {
   engine::GameObject& board = Child(parent, name);
   auto& bank = board.AddComponent<BankObject_World>();
   bank._banner_ID = banner;
   bank.meshRenderer = &board.AddComponent<engine::MeshRenderer>();
+  AdvertSurface(board);
   return bank;
 }
 
@@ -72,10 +81,8 @@ void BuildTownNpc(engine::GameObject& field, const char* name, std::int64_t npc_
 
 // An advert board of the bank: the touch input finds it on the advert layer.
 void BuildBankAdBoard(engine::GameObject& root) {
-  constexpr int kVqAddLayer = 7;
-  root.set_layer(kVqAddLayer);
   root.AddComponent<engine::MeshRenderer>();
-  root.AddComponent<engine::BoxCollider>().set_size(engine::Vector3(3.0f, 2.0f, 0.2f));
+  AdvertSurface(root);
   root.AddComponent<Build_Bank_Ads>();
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/engine/screen.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/touch_screen.h"
 #include "src/data/table_mgr.h"
 #include "src/ui/ui_type.h"
 #include "tests/account/account_test.h"
@@ -48,6 +50,34 @@ TEST_F(AccountScreensTest, EachScreenFillsTheScreenAndTakesTheTouchesBesideItsPa
     }
     screen->CloseLayer();
     screen->gameObject().SetActive(false);
+  }
+}
+
+// The terms text fits the screen it opens on, upright in the lobby or sideways
+// in the world, each time it opens again: its panel and its close stand
+// inside the screen, and a touch on the close puts it away.
+TEST_F(AccountScreensTest, TheTermsTextFitsTheScreenItOpensOnAndClosesByTouch) {
+  const auto inside = [](engine::GameObject& part) {
+    const auto corners = static_cast<engine::ui::RectTransform&>(part.transform()).GetWorldCorners();
+    return corners[0].x >= 0 && corners[0].y >= 0 && corners[2].x <= static_cast<float>(engine::Screen::width()) &&
+           corners[2].y <= static_cast<float>(engine::Screen::height());
+  };
+  const struct {
+    int width, height;
+  } screens[] = {{1080, 1920}, {1920, 1080}, {1080, 1920}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+    engine::Screen::SetResolution(screen.width, screen.height, true);
+    zarvo::vrell::Ui::Common::UiBase* terms = root->UiOpen(Ui_Type::Ui_Popup_Text_Terms);
+    ASSERT_NE(terms, nullptr);
+    Run(0.04f);
+    for (const char* part : {"img_Panel", "txt_Text", "btnClose"}) {
+      EXPECT_TRUE(inside(terms->transform().Find(part)->gameObject())) << part;
+    }
+    const engine::ui::TouchProbe probe =
+        engine::ui::TouchScreen::Tap(terms->transform().Find("btnClose")->gameObject());
+    EXPECT_TRUE(probe.reaches()) << probe.miss;
+    EXPECT_FALSE(terms->gameObject().activeSelf());
   }
 }
 

@@ -39,6 +39,7 @@
 #include "src/core/localization_mgr.h"
 #include "src/core/singleton.h"
 #include "src/data/assetbundle_mgr.h"
+#include "src/data/game_set_mgr.h"
 #include "src/data/player_data.h"
 #include "src/data/web_records.h"
 #include "src/login/game_state_lobby.h"
@@ -295,6 +296,24 @@ class ClientRoadTest : public ::testing::Test {
       if (!RunUntil(walking) || !RunUntil(standing)) return false;
     }
     return false;
+  }
+  // A development build, as a developer runs it: its title re-entered from
+  // the lobby with the local servers set, whose start control (once the
+  // loading cover of a request still out has gone) leads into LOGIN.
+  bool ReachDevelopmentLogin() {
+    if (!ReachLobby()) return false;
+    Data::GameSetMgr& settings = *Data::GameSetMgr::Instance();
+    settings.SetServerType(Data::GameSetMgr::ServerType::ServerType_44);
+    settings.GameURL = server_->world.url();
+    settings.ChatURL = server_->chat.url();
+    title()->addresses.dev_manager = server_->manager.url();
+    patcher().SetPatchUrl(server_->bundle_url());
+    states().SetGameState(GameManager::STATE_TITLE);
+    if (!RunUntil([] { return Shown("objStateTitle/TitleUi/objTitlerStart") && !app::road::LoadingCoverUp(); }) ||
+        !Tap("objStateTitle/TitleUi/objTitlerStart/btnStart")) {
+      return false;
+    }
+    return RunUntil([] { return states().game_state == GameManager::STATE_LOGIN && !app::road::LoadingCoverUp(); });
   }
   // The avatar selection while it is open.
   static Ui::UiCharacterSelectMain* Selection() {

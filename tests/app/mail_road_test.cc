@@ -75,11 +75,11 @@ TEST_F(MailRoadTest, ReceiveAllOverThreeMailsShowsTheRewardsAppliesThemAndMarksT
   ASSERT_TRUE(InWorld());
   PlayerData& player = PlayerData::Instance();
   ASSERT_EQ(player.mail_list.size(), 4u) << "the welcome mail comes with the world login";
-  EXPECT_TRUE(Shown(std::string(kHud) + "/_obj_MailBox_Reddot"));
+  EXPECT_TRUE(Shown(std::string(kHud) + "/btn_MailBox/_obj_MailBox_Reddot"));
 
   ASSERT_TRUE(OpenMailBox());
   EXPECT_EQ(server().world.Calls("Mail_OpenReq").size(), 1u);
-  EXPECT_FALSE(Shown(std::string(kHud) + "/_obj_MailBox_Reddot")) << "the open reply says nothing is new";
+  EXPECT_FALSE(Shown(std::string(kHud) + "/btn_MailBox/_obj_MailBox_Reddot")) << "the open reply says nothing is new";
   EXPECT_EQ(StateOf(104), State::Only_Text);
   EXPECT_EQ(player.GetQelCnt(), 77);
 
@@ -144,7 +144,7 @@ TEST_F(MailRoadTest, OnlyTheMailsTheReplyNamesAreMarkedAndOnlyTheDeletedOnesGo) 
   noti.server_time = devserver::ServerNow();
   server().world.Push(server().world.Connections().front(), devserver::MakeReplies(noti));
   ASSERT_TRUE(RunUntil([&] { return player.mail_list.size() == 5; }));
-  EXPECT_TRUE(Shown(std::string(kHud) + "/_obj_MailBox_Reddot"));
+  EXPECT_TRUE(Shown(std::string(kHud) + "/btn_MailBox/_obj_MailBox_Reddot"));
   EXPECT_EQ(Box()->RowOf(105), nullptr);
 
   // The server deletes what holds nothing more (101 to 104, 102 taken

@@ -2,10 +2,15 @@
 // headless touch screen: a tap on the ground walks the avatar along the
 // navigation mesh's path once the hub echoes it, a touch that began on the
 // HUD never walks, holding re-targets, a drag walks only with the automatic
-// camera, and a pinch zooms only the manual one.
+// camera, and a pinch zooms only the manual one. What lies over the ground
+// keeps its touches: the chat's lines scroll under a swipe, the emoticon
+// panel hangs under its button, and the exchange page takes every touch in
+// its frame until its close is touched.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,11 +23,16 @@
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/touch_screen.h"
 #include "src/core/hierarchy_mgr.h"
 #include "src/data/player_data.h"
+#include "src/webview/canvas_web_view.h"
+#include "src/webview/web_view_ui_mgr.h"
 #include "src/world/camera_control.h"
+#include "src/world/game_hud.h"
 #include "src/world/game_state_world.h"
 #include "src/world/input_mgr_base.h"
 #include "src/world/world_actor_client.h"
@@ -65,10 +75,15 @@ class WorldTouchTest : public ClientRoadTest {
     return Vector2(p.x, p.y);
   }
   // The centre of a HUD control on the screen.
-  static Vector2 ControlAt(const std::string& path) {
-    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&engine::GameObject::Find(path)->transform());
-    const auto corners = rect->GetWorldCorners();
-    return Vector2((corners[0] + corners[2]) * 0.5f);
+  static Vector2 ControlAt(const std::string& path) { return ScreenRect(*engine::GameObject::Find(path)).center(); }
+  // Where a UI object covers the screen.
+  static engine::Rect ScreenRect(engine::GameObject& object) {
+    const auto corners = static_cast<engine::ui::RectTransform&>(object.transform()).GetWorldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  }
+  static bool InsideScreen(const engine::Rect& rect) {
+    return rect.xMin() >= 0 && rect.yMin() >= 0 && rect.xMax() <= static_cast<float>(engine::Screen::width()) &&
+           rect.yMax() <= static_cast<float>(engine::Screen::height());
   }
   void TapAt(const Vector2& point) {
     TouchScreen::Down(0, point);
@@ -275,6 +290,129 @@ TEST_F(WorldTouchTest, APinchZoomsOnlyTheManualCamera) {
   pinch(-80);
   EXPECT_EQ(Camera().nowZoomPer(), 0.0f);
   EXPECT_LT(Vector3::Distance(Camera().cameraObject()->transform().localPosition(), placed), 1e-4f);
+}
+
+// A finger swiping down the chat's view pulls its older lines in, back to
+// the first; the swipe is the chat's, so the camera behind the HUD stays.
+TEST_F(WorldTouchTest, ASwipeOnTheChatScrollsBackToItsFirstLineAndTheCameraStays) {
+  ASSERT_TRUE(ReachField());
+  const std::string chat = std::string(kHud) + "/Game_Hud_ChatLayer";
+  ASSERT_TRUE(Tap(chat + "/_btnUp"));  // the middle height
+  ASSERT_TRUE(Tap(chat + "/_btnUp"));  // the largest
+  Ui::Game_Hud& hud = *Ui::Game_Hud::inst;
+  for (int i = 0; i < 20; ++i) hud.SendChatMessage({1000 + i, "Player" + std::to_string(i), "line " + std::to_string(i)});
+  RunFor(3);
+  const Ui::Game_Hud_ChatLayer& layer = *hud._chatLayer;
+  const engine::Rect view = ScreenRect(layer._scrollview->viewport()->gameObject());
+  const auto shows = [&](const Ui::ChatLine& line) {
+    const engine::Rect at = ScreenRect(line.gameObject());
+    return at.yMin() >= view.yMin() - 0.5f && at.yMax() <= view.yMax() + 0.5f;
+  };
+  const Ui::ChatLine& first = *layer.m_queueChatData.front();
+  const Ui::ChatLine& newest = *layer.m_queueChatData.back();
+  ASSERT_TRUE(shows(newest));
+  ASSERT_FALSE(shows(first));
+  ASSERT_TRUE(Settle());
+  const engine::Transform& eye = engine::Camera::main()->transform();
+  const Vector3 eyeAt = eye.position();
+  const engine::Quaternion eyeTurn = eye.rotation();
+  const std::size_t walks = Moves().size();
+
+  for (int swipe = 0; swipe < 5 && !shows(first); ++swipe) {
+    const Vector2 from(view.center().x, view.yMax() - 20);
+    TouchScreen::Down(0, from);
+    RunFor(1);
+    for (int step = 1; step <= 10; ++step) {
+      TouchScreen::Move(0, from - Vector2(0, 32.0f * static_cast<float>(step)));
+      RunFor(1);
+    }
+    TouchScreen::Up(0, from - Vector2(0, 320));
+    RunFor(20);
+  }
+  EXPECT_TRUE(shows(first));
+  EXPECT_FALSE(shows(newest));
+  RunFor(30);
+  EXPECT_LT(Vector3::Distance(eye.position(), eyeAt), 1e-4f) << "the camera did not move";
+  EXPECT_LT(engine::Quaternion::Angle(eye.rotation(), eyeTurn), 1e-3f) << "the camera did not turn";
+  EXPECT_EQ(Moves().size(), walks);
+}
+
+// The emoticon panel its button toggles is a drawn panel right under that
+// button, inside the screen, over no control of the HUD; a touch on it is
+// the panel's, not the ground's.
+TEST_F(WorldTouchTest, TheEmoticonPanelOpensUnderItsButtonOverNoControl) {
+  ASSERT_TRUE(ReachField());
+  const std::string button = std::string(kHud) + "/btn_Emoticon";
+  const std::string panel = std::string(kHud) + "/_obj_Emoticon";
+  ASSERT_FALSE(Shown(panel));
+  ASSERT_TRUE(Tap(button));
+  RunFor(3);
+  ASSERT_TRUE(Shown(panel));
+  engine::GameObject& drawn = *engine::GameObject::Find(panel);
+  EXPECT_NE(drawn.GetComponent<engine::ui::Image>(), nullptr);
+  const engine::Rect at = ScreenRect(drawn);
+  const engine::Rect of = ScreenRect(*engine::GameObject::Find(button));
+  EXPECT_TRUE(InsideScreen(at));
+  EXPECT_GT(at.width, of.width);
+  EXPECT_GT(at.height, of.height);
+  EXPECT_GE(of.yMin() - at.yMax(), 0.0f) << "under the button";
+  EXPECT_LE(of.yMin() - at.yMax(), 20.0f) << "just under it";
+  EXPECT_NEAR(at.xMin(), of.xMin(), 1.0f) << "from the button's left edge";
+  for (engine::ui::Selectable* control : Ui::Game_Hud::inst->gameObject().GetComponentsInChildren<engine::ui::Selectable>()) {
+    const engine::ui::TouchProbe probe = engine::ui::EventSystem::current().Probe(control->gameObject());
+    EXPECT_TRUE(probe.reaches()) << control->transform().Path() << ": " << probe.miss;
+  }
+  const std::size_t walks = Moves().size();
+  EXPECT_EQ(engine::ui::EventSystem::current().Raycast(at.center()), &drawn);
+  TapAt(at.center());
+  RunFor(30);
+  EXPECT_EQ(Moves().size(), walks);
+  ASSERT_TRUE(Tap(button));
+  RunFor(2);
+  EXPECT_FALSE(Shown(panel));
+}
+
+// The board of the exchange touched on the field opens the exchange page over
+// the HUD. While it shows it takes every touch in its frame: a finger on a
+// HUD button's point reaches the page, the button stays unpressed and the
+// avatar stays; the page's close takes its own touch and shuts the page.
+TEST_F(WorldTouchTest, TheExchangePageTakesTheTouchesOverTheHudUntilItsCloseIsTouched) {
+  ASSERT_TRUE(ReachField());
+  engine::GameObject& board =
+      system::HierarchyMgr::Instance().objStateWorld->transform().Find("World/Field/Bank_Object_World_2")->gameObject();
+  ASSERT_TRUE(board.activeInHierarchy()) << "its row is the exchange's";
+  std::optional<Vector3> camera_was;
+  ASSERT_TRUE(RunUntil([&] { return app::road::GroundTappable(board.transform().position(), camera_was); }));
+  app::road::TouchObject(board);
+  const std::string pagePath = std::string("uiParentTop/") + Common::WebViewUiMgr::kExchangeWebviewResource;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* page = engine::GameObject::Find(pagePath);
+    auto* view = page ? page->GetComponent<Common::CanvasWebView>() : nullptr;
+    return view && view->webView() && view->webView()->IsVisible() && !app::road::LoadingCoverUp();
+  }));
+  auto& page = *dynamic_cast<device::HeadlessWebView*>(
+      engine::GameObject::Find(pagePath)->GetComponent<Common::CanvasWebView>()->webView());
+
+  const std::string setting = std::string(kHud) + "/btn_Setting";
+  const Vector2 hudButton = ControlAt(setting);
+  const std::size_t walks = Moves().size();
+  TapAt(hudButton);
+  TapAt(OnScreen(Avatar() + Vector3(2, 0, 3)));
+  RunFor(30);
+  EXPECT_FALSE(Ui::UiRoot::inst->UiIsOpen(Common::Ui_Type::Ui_Popup_Setting)) << "the HUD button was not pressed";
+  EXPECT_EQ(Moves().size(), walks) << "the ground got no touch";
+  ASSERT_EQ(page.pointers().size(), 4u) << "the page took both touches";
+  EXPECT_EQ(page.pointers()[0].phase, device::PointerPhase::Down);
+  EXPECT_NEAR(page.pointers()[0].x, hudButton.x, 0.5f);
+  EXPECT_NEAR(page.pointers()[0].y, static_cast<float>(engine::Screen::height()) - hudButton.y, 0.5f);
+  const engine::ui::TouchProbe probe = engine::ui::EventSystem::current().Probe(*engine::GameObject::Find(setting));
+  EXPECT_FALSE(probe.reaches());
+
+  ASSERT_TRUE(Tap(std::string("uiParentTop/") + Common::WebViewUiMgr::kCloseWebviewResource + "/CloseButton"));
+  ASSERT_TRUE(RunUntil([&] { return engine::GameObject::Find(pagePath) == nullptr; }));
+  RunFor(30);
+  EXPECT_EQ(Moves().size(), walks) << "the touch on the close went nowhere else";
+  EXPECT_TRUE(Tap(setting)) << "the HUD takes its touches again";
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/vector2.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/touch_screen.h"
 #include "src/core/safe_area.h"
 #include "src/data/config_data.h"
 #include "src/data/player_data.h"
 #include "src/data/table_mgr.h"
+#include "src/ui/widget_builder.h"
 #include "tests/webview/webview_fixture.h"
 
 namespace zarvo::vrell::Common {
@@ -259,6 +261,51 @@ TEST_F(WorldPageTest, AnOpenPageIsReusedAndTheCloseButtonClosesBothPages) {
   EXPECT_EQ(device::Services::Headless().web_views.Views().size(), 1u) << "only the lobby view is left";
   EXPECT_EQ(Object(WebViewUiMgr::kCloseWebviewResource), nullptr);
   bridge->CloseWorldWeb();  // nothing open: nothing happens
+}
+
+// As on a phone, a shown page takes every touch inside its frame, at its
+// point of the frame, and the control behind it gets none; the close laid
+// over the page takes its own touch, and a hidden page takes none.
+TEST_F(WorldPageTest, AShownPageTakesTheTouchesInItsFrameAndItsCloseTakesItsOwn) {
+  using device::PagePointer;
+  using device::PointerPhase;
+  using engine::ui::TouchScreen;
+  engine::Screen::SetResolution(1920, 1080, true);
+  engine::ui::Button& behind = Ui::WidgetBuilder::Button(Top()->gameObject(), "btn_Behind");
+  Ui::WidgetBuilder::AtCentre(behind.gameObject(), {0, 0}, {400, 300});
+  int pressed = 0;
+  behind.onClick.Add([&] { ++pressed; });
+  const engine::Vector2 middle(960, 540);
+
+  bridge->SetInitVerticalWorldWeb(Top());
+  HeadlessWebView& page = View(1);
+  page.FinishInitializing();
+  ASSERT_TRUE(page.settings().visible);
+  TouchScreen::Tap(middle);
+  TouchScreen::Down(0, {900, 600});
+  TouchScreen::Move(0, {900, 560});
+  TouchScreen::Up(0, {900, 560});
+  EXPECT_EQ(pressed, 0) << "the page lies over the button";
+  // The page fills the screen: its frame's y runs down from the screen's top.
+  EXPECT_EQ(page.pointers(), (std::vector<PagePointer>{{PointerPhase::Down, 960, 540},
+                                                       {PointerPhase::Up, 960, 540},
+                                                       {PointerPhase::Down, 900, 480},
+                                                       {PointerPhase::Move, 900, 520},
+                                                       {PointerPhase::Up, 900, 520}}));
+
+  page.Hide();
+  TouchScreen::Tap(middle);
+  EXPECT_EQ(pressed, 1) << "a hidden page takes no touch";
+  EXPECT_EQ(page.pointers().size(), 5u);
+  page.Show();
+
+  engine::GameObject& close = Object(WebViewUiMgr::kCloseWebviewResource)->transform().Find("CloseButton")->gameObject();
+  const engine::ui::TouchProbe probe = TouchScreen::Tap(close);
+  EXPECT_TRUE(probe.reaches()) << probe.miss;
+  engine.Tick(0.02f);
+  EXPECT_EQ(Object(WebViewUiMgr::kExchangeWebviewResource), nullptr) << "the close closed the page";
+  TouchScreen::Tap(middle);
+  EXPECT_EQ(pressed, 2);
 }
 
 TEST_F(WorldPageTest, TheKeyboardRelaySendsTheTypedTextInOrderToTheFocusedPage) {

@@ -225,6 +225,55 @@ TEST_F(GameHudTest, EmoteButtonsRaiseTheirAnimationAndThePanelsShutEachOther) {
   }
 }
 
+// Each red dot is a red picture in the top right corner of its button while
+// its rule holds; it only decorates, so a tap on the button still presses it.
+TEST_F(GameHudTest, EachRedDotIsAPictureOnItsButtonsCornerWhileItsRuleHolds) {
+  engine::Screen::SetResolution(1920, 1080, true);
+  const auto screenRect = [](engine::GameObject& part) {
+    const auto corners = static_cast<engine::ui::RectTransform&>(part.transform()).GetWorldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  const struct {
+    const char* button;
+    engine::GameObject* dot;
+    std::function<void(bool)> rule;
+  } dots[] = {
+      {"btn_QuestViewOn", hud->_obj_Quest_Reddot.get(), [&](bool on) { hud->SetQuestReddot(on); }},
+      {"btn_FriendChat", hud->_obj_FriendChat_Reddot.get(), [&](bool on) { hud->SetFriendChatReddot(on); }},
+      {"btn_Friend", hud->_obj_Friend_Reddot.get(), [&](bool on) { hud->ActivationFriendReddot(on); }},
+      {"btn_MailBox", hud->_obj_MailBox_Reddot.get(),
+       [&](bool on) {
+         PlayerData::Instance().mail_info = Shared::MailInfo_Data(on ? 1 : 0);
+         hud->SetMailBoxReddot();
+       }},
+  };
+  for (const auto& case_ : dots) {
+    SCOPED_TRACE(case_.button);
+    ASSERT_NE(case_.dot, nullptr);
+    engine::GameObject& button = *engine::GameObject::Find(At(case_.button));
+    EXPECT_FALSE(case_.dot->activeInHierarchy());
+    case_.rule(true);
+    Run(0.04f);
+    ASSERT_TRUE(case_.dot->activeInHierarchy());
+    const auto* picture = case_.dot->GetComponent<engine::ui::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->color().r, 0.5f);
+    EXPECT_LT(picture->color().g, 0.5f);
+    EXPECT_GT(picture->color().a, 0.5f);
+    const engine::Rect on = screenRect(*case_.dot);
+    const engine::Rect of = screenRect(button);
+    EXPECT_GT(on.width, 10.0f);
+    EXPECT_LE(on.width, of.width / 2);
+    EXPECT_NEAR(on.xMax(), of.xMax(), 6.0f) << "at the button's right edge";
+    EXPECT_NEAR(on.yMax(), of.yMax(), 6.0f) << "at the button's top edge";
+    EXPECT_TRUE(on.xMin() >= of.xMin() && on.yMin() >= of.yMin()) << "inside the button";
+    const engine::ui::TouchProbe probe = engine::ui::EventSystem::current().Probe(button);
+    EXPECT_TRUE(probe.reaches()) << probe.miss;
+    case_.rule(false);
+    EXPECT_FALSE(case_.dot->activeInHierarchy());
+  }
+}
+
 TEST_F(GameHudTest, TheRandomDanceIsOneOfTheThreeDances) {
   ASSERT_NE(hud, nullptr);
   for (int i = 0; i < 60; ++i) hud->OnClickRandomDance();

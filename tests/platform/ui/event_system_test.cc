@@ -264,6 +264,19 @@ TEST_F(EventSystemTest, PointerOverGameObjectFollowsThePointer) {
   EXPECT_TRUE(events().IsPointerOverGameObject());
 }
 
+// A tap whose click hides its box is still a touch on the UI when the world
+// asks on the next frame: the answer is the tap's own, not a fresh look at
+// what is left under the finger.
+TEST_F(EventSystemTest, ATapThatClosesItsBoxStaysOnTheUiUntilThePointerMovesOn) {
+  GameObject& box = Target("Box", canvas_object, {0, 0, 100, 100});
+  box.AddComponent<Button>().onClick.Add([&] { box.SetActive(false); });
+  events().Click(Vector2{50, 50});
+  EXPECT_FALSE(box.activeSelf());
+  EXPECT_TRUE(events().IsPointerOverGameObject());
+  events().PointerMove({60, 60});
+  EXPECT_FALSE(events().IsPointerOverGameObject());
+}
+
 // Destroys its object when pressed (at once: the test runs outside a frame).
 class DestroyOnPress : public Component, public IPointerDownHandler {
  public:
