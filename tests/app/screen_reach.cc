@@ -17,6 +17,7 @@
 #include "src/core/android_safe_area.h"
 #include "src/net/net_protocol_mgr.h"
 #include "src/ui/ui_base.h"
+#include "src/webview/canvas_web_view.h"
 
 namespace zarvo::vrell::testing {
 
@@ -52,9 +53,17 @@ std::string RectText(const engine::Rect& rect) {
   return text;
 }
 
-// The object holds something a finger presses: a control, or a row or an
-// image that takes a click itself. A scroll view is dragged, not pressed.
+// The object holds something a finger presses: a control, a row or an
+// image that takes a click itself, or a page while it shows. A scroll view
+// is dragged, not pressed.
+// A page that shows: it takes the touches in its frame.
+bool ShownPage(const engine::GameObject& object) {
+  const auto* page = object.GetComponent<Common::CanvasWebView>();
+  return page != nullptr && page->isActiveAndEnabled() && page->webView() != nullptr && page->webView()->IsVisible();
+}
+
 bool Pressable(const engine::GameObject& object) {
+  if (ShownPage(object)) return true;
   for (const auto& component : object.components()) {
     if (component->destroyed() || !component->isActiveAndEnabled()) continue;
     if (const auto* control = dynamic_cast<const engine::ui::Selectable*>(component.get())) {
@@ -222,8 +231,9 @@ std::vector<ControlReach> ScreenReachTest::Check(engine::GameObject& root) {
     } else if (!FillsScreen(reach.rect) && !Inside(reach.rect, bounds)) {
       reach.miss = "it stands out of " + std::string(list != nullptr ? "its list's view " : "the screen ") +
                    RectText(bounds) + " at " + RectText(reach.rect);
-    } else if (!FillsScreen(reach.rect) && !Inside(reach.shown, safe)) {
-      // A list row counts where its view shows it.
+    } else if (!FillsScreen(reach.rect) && !ShownPage(*control) && !Inside(reach.shown, safe)) {
+      // A list row counts where its view shows it. A page keeps its own
+      // content clear of the cut-out, as a phone's pages do.
       reach.miss = "it stands in the cut-out, out of the safe area " + RectText(safe) + " at " + RectText(reach.rect);
     } else if (size.x < kFingerSize - 0.5f || size.y < kFingerSize - 0.5f) {
       char text[96];

@@ -16,7 +16,10 @@
 #include "src/data/vq_ad_object_data.h"
 #include "src/net/messages/gift_result.h"
 #include "src/net/net_protocol_mgr.h"
+#include "platform/device/web_view.h"
 #include "src/ui/ui_root.h"
+#include "src/webview/canvas_web_view.h"
+#include "src/webview/web_view_ui_mgr.h"
 #include "tests/app/screen_reach.h"
 
 namespace zarvo::vrell::testing {
@@ -199,6 +202,26 @@ std::vector<ScreenCase> AccountScreenCases() {
        [](ScreenReachTest& test) { return TheAdvice(test, true); }},
       {"Account_AdviceLater", {Ui_Type::UI_FinancialAdvice}, world, false,
        [](ScreenReachTest& test) { return TheAdvice(test, false); }},
+      // The partner bank's chat page, played from the banker's advice: the
+      // page takes the touches in its frame once its first page loaded.
+      {"Account_BankChatPage", {}, world, false,
+       [](ScreenReachTest& test) -> GameObject* {
+         GameObject* advice = TheAdvice(test, true);
+         if (advice == nullptr || !ScreenReachTest::Tap(advice->transform().Path() + "/obj_content1/btn_WithTalkPlay")) {
+           return nullptr;
+         }
+         const std::string path = std::string("uiParentTop/") + Common::WebViewUiMgr::kWorldWebviewResource;
+         GameObject* page = nullptr;
+         if (!test.RunUntil([&] { return (page = Shown(path)) != nullptr; })) return nullptr;
+         auto* view = page->GetComponent<Common::CanvasWebView>();
+         auto* device = view != nullptr ? dynamic_cast<device::HeadlessWebView*>(view->webView()) : nullptr;
+         if (device == nullptr) return nullptr;
+         // As the page does once it has loaded.
+         device->FinishInitializing();
+         device->ReportLoadProgress(device::LoadProgressType::Finished, 1.0f);
+         if (!test.RunUntil([device] { return device->IsVisible() && !app::road::LoadingCoverUp(); })) return nullptr;
+         return page;
+       }},
       {"Account_WebLink", {Ui_Type::Ui_PopWebLink}, world, false,
        [](ScreenReachTest& test) { return Opened(test, Ui_Type::Ui_PopWebLink); }},
   };

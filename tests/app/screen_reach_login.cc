@@ -93,6 +93,16 @@ bool FromTheLoginScreen(ScreenReachTest& test, const char* button, UiLoginType n
   return test.RunUntil([next] { return ShownType(next); });
 }
 
+// A text the sign-up's phone screen opens by one of its buttons.
+engine::GameObject* SignUpText(ScreenReachTest& test, const char* button, const char* popup) {
+  if (!FromTheLoginScreen(test, "btnCreate", UiLoginType::UiLoginType_Create_Phone) ||
+      !test.Tap(LoginPath("UiLoginCreatePhone", button))) {
+    return nullptr;
+  }
+  test.RunFor(2);
+  return Shown(popup);
+}
+
 // The phone screen reached from the login screen with a whole number typed:
 // its request button takes a tap.
 engine::GameObject* PhoneTyped(ScreenReachTest& test, const char* button, UiLoginType type, const char* screen) {
@@ -301,6 +311,13 @@ std::vector<ScreenCase> LoginScreenCases() {
            return nullptr;
          }
          return ResendUnlocked(test, UiLoginType::UILoginType_Zub_Phone_Certify, "UiLoginZubPhoneCertify");
+       }},
+      // The sign-up's terms and privacy texts, opened in the upright lobby.
+      {"NativeLogin_SignUpTerms", {Common::Ui_Type::Ui_Popup_Text_Terms}, From::Lobby, true,
+       [](ScreenReachTest& test) { return SignUpText(test, "btnInfoPersonal", "uiParentTop/UI_Popup_Text_Terms"); }},
+      {"NativeLogin_SignUpPrivacy", {Common::Ui_Type::Ui_Popup_Text_Agree}, From::Lobby, true,
+       [](ScreenReachTest& test) {
+         return SignUpText(test, "btnInfoConditions", "uiParentTop/UI_Popup_Text_Privacy");
        }},
       {"NativeLogin_Video", {}, From::Lobby, true,
        [](ScreenReachTest& test) -> engine::GameObject* {

@@ -12,7 +12,10 @@
 #include "devserver/dev_server.h"
 #include "devserver/dev_tables.h"
 #include "platform/ui/input_field.h"
+#include "src/core/hierarchy_mgr.h"
 #include "src/ui/ui_root.h"
+#include "src/webview/canvas_web_view.h"
+#include "src/webview/web_view_ui_mgr.h"
 #include "src/world/actor_form.h"
 #include "src/world/actor_form_ui.h"
 #include "src/world/coll_form_type.h"
@@ -144,10 +147,40 @@ engine::GameObject* StrangersNameplate(ScreenReachTest& test) {
   return shown ? plate : nullptr;
 }
 
+// A world page shown, its loading done: the page's own object.
+engine::GameObject* PageShown(const std::string& name) {
+  engine::GameObject* page = Shown(engine::GameObject::Find("uiParentTop/" + name));
+  auto* view = page != nullptr ? page->GetComponent<Common::CanvasWebView>() : nullptr;
+  return view != nullptr && view->webView() != nullptr && view->webView()->IsVisible() && !app::road::LoadingCoverUp()
+             ? page
+             : nullptr;
+}
+
+// The exchange's page, opened by a touch on its board in the field; `part`
+// the page itself or the close over it.
+engine::GameObject* TheExchange(ScreenReachTest& test, const std::string& part) {
+  if (!InTheWorld(test)) return nullptr;
+  engine::Transform* board =
+      system::HierarchyMgr::Instance().objStateWorld->transform().Find("World/Field/Bank_Object_World_2");
+  if (board == nullptr) return nullptr;
+  std::optional<engine::Vector3> camera_was;
+  if (!test.RunUntil([&] { return app::road::GroundTappable(board->position(), camera_was); })) return nullptr;
+  app::road::TouchObject(board->gameObject());
+  if (!test.RunUntil([] { return PageShown(Common::WebViewUiMgr::kExchangeWebviewResource) != nullptr; })) {
+    return nullptr;
+  }
+  return Shown(engine::GameObject::Find("uiParentTop/" + part));
+}
+
 }  // namespace
 
 std::vector<ScreenCase> WorldScreenCases() {
   return {
+      // A page takes the touches in its frame; its close stands over it.
+      {"World_ExchangePage", {}, From::World, false,
+       [](ScreenReachTest& test) { return TheExchange(test, Common::WebViewUiMgr::kExchangeWebviewResource); }},
+      {"World_ExchangeClose", {}, From::World, false,
+       [](ScreenReachTest& test) { return TheExchange(test, Common::WebViewUiMgr::kCloseWebviewResource); }},
       {"World_Hud", {Ui_Type::Ui_MainHud}, From::World, false,
        [](ScreenReachTest& test) -> engine::GameObject* {
          Ui::Game_Hud* hud = FilledHud(test);
