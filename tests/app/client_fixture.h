@@ -298,10 +298,9 @@ class ClientRoadTest : public ::testing::Test {
     return false;
   }
   // A development build, as a developer runs it: its title re-entered from
-  // the lobby with the local servers set, whose start control (once the
-  // loading cover of a request still out has gone) leads into LOGIN.
-  bool ReachDevelopmentLogin() {
-    if (!ReachLobby()) return false;
+  // the lobby with the local servers set, shown once the loading cover of a
+  // request still out has gone.
+  bool ReachDevelopmentTitle() {
     Data::GameSetMgr& settings = *Data::GameSetMgr::Instance();
     settings.SetServerType(Data::GameSetMgr::ServerType::ServerType_44);
     settings.GameURL = server_->world.url();
@@ -309,10 +308,18 @@ class ClientRoadTest : public ::testing::Test {
     title()->addresses.dev_manager = server_->manager.url();
     patcher().SetPatchUrl(server_->bundle_url());
     states().SetGameState(GameManager::STATE_TITLE);
-    if (!RunUntil([] { return Shown("objStateTitle/TitleUi/objTitlerStart") && !app::road::LoadingCoverUp(); }) ||
-        !Tap("objStateTitle/TitleUi/objTitlerStart/btnStart")) {
-      return false;
-    }
+    return RunUntil([] {
+      return Shown("objStateTitle/TitleUi/objTitlerStart") &&
+             Shown("objStateTitle/TitleUi/objServerSelect/btnDevTestPanel") && !app::road::LoadingCoverUp();
+    });
+  }
+  // The development title's start control pressed.
+  bool PressDevelopmentStart() {
+    return ReachDevelopmentTitle() && Tap("objStateTitle/TitleUi/objTitlerStart/btnStart");
+  }
+  // From the lobby through the development title's start into LOGIN.
+  bool ReachDevelopmentLogin() {
+    if (!ReachLobby() || !PressDevelopmentStart()) return false;
     return RunUntil([] { return states().game_state == GameManager::STATE_LOGIN && !app::road::LoadingCoverUp(); });
   }
   // The avatar selection while it is open.

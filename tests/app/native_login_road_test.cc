@@ -76,24 +76,6 @@ class NativeLoginRoadTest : public testing::ClientRoadTest {
       return states().game_state == GameManager::STATE_LOGIN && ShownScreen() == UiLoginType::UiLoginType_Title;
     });
   }
-  // The title of a development build re-entered from the lobby, its start
-  // control pressed.
-  bool PressDevelopmentStart() {
-    Data::GameSetMgr& settings = *Data::GameSetMgr::Instance();
-    settings.SetServerType(Data::GameSetMgr::ServerType::ServerType_44);
-    settings.GameURL = server().world.url();
-    settings.ChatURL = server().chat.url();
-    title()->addresses.dev_manager = server().manager.url();
-    patcher().SetPatchUrl(server().bundle_url());
-    states().SetGameState(GameManager::STATE_TITLE);
-    // The player waits for the loading cover of a request still out to go.
-    if (!RunUntil([&] {
-          return Shown("objStateTitle/TitleUi/objTitlerStart") && !Ui::UiRoot::inst->objLoading()->activeSelf();
-        })) {
-      return false;
-    }
-    return Tap("objStateTitle/TitleUi/objTitlerStart/btnStart");
-  }
   // From the sign-in title screen to the login screen with these credentials typed.
   bool TypeCredentials(const std::string& id, const std::string& pw) {
     // The player waits for the loading cover of the last request to go.

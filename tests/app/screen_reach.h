@@ -92,6 +92,7 @@ struct ControlReach {
 class ScreenReachTest : public ClientRoadTest {
  public:
   using ClientRoadTest::PostFromPage;
+  using ClientRoadTest::ReachDevelopmentTitle;
   using ClientRoadTest::ReachLobby;
   using ClientRoadTest::ReachWorld;
   using ClientRoadTest::RunFor;

@@ -33,26 +33,6 @@ constexpr const char* kAccessRights = "objStateTitle/UIAccessRights";
 constexpr const char* kTitleUi = "objStateTitle/TitleUi";
 constexpr const char* kDevTestPanel = "objStateCommon/objDevTestPanel";
 
-GameManager::GameStateTitle& Title() {
-  return *system::HierarchyMgr::Instance().objStateTitle->GetComponent<GameManager::GameStateTitle>();
-}
-
-// A development build back at the title from the lobby, its panel shown and
-// the lobby's loading cover gone; its servers are the local ones.
-bool ReachDevelopmentTitle(ScreenReachTest& test) {
-  Data::GameSetMgr& settings = *Data::GameSetMgr::Instance();
-  settings.SetServerType(Data::GameSetMgr::ServerType::ServerType_44);
-  settings.GameURL = test.server().world.url();
-  settings.ChatURL = test.server().chat.url();
-  Title().addresses.dev_manager = test.server().manager.url();
-  Data::AssetbundleMgr::Instance()->SetPatchUrl(test.server().bundle_url());
-  GameManager::GameStateMgr::Instance().SetGameState(GameManager::STATE_TITLE);
-  return test.RunUntil([] {
-    return Shown(std::string(kTitleUi) + "/objServerSelect/btnDevTestPanel") != nullptr &&
-           !Ui::UiRoot::inst->objLoading()->activeSelf();
-  });
-}
-
 GameManager::UiLoginMgr* LoginMgr() {
   auto* login = dynamic_cast<GameManager::GameStateLogin*>(
       GameManager::GameStateMgr::Instance().GetState(GameManager::STATE_LOGIN));
@@ -62,7 +42,7 @@ GameManager::UiLoginMgr* LoginMgr() {
 // The development title's start control, whose road ends in the native
 // sign-in on its title screen.
 bool ReachNativeLogin(ScreenReachTest& test) {
-  if (!ReachDevelopmentTitle(test) || !test.Tap(std::string(kTitleUi) + "/objTitlerStart/btnStart")) return false;
+  if (!test.ReachDevelopmentTitle() || !test.Tap(std::string(kTitleUi) + "/objTitlerStart/btnStart")) return false;
   return test.RunUntil([] {
     return GameManager::GameStateMgr::Instance().game_state == GameManager::STATE_LOGIN && LoginMgr() != nullptr &&
            LoginMgr()->ShownType() == UiLoginType::UiLoginType_Title;
@@ -224,11 +204,11 @@ std::vector<ScreenCase> LoginScreenCases() {
        }},
       {"Title_DevelopmentPanel", {}, From::Lobby, true,
        [](ScreenReachTest& test) -> engine::GameObject* {
-         return ReachDevelopmentTitle(test) ? Shown(kTitleUi) : nullptr;
+         return test.ReachDevelopmentTitle() ? Shown(kTitleUi) : nullptr;
        }},
       {"Title_DevTestPanel", {}, From::Lobby, true,
        [](ScreenReachTest& test) -> engine::GameObject* {
-         if (!ReachDevelopmentTitle(test) || !test.Tap(std::string(kTitleUi) + "/objServerSelect/btnDevTestPanel")) {
+         if (!test.ReachDevelopmentTitle() || !test.Tap(std::string(kTitleUi) + "/objServerSelect/btnDevTestPanel")) {
            return nullptr;
          }
          test.RunFor(2);
