@@ -99,6 +99,7 @@ class ScreenReachTest : public ClientRoadTest {
   using ClientRoadTest::server;
   using ClientRoadTest::SignInOnPage;
   using ClientRoadTest::Tap;
+  using ClientRoadTest::TouchLot;
   using ClientRoadTest::WorldLoadEnded;
 
   // Brings the client to where the case starts.
