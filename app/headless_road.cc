@@ -5,11 +5,15 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/bounds.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/input.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tilemap.h"
 #include "platform/engine/vector_int.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -160,6 +164,56 @@ std::string TouchAt(const engine::Vector2& screen) {
   return Util::StringFormat::Format("({0:0}, {1:0}) on the screen", screen.x, screen.y);
 }
 
+std::string PointText(const engine::Vector2& screen) {
+  return Util::StringFormat::Format("({0:0}, {1:0})", screen.x, screen.y);
+}
+
+// What the screen shows of the box between two opposite corners, in pixels:
+// its centre and lesser side cut to the screen (the centre of the whole box
+// and no width when none of it shows).
+ScreenTarget ShownPart(const engine::Vector2& one, const engine::Vector2& other) {
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  const float xMin = std::max(std::min(one.x, other.x), 0.0f);
+  const float xMax = std::min(std::max(one.x, other.x), width);
+  const float yMin = std::max(std::min(one.y, other.y), 0.0f);
+  const float yMax = std::min(std::max(one.y, other.y), height);
+  if (xMax <= xMin || yMax <= yMin) return {.centre = (one + other) * 0.5f, .width = 0};
+  return {.centre = engine::Vector2((xMin + xMax) / 2, (yMin + yMax) / 2),
+          .width = std::min(xMax - xMin, yMax - yMin)};
+}
+
+// The miss of a touch on `what` where it shows narrower than a finger or a
+// screen covers its centre; none when a finger lands on it surely.
+std::optional<std::string> Untouchable(const std::string& what, const ScreenTarget& target) {
+  const std::string at = "cannot touch " + what + " at " + PointText(target.centre);
+  if (target.width < FingerWidth()) {
+    return Util::StringFormat::Format("{0}: it shows {1:0.#} px wide, a finger needs {2:0}", at, target.width,
+                                      FingerWidth());
+  }
+  if (const engine::GameObject* over = engine::ui::EventSystem::current().Raycast(target.centre)) {
+    return at + ": " + over->transform().Path() + " covers it";
+  }
+  return std::nullopt;
+}
+
+// Why a finger at the screen point would not land on ground alone: a
+// finger's width around it runs off the screen or under a screen; none when
+// all of that is ground.
+std::optional<std::string> OffTheGround(const engine::Vector2& at) {
+  const float half = FingerWidth() / 2;
+  const std::string around = Util::StringFormat::Format("a finger's width ({0:0} px) around it", FingerWidth());
+  for (const engine::Vector2 offset : {engine::Vector2(0, 0), engine::Vector2(-half, 0), engine::Vector2(half, 0),
+                                       engine::Vector2(0, -half), engine::Vector2(0, half)}) {
+    const engine::Vector2 point = at + offset;
+    if (!Inside(point)) return around + " runs off the screen";
+    if (const engine::GameObject* over = engine::ui::EventSystem::current().Raycast(point)) {
+      return around + " runs under " + over->transform().Path();
+    }
+  }
+  return std::nullopt;
+}
+
 // The open town map's view while it takes touches.
 const Ui::GameTownTiles* TownTiles() {
   const Ui::Game_Town* town = Ui::Game_Town::inst.get();
@@ -173,6 +227,12 @@ const Ui::GameTownTiles* TownTiles() {
 
 }  // namespace
 
+float FingerWidth() {
+  const Ui::UiRoot* root = Ui::UiRoot::inst.get();
+  const auto* canvas = root ? root->gameObject().GetComponent<engine::ui::Canvas>() : nullptr;
+  return kFingerSize * (canvas ? canvas->scaleFactor() : 1.0f);
+}
+
 bool GroundTappable(const engine::Vector3& to, std::optional<engine::Vector3>& camera_was) {
   const auto screen = GroundOnScreen(to);
   if (!screen) return false;
@@ -181,14 +241,36 @@ bool GroundTappable(const engine::Vector3& to, std::optional<engine::Vector3>& c
 
 std::string TapGround(const engine::Vector3& to) {
   const auto screen = GroundOnScreen(to);
-  if (!screen) return "no ground on the screen";
+  if (!screen) return Missed("cannot tap the ground toward " + Where(to) + ": no view of it");
+  if (const auto off = OffTheGround(*screen)) {
+    return Missed("cannot tap the ground at " + PointText(*screen) + ", toward " + Where(to) + ": " + *off);
+  }
   return "tapped the ground at " + TouchAt(*screen) + ", toward " + Where(to);
 }
 
+std::optional<ScreenTarget> ObjectOnScreen(const engine::GameObject& object) {
+  const engine::Camera* camera = engine::Camera::main();
+  const auto* collider = object.GetComponent<engine::Collider>();
+  if (camera == nullptr || collider == nullptr || !collider->isActiveAndEnabled()) return std::nullopt;
+  const engine::Bounds box = collider->bounds();
+  std::optional<engine::Vector2> low;
+  std::optional<engine::Vector2> high;
+  for (int corner = 0; corner < 8; ++corner) {
+    const engine::Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+    const engine::Vector3 at = camera->WorldToScreenPoint(box.center + engine::Vector3::Scale(box.extents, sign));
+    if (at.z <= 0) return std::nullopt;
+    const engine::Vector2 point(at.x, at.y);
+    low = low ? engine::Vector2::Min(*low, point) : point;
+    high = high ? engine::Vector2::Max(*high, point) : point;
+  }
+  return ShownPart(*low, *high);
+}
+
 std::string TouchObject(const engine::GameObject& object) {
-  const auto screen = GroundOnScreen(object.transform().position());
-  if (!screen) return "nothing on the screen";
-  return "touched " + object.name() + " at " + TouchAt(*screen);
+  const auto target = ObjectOnScreen(object);
+  if (!target || target->width <= 0) return Missed("cannot touch " + object.name() + ": it does not show");
+  if (const auto miss = Untouchable(object.name(), *target)) return Missed(*miss);
+  return "touched " + object.name() + " at " + TouchAt(target->centre);
 }
 
 std::optional<World::WorldTemplates::FieldTrigger> QuestManSpot(std::int64_t qman_no) {
@@ -205,24 +287,103 @@ std::optional<World::WorldTemplates::FieldTrigger> QuestManSpot(std::int64_t qma
   return std::nullopt;
 }
 
-std::optional<engine::Vector2> LotOnScreen(int x, int y) {
+std::optional<ScreenTarget> LotOnScreen(int x, int y) {
   const Ui::GameTownTiles* view = TownTiles();
   const auto area = view ? static_cast<std::size_t>(view->_nTownTilesTag) : 0;
   if (view == nullptr || area >= view->_townTileMaps.size() || !view->_townTileMaps[area]) return std::nullopt;
-  const engine::Vector3 cell = view->_townTileMaps[area]->GetCellCenterWorld(engine::Vector3Int(x, y, 0));
-  const engine::Vector3 point = view->_camera->WorldToScreenPoint(cell);
-  return engine::Vector2(point.x, point.y);
+  const engine::Tilemap& map = *view->_townTileMaps[area];
+  const engine::Vector3Int cell(x, y, 0);
+  // The cell's lowest corner and, across its centre, its highest.
+  const engine::Vector3 corner = map.CellToWorld(cell);
+  const engine::Vector3 across = map.GetCellCenterWorld(cell) * 2.0f - corner;
+  const engine::Vector3 one = view->_camera->WorldToScreenPoint(corner);
+  const engine::Vector3 other = view->_camera->WorldToScreenPoint(across);
+  return ShownPart(engine::Vector2(one.x, one.y), engine::Vector2(other.x, other.y));
 }
 
 bool LotTappable(int x, int y, std::optional<engine::Vector3>& camera_was) {
-  const auto screen = LotOnScreen(x, y);
-  return screen && AtRest(*TownTiles()->_camera, camera_was) && Uncovered(*screen);
+  const auto lot = LotOnScreen(x, y);
+  return lot && AtRest(*TownTiles()->_camera, camera_was) && Uncovered(lot->centre);
 }
 
 std::string TapLot(int x, int y) {
-  const auto screen = LotOnScreen(x, y);
-  if (!screen) return "no town map";
-  return Util::StringFormat::Format("touched lot ({0}, {1}) at ", x, y) + TouchAt(*screen);
+  const std::string what = Util::StringFormat::Format("lot ({0}, {1})", x, y);
+  const auto lot = LotOnScreen(x, y);
+  if (!lot) return Missed("cannot touch " + what + ": no town map");
+  if (const auto miss = Untouchable(what, *lot)) return Missed(*miss);
+  return "touched " + what + " at " + TouchAt(lot->centre);
+}
+
+bool PinchLotIn(int x, int y, Pinch& pinch) {
+  constexpr int kLeft = 0;
+  constexpr int kRight = 1;
+  const auto lot = LotOnScreen(x, y);
+  if (!lot || !Inside(lot->centre)) return false;
+  // Lifted fingers still show in the frame after; a touch then would
+  // meet them.
+  if (pinch.lifting) {
+    if (engine::Input::touchCount() > 0) return false;
+    pinch.lifting = false;
+  }
+  const float finger = FingerWidth();
+  const bool wide = lot->width >= finger;
+  if (!pinch.down) {
+    if (wide) return true;
+    const std::string at = Util::StringFormat::Format("cannot pinch the town map in at lot ({0}, {1})", x, y);
+    if (pinch.gestures > 0 && lot->width <= pinch.width_before) {
+      Missed(Util::StringFormat::Format("{0}: it grew no wider than {1:0.#} px", at, lot->width));
+      return false;
+    }
+    pinch.left = lot->centre - engine::Vector2(finger / 2, 0);
+    pinch.right = lot->centre + engine::Vector2(finger / 2, 0);
+    if (!Uncovered(pinch.left) || !Uncovered(pinch.right)) {
+      Missed(at + " " + PointText(lot->centre) + ": no room for two fingers there");
+      return false;
+    }
+    engine::ui::TouchScreen::Down(kLeft, pinch.left);
+    engine::ui::TouchScreen::Down(kRight, pinch.right);
+    pinch.down = true;
+    pinch.width_before = lot->width;
+    ++pinch.gestures;
+    return false;
+  }
+  // Each finger further out a frame, while the map goes on under it: half
+  // a finger's width, slowing to an eighth once the lot shows half as wide
+  // as a finger, where a frame's spread widens it most.
+  if (!wide) {
+    bool moved = false;
+    const engine::Vector2 step(lot->width < finger / 2 ? finger / 2 : finger / 8, 0);
+    if (Uncovered(pinch.left - step)) {
+      pinch.left -= step;
+      engine::ui::TouchScreen::Move(kLeft, pinch.left);
+      moved = true;
+    }
+    if (Uncovered(pinch.right + step)) {
+      pinch.right += step;
+      engine::ui::TouchScreen::Move(kRight, pinch.right);
+      moved = true;
+    }
+    if (moved) return false;
+  }
+  // Both together: one finger left down alone would pan the map.
+  engine::ui::TouchScreen::Up(kLeft, pinch.left);
+  engine::ui::TouchScreen::Up(kRight, pinch.right);
+  pinch.down = false;
+  pinch.lifting = true;
+  return false;
+}
+
+std::string PinchedLot(int x, int y, const Pinch& pinch) {
+  const auto lot = LotOnScreen(x, y);
+  const std::string what = Util::StringFormat::Format("lot ({0}, {1})", x, y);
+  if (!lot) return what + ": no town map";
+  const std::string shows = Util::StringFormat::Format("{0} shows {1:0.#} px wide, a finger needs {2:0}", what,
+                                                       lot->width, FingerWidth());
+  if (pinch.gestures == 0) return shows + ", no pinch needed";
+  const std::string times = pinch.gestures == 1   ? std::string("once")
+                            : pinch.gestures == 2 ? std::string("twice")
+                                                  : std::to_string(pinch.gestures) + " times";
+  return "pinched the map in with two fingers " + times + ": " + shows;
 }
 
 bool TypeInto(engine::ui::InputField& field, const std::string& text) {
@@ -310,10 +471,11 @@ bool IconFor(World::CollFormType kind, std::int64_t form_id) {
 }
 
 bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<engine::Vector3>& camera_was) {
-  // The longest leg, halved while its end lies off the screen (the view
-  // shows little of the ground between the camera and the avatar) or under
-  // a screen, where a finger cannot touch the ground: an avatar that stops
-  // with the HUD over its way takes a shorter step past it.
+  // The longest leg, halved while a finger's width around its end runs off
+  // the screen (the view shows little of the ground between the camera and
+  // the avatar) or under a screen, where a finger cannot touch the ground
+  // alone: an avatar that stops with the HUD over its way takes a shorter
+  // step past it.
   constexpr float kLongest = 3.0f;
   constexpr float kShortest = 0.5f;
   if (!Standing()) return false;
@@ -326,7 +488,7 @@ bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<eng
   float length = std::min(whole, kLongest);
   const auto touchable = [&](float leg) {
     const auto screen = GroundOnScreen(along(leg));
-    return screen && Uncovered(*screen);
+    return screen && !OffTheGround(*screen);
   };
   while (length / 2 >= kShortest && !touchable(length)) length /= 2;
   if (GroundTappable(along(length), camera_was)) TapGround(along(length));

@@ -60,6 +60,19 @@ bool InState(GameManager::GameState state);
 std::string OpenBoxText();
 
 std::string Where(const engine::Vector3& at);
+
+// The least width a finger's touch surely lands in, in the reference pixels
+// the screens are laid out in.
+inline constexpr float kFingerSize = 60.0f;
+// The same in pixels of this screen, at the UI's scale.
+float FingerWidth();
+// What a finger aims at on the screen: the centre of the part of it that
+// shows and the width it shows there (the lesser of its sides), in pixels.
+struct ScreenTarget {
+  engine::Vector2 centre;
+  float width = 0;
+};
+
 // The local player's actor, once the world hub has shown it.
 const World::WorldActorClient* Me();
 // Where the world camera shows a ground point, while there is a camera and
@@ -71,10 +84,19 @@ std::optional<engine::Vector2> GroundOnScreen(const engine::Vector3& ground);
 // last look, kept in `camera_was` (a moving view puts the tap elsewhere),
 // and the hub takes a walk (it refuses one while a reply is awaited).
 bool GroundTappable(const engine::Vector3& to, std::optional<engine::Vector3>& camera_was);
-// A finger's tap on the ground at `to`, where the screen shows it.
+// A finger's tap on the ground at `to`, where the screen shows it. Made only
+// where a finger's width of ground shows around the point, on the screen and
+// under no screen; else the miss is kept for the running step, as a missed
+// tap's is.
 std::string TapGround(const engine::Vector3& to);
-// A finger's touch on a world object (an advert board) where the screen
-// shows it; GroundTappable on its position tells when the touch reaches it.
+// Where the main camera shows the object's collider (the box a finger's ray
+// meets), cut to the screen; none when it has none, or any of it lies
+// behind the camera.
+std::optional<ScreenTarget> ObjectOnScreen(const engine::GameObject& object);
+// A finger's touch on a world object (an advert board) at the centre of what
+// shows of its collider, made only where that shows a finger wide (else the
+// miss is kept); GroundTappable on its position tells when the view has
+// come to rest on it.
 std::string TouchObject(const engine::GameObject& object);
 // The own avatar stands at `at`, its walk over.
 bool ArrivedAt(const engine::Vector3& at);
@@ -104,15 +126,39 @@ HeadlessPlayer::Step WalkIntoStep(std::string name,
 // into; none before the world shows it.
 std::optional<World::WorldTemplates::FieldTrigger> QuestManSpot(std::int64_t qman_no);
 
-// Where the open town map shows the lot (x, y) of its area; none while no map
-// takes touches.
-std::optional<engine::Vector2> LotOnScreen(int x, int y);
+// Where the open town map shows the lot (x, y) of its area: its cell through
+// the map's camera, cut to the screen; none while no map takes touches.
+std::optional<ScreenTarget> LotOnScreen(int x, int y);
 // Whether a touch on the lot lands on it now: the map shows it uncovered by
 // any screen and its view has come to rest since the last look, kept in
 // `camera_was` (a pan or a glide puts the touch on another lot).
 bool LotTappable(int x, int y, std::optional<engine::Vector3>& camera_was);
-// A finger's tap on the lot (x, y) of the open town map.
+// A finger's tap on the lot (x, y) of the open town map, made only where the
+// lot shows at least a finger wide; else the miss is kept for the running
+// step, as a missed tap's is. The map opens zoomed out, its lots a few pixels
+// apart: PinchLotIn first.
 std::string TapLot(int x, int y);
+
+// Two fingers pinching the screen open, from one frame to the next.
+struct Pinch {
+  engine::Vector2 left;  // where the fingers stand while down
+  engine::Vector2 right;
+  bool down = false;
+  bool lifting = false;  // lifted, not yet gone from the frames
+  int gestures = 0;      // pinches begun so far
+  float width_before = 0;  // the lot's width when the last pinch began
+};
+// One frame of pinching the open town map in until the lot (x, y) shows at
+// least a finger wide, as a player does before touching a lot: two fingers
+// put down on the map a finger's width apart across the lot, moved apart a
+// little each frame (the map zooms in as they spread), and lifted together
+// once the lot is that wide or neither finger has room to go on, to pinch
+// again. True once the lot is that wide and no finger is down. No room on
+// the map for two fingers there, or a pinch after which the lot grew no
+// wider, is kept as a miss for the running step.
+bool PinchLotIn(int x, int y, Pinch& pinch);
+// What the pinching did, for the step's line.
+std::string PinchedLot(int x, int y, const Pinch& pinch);
 
 // A finger on the input field, then the device's keyboard typing `text`
 // into it; a line break at its end is the keyboard's enter, which ends the

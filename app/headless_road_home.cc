@@ -60,6 +60,8 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::HomeSteps() {
   const std::string shop = kShop;
   const std::string box = kPopupBox;
   auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
+  // The map opens zoomed out, its lots too small for a finger.
+  auto pinch = std::make_shared<Pinch>();
   return {
       {
           .name = "open the town map to choose a parcel",
@@ -68,6 +70,12 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::HomeSteps() {
             const std::string opened = Tap(hud + "/btn_SelectTown");
             return opened + ", " + Tap(picker + "/Town_A");
           },
+          .passed = nullptr,
+      },
+      {
+          .name = "pinch the map in on a free parcel",
+          .ready = [pinch] { return MapShown() && Idle() && PinchLotIn(kParcelX, kParcelY, *pinch); },
+          .act = [pinch] { return PinchedLot(kParcelX, kParcelY, *pinch); },
           .passed = nullptr,
       },
       {

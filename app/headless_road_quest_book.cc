@@ -1,14 +1,14 @@
 #include "app/headless_player.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/headless_road.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/vector3.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/touch_screen.h"
 #include "src/core/string_format.h"
 #include "src/data/client_table.h"
 #include "src/data/player_data.h"
@@ -18,8 +18,10 @@
 #include "src/quest/ui_quest_main.h"
 #include "src/quest/ui_quest_situation.h"
 #include "src/quest/ui_trail.h"
+#include "src/world/coll_form_type.h"
 #include "src/world/game_hud_item_target.h"
 #include "src/world/world_actor_client.h"
+#include "src/world/world_templates.h"
 
 namespace zarvo::vrell::app {
 
@@ -50,6 +52,15 @@ std::optional<engine::Vector3> TrailMarker() {
   return std::nullopt;
 }
 
+// The first trail's marker as the volume its icon shows in.
+std::optional<World::WorldTemplates::FieldTrigger> TrailSpot() {
+  const auto marker = TrailMarker();
+  if (!marker) return std::nullopt;
+  const std::int64_t group = Player::PlayerData::Instance()._trail_dic.begin()->second.group_id;
+  return World::WorldTemplates::FieldTrigger{"Trail", World::CollFormType::Trail_Spot, 0, group, marker->x, marker->z,
+                                             2, 2};
+}
+
 Ui::Game_Hud_ItemTarget* TrailIcon() {
   auto* icon = engine::Engine::Current().FindObjectOfType<Ui::Game_Hud_ItemTarget>();
   return icon && icon->gameObject().activeInHierarchy() ? icon : nullptr;
@@ -64,6 +75,7 @@ std::uint8_t FirstTrailState() {
 
 std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestBookSteps() {
   const std::string hud = kHud;
+  auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
   return {
       {
           .name = "open the quest book",
@@ -85,18 +97,13 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::QuestBookSteps() {
       },
       {
           .name = "walk to the trail marker",
-          .ready = [] {
-            const auto marker = TrailMarker();
-            const auto screen = marker ? GroundOnScreen(*marker) : std::nullopt;
-            return screen && Idle() && engine::ui::EventSystem::current().Raycast(*screen) == nullptr;
+          // Taps on the ground toward it, each where a finger's width of
+          // ground shows, until its icon shows.
+          .ready = [camera_was] {
+            const auto spot = TrailSpot();
+            return spot && WalkInto(*spot, *camera_was);
           },
-          .act = [] {
-            const engine::Vector3 marker = *TrailMarker();
-            const engine::Vector2 screen = *GroundOnScreen(marker);
-            engine::ui::TouchScreen::Down(0, screen);
-            engine::ui::TouchScreen::Up(0, screen);
-            return "tapped the ground toward the marker at " + Where(marker);
-          },
+          .act = [] { return "at " + Where(Me()->curr_pos) + ", the trail's icon shows"; },
           .passed = nullptr,
       },
       {

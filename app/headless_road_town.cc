@@ -31,6 +31,8 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::TownSteps() {
   constexpr int kLotX = 1;
   constexpr int kLotY = 1;
   auto camera_was = std::make_shared<std::optional<engine::Vector3>>();
+  // The map opens zoomed out, its lots too small for a finger.
+  auto pinch = std::make_shared<Pinch>();
   const auto mapShown = [town] {
     return Ui::Game_Town::inst && Shown(town) && Ui::Game_Town::inst->transform().Find("TownMap") &&
            Ui::Game_Town::inst->transform().Find("TownMap")->gameObject().activeSelf();
@@ -59,6 +61,12 @@ std::vector<HeadlessPlayer::Step> HeadlessPlayer::TownSteps() {
           .act = [town] {
             return TextAt(town + "/_txt_Town_Name") + ", residents " + TextAt(town + "/_txt_Town_Capacity");
           },
+          .passed = nullptr,
+      },
+      {
+          .name = "pinch the map in",
+          .ready = [mapShown, pinch] { return mapShown() && PinchLotIn(kLotX, kLotY, *pinch); },
+          .act = [pinch] { return PinchedLot(kLotX, kLotY, *pinch); },
           .passed = nullptr,
       },
       {

@@ -243,18 +243,39 @@ class ClientRoadTest : public ::testing::Test {
     printed += ::testing::internal::GetCapturedStdout();
     return done && !player.failed();
   }
-  // A finger on the lot (x, y) of the open town map, once the map shows it at
-  // rest, up to the lot's panel, which opens when the map has moved onto it.
+  // The open town map pinched in with two fingers until the lot (x, y)
+  // shows a finger wide, as a player does; a pinch that cannot be made fails
+  // the test with why.
+  bool PinchLotIn(int x, int y) {
+    app::road::Pinch pinch;
+    std::optional<std::string> miss;
+    const bool done = RunUntil([&] { return app::road::PinchLotIn(x, y, pinch) || (miss = app::road::TakeMiss()); });
+    if (miss) ADD_FAILURE() << *miss;
+    return done && !miss;
+  }
+  // A finger on the lot (x, y) of the open town map, once the map is pinched
+  // in on it and shows it at rest, up to the lot's panel, which opens when the
+  // map has moved onto it. A touch that cannot be made fails the test.
   bool TouchLot(int x, int y) {
+    if (!PinchLotIn(x, y)) return false;
     std::optional<engine::Vector3> camera_was;
     if (!RunUntil([&] { return app::road::LotTappable(x, y, camera_was); })) return false;
     app::road::TapLot(x, y);
+    if (const auto miss = app::road::TakeMiss()) {
+      ADD_FAILURE() << *miss;
+      return false;
+    }
     return RunUntil([] { return Shown("uiParentTop/UI_Town_new/_Information_Group"); });
   }
   // The own avatar walked into the volume, up to its icon, which is tapped.
+  // A tap on the ground that no finger could make fails the test with why.
   [[nodiscard]] bool WalkIntoAndTap(const World::WorldTemplates::FieldTrigger& spot) {
     std::optional<engine::Vector3> camera_was;
-    if (!RunUntil([&] { return app::road::WalkInto(spot, camera_was); })) return false;
+    std::optional<std::string> miss;
+    if (!RunUntil([&] { return app::road::WalkInto(spot, camera_was) || (miss = app::road::TakeMiss()); }) || miss) {
+      if (miss) ADD_FAILURE() << *miss;
+      return false;
+    }
     return Tap(std::string(app::road::kTargetIcon) + "/_btnAction");
   }
   // Until the view stops trailing the avatar, so a tap lands where it shows.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "devserver/dev_tables.h"
+#include "app/headless_road.h"
+#include "platform/engine/collider.h"
 #include "platform/engine/engine.h"
 #include "src/data/table_mgr.h"
 #include "src/quest/ui_dialog.h"
@@ -89,9 +91,28 @@ TEST_F(LocalTablesRoadTest, TheBankPutsUpTheBoardsOfItsSlotsAndAnEventBoardOpens
   std::optional<engine::Vector3> camera_was;
   ASSERT_TRUE(RunUntil([&] { return app::road::GroundTappable(eventBoard->position(), camera_was); }))
       << "the board shows on the screen";
+  // Shrunk to a sliver of the screen, the board is no touch: the finger
+  // would meet what stands around it.
+  auto* box = eventBoard->gameObject().GetComponent<engine::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  const engine::Vector3 size = box->size();
+  box->set_size(size * 0.01f);
   app::road::TouchObject(eventBoard->gameObject());
+  const auto miss = app::road::TakeMiss();
+  ASSERT_TRUE(miss.has_value());
+  EXPECT_NE(miss->find("cannot touch VQ_Ad_Board_1 at ("), std::string::npos) << *miss;
+  EXPECT_NE(miss->find("px wide, a finger needs 60"), std::string::npos) << *miss;
   RunFor(2);
   auto* advert = Ui::UiRoot::inst->UiGet(Ui_Type::Ui_Pop_VQ_AdsDetail);
+  EXPECT_FALSE(advert && advert->gameObject().activeInHierarchy());
+  box->set_size(size);
+  const auto shown = app::road::ObjectOnScreen(eventBoard->gameObject());
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_GE(shown->width, app::road::FingerWidth());
+  app::road::TouchObject(eventBoard->gameObject());
+  EXPECT_FALSE(app::road::TakeMiss().has_value());
+  RunFor(2);
+  advert = Ui::UiRoot::inst->UiGet(Ui_Type::Ui_Pop_VQ_AdsDetail);
   ASSERT_NE(advert, nullptr);
   EXPECT_TRUE(advert->gameObject().activeInHierarchy());
 }

@@ -23,8 +23,7 @@ namespace zarvo::vrell::testing {
 
 namespace {
 
-// The least a finger presses surely, in reference pixels.
-constexpr float kFingerSize = 60.0f;
+using app::road::kFingerSize;
 
 engine::Rect ScreenRect(engine::ui::RectTransform& rect) {
   const auto corners = rect.GetWorldCorners();

@@ -100,6 +100,7 @@ class ScreenReachTest : public ClientRoadTest {
   using ClientRoadTest::server;
   using ClientRoadTest::SignInOnPage;
   using ClientRoadTest::Tap;
+  using ClientRoadTest::TouchLot;
   using ClientRoadTest::TypeInto;
   using ClientRoadTest::WorldLoadEnded;
 

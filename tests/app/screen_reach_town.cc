@@ -115,10 +115,7 @@ std::vector<ScreenCase> TownScreenCases() {
       {"Town_MapParcel", {Ui_Type::Ui_Town}, world, false,
        [](ScreenReachTest& test) -> GameObject* {
          FavoritesAndParcelIn(1);
-         if (!OpenTown(test, "Town_B", 1)) return nullptr;
-         std::optional<engine::Vector3> camera_was;
-         if (!test.RunUntil([&] { return app::road::LotTappable(2, 0, camera_was); })) return nullptr;
-         app::road::TapLot(2, 0);
+         if (!OpenTown(test, "Town_B", 1) || !test.TouchLot(2, 0)) return nullptr;
          if (!test.RunUntil([] { return Shown(kTown + "/_Information_Group/_btn_Visit") && Idle(); })) return nullptr;
          return Shown(kTown);
        }},

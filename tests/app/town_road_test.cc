@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/headless_player.h"
 #include "app/headless_road.h"
@@ -225,6 +226,55 @@ TEST_F(TownRoadTest, TheYardSwitchesTheWorldCameraAndItsWayOutEndsTheOwnRoom) {
   EXPECT_EQ(commands.front().command_type, CommandType::CMD_BUILDING_EXIT);
 }
 
+// Town A's map opens zoomed out, its lots a few pixels apart: two fingers
+// spread on it zoom it in, neither panning it nor touching a lot, until the
+// lot shows a finger wide, and a touch then opens the lot's panel.
+TEST_F(TownRoadTest, TwoFingersSpreadOnTheMapZoomItInUntilALotIsWideEnoughToTouch) {
+  ASSERT_TRUE(EnterWorld());
+  ASSERT_TRUE(Tap(std::string(kMainHud) + "/btn_SelectTown"));
+  ASSERT_TRUE(Tap(std::string(kPicker) + "/Town_A"));
+  ASSERT_TRUE(MapShown(0));
+  RunFor(20);  // the map's glide onto its first cell is over
+  const engine::Camera& camera = *Ui::Game_Town::inst->transform()
+                                       .Find("TownMap/TownTiles")
+                                       ->gameObject()
+                                       .GetComponent<Ui::GameTownTiles>()
+                                       ->_camera;
+  const float zoomedOut = camera.orthographicSize();
+  const engine::Vector3 at = camera.transform().position();
+  const auto before = app::road::LotOnScreen(1, 1);
+  ASSERT_TRUE(before.has_value());
+  EXPECT_LT(before->width, app::road::FingerWidth() / 5);
+
+  ASSERT_TRUE(PinchLotIn(1, 1));
+  const auto after = app::road::LotOnScreen(1, 1);
+  ASSERT_TRUE(after.has_value());
+  EXPECT_GE(after->width, app::road::FingerWidth());
+  EXPECT_LT(camera.orthographicSize(), zoomedOut);
+  EXPECT_LT(engine::Vector3::Distance(camera.transform().position(), at), 1e-5f) << "the pinch panned the map";
+  const std::string panel = std::string(kTown) + "/_Information_Group";
+  RunFor(20);
+  EXPECT_FALSE(Shown(panel)) << "the pinch touched a lot";
+
+  ASSERT_TRUE(TouchLot(1, 1));
+  EXPECT_EQ(TextAt(panel + "/_txt_HomeInfo_Coordinate"), "(X:1,Y:1)");
+}
+
+// Without the pinch, the run's touch finds the lot a few pixels wide: the
+// step fails saying so, and no touch reaches the map.
+TEST_F(TownRoadTest, TheRunsTouchOnALotTooSmallForAFingerFailsItsStep) {
+  ASSERT_TRUE(EnterWorld());
+  std::vector<app::HeadlessPlayer::Step> steps = app::HeadlessPlayer::TownSteps();
+  ASSERT_EQ(std::erase_if(steps, [](const auto& step) { return step.name == "pinch the map in"; }), 1u);
+  std::string printed;
+  EXPECT_FALSE(PlaySteps(std::move(steps), printed)) << printed;
+  EXPECT_NE(printed.find("player: touch a parcel: gave up, cannot touch lot (1, 1) at ("), std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find(" px wide, a finger needs 60"), std::string::npos) << printed;
+  RunFor(20);
+  EXPECT_FALSE(Shown(std::string(kTown) + "/_Information_Group"));
+}
+
 // The run's town road: the picker's town A, a look at one of its parcels and
 // the way back into the world.
 TEST_F(TownRoadTest, TheHeadlessPlayerLooksAtAParcelOfTownAAndGoesBack) {
@@ -232,6 +282,8 @@ TEST_F(TownRoadTest, TheHeadlessPlayerLooksAtAParcelOfTownAAndGoesBack) {
   std::string printed;
   ASSERT_TRUE(PlaySteps(app::HeadlessPlayer::TownSteps(), printed)) << printed;
   EXPECT_NE(printed.find("A Town, residents "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("player: pinch the map in: pinched the map in with two fingers"), std::string::npos)
+      << printed;
   EXPECT_NE(printed.find("(X:1,Y:1)"), std::string::npos) << printed;
   EXPECT_TRUE(BackInTheField());
   EXPECT_FALSE(Ui::Game_Town::inst->transform().Find("TownMap")->gameObject().activeSelf());

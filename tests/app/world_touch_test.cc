@@ -8,6 +8,7 @@
 // its frame until its close is touched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/nav_mesh.h"
+#include "platform/engine/plane.h"
+#include "platform/engine/ray.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
@@ -37,6 +40,7 @@
 #include "src/world/input_mgr_base.h"
 #include "src/world/world_actor_client.h"
 #include "src/world/world_actor_mgr.h"
+#include "app/headless_road.h"
 #include "tests/app/client_fixture.h"
 
 namespace zarvo::vrell::testing {
@@ -160,6 +164,42 @@ TEST_F(WorldTouchTest, TheHudLeavesTheGroundAroundTheAvatarToTaps) {
       RunFor(120);  // the camera closes up behind the avatar again
     }
   }
+}
+
+// The headless player's finger lands on the ground only where a finger's
+// width of it shows: a point just below a HUD button is no tap, and the
+// step would fail with why; the ground in the middle of the view is one.
+TEST_F(WorldTouchTest, ThePlayersTapOnTheGroundNeedsAFingersWidthOfItUncovered) {
+  ASSERT_TRUE(ReachField());
+  // The ground a screen point shows.
+  const auto groundAt = [&](const Vector2& screen) {
+    const engine::Ray ray = engine::Camera::main()->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
+    const engine::Plane ground(Vector3::up(), Avatar());
+    float enter = 0;
+    EXPECT_TRUE(ground.Raycast(ray, enter));
+    return ray.GetPoint(enter);
+  };
+  // A quarter of a finger below the lowest row of buttons along the top.
+  const std::string button = std::string(kHud) + "/btn_Action";
+  auto* rect = dynamic_cast<engine::ui::RectTransform*>(&engine::GameObject::Find(button)->transform());
+  const auto corners = rect->GetWorldCorners();
+  const float bottom = std::min(corners[0].y, corners[2].y);
+  const Vector2 beside(ControlAt(button).x, bottom - app::road::FingerWidth() / 4);
+  const engine::GameObject* there = engine::ui::EventSystem::current().Raycast(beside);
+  ASSERT_EQ(there, nullptr) << "the point itself is bare ground, not " << there->transform().Path();
+
+  const std::size_t before = Moves().size();
+  const std::string said = app::road::TapGround(groundAt(beside));
+  const auto miss = app::road::TakeMiss();
+  ASSERT_TRUE(miss.has_value()) << said;
+  EXPECT_NE(miss->find("a finger's width (60 px) around it runs under UiRoot/" + button), std::string::npos) << *miss;
+  RunFor(40);
+  EXPECT_EQ(Moves().size(), before);
+
+  const Vector3 ahead = Avatar() + Vector3(2, 0, 3);
+  EXPECT_NE(app::road::TapGround(ahead).find("tapped the ground at "), std::string::npos);
+  EXPECT_FALSE(app::road::TakeMiss().has_value());
+  EXPECT_TRUE(RunUntil([&] { return Moves().size() == before + 1; }));
 }
 
 TEST_F(WorldTouchTest, ATouchThatBeganOnAButtonNeverWalks) {
