@@ -1,8 +1,10 @@
 #include "app/headless_road.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <utility>
 
 #include "platform/engine/bounds.h"
@@ -471,11 +473,13 @@ bool IconFor(World::CollFormType kind, std::int64_t form_id) {
 }
 
 bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<engine::Vector3>& camera_was) {
-  // The longest leg, halved while a finger's width around its end runs off
-  // the screen (the view shows little of the ground between the camera and
-  // the avatar) or under a screen, where a finger cannot touch the ground
-  // alone: an avatar that stops with the HUD over its way takes a shorter
-  // step past it.
+  // The longest leg toward the middle, halved while a finger's width around
+  // its end runs off the screen (the view shows little of the ground between
+  // the camera and the avatar) or under a screen, where a finger cannot
+  // touch the ground alone: an avatar that stops with the HUD over its way
+  // takes a shorter step past it. Where no leg that way is clear (a marker
+  // over the way), the same a little to either side; the next leg turns
+  // back.
   constexpr float kLongest = 3.0f;
   constexpr float kShortest = 0.5f;
   if (!Standing()) return false;
@@ -484,14 +488,23 @@ bool WalkInto(const World::WorldTemplates::FieldTrigger& spot, std::optional<eng
   way.y = 0;
   const float whole = way.magnitude();
   if (whole < 1e-3f) return false;
-  const auto along = [&](float length) { return Me()->curr_pos + way * (length / whole); };
-  float length = std::min(whole, kLongest);
-  const auto touchable = [&](float leg) {
-    const auto screen = GroundOnScreen(along(leg));
+  const auto clear = [](const engine::Vector3& end) {
+    const auto screen = GroundOnScreen(end);
     return screen && !OffTheGround(*screen);
   };
-  while (length / 2 >= kShortest && !touchable(length)) length /= 2;
-  if (GroundTappable(along(length), camera_was)) TapGround(along(length));
+  for (const float degrees : {0.0f, 25.0f, -25.0f, 50.0f, -50.0f}) {
+    const float turn = degrees * std::numbers::pi_v<float> / 180.0f;
+    const engine::Vector3 toward(way.x * std::cos(turn) - way.z * std::sin(turn), 0,
+                                 way.x * std::sin(turn) + way.z * std::cos(turn));
+    for (float length = std::min(whole, kLongest);; length /= 2) {
+      const engine::Vector3 end = Me()->curr_pos + toward * (length / whole);
+      if (clear(end)) {
+        if (GroundTappable(end, camera_was)) TapGround(end);
+        return false;
+      }
+      if (length / 2 < kShortest) break;
+    }
+  }
   return false;
 }
 
