@@ -79,7 +79,8 @@ TEST_F(SettingsRoadTest, TheSlidesGreetTheFirstEntryAndTheirSwitchKeepsThemAwayA
   ASSERT_TRUE(RunUntil([&] { return PageCalls("callBackAppLogIn") >= 2 && PlayerData::Instance().IsLoginOn; }));
   ASSERT_TRUE(ReachWorld()) << states().game_state;
   ASSERT_TRUE(WorldLoadEnded());
-  ASSERT_TRUE(RunUntil([] { return Shown(kHud) && Idle(); }));
+  // The player waits for the loading cover of the last request to go.
+  ASSERT_TRUE(RunUntil([] { return Shown(kHud) && Idle() && !app::road::LoadingCoverUp(); }));
   EXPECT_FALSE(Shown(kSlider));
   EXPECT_EQ(SliderPreference(), 0);
   ASSERT_TRUE(Tap(At(kHud, "btn_Guide")));
