@@ -155,6 +155,9 @@ const std::vector<Phone>& Phones() {
       {.name = "16x9", .width = 1920, .height = 1080, .cutout = {}},
       {.name = "wide", .width = 2400, .height = 1080, .cutout = {.left = 110}},
       {.name = "wide_right", .width = 2400, .height = 1080, .cutout = {.right = 110}},
+      // A 4:3 tablet: taller than the reference, so the layout gains margins
+      // above and below.
+      {.name = "tablet", .width = 2048, .height = 1536, .cutout = {}},
       // Renders at half its display, as many phones do to save power.
       {.name = "small",
        .width = 1200,

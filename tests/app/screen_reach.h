@@ -3,7 +3,8 @@
 // The check that a finger can press every control of every screen: each
 // screen the client registers is opened in the assembled client, in its
 // state's orientation, on a 16:9 phone, on a wide one with a display cut-out
-// on either side and on a small one that renders at half its display, and
+// on either side, on a 4:3 tablet and on a small phone that renders at half
+// its display, and
 // every control a player can press (button, toggle, slider, input field,
 // dropdown, list row) is touched at its visible centre; the touch must reach
 // it, and the control must be big enough for a finger and clear of every
