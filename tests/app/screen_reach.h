@@ -4,11 +4,11 @@
 // screen the client registers is opened in the assembled client, in its
 // state's orientation, on a 16:9 phone, on a wide one with a display cut-out
 // on either side, on a 4:3 tablet and on a small phone that renders at half
-// its display, and
-// every control a player can press (button, toggle, slider, input field,
-// dropdown, list row) is touched at its visible centre; the touch must reach
-// it, and the control must be big enough for a finger and clear of every
-// other control where both show. Each screen and phone also gets a drawing of its
+// its display, and every control a player can press (button, toggle,
+// slider, input field, dropdown, list row) is touched at its visible centre;
+// the touch must reach it, and the control must be big enough for a finger
+// and clear of every other control where both show. Each screen and phone
+// also gets a drawing of its
 // controls (an SVG in the test's build folder, screen_reach/), so that a
 // failure can be seen.
 #include <functional>
